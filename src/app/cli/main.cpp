@@ -1,0 +1,37 @@
+// prentiva-cli: the loan core from the command line, for scripts and for checking results
+// without a display.
+#include "clicommon.h"
+
+#include <QCoreApplication>
+
+namespace {
+const char *const kUsage =
+    "prentiva-cli COMMAND ...\n"
+    "  schedule FILE.pva [--locale NAME] [--date-format FMT] [--csv]\n"
+    "  summary FILE.pva [--locale NAME] [--date-format FMT]\n"
+    "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
+    "  resave IN.pva OUT.pva\n"
+    "  solve [options]      (prentiva-cli solve --help)\n"
+    "  new [options] -o FILE.pva";
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return Cli::usage(QString::fromLatin1(kUsage));
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("schedule")) return Cli::runSchedule(args);
+    if (command == QLatin1String("summary")) return Cli::runSummary(args);
+    if (command == QLatin1String("time-left")) return Cli::runTimeLeft(args);
+    if (command == QLatin1String("resave")) return Cli::runResave(args);
+    if (command == QLatin1String("solve")) return Cli::runSolve(args);
+    if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+        Cli::printLine(QString::fromLatin1(kUsage));
+        return Cli::kOk;
+    }
+    Cli::printError(QStringLiteral("Unknown command '%1'.").arg(command));
+    return Cli::usage(QString::fromLatin1(kUsage));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The layout of the 13 schedule columns of one document's detailed grid: title, display position
+// (-1 hidden, "No." always at 0), alignment code (1 left, 4 centre, 7 right) and width in twips.
+// Saved in the document file; one record per document slot.
+#include <QString>
+
+#include <array>
+
+struct ScheduleColumnInfo
+{
+    const char *title;
+    qint16 defaultPosition;
+    qint16 defaultAlignment;
+    qint16 minWidth;   // twips, for auto-size
+    qint16 rowsToTest; // 0 all rows, 1 first, 2 last, other: header only
+};
+
+struct ColumnProperties
+{
+    static constexpr int kColumns = 13;
+    static constexpr qint16 kAlignLeft = 1, kAlignCentre = 4, kAlignRight = 7;
+    static const std::array<ScheduleColumnInfo, kColumns> &columnTable();
+    static QString defaultTitle(int column);
+
+    std::array<QString, kColumns> Title{};
+    std::array<qint16, kColumns> Position{};
+    std::array<qint16, kColumns> Alignment{};
+    std::array<qint16, kColumns> Width{};
+
+    // Titles from the column table; positions 0..12 and centred alignment (a new document).
+    // Widths are left alone: a new document is auto-sized after its first computation.
+    void setTitles();
+    void setNewDocumentLayout();
+    // Number of columns whose Position is not -1.
+    qint16 GetNumberOfVisibleColumns() const;
+    // Visible positions are 0..n-1 without gaps or duplicates and "No." is at 0.
+    bool positionsValid() const;
+    // Schedule column shown at a display column, or -1.
+    int columnAtPosition(int displayColumn) const;
+
+    bool operator==(const ColumnProperties &) const = default;
+};

@@ -1,0 +1,70 @@
+#pragma once
+// The display forms of numbers and dates: the named formats "Currency", "Percent", "#.000%",
+// "#.0000000%", "#.00000000%", the display date format (FormatDate / DateFromText) and the
+// readers of displayed numbers (CleanNumericText, NumberOrZero). One instance per application
+// state; every view, the file reader and the command-line tool format through it.
+#include "types.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class DisplayFormat
+{
+public:
+    static constexpr const char *kDefaultDateFormat = "M/d/yyyy";
+
+    explicit DisplayFormat(const QLocale &locale = userLocale(), const QString &dateFormat = QString::fromLatin1(kDefaultDateFormat));
+
+    // The user's locale, except that the C/POSIX locale becomes en_US so amounts carry a sign.
+    static QLocale userLocale();
+    // A locale by name ("en_US", "de_DE", "C"), with the same C fallback.
+    static QLocale localeNamed(const QString &name);
+    // The 15 display date formats offered to the user, in their list order.
+    static const QStringList &dateFormats();
+
+    const QLocale &locale() const { return m_locale; }
+    void setLocale(const QLocale &locale);
+    const QString &dateFormat() const { return m_dateFormat; } // gstrDateFormat
+    void setDateFormat(const QString &format) { m_dateFormat = format; }
+
+    // "Currency": the locale's currency form with two decimals. An amount that rounds to zero
+    // at two decimals shows as zero, never in the negative form.
+    QString currency(double value) const;
+    // "Percent": value x 100, two decimals, "%".
+    QString percent(double value) const;
+    // "#.000%", "#.0000000%", "#.00000000%": value x 100 with 3, 7 or 8 decimals and no digit
+    // before the decimal point below 1 % (.500%).
+    QString rate3(double value) const { return fractionPercent(value, 3); }
+    QString rate7(double value) const { return fractionPercent(value, 7); }
+    QString rate8(double value) const { return fractionPercent(value, 8); }
+    QString fractionPercent(double value, int decimals) const;
+    // Plain decimal text in the locale: shortest form up to 15 significant digits, no grouping,
+    // no trailing zeros (25, 20.3992136307975, 7.25).
+    QString plainNumber(double value) const;
+
+    // FormatDate: the date in the display date format.
+    QString FormatDate(DateValue date) const;
+    // DateFromText: a day number, or a date text in the display format or another form the
+    // locale reads. Empty when the text is no date.
+    std::optional<DateValue> DateFromText(const QString &text) const;
+
+    // Reads a displayed number: plain, grouped, with a currency sign, a percent sign or in
+    // parentheses for negatives. Empty when it is no number.
+    std::optional<double> parseNumber(const QString &text) const;
+    // CleanNumericText: drops leading "%"/"/" and trailing "%"/"/"/"-", reads the rest as a
+    // number and returns it as plain decimal text. Empty optional: the rest is not a number
+    // (a conversion error for the caller); an empty text for an empty rest.
+    std::optional<QString> CleanNumericText(const QString &text) const;
+    // NumberOrZero: the number a text holds, or 0.
+    double NumberOrZero(const QString &text) const;
+
+private:
+    QLocale m_locale;
+    QString m_dateFormat;
+    QString m_currencySymbol;
+};
+
+// Locale-independent decimal text with a period: up to `digits` significant digits, shortest
+// form, no trailing zeros, no decimal point for whole values. Used by the document files.
+QString plainDecimal(double value, int digits = 15);

@@ -1,0 +1,311 @@
+#include "functions.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Functions {
+
+namespace {
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QDate addMonthsKeepDay(QDate d, qint64 months)
+{
+    // QDate::addMonths keeps the day and falls back to the last day of a shorter month.
+    return d.addMonths(int(months));
+}
+
+int yearBoundaries(QDate from, QDate to) { return to.year() - from.year(); }
+int monthBoundaries(QDate from, QDate to) { return 12 * (to.year() - from.year()) + (to.month() - from.month()); }
+} // namespace
+
+QDate ToQDate(DateValue date)
+{
+    if (!std::isfinite(date) || std::fabs(date) > 1e9)
+        return {};
+    return QDate::fromJulianDay(kJulianDayOfDateZero + qint64(std::floor(date)));
+}
+
+DateValue FromQDate(QDate date)
+{
+    return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0;
+}
+
+DateValue MinDate() { return FromQDate(QDate(100, 1, 1)); }
+DateValue MaxDate() { return FromQDate(QDate(9999, 12, 31)); }
+bool IsHandledDate(DateValue date) { return std::isfinite(date) && date >= MinDate() && date < MaxDate() + 1; }
+
+int FilterNumericKey(int keyCode, int mode)
+{
+    if (keyCode == 8)
+        return keyCode;
+    const char *allowed = mode == 1 ? "-0123456789" : mode == 2 ? "0123456789" : "";
+    const QChar c = QChar(char16_t(keyCode)).toLower();
+    for (const char *p = allowed; *p; ++p)
+        if (c == QLatin1Char(*p))
+            return keyCode;
+    return 0;
+}
+
+double RoundAmount(double value, int digits)
+{
+    const double p = std::pow(10.0, digits);
+    const double shifted = value + 0.5 / p;
+    const double scaled = shifted * p;
+    return std::floor(scaled) / p;
+}
+
+double RoundUp(double value, int digits)
+{
+    if (value == 0)
+        return 0;
+    const double p = std::pow(10.0, digits);
+    double y = value * p;
+    // One unit of the 15th significant digit of y: an excess below it is floating-point noise.
+    const double tolerance = std::pow(10.0, std::floor(std::log(y) / std::log(10.0)) - 14);
+    if (y - std::floor(y) >= tolerance)
+        y = std::floor(y) + 1;
+    else
+        y = std::floor(y);
+    return y / p;
+}
+
+double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, double loanType, int compounding)
+{
+    double m;
+    if (loanType == LoanCode::Personal)
+        m = 12;
+    else
+        switch (compounding) {
+        case LoanCode::SemiAnnual: m = 2; break;
+        case LoanCode::MonthlyCompounding: m = 12; break;
+        case LoanCode::Annual: m = 1; break;
+        case LoanCode::Quarterly: m = 4; break;
+        default: return kNaN;
+        }
+    return std::pow(1 + valueOrZero(annualRate) / m, m / periodsPerYear) - 1;
+}
+
+double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate)
+{
+    return RoundAmount(valueOrZero(loanAmount) * periodicRate + 0.01, 2);
+}
+
+double AmortizationToPeriods(double amortization, int unit, int frequency)
+{
+    const bool years = unit == LoanCode::Years;
+    switch (frequency) {
+    case LoanCode::Monthly:
+        return years ? amortization * 12 : amortization;
+    case LoanCode::TwoWeeksAccelerated:
+    case LoanCode::TwoWeeks:
+        return years ? amortization * 365 / 14 : amortization * 365 / 14 / 12;
+    case LoanCode::WeeklyAccelerated:
+    case LoanCode::Weekly:
+        return years ? amortization * 365 / 7 : amortization * 365 / 7 / 12;
+    default:
+        return 0;
+    }
+}
+
+double PeriodsToAmortization(double periods, int unit, int frequency, DateValue startDate)
+{
+    const bool years = unit == LoanCode::Years;
+    double step;
+    switch (frequency) {
+    case LoanCode::Monthly:
+        return years ? periods / 12 : periods;
+    case LoanCode::TwoWeeksAccelerated:
+    case LoanCode::TwoWeeks: step = 14; break;
+    case LoanCode::WeeklyAccelerated:
+    case LoanCode::Weekly: step = 7; break;
+    default:
+        return 0;
+    }
+    if (startDate == 0) {
+        const double y = periods / (365 / step);
+        return years ? y : y * 12;
+    }
+    const DateValue end = startDate + periods * step;
+    return FractionalDateDiff(years ? u"y" : u"m", startDate, end);
+}
+
+double FractionalDateDiff(QStringView unit, DateValue from, DateValue to)
+{
+    const QDate f = ToQDate(from), t = ToQDate(to);
+    if (!f.isValid() || !t.isValid())
+        return 0;
+    if (unit == u"y") {
+        const int n = yearBoundaries(f, t);
+        const double L = t.daysInYear();
+        const double k = double(f.addYears(n).daysTo(t));
+        return n + k / L;
+    }
+    if (unit == u"m") {
+        const int n = monthBoundaries(f, t);
+        const double L = t.daysInMonth();
+        const double k = double(addMonthsKeepDay(f, n).daysTo(t));
+        return n + k / L;
+    }
+    return 0;
+}
+
+QString ElapsedText(QStringView form, DateValue from, DateValue to)
+{
+    if (!(from < to))
+        return {};
+    const QDate f = ToQDate(from), t = ToQDate(to);
+    if (!f.isValid() || !t.isValid())
+        return {};
+    qint64 years = 0, months = 0, days = 0;
+    if (form == u"ymd") {
+        years = yearBoundaries(f, t);
+        if (f.addYears(int(years)) > t)
+            --years;
+        QDate d = f.addYears(int(years));
+        months = monthBoundaries(d, t);
+        if (addMonthsKeepDay(d, months) > t)
+            --months;
+        d = addMonthsKeepDay(d, months);
+        days = d.daysTo(t);
+    } else if (form == u"md") {
+        months = monthBoundaries(f, t);
+        days = addMonthsKeepDay(f, months).daysTo(t);
+        if (days < 0) {
+            --months;
+            days += t.daysInMonth();
+        }
+    } else {
+        return {};
+    }
+    QString text;
+    if (years != 0)
+        text += QString::number(years) + (years == 1 ? QLatin1String(" Year ") : QLatin1String(" Years "));
+    if (months != 0)
+        text += QString::number(months) + (months == 1 ? QLatin1String(" Month ") : QLatin1String(" Months "));
+    if (days != 0)
+        text += QString::number(days) + (days == 1 ? QLatin1String(" Day") : QLatin1String(" Days"));
+    return text;
+}
+
+double GetPayment(double rate, double periods, double presentValue)
+{
+    if (periods == 0)
+        return 0;
+    if (1 + rate == 1)
+        return -presentValue / periods;
+    return -presentValue * rate / (1 - std::pow(1 + rate, -periods));
+}
+
+double SolvePeriodicRate(double periods, double payment, double loanAmount)
+{
+    // The wizard accepts annual rates up to 1000 %: search up to twice that in monthly periods.
+    double r = 1000.0 / 100 / 12 / 2;
+    double low = 0, high = 2 * r;
+    for (int round = 0; round < 2000; ++round) {
+        const double p = GetPayment(r, periods, -loanAmount);
+        if (p == payment)
+            return r;
+        if (p > payment)
+            high = r;
+        else
+            low = r;
+        r = low + (high - low) / 2;
+        if (1 + r == 1)
+            return 0;
+    }
+    return r;
+}
+
+DateValue GetPaymentDate(DateValue firstDue, int frequency, qint32 n)
+{
+    const double fraction = std::isfinite(firstDue) ? firstDue - std::floor(firstDue) : 0;
+    switch (frequency) {
+    case LoanCode::Monthly: {
+        const QDate d = ToQDate(firstDue);
+        if (!d.isValid())
+            return 0;
+        return FromQDate(addMonthsKeepDay(d, qint64(n) - 1)) + fraction;
+    }
+    case LoanCode::TwoWeeksAccelerated:
+    case LoanCode::TwoWeeks:
+        return firstDue + (double(n) - 1) * 14;
+    case LoanCode::WeeklyAccelerated:
+    case LoanCode::Weekly:
+        return firstDue + (double(n) - 1) * 7;
+    default:
+        return 0;
+    }
+}
+
+double GetPeriodsPerYear(double /*loanType*/, int frequency, int choice)
+{
+    switch (frequency) {
+    case LoanCode::Monthly:
+        return 12;
+    case LoanCode::TwoWeeksAccelerated:
+    case LoanCode::TwoWeeks:
+        return choice == 0 ? 365.25 / 14 : choice == 1 ? 365.0 / 14 : choice == 2 ? 26 : 0;
+    case LoanCode::WeeklyAccelerated:
+    case LoanCode::Weekly:
+        return choice == 0 ? 365.25 / 7 : choice == 1 ? 365.0 / 7 : choice == 2 ? 52 : 0;
+    default:
+        return 0;
+    }
+}
+
+QString GetLoanTypeName(int loanType)
+{
+    switch (loanType) {
+    case LoanCode::Personal: return QStringLiteral("Personal Loan");
+    case LoanCode::Mortgage: return QStringLiteral("Mortgage Loan");
+    default: return {};
+    }
+}
+
+QString GetCompoundingName(double compounding, int loanType)
+{
+    if (loanType == LoanCode::Personal)
+        return QStringLiteral("Monthly");
+    if (loanType != LoanCode::Mortgage)
+        return {};
+    if (compounding == 0) return QStringLiteral("Semi-Annually");
+    if (compounding == 1) return QStringLiteral("Monthly");
+    if (compounding == 2) return QStringLiteral("Annually");
+    if (compounding == 3) return QStringLiteral("Quaterly");
+    return {};
+}
+
+QString GetFrequencyName(int frequency)
+{
+    switch (frequency) {
+    case 0: return QStringLiteral("Monthly");
+    case 1: return QStringLiteral("2 Weeks (accelerated)");
+    case 2: return QStringLiteral("2 Weeks");
+    case 3: return QStringLiteral("Weekly (accelerated)");
+    case 4: return QStringLiteral("Weekly");
+    default: return {};
+    }
+}
+
+QString GetPeriodsPerYearName(double frequency, int choice)
+{
+    if (frequency == 0)
+        return choice == 0 ? QStringLiteral("12") : QString();
+    if (frequency == 1 || frequency == 2) {
+        switch (choice) {
+        case 0: return QStringLiteral("26.09 Weeks (365.25/14)");
+        case 1: return QStringLiteral("26.07 Weeks (365/14)");
+        case 2: return QStringLiteral("26");
+        }
+    }
+    if (frequency == 3 || frequency == 4) {
+        switch (choice) {
+        case 0: return QStringLiteral("52.18 Weeks (365.25/7)");
+        case 1: return QStringLiteral("52.14 Weeks (365/7)");
+        case 2: return QStringLiteral("52");
+        }
+    }
+    return {};
+}
+
+} // namespace Functions

@@ -1,0 +1,60 @@
+#pragma once
+// The stateless loan arithmetic: rounding, periodic rates, level payments and the rate search,
+// due dates, periods per year, amortization lengths, date differences and the code labels.
+// Locale-dependent text routines (FormatDate, DateFromText, CleanNumericText, NumberOrZero)
+// live in DisplayFormat, which carries the locale and the display date format.
+#include "types.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringView>
+
+namespace Functions {
+
+// Date values <-> calendar dates. Day 0 is 30 December 1899 (Julian day 2415019).
+constexpr qint64 kJulianDayOfDateZero = 2415019;
+QDate ToQDate(DateValue date);
+DateValue FromQDate(QDate date);
+// The range of dates the program handles: 1 January 100 to 31 December 9999.
+DateValue MinDate();
+DateValue MaxDate();
+bool IsHandledDate(DateValue date);
+
+// Returns the key code when it is allowed in a numeric cell, else 0 (swallowed).
+// Mode 1 allows "-0123456789", mode 2 "0123456789"; backspace (8) always passes.
+int FilterNumericKey(int keyCode, int mode);
+
+// Half-up rounding: floor((value + 0.5/p) * p) / p with p = 10^digits, in that order.
+double RoundAmount(double value, int digits);
+// Rounds up, ignoring floating-point noise below the 15th significant digit.
+double RoundUp(double value, int digits);
+
+// Effective rate per payment period: (1 + rate/m)^(m/periodsPerYear) - 1, m being the
+// compounding periods per year (2, 12, 1, 4 by code; always 12 for a personal loan).
+double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, double loanType, int compounding);
+// RoundAmount(loanAmount * periodicRate + 0.01, 2): covers the first interest and one cent.
+double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate);
+
+double AmortizationToPeriods(double amortization, int unit, int frequency);
+double PeriodsToAmortization(double periods, int unit, int frequency, DateValue startDate);
+// Years ("y") or months ("m") between two dates, with a fraction of the year or month of `to`.
+double FractionalDateDiff(QStringView unit, DateValue from, DateValue to);
+// "ymd" or "md" elapsed time as words: "2 Years 3 Months 5 Days", "1 Year " ...
+QString ElapsedText(QStringView form, DateValue from, DateValue to);
+
+// Level payment: -pv * rate / (1 - (1 + rate)^-periods); -pv / periods at a zero rate.
+double GetPayment(double rate, double periods, double presentValue);
+// Bisection for the periodic rate whose level payment equals `payment`.
+double SolvePeriodicRate(double periods, double payment, double loanAmount);
+
+// Due date of payment n (n = 1 is firstDue, n = 0 one period before it). Always counted from
+// firstDue: monthly dates keep the day and fall back to the month's last day.
+DateValue GetPaymentDate(DateValue firstDue, int frequency, qint32 n);
+double GetPeriodsPerYear(double loanType, int frequency, int choice);
+
+QString GetLoanTypeName(int loanType);
+QString GetCompoundingName(double compounding, int loanType);
+QString GetFrequencyName(int frequency);
+QString GetPeriodsPerYearName(double frequency, int choice);
+
+} // namespace Functions

@@ -1,0 +1,88 @@
+#pragma once
+// One loan: the parameters the wizard collects, the results of the last computation, the three
+// change tables and the computed schedule (gridMain0). Calculate() rebuilds the schedule and the
+// results from the parameters and the change tables; it touches no widget, the views refresh
+// themselves afterwards. The window that shows a document (frmChild) owns it.
+#include "changetable.h"
+#include "displayformat.h"
+#include "schedule.h"
+#include "types.h"
+
+#include <QString>
+
+class ProgressSink;
+
+class LoanDocument
+{
+public:
+    // `format` supplies the locale of the change tables' value texts; it must outlive the document.
+    explicit LoanDocument(const DisplayFormat *format = nullptr);
+
+    // Loan parameters.
+    qint16 gintLoanType = 0;
+    qint16 gintCompounding = 0;
+    QString gstrTitle;
+    QString gstrComments;              // line breaks are CR LF
+    OptionalDouble gvarPurchasePrice;
+    OptionalDouble gvarDownPayment;    // percent when gintDownPaymentUnit is -1, else currency
+    qint16 gintDownPaymentUnit = 0;
+    OptionalDouble gvarCMHC;           // percent of (price - down payment)
+    OptionalDouble gvarAmountBorrowed; // not stored in the file
+    double gdblLoanAmount = 0;
+    double gdblAnnualRate = 0;         // fraction: 0.0725 is 7.25 %
+    double glngAmortization = 0;       // in gintAmortUnit; may have a fraction
+    qint16 gintAmortUnit = 0;
+    qint16 gintFreqOfInst = 0;
+    double gdblBasicPayment = 0;
+    qint16 gintPeriodsPerYearIndex = 0;
+    qint16 gintPeriodsPerYearIndexTmp = 0;
+    double gdblPeriodsPerYear = 0;
+    double gdblPeriodicRate = 0;
+    DateValue gdtmFirstPaymentDue = 0;
+    double mdblNperTerm = 0;           // payments in the term, a whole number
+    DateValue gdtmLastPaymentDue = 0;
+
+    // Results of the last computation.
+    double gdblTotalPayments = 0;
+    double gdblTotalInterest = 0;
+    double gdblActualNumberOfPeriods = 0;
+    DateValue gdtmActualLastPaymentDate = 0;
+
+    // File identity.
+    QString gstrPathName;
+    QString gstrFileName;
+    int slot = 0;
+
+    ChangeTable gridAnnualRate;
+    ChangeTable gridBasicPayment;
+    ChangeTable gridLumpSum;
+    Schedule gridMain0;
+
+    // Lookups over the change tables, intRecordNo from 1 to n.
+    DateValue GetAnnualRateDate(int intRecordNo) const { return gridAnnualRate.date(intRecordNo); }
+    double GetAnnualRate(int intRecordNo) const; // column 1 / 100
+    DateValue GetBasicPaymentDate(int intRecordNo) const { return gridBasicPayment.date(intRecordNo); }
+    double GetBasicPayment(int intRecordNo) const;
+    DateValue GetLumpSumDate(int intRecordNo) const { return gridLumpSum.date(intRecordNo); }
+    double GetLumpSumAmount(int intRecordNo) const;
+
+    // Empties the three change tables (the first due date changed).
+    void ClearHiddenGrids();
+    // Removes records dated before gdtmFirstPaymentDue or after gdtmLastPaymentDue.
+    void CropHiddenGrids();
+
+    // Computes the schedule and the results. Reports SetProgressBar per period (the first 60 %
+    // of the caller's span) and SetProgressBarUbound once after the periods.
+    void Calculate(ProgressSink *progress = nullptr);
+
+    // The first field whose value the engine cannot work with (a code outside its table, a
+    // number that is not finite, a term of more than 90000 periods, a first payment date outside
+    // the dates the program handles), as "Field: reason"; empty when all are usable.
+    QString invalidField() const;
+
+    const DisplayFormat &format() const { return *m_format; }
+    void setFormat(const DisplayFormat *format);
+
+private:
+    const DisplayFormat *m_format;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// Message boxes go through this seam so that tests and the command-line tool can capture the
+// exact text and title; the GUI shows a QMessageBox.
+#include <QString>
+
+class MessageSink
+{
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    enum class Answer { Ok, Yes, No, Cancel };
+    virtual ~MessageSink() = default;
+    // An OK box.
+    virtual void message(const QString &text, const QString &title, Icon icon = Icon::None) = 0;
+    // A Yes / No / Cancel question.
+    virtual Answer askYesNoCancel(const QString &text, const QString &title, Icon icon = Icon::Information) = 0;
+};
+
+// Application title used as the caption of message boxes.
+inline QString applicationTitle() { return QStringLiteral("Prentiva 3.0"); }
+// Program version as written into document files.
+inline QString programVersion() { return QStringLiteral("3.3.1"); }

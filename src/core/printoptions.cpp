@@ -1,0 +1,43 @@
+#include "printoptions.h"
+
+void PrintOptions::applyDefaults()
+{
+    Orientation = -1;
+    GridLines = 1;
+    RepeatHeading = 0;
+    BlackAndWhite = 1;
+    TitleComments = 0;
+    MarginTop = 0.5f;
+    MarginLeft = 0.25f;
+    MarginRight = 0.25f;
+    MarginBottom = 0.5f;
+    CenterHorizontally = 0;
+    CenterVertically = 0;
+    Scaling = 100;
+    HeaderEdge = 0;
+    FooterEdge = 0;
+    HeaderListIndex = 1;
+    FooterListIndex = 2;
+    CustomHeader = CustomFooter = QStringLiteral(" ");
+    PageSize = 1;
+    RowsPerPage = 80;
+    HeaderLeft = HeaderCenter = HeaderRight = QStringLiteral(" ");
+    FooterLeft = FooterCenter = FooterRight = QStringLiteral(" ");
+    OptionsInitialized = -1;
+}
+
+const std::array<const char *, 13> &PrintOptions::paperSizes()
+{
+    static const std::array<const char *, 13> sizes = {
+        "Letter, 8 1/2 x 11 in.", "Legal, 8 1/2 x 14 in.", "Executive, 7 1/2 x 10 1/2 in.", "Tabloid, 11 x 17 in.",
+        "Ledger, 17 x 11 in.", "Statement, 5 1/2 x 8 1/2 in.", "Folio, 8 1/2 x 13 in.", "A3, 297 x 420 mm",
+        "A4, 210 x 297 mm", "A5, 148 x 210 mm", "B4, 250 x 354 mm", "B5, 182 x 257 mm", "Quarto, 215 x 275 mm"};
+    return sizes;
+}
+
+const std::array<const char *, 8> &PrintOptions::headerFooterChoices()
+{
+    static const std::array<const char *, 8> choices = {
+        "(none)", "Page 1", "File Name", "Date", "File Name,Page 1", "Page 1,File Name", "Page 1,Date", "Date,Page 1"};
+    return choices;
+}

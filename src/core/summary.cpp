@@ -1,0 +1,72 @@
+#include "summary.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+
+using namespace Functions;
+
+namespace Summary {
+
+std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
+{
+    return {
+        {QStringLiteral("Loan Type"), GetLoanTypeName(d.gintLoanType)},
+        {QStringLiteral("Interest Compounded"), GetCompoundingName(d.gintCompounding, d.gintLoanType)},
+        {QStringLiteral("Loan Amount"), f.currency(d.gdblLoanAmount)},
+        {QStringLiteral("Annual Rate"), f.rate3(d.gdblAnnualRate)},
+        {QStringLiteral("Amortization"), f.plainNumber(d.glngAmortization)},
+        {QStringLiteral("Frequency of Installment"), GetFrequencyName(d.gintFreqOfInst)},
+        {QStringLiteral("Basic Payments"), f.currency(d.gdblBasicPayment)},
+        {QStringLiteral("Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
+        {QStringLiteral("Periods per Year"), GetPeriodsPerYearName(d.gintFreqOfInst, d.gintPeriodsPerYearIndex)},
+        {QStringLiteral("First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
+        {QStringLiteral("Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
+        {QStringLiteral("Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
+        {QStringLiteral("Total Payments"), f.currency(d.gdblTotalPayments)},
+        {QStringLiteral("Interest Paid"), f.currency(d.gdblTotalInterest)},
+    };
+}
+
+std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &f)
+{
+    const Schedule &s = d.gridMain0;
+    const double N = d.gdblActualNumberOfPeriods;
+    if (N < 1 || s.rowCount() < 2)
+        return {};
+    const double step = RoundUp(N / 50, 0);
+    qint64 P = qint64(RoundUp(N / step, 0));
+    if ((P - 1) * step + 1 != N)
+        ++P;
+
+    auto point = [&](int r) {
+        ChartPoint p;
+        p.period = s.cellText(r, 0, f);
+        p.date = s.cellText(r, 1, f);
+        p.balance = s.cellText(r, 6, f);
+        p.cumInterest = s.cellText(r, 11, f);
+        p.dayNumber = plainDecimal(s.row(r).date);
+        p.balanceValue = f.NumberOrZero(p.balance);
+        p.cumInterestValue = f.NumberOrZero(p.cumInterest);
+        return p;
+    };
+    auto periodOf = [&](int r) {
+        const ScheduleRow &row = s.row(r);
+        return row.kind == RowKind::Start || row.kind == RowKind::Payment ? double(row.period) : 0.0;
+    };
+
+    std::vector<ChartPoint> points;
+    points.reserve(size_t(P));
+    const int last = s.rowCount() - 1;
+    int r = 1;
+    for (qint64 k = 0; k + 1 < P; ++k) {
+        const double target = double(k) * step + 1;
+        while (r < last && periodOf(r) < target)
+            ++r;
+        points.push_back(point(r));
+    }
+    points.push_back(point(last));
+    return points;
+}
+
+} // namespace Summary

@@ -1,0 +1,35 @@
+#pragma once
+// What the summary view and the command-line tool show of a computed document: the 14 summary
+// rows and the chart points (gridChart) of the remaining principal and the cumulative interest.
+#include "types.h"
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class DisplayFormat;
+class LoanDocument;
+
+namespace Summary {
+
+// The 14 rows "Loan Type" ... "Interest Paid" as (label, value) texts.
+std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const DisplayFormat &format);
+
+// One point of gridChart: the texts of schedule columns 0, 1, 6, 11 and the day number, and
+// the two values the chart plots.
+struct ChartPoint
+{
+    QString period;       // column 0
+    QString date;         // column 1
+    QString balance;      // column 2: ending balance text
+    QString cumInterest;  // column 3: cumulative interest text
+    QString dayNumber;    // column 4
+    double balanceValue = 0;
+    double cumInterestValue = 0;
+};
+// Step s = RoundUp(N / 50, 0) periods per point; the last point is always the last schedule row.
+// No points when no period was computed.
+std::vector<ChartPoint> chartPoints(const LoanDocument &doc, const DisplayFormat &format);
+
+} // namespace Summary

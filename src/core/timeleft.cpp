@@ -1,0 +1,71 @@
+#include "timeleft.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+
+#include <cmath>
+
+using namespace Functions;
+
+namespace TimeLeft {
+
+int rowOfDate(const LoanDocument &doc, DateValue date)
+{
+    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
+        if (doc.gridMain0.row(r).date == date)
+            return r;
+    return 0;
+}
+
+Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
+{
+    Result result;
+    const Schedule &s = doc.gridMain0;
+    int r = std::max(row, 1);
+    while (r < s.rowCount() && !Schedule::cellFilled(s.row(r), 8))
+        ++r;
+    if (r >= s.rowCount())
+        return result; // only lump-sum rows follow: nothing to compute
+    result.row = r;
+
+    // The payment, balance and rate as the grid shows them, so to the cent and to the shown rate.
+    const double payment = f.NumberOrZero(s.cellText(r, 8, f));
+    const double balance = f.NumberOrZero(s.cellText(r, 6, f));
+    QString rateText = s.cellText(r, 3, f);
+    rateText.chop(1);
+    const float ratePercent = float(f.NumberOrZero(rateText));
+    const float annualRate = ratePercent / 100.0f;
+    const DateValue rowDate = s.row(r).date;
+
+    const double periodsPerYear = GetPeriodsPerYear(doc.gintLoanType, doc.gintFreqOfInst, doc.gintPeriodsPerYearIndex);
+    const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.gintLoanType, doc.gintCompounding);
+
+    // NPER of an annuity with no future value, payments at the period's end.
+    double nper;
+    if (rate == 0)
+        nper = payment != 0 ? balance / payment : std::nan("");
+    else if (payment - balance * rate <= 0)
+        nper = std::nan("");
+    else
+        nper = std::log(payment / (payment - balance * rate)) / std::log(1 + rate);
+    if (!std::isfinite(nper) || nper < 0 || nper > LoanCode::MaxPeriods * 100.0) {
+        result.status = Result::Status::PaymentTooLow;
+        return result;
+    }
+    const double left = RoundUp(nper, 0);
+    const DateValue last = GetPaymentDate(rowDate, doc.gintFreqOfInst, qint32(left) + 1);
+    if (!IsHandledDate(last)) {
+        result.status = Result::Status::PaymentTooLow;
+        return result;
+    }
+    result.status = Result::Status::Ok;
+    result.paymentsLeft = qint64(left);
+    result.lastDate = last;
+    result.payments = QString::number(result.paymentsLeft);
+    result.years = ElapsedText(u"ymd", rowDate, last);
+    result.lastPayment = f.FormatDate(last);
+    return result;
+}
+
+} // namespace TimeLeft

@@ -1,0 +1,40 @@
+#pragma once
+// The .pva document file: writer and key-driven reader. Windows-1252 text, CR LF line ends.
+// The reader treats every file as hostile: bounded counts and lengths, and the loan values are
+// checked before anything is computed from them.
+#include <QByteArray>
+#include <QString>
+
+class LoanDocument;
+struct ColumnProperties;
+struct PrintOptions;
+
+namespace DocumentFile {
+
+struct ReadResult
+{
+    enum class Status {
+        Ok,          // read; `message` may hold the corruption notice, shown once
+        Missing,     // "File '<path>' does not exist."
+        WrongFormat, // "File '<path>' cannot be opened, because it is in the wrong format or is corrupted."
+        Invalid,     // a value the program cannot compute with; `message` names the file and the field
+    } status = Status::Ok;
+    QString message; // the text of the message box, empty when none is to be shown
+    bool ok() const { return status == Status::Ok; }
+};
+
+inline QString corruptionMessage() { return QStringLiteral("Corruption was detected while reading this file"); }
+
+// Reads the file into a fresh document and its slot's records. On any status but Ok the
+// document is not to be computed or shown.
+ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print);
+
+// The exact bytes of the file for this document.
+QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print);
+
+// Writes through QSaveFile: an existing file is replaced only once the new one is complete.
+// On failure returns false and sets `error` to the system's reason.
+bool write(const QString &path, const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print,
+           QString *error = nullptr);
+
+} // namespace DocumentFile
