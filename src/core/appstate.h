@@ -1,0 +1,27 @@
+#pragma once
+// What the whole application shares: the display settings, the display format built from them
+// and the document slots. One object is passed where needed, so tests can build two of them.
+#include "displayformat.h"
+#include "documentslots.h"
+
+#include <QSettings>
+
+#include <memory>
+
+struct AppState
+{
+    DisplayFormat format;                 // its dateFormat() is gstrDateFormat
+    qint16 gintRowInterval = 4;           // rows per shading band, 0 no shading
+    quint32 gvarRowIntervalColor = 15724527; // 0x00BBGGRR, light grey
+    qint16 gintScrollTrack = 1;
+    DocumentSlots documentSlots;
+    int gintActiveSlot = 0;
+};
+
+// The per-user settings store (INI): organisation "Prentiva", application "Prentiva 3.0".
+// Tests point XDG_CONFIG_HOME at a temporary folder before the first use.
+inline std::unique_ptr<QSettings> openSettingsStore()
+{
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Prentiva"),
+                                       QStringLiteral("Prentiva 3.0"));
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Runs the loan data wizard (frmLoanData) modally on a document: for a new document (New) or on
+// an existing one (Properties). Finish writes the loan parameters into the document and, when the
+// first due date or the term changed, clears or crops its change tables.
+class LoanDocument;
+class QWidget;
+
+struct WizardOutcome
+{
+    bool gblnWizardCancelled = true; // Cancel was chosen
+    bool gblnWizardApplied = false;  // Finish wrote a change into the document
+};
+
+WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent);
