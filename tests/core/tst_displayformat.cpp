@@ -12,6 +12,8 @@ private slots:
     void namedFormats_data();
     void namedFormats();
     void cLocaleFallsBackToUs();
+    void fastTextMatchesQLocale_data();
+    void fastTextMatchesQLocale();
     void dates_data();
     void dates();
     void DateFromText_data();
@@ -78,6 +80,32 @@ void tst_DisplayFormat::cLocaleFallsBackToUs()
     const DisplayFormat f(QLocale::c());
     QCOMPARE(f.currency(12.5), QStringLiteral("$12.50"));
     QCOMPARE(DisplayFormat::localeNamed("C").name(), QStringLiteral("en_US"));
+}
+
+void tst_DisplayFormat::fastTextMatchesQLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "en_CA", "fr_CA", "de_DE", "de_CH", "en_IN", "ja_JP", "ar_EG", "nl_NL", "pt_BR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The schedule's texts are produced without QLocale for speed; they must read exactly as
+// QLocale writes them, ties at the half cent included.
+void tst_DisplayFormat::fastTextMatchesQLocale()
+{
+    QFETCH(QString, locale);
+    const QLocale l(locale);
+    QLocale plain = l;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const DisplayFormat f(l, QStringLiteral("dd/MMM/yyyy"));
+    const double values[] = {0.01, 0.125, 0.375, 2.675, 5, 12.5, 999.995, 1000, 1234.565, 123456.785, 9999999.999,
+                             -0.01, -0.125, -7.5, -1234567.891, 98765432109.99, 1e15 + 0.25};
+    for (double v : values) {
+        QCOMPARE(f.currency(v), l.toCurrencyString(v, l.currencySymbol(), 2));
+        QCOMPARE(f.percent(v / 100), plain.toString(v, 'f', 2) + QLatin1Char('%'));
+    }
+    for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
+        QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
 }
 
 void tst_DisplayFormat::dates_data()
