@@ -48,10 +48,10 @@ void tst_Cli::schedule()
     // The start row, 12 payments less those a lump sum saved, and the lump sum's own row.
     QCOMPARE(lines[1], QStringLiteral("0\t12/15/1998\t\t\t\t\t\t\t\t\t\t\t\t36144"));
     QCOMPARE(lines[2].split('\t').mid(0, 9).join('|'), QStringLiteral("1|1/15/1999|$1,200.00|6.000%|$6.00|$97.28|$1,102.72|8.11%|$103.28"));
-    const QStringList lump = lines[4].split('\t');
+    const QStringList lump = lines[5].split('\t');
     QCOMPARE(lump.size(), 14);
     QCOMPARE(lump[0], QString());
-    QCOMPARE(lump[1], QStringLiteral("3/15/1999"));
+    QCOMPARE(lump[1], QStringLiteral("3/25/1999"));
     QVERIFY2(lump[4].startsWith('('), qPrintable(lump[4])); // the interest credit is negative
     QCOMPARE(lump[9], QStringLiteral("$100.00"));
     QVERIFY2(lines.last().split('\t')[6] == QStringLiteral("$0.00"), qPrintable(lines.last()));
