@@ -9,7 +9,7 @@
 #include "loandocument.h"
 #include "messageboxsink.h"
 #include "frmtimeleft.h"
-#include "recentfilelist.h"
+#include "recentfiles.h"
 #include "schedulegrid.h"
 #include "shellsettings.h"
 
@@ -86,7 +86,6 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     }
     m_messages = messages;
     m_files = files;
-    m_recent = std::make_unique<RecentFileList>(m_settings->store());
 
     setWindowTitle(kMainCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/prentiva.svg")));
@@ -872,15 +871,23 @@ void frmMain::documentClosed(frmChild *child)
 
 void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
 {
-    m_recent->UpdateRecentFiles(path, openFailed);
+    RecentFiles list;
+    list.load(m_settings->store());
+    list.update(path, openFailed);
+    list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }
 
-QStringList frmMain::recentFiles() const { return m_recent->entries(); }
+QStringList frmMain::recentFiles() const
+{
+    RecentFiles list;
+    list.load(m_settings->store());
+    return list.paths();
+}
 
 void frmMain::RefreshRecentFilesMenu()
 {
-    const QStringList entries = m_recent->entries();
+    const QStringList entries = recentFiles();
     m_actions.mnuFileRecentFile[0]->setVisible(!entries.isEmpty());
     for (int k = 1; k <= 8; ++k) {
         QAction *item = m_actions.mnuFileRecentFile[size_t(k)];

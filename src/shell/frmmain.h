@@ -27,7 +27,6 @@ class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
-class RecentFileList;
 class ShellSettings;
 
 // The commands, shared by the menus, the toolbar and the pop-up menu.
@@ -152,7 +151,6 @@ private:
     MessageSink *m_messages;
     FileChooser *m_files;
     std::unique_ptr<ShellSettings> m_settings;
-    std::unique_ptr<RecentFileList> m_recent;
     WizardRunner m_wizard;
 
     MainActions m_actions{};
