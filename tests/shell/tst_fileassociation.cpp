@@ -74,6 +74,16 @@ private slots:
         QCOMPARE(FileAssociation::execLine(program), exec);
     }
 
+    void packagingCopiesMatch()
+    {
+        const QString packaging = QStringLiteral(PRENTIVA_TEST_DATA "/../../packaging/");
+        QCOMPARE(read(packaging + QStringLiteral("prentiva-mime.xml")), FileAssociation::mimeXml());
+        QCOMPARE(read(packaging + QStringLiteral("prentiva.svg")), FileAssociation::iconSvg());
+        QByteArray entry = FileAssociation::desktopEntry(QStringLiteral("prentiva"));
+        entry.replace("Exec=\"prentiva\" %f", "Exec=prentiva %f");
+        QCOMPARE(read(packaging + QStringLiteral("prentiva.desktop")), entry);
+    }
+
 private:
     static QByteArray read(const QString &path)
     {

@@ -46,6 +46,9 @@ private slots:
     void askSaveFileNameExtension();
     void exitStopsAtCancel();
     void openMissingFileRemovesRecentEntry();
+    void openFile_data();
+    void openFile();
+    void commandLinePathOpensLikeRecentFile();
     void recentFilesMenuFollowsList();
     void progressBarTakesStatusBarPlace();
     void toggleHiddenGrids();
@@ -381,6 +384,63 @@ void tst_frmMain::openMissingFileRemovesRecentEntry()
     QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
     QVERIFY(m_main->recentFiles().isEmpty());
     QVERIFY(!m_main->actions().mnuFileRecentFile[0]->isVisible());
+}
+
+void tst_frmMain::openFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message"); // %1 is the path
+    QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << true << "";
+    QTest::newRow("unknown keys: one corruption notice") << "unknown-keys.pva" << true
+                                                         << "Corruption was detected while reading this file";
+    QTest::newRow("empty file refused")
+        << "hostile-empty.pva" << false
+        << "File '%1' cannot be opened, because it is in the wrong format or is corrupted.";
+}
+
+void tst_frmMain::openFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/") + file;
+    m_dialogs.openAnswers = {path};
+    m_main->actions().mnuFileOpen->trigger();
+    QCOMPARE(m_main->gblnOpenFailed, !opens);
+    QCOMPARE(m_main->documents().size(), opens ? 1 : 0);
+    if (message.isEmpty()) {
+        QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
+    } else {
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes.first().text, message.arg(path));
+        QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
+    }
+    QCOMPARE(m_main->recentFiles(), QStringList{path}); // a failed unlisted path is listed like any other
+    if (!opens)
+        return;
+    frmChild *child = m_main->activeDocument();
+    QVERIFY(child);
+    QCOMPARE(child->caption(), file);
+    QCOMPARE(child->doc().gstrFileName, path);
+    const DocumentState &state = m_state->documentSlots.state(child->slot());
+    QVERIFY(!state.blnChanged);
+    QVERIFY(!state.blnUntitled);
+    QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
+    QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
+    QVERIFY(!m_main->progressBarVisible());
+}
+
+void tst_frmMain::commandLinePathOpensLikeRecentFile()
+{
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
+    m_main->startUp(path);
+    QCOMPARE(m_main->documents().size(), 1);
+    QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
+    QCOMPARE(m_main->recentFiles(), QStringList{path});
+    QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
 }
 
 void tst_frmMain::recentFilesMenuFollowsList()
