@@ -39,8 +39,6 @@ void typeLoan(LoanWizardModel &w, double amount, double ratePercent, double year
     w.editAmortization(years);
 }
 
-QString money(double v) { return usFormat().currency(v); }
-
 } // namespace
 
 class TestLoanWizardModel : public QObject
