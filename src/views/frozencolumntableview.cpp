@@ -13,7 +13,6 @@ FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(paren
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setHorizontalScrollMode(ScrollPerPixel);
     m_frozen->setVerticalScrollMode(ScrollPerPixel);
-    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_frozen->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     // The fixed column looks like a row header.
     QPalette pal = m_frozen->palette();
@@ -24,6 +23,14 @@ FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(paren
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
 
+    reconnectHeaders();
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
+}
+
+void FrozenColumnTableView::reconnectHeaders()
+{
+    m_frozen->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     // Widths follow each other both ways: the user drags the fixed column's border on top.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         if (logical == 0) {
@@ -35,8 +42,6 @@ FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(paren
         if (logical == 0)
             setColumnWidth(0, size);
     });
-    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
 }
 
 void FrozenColumnTableView::setModel(QAbstractItemModel *model)
@@ -125,5 +130,7 @@ void FrozenColumnTableView::scrollTo(const QModelIndex &index, ScrollHint hint)
 void FrozenColumnTableView::updateFrozenGeometry()
 {
     const int x = (verticalHeader()->isVisible() ? verticalHeader()->width() : 0) + frameWidth();
-    m_frozen->setGeometry(x, frameWidth(), columnWidth(0), viewport()->height() + horizontalHeader()->height());
+    // No taller than its rows, so the empty space below the last row stays plain.
+    const int rowsHeight = std::min(viewport()->height(), verticalHeader()->length());
+    m_frozen->setGeometry(x, frameWidth(), columnWidth(0), rowsHeight + horizontalHeader()->height());
 }

@@ -8,6 +8,13 @@ class FrozenColumnTableView : public QTableView
     Q_OBJECT
 public:
     explicit FrozenColumnTableView(QWidget *parent = nullptr);
+    // Gives both views a horizontal header made by `make` (called twice, with each view).
+    template<typename MakeHeader> void setHorizontalHeaders(MakeHeader make)
+    {
+        setHorizontalHeader(make(this));
+        m_frozen->setHorizontalHeader(make(m_frozen));
+        reconnectHeaders();
+    }
 
     void setModel(QAbstractItemModel *model) override;
     QTableView *frozenView() const { return m_frozen; }
@@ -23,6 +30,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    void reconnectHeaders();
     void showOnlyFirstColumn();
     void updateFrozenGeometry();
 

@@ -5,6 +5,7 @@
 #include "frozencolumntableview.h"
 #include "loandocument.h"
 #include "progress.h"
+#include "scheduleheaderview.h"
 #include "schedulemodel.h"
 #include "scheduletextmeasurer.h"
 
@@ -69,6 +70,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
     d->model = new ScheduleModel(doc, state, this);
     d->view = new FrozenColumnTableView(this);
     d->view->setObjectName(QStringLiteral("gridMain1"));
+    d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
     d->view->setFont(gridFont());
     d->view->frozenView()->setFont(gridFont());
     d->view->setModel(d->model);
