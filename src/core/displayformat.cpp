@@ -2,6 +2,7 @@
 
 #include "functions.h"
 
+#include <charconv>
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -31,6 +32,23 @@ void stripZeros(std::string &s)
     s.resize(end);
 }
 
+// Fixed-point digits of |value| with correct rounding. std::to_chars breaks exact ties to even,
+// QLocale away from zero; a tie (an exact binary fraction such as 0.125) is rare, so those are
+// left to QLocale by returning false.
+bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end)
+{
+    // A tie at `decimals` places is odd / (2 * 10^decimals); being a binary fraction it is then
+    // odd / 2^(decimals + 1), so exactly the values that ldexp turns into an odd integer.
+    const double scaled = std::ldexp(value, decimals + 1);
+    if (std::fabs(scaled) < 9e15 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0)
+        return false;
+    const auto [e, ec] = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return false;
+    end = e;
+    return true;
+}
+
 } // namespace
 
 QString plainDecimal(double value, int digits)
@@ -41,6 +59,8 @@ QString plainDecimal(double value, int digits)
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (value == 0)
         return QStringLiteral("0");
+    if (value == std::floor(value) && std::fabs(value) < std::pow(10.0, digits))
+        return QString::number(qint64(value));
     char buf[64];
     // Round to the significant digits first, then decide between fixed and exponent form.
     std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
@@ -84,6 +104,104 @@ void DisplayFormat::setLocale(const QLocale &locale)
     m_locale = withCurrencyFallback(locale);
     m_locale.setNumberOptions(QLocale::OmitGroupSeparator);
     m_currencySymbol = m_locale.currencySymbol();
+    m_zeroDigit = m_locale.zeroDigit();
+    m_negativeSign = m_locale.negativeSign();
+    m_zeroPoint = m_zeroDigit + m_locale.decimalPoint();
+    m_negativeZeroPoint = m_negativeSign + m_zeroPoint;
+    prepareFastNumbers();
+    prepareFastDates();
+}
+
+void DisplayFormat::setDateFormat(const QString &format)
+{
+    m_dateFormat = format;
+    prepareFastDates();
+}
+
+void DisplayFormat::prepareFastNumbers()
+{
+    m_fastNumbers = false;
+    if (m_locale.zeroDigit() != QLatin1String("0") || m_locale.negativeSign() != QLatin1String("-"))
+        return;
+    QLocale grouped = m_locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    m_group = grouped.groupSeparator();
+    m_decimal = m_locale.decimalPoint();
+    const QString core = QLatin1String("1") + m_group + QLatin1String("234") + m_group + QLatin1String("567") + m_decimal
+        + QLatin1String("89");
+    const QString positive = grouped.toCurrencyString(1234567.89, m_currencySymbol, 2);
+    const QString negative = grouped.toCurrencyString(-1234567.89, m_currencySymbol, 2);
+    const qsizetype p = positive.indexOf(core), n = negative.indexOf(core);
+    if (p < 0 || n < 0)
+        return;
+    m_positivePrefix = positive.left(p);
+    m_positiveSuffix = positive.mid(p + core.size());
+    m_negativePrefix = negative.left(n);
+    m_negativeSuffix = negative.mid(n + core.size());
+    m_fastNumbers = true;
+    for (double v : {0.0, 0.01, 5.0, 12.5, 0.125, 999.995, 1000.0, 123456.785, -0.01, -7.5, -1234567.891, 98765432109.99}) {
+        if (currency(v) != slowCurrency(v) || fixedDecimals(v, 3) != m_locale.toString(v, 'f', 3)) {
+            m_fastNumbers = false;
+            return;
+        }
+    }
+}
+
+void DisplayFormat::prepareFastDates()
+{
+    m_fastDates = false;
+    m_dateParts.clear();
+    for (int m = 1; m <= 12; ++m)
+        m_shortMonths[size_t(m - 1)] = m_locale.monthName(m, QLocale::ShortFormat);
+    const QString &f = m_dateFormat;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f[i];
+        qsizetype run = 1;
+        while (i + run < f.size() && f[i + run] == c)
+            ++run;
+        if (c == QLatin1Char('d') && run <= 2)
+            m_dateParts.push_back({run == 1 ? DateToken::Day : DateToken::Day2, {}});
+        else if (c == QLatin1Char('M') && run <= 3)
+            m_dateParts.push_back({run == 1 ? DateToken::Month : run == 2 ? DateToken::Month2 : DateToken::MonthName, {}});
+        else if (c == QLatin1Char('y') && run == 4)
+            m_dateParts.push_back({DateToken::Year4, {}});
+        else if (c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char(' ')) {
+            for (qsizetype k = 0; k < run; ++k)
+                m_dateParts.push_back({DateToken::Literal, c});
+        } else
+            return; // anything else is left to QLocale
+        i += run;
+    }
+    if (m_locale.zeroDigit() != QLatin1String("0"))
+        return;
+    m_fastDates = true;
+    for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2023, 12, 31), QDate(1005, 5, 9)}) {
+        if (FormatDate(Functions::FromQDate(d)) != m_locale.toString(d, m_dateFormat)) {
+            m_fastDates = false;
+            return;
+        }
+    }
+}
+
+QString DisplayFormat::slowCurrency(double value) const
+{
+    QLocale grouped = m_locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.toCurrencyString(value, m_currencySymbol, 2);
+}
+
+QString DisplayFormat::fixedDecimals(double value, int decimals) const
+{
+    if (!m_fastNumbers)
+        return m_locale.toString(value, 'f', decimals);
+    char buf[400];
+    char *end = nullptr;
+    if (!fixedDigits(value, decimals, buf, sizeof buf, end))
+        return m_locale.toString(value, 'f', decimals);
+    QString out = QString::fromLatin1(buf, end - buf);
+    if (m_decimal != QLatin1String("."))
+        out.replace(QLatin1Char('.'), m_decimal);
+    return out;
 }
 
 QString DisplayFormat::currency(double value) const
@@ -92,9 +210,30 @@ QString DisplayFormat::currency(double value) const
         return plainDecimal(value);
     if (std::fabs(value) < 0.005)
         value = 0; // no ($0.00) or -$0.00 for an amount that shows as zero
-    QLocale grouped = m_locale;
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    return grouped.toCurrencyString(value, m_currencySymbol, 2);
+    if (!m_fastNumbers)
+        return slowCurrency(value);
+    char buf[400];
+    char *end = nullptr;
+    if (!fixedDigits(std::fabs(value), 2, buf, sizeof buf, end))
+        return slowCurrency(value);
+    const bool negative = value < 0;
+    const int intLen = int(end - buf) - 3;
+    const QString &prefix = negative ? m_negativePrefix : m_positivePrefix;
+    const QString &suffix = negative ? m_negativeSuffix : m_positiveSuffix;
+    QString out(prefix.size() + intLen + (intLen - 1) / 3 * m_group.size() + m_decimal.size() + 2 + suffix.size(), Qt::Uninitialized);
+    QChar *o = out.data();
+    auto put = [&o](const QString &t) { for (QChar c : t) *o++ = c; };
+    put(prefix);
+    for (int i = 0; i < intLen; ++i) {
+        if (i > 0 && (intLen - i) % 3 == 0)
+            put(m_group);
+        *o++ = QLatin1Char(buf[i]);
+    }
+    put(m_decimal);
+    *o++ = QLatin1Char(buf[intLen + 1]);
+    *o++ = QLatin1Char(buf[intLen + 2]);
+    put(suffix);
+    return out;
 }
 
 QString DisplayFormat::percent(double value) const
@@ -102,7 +241,7 @@ QString DisplayFormat::percent(double value) const
     double v = value * 100;
     if (std::fabs(v) < 0.005)
         v = 0;
-    return m_locale.toString(v, 'f', 2) + QLatin1Char('%');
+    return fixedDecimals(v, 2) + QLatin1Char('%');
 }
 
 QString DisplayFormat::fractionPercent(double value, int decimals) const
@@ -110,14 +249,14 @@ QString DisplayFormat::fractionPercent(double value, int decimals) const
     double v = value * 100;
     if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
         v = 0;
-    QString text = m_locale.toString(v, 'f', decimals);
+    QString text = fixedDecimals(v, decimals);
     // No digit before the decimal point when the integer part is zero: .500%
-    const QString zeroPoint = m_locale.zeroDigit() + m_locale.decimalPoint();
-    if (text.startsWith(zeroPoint))
-        text.remove(0, m_locale.zeroDigit().size());
-    else if (text.startsWith(m_locale.negativeSign() + zeroPoint))
-        text.remove(m_locale.negativeSign().size(), m_locale.zeroDigit().size());
-    return text + QLatin1Char('%');
+    if (text.startsWith(m_zeroPoint))
+        text.remove(0, m_zeroDigit.size());
+    else if (text.startsWith(m_negativeZeroPoint))
+        text.remove(m_negativeSign.size(), m_zeroDigit.size());
+    text += QLatin1Char('%');
+    return text;
 }
 
 QString DisplayFormat::plainNumber(double value) const
@@ -133,7 +272,31 @@ QString DisplayFormat::plainNumber(double value) const
 QString DisplayFormat::FormatDate(DateValue date) const
 {
     const QDate d = Functions::ToQDate(date);
-    return d.isValid() ? m_locale.toString(d, m_dateFormat) : QString();
+    if (!d.isValid())
+        return {};
+    if (!m_fastDates || d.year() < 1000 || d.year() > 9999)
+        return m_locale.toString(d, m_dateFormat);
+    int y, m, day;
+    d.getDate(&y, &m, &day);
+    QString out;
+    out.reserve(12);
+    auto two = [&out](int v, bool pad) {
+        if (pad || v >= 10)
+            out += QLatin1Char(char('0' + v / 10));
+        out += QLatin1Char(char('0' + v % 10));
+    };
+    for (const DatePart &part : m_dateParts) {
+        switch (part.token) {
+        case DateToken::Day: two(day, false); break;
+        case DateToken::Day2: two(day, true); break;
+        case DateToken::Month: two(m, false); break;
+        case DateToken::Month2: two(m, true); break;
+        case DateToken::MonthName: out += m_shortMonths[size_t(m - 1)]; break;
+        case DateToken::Year4: two(y / 100, true); two(y % 100, true); break;
+        case DateToken::Literal: out += part.literal; break;
+        }
+    }
+    return out;
 }
 
 std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const

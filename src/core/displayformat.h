@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <vector>
+
 class DisplayFormat
 {
 public:
@@ -26,7 +29,7 @@ public:
     const QLocale &locale() const { return m_locale; }
     void setLocale(const QLocale &locale);
     const QString &dateFormat() const { return m_dateFormat; } // gstrDateFormat
-    void setDateFormat(const QString &format) { m_dateFormat = format; }
+    void setDateFormat(const QString &format);
 
     // "Currency": the locale's currency form with two decimals. An amount that rounds to zero
     // at two decimals shows as zero, never in the negative form.
@@ -60,9 +63,26 @@ public:
     double NumberOrZero(const QString &text) const;
 
 private:
+    // Fast paths for the schedule's hundreds of thousands of cells. They are checked against
+    // QLocale's own output when the locale or date format is set and used only where they agree.
+    void prepareFastNumbers();
+    void prepareFastDates();
+    QString slowCurrency(double value) const;
+    QString fixedDecimals(double value, int decimals) const; // locale digits, no grouping
+
     QLocale m_locale;
     QString m_dateFormat;
     QString m_currencySymbol;
+    QString m_zeroDigit, m_negativeSign, m_zeroPoint, m_negativeZeroPoint;
+
+    bool m_fastNumbers = false;
+    QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
+    QString m_group, m_decimal;
+    enum class DateToken : quint8 { Day, Day2, Month, Month2, MonthName, Year4, Literal };
+    struct DatePart { DateToken token; QChar literal; };
+    bool m_fastDates = false;
+    std::vector<DatePart> m_dateParts;
+    std::array<QString, 12> m_shortMonths;
 };
 
 // Locale-independent decimal text with a period: up to `digits` significant digits, shortest

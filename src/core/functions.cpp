@@ -193,7 +193,9 @@ double GetPayment(double rate, double periods, double presentValue)
         return 0;
     if (1 + rate == 1)
         return -presentValue / periods;
-    return -presentValue * rate / (1 - std::pow(1 + rate, -periods));
+    // 1 - (1 + rate)^-periods through expm1/log1p: the same value, without the cancellation that
+    // makes the direct form noisy for tiny rates (the rate search relies on it being monotone).
+    return -presentValue * rate / -std::expm1(-periods * std::log1p(rate));
 }
 
 double SolvePeriodicRate(double periods, double payment, double loanAmount)

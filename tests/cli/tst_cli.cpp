@@ -1,0 +1,135 @@
+// prentiva-cli schedule, summary and time-left as scripts see them.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int code = -1;
+    QString out, err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PRENTIVA_CLI), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const QString carLoan = QStringLiteral(CLI_DATA "/carloan.pva");
+} // namespace
+
+class tst_Cli : public QObject
+{
+    Q_OBJECT
+private slots:
+    void schedule();
+    void scheduleCsv();
+    void summary();
+    void timeLeft_data();
+    void timeLeft();
+    void refusals_data();
+    void refusals();
+};
+
+void tst_Cli::schedule()
+{
+    const Run r = cli({QStringLiteral("schedule"), carLoan});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(),
+             QStringLiteral("No.\tDate\tOpening Balance\tAnnual Rate\tInterest\tPrincipal\tEnding Balance\tPercent Paid\tPayment\t"
+                            "Lump Sums\tCumulative Payments\tCumulative Interest\tCumulative Principal\tDay"));
+    // The start row, 12 payments less those a lump sum saved, and the lump sum's own row.
+    QCOMPARE(lines[1], QStringLiteral("0\t12/15/1998\t\t\t\t\t\t\t\t\t\t\t\t36144"));
+    QCOMPARE(lines[2].split('\t').mid(0, 9).join('|'), QStringLiteral("1|1/15/1999|$1,200.00|6.000%|$6.00|$97.28|$1,102.72|8.11%|$103.28"));
+    const QStringList lump = lines[5].split('\t');
+    QCOMPARE(lump.size(), 14);
+    QCOMPARE(lump[0], QString());
+    QCOMPARE(lump[1], QStringLiteral("3/25/1999"));
+    QVERIFY2(lump[4].startsWith('('), qPrintable(lump[4])); // the interest credit is negative
+    QCOMPARE(lump[9], QStringLiteral("$100.00"));
+    QVERIFY2(lines.last().split('\t')[6] == QStringLiteral("$0.00"), qPrintable(lines.last()));
+    for (const QString &line : lines)
+        QCOMPARE(line.count('\t'), 13);
+    const Run german = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--locale"), QStringLiteral("de_DE"),
+                            QStringLiteral("--date-format"), QStringLiteral("dd.MM.yyyy")});
+    QCOMPARE(german.code, 2); // not one of the display formats
+    const Run iso = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
+    QVERIFY(iso.out.contains(QStringLiteral("\t1999-01-15\t")));
+}
+
+void tst_Cli::scheduleCsv()
+{
+    const Run r = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--csv"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QVERIFY(lines.first().startsWith(QStringLiteral("No.,Date,Opening Balance,")));
+    QCOMPARE(lines[2], QStringLiteral("1,1999-01-15,1200.00,6.000,6.00,97.28,1102.72,8.11,103.28,,103.28,6.00,97.28,36175"));
+}
+
+void tst_Cli::summary()
+{
+    const Run r = cli({QStringLiteral("summary"), carLoan});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines[0], QStringLiteral("Loan Type\tPersonal Loan"));
+    QCOMPARE(lines[1], QStringLiteral("Interest Compounded\tMonthly"));
+    QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
+    QCOMPARE(lines[7], QStringLiteral("Periodic Rate\t.5000000%"));
+    QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
+}
+
+void tst_Cli::timeLeft_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("expected");
+    // After the first payment the balance is 1102.72 at 0.5 % a month with 103.28 a month.
+    QTest::newRow("ISO date of a payment") << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("display format") << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+}
+
+void tst_Cli::timeLeft()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, expected);
+    const Run r = cli({QStringLiteral("time-left"), carLoan, QStringLiteral("--date"), date});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.out, expected);
+}
+
+void tst_Cli::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing file") << QStringList{"summary", "/nonexistent/x.pva"} << 1
+                                  << "File '/nonexistent/x.pva' does not exist.";
+    QTest::newRow("no file") << QStringList{"summary"} << 2 << "usage: prentiva-cli summary";
+    QTest::newRow("unknown option") << QStringList{"schedule", "--bogus", "x.pva"} << 2 << "Unknown option --bogus.";
+    QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "Unknown command 'frobnicate'.";
+    QTest::newRow("time-left without date") << QStringList{"time-left", CLI_DATA "/carloan.pva"} << 2 << "usage:";
+    QTest::newRow("time-left date off the schedule") << QStringList{"time-left", CLI_DATA "/carloan.pva", "--date", "2030-01-01"} << 1
+                                                     << "No row of the schedule falls on 1/1/2030.";
+}
+
+void tst_Cli::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const Run r = cli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+}
+
+QTEST_GUILESS_MAIN(tst_Cli)
+#include "tst_cli.moc"

@@ -1,0 +1,217 @@
+#include "displayformat.h"
+#include "functions.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class tst_DisplayFormat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void namedFormats_data();
+    void namedFormats();
+    void cLocaleFallsBackToUs();
+    void fastTextMatchesQLocale_data();
+    void fastTextMatchesQLocale();
+    void dates_data();
+    void dates();
+    void DateFromText_data();
+    void DateFromText();
+    void CleanNumericText_data();
+    void CleanNumericText();
+    void plainDecimal_data();
+    void plainDecimal();
+
+private:
+    const QLocale us{QLocale::English, QLocale::UnitedStates};
+};
+
+void tst_DisplayFormat::namedFormats_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("currency grouped") << "en_US" << "Currency" << 100000.0 << "$100,000.00";
+    QTest::newRow("currency negative") << "en_US" << "Currency" << -1234.5 << "($1,234.50)";
+    QTest::newRow("currency tiny negative shows zero") << "en_US" << "Currency" << -0.004 << "$0.00";
+    QTest::newRow("currency negative zero shows zero") << "en_US" << "Currency" << -0.0 << "$0.00";
+    QTest::newRow("currency half cent rounds") << "en_US" << "Currency" << 0.125 << "$0.13";
+    QTest::newRow("percent") << "en_US" << "Percent" << 0.1234 << "12.34%";
+    QTest::newRow("percent over 100") << "en_US" << "Percent" << 1.0523 << "105.23%";
+    QTest::newRow("rate3 7.25%") << "en_US" << "#.000%" << 0.0725 << "7.250%";
+    QTest::newRow("rate3 below 1% drops the zero") << "en_US" << "#.000%" << 0.005 << ".500%";
+    QTest::newRow("rate7 periodic") << "en_US" << "#.0000000%" << 0.0057500395 << ".5750040%";
+    QTest::newRow("rate8 periodic") << "en_US" << "#.00000000%" << 0.0057500395 << ".57500395%";
+    QTest::newRow("rate3 zero") << "en_US" << "#.000%" << 0.0 << ".000%";
+    QTest::newRow("German currency") << "de_DE" << "Currency" << 1234.5 << "1.234,50\u00a0€";
+    QTest::newRow("German rate") << "de_DE" << "#.000%" << 0.005 << ",500%";
+}
+
+void tst_DisplayFormat::namedFormats()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    const DisplayFormat f{QLocale(locale)};
+    QString got;
+    if (format == "Currency")
+        got = f.currency(value);
+    else if (format == "Percent")
+        got = f.percent(value);
+    else if (format == "#.000%")
+        got = f.rate3(value);
+    else if (format == "#.0000000%")
+        got = f.rate7(value);
+    else
+        got = f.rate8(value);
+    if (locale == "de_DE")
+        got.replace(QChar(0x202F), QChar(0x00A0)); // the space before the sign varies by CLDR version
+    QCOMPARE(got, expected);
+    // What the program writes it reads back, to the shown precision.
+    const auto back = f.parseNumber(got);
+    QVERIFY2(back.has_value(), qPrintable(got));
+}
+
+void tst_DisplayFormat::cLocaleFallsBackToUs()
+{
+    const DisplayFormat f(QLocale::c());
+    QCOMPARE(f.currency(12.5), QStringLiteral("$12.50"));
+    QCOMPARE(DisplayFormat::localeNamed("C").name(), QStringLiteral("en_US"));
+}
+
+void tst_DisplayFormat::fastTextMatchesQLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"en_US", "en_CA", "fr_CA", "de_DE", "de_CH", "en_IN", "ja_JP", "ar_EG", "nl_NL", "pt_BR"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The schedule's texts are produced without QLocale for speed; they must read exactly as
+// QLocale writes them, ties at the half cent included.
+void tst_DisplayFormat::fastTextMatchesQLocale()
+{
+    QFETCH(QString, locale);
+    const QLocale l(locale);
+    QLocale plain = l;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    const DisplayFormat f(l, QStringLiteral("dd/MMM/yyyy"));
+    const double values[] = {0.01, 0.125, 0.375, 2.675, 5, 12.5, 999.995, 1000, 1234.565, 123456.785, 9999999.999,
+                             -0.01, -0.125, -7.5, -1234567.891, 98765432109.99, 1e15 + 0.25};
+    for (double v : values) {
+        QCOMPARE(f.currency(v), l.toCurrencyString(v, l.currencySymbol(), 2));
+        QCOMPARE(f.percent(v / 100), plain.toString(v, 'f', 2) + QLatin1Char('%'));
+    }
+    for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
+        QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
+}
+
+void tst_DisplayFormat::dates_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("expected");
+    const QStringList expected = {"11-5-1998",  "11/5/1998",  "11-05-1998",  "11/05/1998",  "5-11-1998",
+                                  "5/11/1998",  "05-11-1998", "05/11/1998",  "5-Nov-1998",  "5/Nov/1998",
+                                  "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05"};
+    for (qsizetype i = 0; i < DisplayFormat::dateFormats().size(); ++i)
+        QTest::newRow(qPrintable(DisplayFormat::dateFormats()[i])) << DisplayFormat::dateFormats()[i] << expected[i];
+}
+
+void tst_DisplayFormat::dates()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, expected);
+    const DisplayFormat f(us, format);
+    const DateValue date = Functions::FromQDate(QDate(1998, 11, 5));
+    QCOMPARE(f.FormatDate(date), expected);
+    QCOMPARE(f.DateFromText(expected), std::optional<DateValue>(date));
+}
+
+void tst_DisplayFormat::DateFromText_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<DateValue>("expected");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("day number") << "d/MMM/yyyy" << "36161" << 36161.0 << true;
+    QTest::newRow("display format") << "d/MMM/yyyy" << "15/Jan/1999" << 36175.0 << true;
+    QTest::newRow("other form the locale reads") << "d/MMM/yyyy" << "1999-01-15" << 36175.0 << true;
+    QTest::newRow("not a date") << "M/d/yyyy" << "soon" << 0.0 << false;
+    QTest::newRow("empty") << "M/d/yyyy" << "" << 0.0 << false;
+}
+
+void tst_DisplayFormat::DateFromText()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QFETCH(DateValue, expected);
+    QFETCH(bool, valid);
+    const DisplayFormat f(us, format);
+    const auto got = f.DateFromText(text);
+    QCOMPARE(got.has_value(), valid);
+    if (valid)
+        QCOMPARE(*got, expected);
+}
+
+void tst_DisplayFormat::CleanNumericText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("rate cell") << "7.250%" << "7.25" << true;
+    QTest::newRow("currency cell") << "$234.50" << "234.5" << true;
+    QTest::newRow("grouped currency") << "$1,234,567.00" << "1234567" << true;
+    QTest::newRow("decorated") << "%/12.5%-" << "12.5" << true;
+    QTest::newRow("lone percent") << "%" << "" << true;
+    QTest::newRow("negative currency") << "($12.00)" << "-12" << true;
+    QTest::newRow("words") << "abc" << "" << false;
+}
+
+void tst_DisplayFormat::CleanNumericText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QFETCH(bool, number);
+    const DisplayFormat f(us);
+    const auto got = f.CleanNumericText(text);
+    QCOMPARE(got.has_value(), number);
+    if (number)
+        QCOMPARE(*got, expected);
+    if (number)
+        QCOMPARE(f.NumberOrZero(*got), expected.isEmpty() ? 0.0 : expected.toDouble());
+    else
+        QCOMPARE(f.NumberOrZero(text), 0.0);
+}
+
+void tst_DisplayFormat::plainDecimal_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("rate fraction") << 0.0725 << 15 << "0.0725";
+    QTest::newRow("whole day number") << 36161.0 << 15 << "36161";
+    QTest::newRow("minus one") << -1.0 << 15 << "-1";
+    QTest::newRow("third to 15 digits") << 1.0 / 3 << 15 << "0.333333333333333";
+    QTest::newRow("amortization") << 20.3992136307975 << 15 << "20.3992136307975";
+    QTest::newRow("single 0.1") << double(0.1f) << 7 << "0.1";
+    QTest::newRow("single 0.25") << double(0.25f) << 7 << "0.25";
+    QTest::newRow("large uses exponent") << 1e15 << 15 << "1E+15";
+    QTest::newRow("tiny uses exponent") << 1.5e-7 << 15 << "1.5E-07";
+    QTest::newRow("rounding carries") << 9.9999999999999999 << 15 << "10";
+    QTest::newRow("whole single beyond 7 digits") << 12345678.0 << 7 << "1.234568E+07";
+}
+
+void tst_DisplayFormat::plainDecimal()
+{
+    QFETCH(double, value);
+    QFETCH(int, digits);
+    QFETCH(QString, expected);
+    QCOMPARE(::plainDecimal(value, digits), expected);
+    // The text reads back to a value that writes the same text again.
+    QCOMPARE(::plainDecimal(expected.toDouble(), digits), expected);
+}
+
+QTEST_GUILESS_MAIN(tst_DisplayFormat)
+#include "tst_displayformat.moc"

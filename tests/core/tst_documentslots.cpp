@@ -1,0 +1,97 @@
+#include "documentslots.h"
+
+#include <QTest>
+
+class tst_DocumentSlots : public QObject
+{
+    Q_OBJECT
+private slots:
+    void startsWithOneFreeSlot();
+    void lowestFreeSlotIsReused();
+    void pageDefaults();
+    void columnLayout();
+};
+
+void tst_DocumentSlots::startsWithOneFreeSlot()
+{
+    DocumentSlots registry;
+    QCOMPARE(registry.count(), 1);
+    QCOMPARE(registry.state(1).blnFree, qint16(-1));
+    QCOMPARE(registry.AllocateDocumentSlot(), 1);
+    QCOMPARE(registry.state(1).blnFree, qint16(0));
+    QCOMPARE(registry.AllocateDocumentSlot(), 2);
+    QCOMPARE(registry.count(), 2);
+    // A grown slot is blank: zero print options, no columns.
+    QCOMPARE(registry.printOptions(2), PrintOptions{});
+    QCOMPARE(registry.columns(2), ColumnProperties{});
+}
+
+void tst_DocumentSlots::lowestFreeSlotIsReused()
+{
+    DocumentSlots registry;
+    for (int i = 0; i < 3; ++i)
+        registry.AllocateDocumentSlot();
+    registry.columns(2).Width[0] = 777;
+    registry.freeSlot(2);
+    QCOMPARE(registry.AllocateDocumentSlot(), 2); // the next new document is Untitled2
+    QCOMPARE(registry.count(), 3);                // the arrays did not grow
+    QCOMPARE(registry.columns(2).Width[0], qint16(777)); // a reused slot keeps its last values
+    QCOMPARE(registry.AllocateDocumentSlot(), 4);
+}
+
+void tst_DocumentSlots::pageDefaults()
+{
+    DocumentSlots registry;
+    const int slot = registry.AllocateDocumentSlot();
+    registry.SetPageOptionDefault(slot);
+    const PrintOptions &p = registry.printOptions(slot);
+    QCOMPARE(p.Orientation, qint16(-1));
+    QCOMPARE(p.PageSize, qint16(1));
+    QCOMPARE(p.MarginTop, 0.5f);
+    QCOMPARE(p.MarginBottom, 0.5f);
+    QCOMPARE(p.MarginLeft, 0.25f);
+    QCOMPARE(p.MarginRight, 0.25f);
+    QCOMPARE(p.Scaling, qint16(100));
+    QCOMPARE(p.GridLines, qint16(1));
+    QCOMPARE(p.BlackAndWhite, qint16(1));
+    QCOMPARE(p.HeaderListIndex, qint16(1));
+    QCOMPARE(p.FooterListIndex, qint16(2));
+    QCOMPARE(p.RowsPerPage, qint16(80));
+    QCOMPARE(p.CustomHeader, QStringLiteral(" "));
+    QCOMPARE(registry.state(slot).blnChanged, qint16(-1));
+
+    // A second call keeps what the user set.
+    registry.printOptions(slot).Scaling = 75;
+    registry.state(slot).blnChanged = 0;
+    registry.SetPageOptionDefault(slot);
+    QCOMPARE(registry.printOptions(slot).Scaling, qint16(75));
+    QCOMPARE(registry.state(slot).blnChanged, qint16(0));
+
+    // Closing and creating a new document in the same slot gives fresh defaults.
+    registry.freeSlot(slot);
+    QCOMPARE(registry.AllocateDocumentSlot(), slot);
+    registry.SetPageOptionDefault(slot);
+    QCOMPARE(registry.printOptions(slot).Scaling, qint16(100));
+}
+
+void tst_DocumentSlots::columnLayout()
+{
+    ColumnProperties c;
+    c.setNewDocumentLayout();
+    QCOMPARE(c.Title[10], QStringLiteral("Cumulative Payments"));
+    QCOMPARE(c.GetNumberOfVisibleColumns(), qint16(13));
+    QVERIFY(c.positionsValid());
+    for (int i = 1; i < 13; ++i)
+        c.Position[size_t(i)] = -1;
+    QCOMPARE(c.GetNumberOfVisibleColumns(), qint16(1));
+    QVERIFY(c.positionsValid());
+    c.Position[5] = 2; // a gap
+    QVERIFY(!c.positionsValid());
+    c.Position[5] = 1;
+    QCOMPARE(c.columnAtPosition(1), 5);
+    QCOMPARE(ColumnProperties::columnTable()[12].rowsToTest, qint16(2));
+    QCOMPARE(ColumnProperties::columnTable()[0].minWidth, qint16(400));
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentSlots)
+#include "tst_documentslots.moc"

@@ -1,0 +1,419 @@
+#include "functions.h"
+#include "loandocument.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace Functions;
+
+namespace {
+
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat f(QLocale(QLocale::English, QLocale::UnitedStates));
+    return f;
+}
+
+DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
+
+// 100000 at 7 % compounded semi-annually, 25 years paid monthly: the payment is 700.42.
+void setCanadianMortgage(LoanDocument &doc, double periods = 300)
+{
+    doc.gintLoanType = 1;
+    doc.gintCompounding = 0;
+    doc.gdblLoanAmount = 100000;
+    doc.gdblAnnualRate = 0.07;
+    doc.glngAmortization = 25;
+    doc.gintFreqOfInst = 0;
+    doc.gdblBasicPayment = 700.42;
+    doc.gdtmFirstPaymentDue = D(1998, 11, 1);
+    doc.mdblNperTerm = periods;
+}
+
+void addRecord(ChangeTable &table, DateValue date, double value)
+{
+    table.addRecord(usFormat().FormatDate(date), usFormat().plainNumber(value), date);
+}
+
+int rowOfPeriod(const LoanDocument &doc, int period)
+{
+    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
+        if (doc.gridMain0.row(r).kind == RowKind::Payment && doc.gridMain0.row(r).period == period)
+            return r;
+    return -1;
+}
+
+bool near(double a, double b, double eps = 1e-6) { return std::fabs(a - b) <= eps * std::max(1.0, std::fabs(b)); }
+
+// Rules every schedule keeps, checked over all its rows.
+void checkInvariants(const LoanDocument &doc)
+{
+    const Schedule &s = doc.gridMain0;
+    if (s.rowCount() == 1)
+        return;
+    QCOMPARE(s.row(1).kind, RowKind::Start);
+    double balance = doc.gdblLoanAmount, cumI = 0, cumP = 0, cumPay = 0, pending = 0;
+    DateValue lastDate = -1e9;
+    int lastPeriod = 0;
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        const QString where = QStringLiteral("row %1").arg(r);
+        QVERIFY2(row.date >= lastDate, qPrintable(where + ": dates out of order"));
+        lastDate = row.date;
+        if (row.kind == RowKind::LumpSum) {
+            cumPay += row.lumpSum;
+            pending += row.lumpSum - row.interest;
+            QVERIFY2(near(row.cumPayments, cumPay), qPrintable(where + ": cumulative payments of a lump-sum row"));
+            continue;
+        }
+        if (row.kind != RowKind::Payment)
+            continue;
+        QCOMPARE(row.period, lastPeriod + 1);
+        lastPeriod = row.period;
+        QVERIFY2(row.opening == balance, qPrintable(where + ": opening balance is not the previous ending balance"));
+        const double lump = row.hasLumpSum ? row.lumpSum : 0;
+        // principal + interest = payment + lump sums (and the credits of lump sums before it)
+        const double paid = row.principal + row.interest - lump - pending;
+        QVERIFY2(near(RoundUp(paid, 2), row.payment, 1e-9) || near(paid, row.payment),
+                 qPrintable(QStringLiteral("%1: principal + interest %2, payment %3").arg(where).arg(paid).arg(row.payment)));
+        QVERIFY2(near(row.closing, row.opening - row.principal), qPrintable(where + ": ending balance"));
+        cumI += row.interest;
+        cumP += row.principal;
+        cumPay += paid + lump;
+        pending = 0;
+        QVERIFY2(near(row.cumInterest, cumI), qPrintable(where + ": cumulative interest"));
+        QVERIFY2(near(row.cumPrincipal, cumP), qPrintable(where + ": cumulative principal"));
+        QVERIFY2(near(row.cumPayments, cumPay), qPrintable(where + ": cumulative payments"));
+        QVERIFY2(near(row.percentPaid, (doc.gdblLoanAmount - row.closing) / doc.gdblLoanAmount), qPrintable(where + ": percent paid"));
+        balance = row.closing;
+    }
+    QVERIFY(near(doc.gdblTotalInterest, cumI));
+    QVERIFY(near(doc.gdblTotalPayments, cumPay));
+    QCOMPARE(doc.gdblActualNumberOfPeriods, double(lastPeriod));
+    QCOMPARE(doc.gdtmActualLastPaymentDate, GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, lastPeriod));
+}
+
+} // namespace
+
+class tst_LoanDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newDocumentIsEmpty();
+    void canadianMortgage();
+    void paidOffEarly();
+    void tinyLoanWritesNoRow();
+    void paymentBelowInterestRunsToTheEnd();
+    void lumpSumOnDueDate();
+    void lumpSumBetweenDueDates_data();
+    void lumpSumBetweenDueDates();
+    void lumpSumLargerThanBalance();
+    void rateAndPaymentChanges();
+    void recordsOffDueDatesAreNeverApplied();
+    void twoWeeklyDueDates();
+    void longestTerm();
+    void hostileTermNeverAllocatesWithoutBound_data();
+    void hostileTermNeverAllocatesWithoutBound();
+    void cropAndClearHiddenGrids();
+    void invalidField_data();
+    void invalidField();
+};
+
+void tst_LoanDocument::newDocumentIsEmpty()
+{
+    LoanDocument doc(&usFormat());
+    QCOMPARE(doc.gridAnnualRate.rowCount(), 1);
+    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QVERIFY(!doc.gvarPurchasePrice.has_value());
+    addRecord(doc.gridAnnualRate, D(2000, 1, 1), 7.25);
+    QCOMPARE(doc.GetAnnualRate(1), 0.0725);
+    QCOMPARE(doc.GetAnnualRateDate(1), D(2000, 1, 1));
+}
+
+void tst_LoanDocument::canadianMortgage()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    doc.Calculate();
+    checkInvariants(doc);
+    const Schedule &s = doc.gridMain0;
+    QCOMPARE(s.rowCount(), 302); // row 0, the start row and 300 payments
+    QCOMPARE(s.cellText(1, 1, usFormat()), QStringLiteral("10/1/1998"));
+    QCOMPARE(s.cellText(1, 2, usFormat()), QString());
+    QCOMPARE(s.cellText(2, 4, usFormat()), QStringLiteral("$575.00")); // 100000 x 0.0057500395
+    QCOMPARE(s.cellText(2, 8, usFormat()), QStringLiteral("$700.42"));
+    // The last payment is lowered to what is owed and shown rounded up to the cent.
+    QCOMPARE(s.cellText(301, 8, usFormat()), QStringLiteral("$697.04"));
+    QCOMPARE(s.cellText(301, 6, usFormat()), QStringLiteral("$0.00"));
+    QCOMPARE(s.cellText(301, 7, usFormat()), QStringLiteral("100.00%"));
+    QCOMPARE(s.cellText(301, 13, usFormat()), QString::number(D(2023, 10, 1)));
+    QVERIFY(std::fabs(doc.gdblPeriodicRate - 0.0057500395) < 1e-10);
+    QCOMPARE(doc.gdtmLastPaymentDue, D(2023, 10, 1));
+    QCOMPARE(doc.gdblActualNumberOfPeriods, 300.0);
+}
+
+void tst_LoanDocument::paidOffEarly()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    doc.gdblBasicPayment = 1000;
+    doc.Calculate();
+    checkInvariants(doc);
+    const int last = doc.gridMain0.rowCount() - 1;
+    const ScheduleRow &row = doc.gridMain0.row(last);
+    QVERIFY(doc.gdblActualNumberOfPeriods < 300);
+    QCOMPARE(double(row.period), doc.gdblActualNumberOfPeriods);
+    QCOMPARE(doc.gridMain0.cellText(last, 6, usFormat()), QStringLiteral("$0.00"));
+    QVERIFY(row.payment < 1000);
+    QCOMPARE(row.payment, RoundUp(row.opening + row.interest, 2));
+    QCOMPARE(doc.gdtmActualLastPaymentDate, row.date);
+}
+
+void tst_LoanDocument::tinyLoanWritesNoRow()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    doc.gdblLoanAmount = 0.005;
+    doc.Calculate();
+    QCOMPARE(doc.gridMain0.rowCount(), 1);
+    QCOMPARE(doc.gdblTotalPayments, 0.0);
+    QCOMPARE(doc.gdblTotalInterest, 0.0);
+    QCOMPARE(doc.gdblActualNumberOfPeriods, 0.0);
+}
+
+void tst_LoanDocument::paymentBelowInterestRunsToTheEnd()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc, 24);
+    doc.gdblBasicPayment = 500; // below the first interest of $575.00
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.gridMain0.rowCount(), 26);
+    QVERIFY(doc.gridMain0.row(25).closing > doc.gdblLoanAmount);
+    QVERIFY(doc.gridMain0.cellText(25, 7, usFormat()).startsWith('-'));
+}
+
+void tst_LoanDocument::lumpSumOnDueDate()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridLumpSum, D(1999, 3, 1), 5000); // period 5
+    doc.Calculate();
+    checkInvariants(doc);
+    const int r = rowOfPeriod(doc, 5);
+    QCOMPARE(r, 6); // no row of its own
+    const ScheduleRow &row = doc.gridMain0.row(r);
+    QVERIFY(row.hasLumpSum);
+    QCOMPARE(doc.gridMain0.cellText(r, 9, usFormat()), QStringLiteral("$5,000.00"));
+    QVERIFY(near(row.principal, 700.42 + 5000 - row.interest));
+    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(r));
+    QCOMPARE(doc.gridMain0.cellText(rowOfPeriod(doc, 4), 9, usFormat()), QString());
+}
+
+void tst_LoanDocument::lumpSumBetweenDueDates_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::newRow("7 %") << 0.07;
+    QTest::newRow("rate 0: no credit") << 0.0;
+}
+
+void tst_LoanDocument::lumpSumBetweenDueDates()
+{
+    QFETCH(double, rate);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    doc.gdblAnnualRate = rate;
+    addRecord(doc.gridLumpSum, D(1999, 3, 11), 2000); // 20 days before the 1 April payment
+    doc.Calculate();
+    checkInvariants(doc);
+    const int pay5 = rowOfPeriod(doc, 5);
+    const int lumpRow = pay5 + 1;
+    const ScheduleRow &lr = doc.gridMain0.row(lumpRow);
+    QCOMPARE(lr.kind, RowKind::LumpSum);
+    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(lumpRow));
+    for (int c = 0; c < Schedule::kColumns; ++c) {
+        const bool filled = c == 1 || c == 4 || c == 9 || c == 10 || c == 13;
+        QVERIFY2(doc.gridMain0.cellText(lumpRow, c, usFormat()).isEmpty() != filled, qPrintable(QStringLiteral("column %1").arg(c)));
+    }
+    // Credit: the amount grown at the semi-annual rate spread over 365 days, for 21 days.
+    const double daily = std::pow(std::pow(1 + rate / 2, 2), 1.0 / 365) - 1;
+    const double credit = 2000 * (std::pow(1 + daily, 21) - 1);
+    QVERIFY(near(-lr.interest, credit, 1e-12));
+    if (rate == 0)
+        QCOMPARE(doc.gridMain0.cellText(lumpRow, 4, usFormat()), QStringLiteral("$0.00"));
+    const ScheduleRow &next = doc.gridMain0.row(lumpRow + 1);
+    QCOMPARE(next.period, 6);
+    QVERIFY(near(next.principal, next.payment + 2000 + credit - next.interest));
+}
+
+void tst_LoanDocument::lumpSumLargerThanBalance()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridLumpSum, D(1999, 2, 1), 150000);
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.gdblActualNumberOfPeriods, 4.0);
+    const ScheduleRow &row = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    QVERIFY(row.closing < 0);
+    QVERIFY(row.percentPaid > 1);
+}
+
+void tst_LoanDocument::rateAndPaymentChanges()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5);  // period 13
+    addRecord(doc.gridBasicPayment, D(2000, 11, 1), 900.555); // period 25, applied as stored
+    doc.Calculate();
+    checkInvariants(doc);
+    const int r13 = rowOfPeriod(doc, 13);
+    const double periodic = GetPeriodicRate(0.085, 12, 1, 0);
+    QCOMPARE(doc.gridMain0.row(r13).interest, doc.gridMain0.row(r13).opening * periodic);
+    QCOMPARE(doc.gridMain0.cellText(r13, 3, usFormat()), QStringLiteral("8.500%"));
+    QCOMPARE(doc.gridMain0.cellText(r13 - 1, 3, usFormat()), QStringLiteral("7.000%"));
+    QCOMPARE(doc.gridAnnualRate.cell(1, 3), QString::number(r13));
+    const int r25 = rowOfPeriod(doc, 25);
+    QCOMPARE(doc.gridMain0.row(r25).payment, 900.555);
+    QCOMPARE(doc.gridBasicPayment.cell(1, 3), QString::number(r25));
+}
+
+void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridAnnualRate, D(1999, 1, 15), 9);   // between due dates
+    addRecord(doc.gridAnnualRate, D(1999, 6, 1), 10);   // a due date, but behind the first
+    addRecord(doc.gridLumpSum, D(1998, 10, 1), 1000);   // the start row's date
+    addRecord(doc.gridLumpSum, D(1999, 2, 1), 1000);
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.gridAnnualRate.cell(1, 3), QString());
+    QCOMPARE(doc.gridAnnualRate.cell(2, 3), QString());
+    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString());
+    QCOMPARE(doc.gridLumpSum.cell(2, 3), QString());
+    QCOMPARE(doc.gridMain0.rowCount(), 302);
+}
+
+void tst_LoanDocument::twoWeeklyDueDates()
+{
+    LoanDocument a(&usFormat()), b(&usFormat());
+    for (LoanDocument *doc : {&a, &b}) {
+        setCanadianMortgage(*doc, 60);
+        doc->gintFreqOfInst = 2;
+        doc->gdblBasicPayment = 330;
+    }
+    a.gintPeriodsPerYearIndex = 0;
+    b.gintPeriodsPerYearIndex = 2;
+    a.Calculate();
+    b.Calculate();
+    checkInvariants(a);
+    for (int r = 2; r < a.gridMain0.rowCount(); ++r)
+        QCOMPARE(a.gridMain0.row(r).date - a.gridMain0.row(r - 1).date, 14.0);
+    for (int r = 1; r < a.gridMain0.rowCount(); ++r)
+        QCOMPARE(a.gridMain0.row(r).date, b.gridMain0.row(r).date);
+    QVERIFY(a.gdblPeriodicRate != b.gdblPeriodicRate);
+    QCOMPARE(b.gdblPeriodicRate, std::pow(1.035, 2.0 / 26) - 1);
+}
+
+void tst_LoanDocument::longestTerm()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc, 90000);
+    doc.gintFreqOfInst = 4;
+    doc.gdblAnnualRate = 0;
+    doc.gdblBasicPayment = 1.11; // repays 99900 of 100000 over the whole term
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.gridMain0.rowCount(), 90002);
+    QCOMPARE(doc.gridMain0.row(90001).period, 90000);
+}
+
+void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound_data()
+{
+    QTest::addColumn<double>("nper");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("NaN runs no period") << std::nan("") << 2;
+    QTest::newRow("negative runs no period") << -5.0 << 2;
+    QTest::newRow("huge is capped") << 1e12 << 0;
+    QTest::newRow("half rounds to even") << 2.5 << 4;
+}
+
+void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound()
+{
+    QFETCH(double, nper);
+    QFETCH(int, rows);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc, nper);
+    doc.Calculate();
+    if (rows)
+        QCOMPARE(doc.gridMain0.rowCount(), rows);
+    else
+        QVERIFY(doc.gridMain0.rowCount() <= LoanCode::MaxPeriods + 2);
+}
+
+void tst_LoanDocument::cropAndClearHiddenGrids()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc, 12);
+    doc.Calculate();
+    const DateValue first = doc.gdtmFirstPaymentDue, last = doc.gdtmLastPaymentDue;
+    addRecord(doc.gridAnnualRate, first - 1, 5);
+    addRecord(doc.gridAnnualRate, first, 6);      // on the first due date: stays
+    addRecord(doc.gridAnnualRate, last, 7);       // on the last due date: stays
+    addRecord(doc.gridAnnualRate, last + 1, 8);
+    addRecord(doc.gridLumpSum, last + 10, 100);   // the only record, outside
+    doc.CropHiddenGrids();
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 2);
+    QCOMPARE(doc.GetAnnualRate(1), 0.06);
+    QCOMPARE(doc.GetAnnualRate(2), 0.07);
+    QCOMPARE(doc.gridLumpSum.rowCount(), 1);
+    doc.ClearHiddenGrids();
+    QCOMPARE(doc.gridAnnualRate.rowCount(), 1);
+}
+
+void tst_LoanDocument::invalidField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("expectedStart");
+    QTest::newRow("valid") << "" << "";
+    QTest::newRow("loan type") << "LoanType" << "LoanType:";
+    QTest::newRow("compounding") << "Compounding" << "Compounding:";
+    QTest::newRow("frequency") << "FrequencyOfInstallment" << "FrequencyOfInstallment:";
+    QTest::newRow("periods-per-year choice") << "PeriodsPerYearIndex" << "PeriodsPerYearIndex:";
+    QTest::newRow("unit") << "AmortizationUnit" << "AmortizationUnit:";
+    QTest::newRow("NaN amount") << "LoanAmount" << "LoanAmount:";
+    QTest::newRow("infinite price") << "PurchasePrice" << "PurchasePrice:";
+    QTest::newRow("term too long") << "NumberOfPeriods" << "NumberOfPeriods:";
+    QTest::newRow("term past 9999") << "TermEnd" << "NumberOfPeriods:";
+    QTest::newRow("first date") << "FirstPaymentDue" << "FirstPaymentDue:";
+    QTest::newRow("lump-sum amount") << "LumpSums" << "LumpSums:";
+}
+
+void tst_LoanDocument::invalidField()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, expectedStart);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    if (field == "LoanType") doc.gintLoanType = 2;
+    if (field == "Compounding") doc.gintCompounding = 4;
+    if (field == "FrequencyOfInstallment") doc.gintFreqOfInst = -1;
+    if (field == "PeriodsPerYearIndex") doc.gintPeriodsPerYearIndex = 1; // monthly has only choice 0
+    if (field == "AmortizationUnit") doc.gintAmortUnit = 3;
+    if (field == "LoanAmount") doc.gdblLoanAmount = std::nan("");
+    if (field == "PurchasePrice") doc.gvarPurchasePrice = INFINITY;
+    if (field == "NumberOfPeriods") doc.mdblNperTerm = 90001;
+    if (field == "TermEnd") { doc.gdtmFirstPaymentDue = D(9990, 1, 1); doc.mdblNperTerm = 300; }
+    if (field == "FirstPaymentDue") doc.gdtmFirstPaymentDue = D(20000, 1, 1);
+    if (field == "LumpSums") doc.gridLumpSum.addRecord("x", "abc", D(2000, 1, 1));
+    const QString got = doc.invalidField();
+    if (expectedStart.isEmpty())
+        QCOMPARE(got, QString());
+    else
+        QVERIFY2(got.startsWith(expectedStart), qPrintable(got));
+}
+
+QTEST_GUILESS_MAIN(tst_LoanDocument)
+#include "tst_loandocument.moc"

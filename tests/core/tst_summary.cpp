@@ -1,0 +1,154 @@
+#include "functions.h"
+#include "loandocument.h"
+#include "summary.h"
+#include "timeleft.h"
+
+#include <QTest>
+
+using namespace Functions;
+
+namespace {
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat f(QLocale(QLocale::English, QLocale::UnitedStates));
+    return f;
+}
+DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
+
+void setLoan(LoanDocument &doc, double periods, double payment)
+{
+    doc.gintLoanType = 1;
+    doc.gdblLoanAmount = 100000;
+    doc.gdblAnnualRate = 0.07;
+    doc.glngAmortization = 25;
+    doc.gdblBasicPayment = payment;
+    doc.gdtmFirstPaymentDue = D(1998, 11, 1);
+    doc.mdblNperTerm = periods;
+}
+} // namespace
+
+class tst_Summary : public QObject
+{
+    Q_OBJECT
+private slots:
+    void summaryRows();
+    void chartPoints_data();
+    void chartPoints();
+    void timeLeft_data();
+    void timeLeft();
+    void timeLeftTooLow();
+};
+
+void tst_Summary::summaryRows()
+{
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 300, 700.42);
+    doc.Calculate();
+    const auto rows = Summary::rows(doc, usFormat());
+    QCOMPARE(rows.size(), size_t(14));
+    const QStringList labels = {"Loan Type", "Interest Compounded", "Loan Amount", "Annual Rate", "Amortization",
+                                "Frequency of Installment", "Basic Payments", "Periodic Rate", "Periods per Year",
+                                "First Payment Date", "Last Payment Date", "Number of Periods", "Total Payments",
+                                "Interest Paid"};
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%", "25", "Monthly", "$700.42",
+                                ".5750039%", "12", "11/1/1998", "10/1/2023", "300", "$210,122.61", "$110,122.61"};
+    for (int i = 0; i < 14; ++i) {
+        QCOMPARE(rows[size_t(i)].first, labels[i]);
+        QCOMPARE(rows[size_t(i)].second, values[i]);
+    }
+    doc.gintLoanType = 0;
+    QCOMPARE(Summary::rows(doc, usFormat())[1].second, QStringLiteral("Monthly"));
+    doc.glngAmortization = 20.3992136307975;
+    QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("20.3992136307975"));
+}
+
+void tst_Summary::chartPoints_data()
+{
+    QTest::addColumn<int>("periods");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QList<int>>("someDrawnPeriods");
+    QTest::newRow("300 periods") << 300 << 51 << QList<int>{1, 7, 13, 295, 300};
+    QTest::newRow("120 periods") << 120 << 41 << QList<int>{1, 4, 118, 120};
+    QTest::newRow("51 periods") << 51 << 26 << QList<int>{1, 3, 49, 51};
+    QTest::newRow("1 period") << 1 << 1 << QList<int>{1};
+}
+
+void tst_Summary::chartPoints()
+{
+    QFETCH(int, periods);
+    QFETCH(int, points);
+    QFETCH(QList<int>, someDrawnPeriods);
+    LoanDocument doc(&usFormat());
+    setLoan(doc, periods, periods == 1 ? 200000 : 5000); // the 1-period loan repays at once
+    if (periods > 1)
+        doc.gdblBasicPayment = GetPayment(GetPeriodicRate(0.07, 12, 1, 0), periods, -100000) + 0.01;
+    if (periods > 1)
+        doc.gridLumpSum.addRecord("", "10", D(1998, 11, 10)); // a lump-sum row the search passes over
+    doc.Calculate();
+    QCOMPARE(doc.gdblActualNumberOfPeriods, double(periods));
+    const auto chart = Summary::chartPoints(doc, usFormat());
+    QCOMPARE(int(chart.size()), points);
+    QStringList drawn;
+    for (const auto &p : chart)
+        drawn << p.period;
+    for (int period : someDrawnPeriods)
+        QVERIFY2(drawn.contains(QString::number(period)), qPrintable(drawn.join(',')));
+    QCOMPARE(chart.back().period, QString::number(periods));
+    QCOMPARE(chart.back().balanceValue, 0.0);
+    QVERIFY(chart.back().cumInterestValue > 0);
+}
+
+void tst_Summary::timeLeft_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("usedRow");
+    QTest::addColumn<QString>("payments");
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("last");
+    // 24 monthly payments from 15 Jan 1998; after row 12 (15 Dec 1998, period 11) 13 are left.
+    QTest::newRow("start row uses the first payment") << 1 << 2 << "23" << "1 Year 11 Months " << "12/15/1999";
+    QTest::newRow("payment row") << 12 << 12 << "13" << "1 Year 1 Month " << "12/15/1999";
+    QTest::newRow("last payment row") << 25 << 25 << "0" << "" << "12/15/1999";
+}
+
+void tst_Summary::timeLeft()
+{
+    QFETCH(int, row);
+    QFETCH(int, usedRow);
+    QFETCH(QString, payments);
+    QFETCH(QString, years);
+    QFETCH(QString, last);
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 24, 0);
+    doc.gintLoanType = 0;
+    doc.gdblAnnualRate = 0.06;
+    doc.gdtmFirstPaymentDue = D(1998, 1, 15);
+    doc.gdblBasicPayment = RoundUp(GetPayment(0.005, 24, -100000), 2);
+    doc.Calculate();
+    const TimeLeft::Result r = TimeLeft::compute(doc, row, usFormat());
+    QCOMPARE(r.status, TimeLeft::Result::Status::Ok);
+    QCOMPARE(r.row, usedRow);
+    QCOMPARE(r.payments, payments);
+    QCOMPARE(r.years, years);
+    QCOMPARE(r.lastPayment, last);
+}
+
+void tst_Summary::timeLeftTooLow()
+{
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 24, 500); // below the first month's interest
+    doc.Calculate();
+    QCOMPARE(TimeLeft::compute(doc, 3, usFormat()).status, TimeLeft::Result::Status::PaymentTooLow);
+    // Only lump-sum rows after the chosen row: nothing to compute.
+    LoanDocument paid(&usFormat());
+    setLoan(paid, 2, 60000);
+    paid.gridLumpSum.addRecord("", "5", D(1998, 12, 10));
+    paid.Calculate();
+    const int lastRow = paid.gridMain0.rowCount() - 1;
+    QCOMPARE(paid.gridMain0.row(lastRow).kind, RowKind::LumpSum);
+    QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
+    QCOMPARE(TimeLeft::tooLowMessage(), QStringLiteral("Basic Payment is too low. This amount will never be Amortize."));
+}
+
+QTEST_GUILESS_MAIN(tst_Summary)
+#include "tst_summary.moc"

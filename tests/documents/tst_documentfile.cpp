@@ -1,0 +1,516 @@
+// The .pva reader and writer: byte-exact round trips of hand-written files, the edge cases of
+// the format, the refusals with their exact texts, hostile files, and safe writing.
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "documentfile.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "printoptions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using DocumentFile::ReadResult;
+using Status = DocumentFile::ReadResult::Status;
+
+namespace {
+
+QString dataPath(const QString &name) { return QStringLiteral(PRENTIVA_TEST_DATA "/") + name; }
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+struct Loaded
+{
+    explicit Loaded(const DisplayFormat *format) : doc(format) {}
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    ReadResult result;
+    QByteArray resaved() const { return DocumentFile::serialize(doc, columns, print); }
+};
+
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates));
+    return format;
+}
+
+// The default print options as a file without them would give.
+PrintOptions defaultPrint()
+{
+    PrintOptions p;
+    p.applyDefaults();
+    p.OptionsInitialized = 0;
+    return p;
+}
+
+} // namespace
+
+class tst_DocumentFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<Loaded> load(const QString &path, const DisplayFormat &format = usFormat())
+    {
+        auto l = std::make_unique<Loaded>(&format);
+        l->result = DocumentFile::read(path, l->doc, l->columns, l->print);
+        return l;
+    }
+    // A file made from bytes, in the test's own folder.
+    QString fileWith(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+    // The mortgage fixture with one piece replaced.
+    QString variant(const QString &name, const QByteArray &from, const QByteArray &to)
+    {
+        QByteArray bytes = bytesOf(dataPath(QStringLiteral("mortgage-changes.pva")));
+        if (!bytes.contains(from))
+            qFatal("fixture lacks %s", from.constData());
+        return fileWith(name, bytes.replace(from, to));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("mortgage with a rate change, a payment change and two lump sums") << dataPath("mortgage-changes.pva");
+        QTest::newRow("personal loan, title with commas and quotes, no changes") << dataPath("personal-loan.pva");
+        QTest::newRow("empty title and comments") << dataPath("empty-title-comments.pva");
+        QTest::newRow("three-line comments: a, empty, b") << dataPath("three-line-comments.pva");
+        QTest::newRow("weekly, hidden columns, landscape, Windows-1252 text, dated fraction")
+            << dataPath("weekly-landscape.pva");
+        QTest::newRow("example mortgage") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva");
+        QTest::newRow("example personal loan") << QStringLiteral(PRENTIVA_EXAMPLES "/personal.pva");
+    }
+    void roundTrip()
+    {
+        QFETCH(QString, path);
+        const QByteArray original = bytesOf(path);
+        QVERIFY2(!original.isEmpty(), qPrintable(path));
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, QString());
+        QCOMPARE(l->resaved(), original);
+        // The same bytes whatever the user's locale: the change tables hold locale texts.
+        const DisplayFormat german(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("dd.MM.yyyy"));
+        const auto g = load(path, german);
+        QCOMPARE(g->result.status, Status::Ok);
+        QCOMPARE(g->resaved(), original);
+        // And what was read can be computed.
+        l->doc.Calculate();
+        QVERIFY(l->doc.gridMain0.rowCount() > 2);
+    }
+
+    void readsTheMortgage()
+    {
+        const auto l = load(dataPath("mortgage-changes.pva"));
+        QCOMPARE(l->result.status, Status::Ok);
+        const LoanDocument &d = l->doc;
+        QCOMPARE(d.gintLoanType, qint16(1));
+        QCOMPARE(d.gintCompounding, qint16(0));
+        QCOMPARE(d.gstrTitle, QStringLiteral("Home mortgage"));
+        QCOMPARE(d.gstrComments, QStringLiteral("First home, 20 % down.\r\nFive-year term, then renewal."));
+        QCOMPARE(d.gvarPurchasePrice, OptionalDouble(125000));
+        QCOMPARE(d.gvarDownPayment, OptionalDouble(20));
+        QCOMPARE(d.gintDownPaymentUnit, qint16(-1));
+        QCOMPARE(d.gvarCMHC, OptionalDouble(0));
+        QCOMPARE(d.gdblLoanAmount, 100000.0);
+        QCOMPARE(d.gdblAnnualRate, 0.07);
+        QCOMPARE(d.glngAmortization, 25.0);
+        QCOMPARE(d.gdblBasicPayment, 700.42);
+        QCOMPARE(d.gdtmFirstPaymentDue, Functions::FromQDate(QDate(1998, 11, 1)));
+        QCOMPARE(d.mdblNperTerm, 300.0);
+        // Change tables: day number, value in the locale, date as displayed.
+        QCOMPARE(d.gridAnnualRate.recordCount(), 1);
+        QCOMPARE(d.gridAnnualRate.cell(1, 2), QStringLiteral("36831"));
+        QCOMPARE(d.gridAnnualRate.cell(1, 1), QStringLiteral("6.5"));
+        QCOMPARE(d.gridAnnualRate.cell(1, 0), QStringLiteral("11/1/2000"));
+        QCOMPARE(d.GetAnnualRate(1), 0.065);
+        QCOMPARE(d.gridBasicPayment.recordCount(), 1);
+        QCOMPARE(d.GetBasicPayment(1), 800.0);
+        QCOMPARE(d.gridLumpSum.recordCount(), 2);
+        QCOMPARE(d.GetLumpSumDate(2), Functions::FromQDate(QDate(2002, 3, 15)));
+        QCOMPARE(d.GetLumpSumAmount(2), 2500.0);
+        // Layout and page setup.
+        QCOMPARE(l->columns.Title[2], QStringLiteral("Opening Balance"));
+        QCOMPARE(l->columns.Width[0], qint16(600));
+        QCOMPARE(l->columns.Position[12], qint16(12));
+        QCOMPARE(l->print, defaultPrint());
+
+        l->doc.Calculate();
+        const Schedule &s = l->doc.gridMain0;
+        QCOMPARE(s.row(2).payment, 700.42);
+        int lumpRows = 0;
+        for (int r = 1; r < s.rowCount(); ++r)
+            lumpRows += s.row(r).kind == RowKind::LumpSum;
+        QCOMPARE(lumpRows, 1); // the other lump sum falls on a due date
+        QVERIFY2(std::abs(s.row(s.rowCount() - 1).closing) < 0.005, "the loan is repaid");
+    }
+
+    void readsTheSameDocument_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("sections reordered, page setup first") << dataPath("reordered-sections.pva") << QString();
+        QTest::newRow("written by another version") << dataPath("other-version.pva") << QString();
+        QTest::newRow("unknown keys: one notice for all") << dataPath("unknown-keys.pva") << DocumentFile::corruptionMessage();
+        QTest::newRow("LF line ends") << QString() << QString();
+        QTest::newRow("reader-friendly forms: spaces, quoted numbers, #NULL#") << QStringLiteral("friendly") << QString();
+    }
+    void readsTheSameDocument()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        const QByteArray canonical = bytesOf(dataPath("mortgage-changes.pva"));
+        if (path.isEmpty()) {
+            path = fileWith("lf.pva", QByteArray(canonical).replace("\r\n", "\n"));
+        } else if (path == QLatin1String("friendly")) {
+            QByteArray b = canonical;
+            b.replace("\"LoanAmount\",100000", "  \"LoanAmount\", \"100000\"");
+            b.replace("\"LoanType\",1", "LoanType,1");
+            path = fileWith("friendly.pva", b);
+        }
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, message);
+        QCOMPARE(l->resaved(), canonical);
+    }
+
+    void absentAndNullOptionals()
+    {
+        const QString path = variant("null.pva", "\"PurchasePrice\",125000", "\"PurchasePrice\",#NULL#");
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QVERIFY(!l->doc.gvarPurchasePrice.has_value());
+        QVERIFY(l->resaved().contains("\"PurchasePrice\",\r\n\"DownPayment\",20\r\n"));
+    }
+
+    void headerTextWithQuote()
+    {
+        // The quote ends the item: the rest of the line is read as further keys.
+        const auto l = load(dataPath("header-quote.pva"));
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
+        QCOMPARE(l->print.HeaderLeft, QStringLiteral("say "));
+        QCOMPARE(l->print.HeaderCenter, QStringLiteral(" "));
+        QCOMPARE(l->print.RowsPerPage, qint16(80));
+        QCOMPARE(l->doc.gdblLoanAmount, 100000.0);
+    }
+
+    // What the writer produces for single values and layouts.
+    void writerForms_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("no changes: three empty tables in a row")
+            << "none" << QByteArray("\"[AnnualRates]\",2,0\r\n\"[BasicPayments]\",2,0\r\n\"[LumpSums]\",2,0\r\n\"[ColumnsProperties]\",4,13\r\n");
+        QTest::newRow("empty title and comments") << "empty" << QByteArray("\"Title\",0\r\n\r\n\"Comments\",0\r\n\r\n\"PurchasePrice\",\r\n");
+        QTest::newRow("worked example: 4-letter title, comments of 5 and 6 letters")
+            << "worked" << QByteArray("\"Title\",4\r\nHome\r\n\"Comments\",13\r\nabcde\r\nabcdef\r\n\"PurchasePrice\"");
+        QTest::newRow("three-line comments a, empty, b") << "three" << QByteArray("\"Comments\",6\r\na\r\n\r\nb\r\n\"PurchasePrice\"");
+        QTest::newRow("bare LF and lone CR breaks are written CR LF")
+            << "lf" << QByteArray("\"Comments\",7\r\na\r\nb\r\nc\r\n\"PurchasePrice\"");
+        QTest::newRow("a title with a break is written on one line") << "title-break" << QByteArray("\"Title\",3\r\na b\r\n\"Comments\"");
+        QTest::newRow("characters outside the code page become '?'")
+            << "unencodable" << QByteArray("\"Title\",4\r\n?\xe9?\x80\r\n");
+        QTest::newRow("title with commas and quotes is raw") << "quotes" << QByteArray("\"Title\",8\r\na,\"b\", c\r\n");
+        QTest::newRow("annual rate as a fraction, a rate change in percent")
+            << "rates" << QByteArray("\"AnnualRate\",0.0725\r\n");
+        QTest::newRow("rate change amount 7.25, whole day number") << "rates" << QByteArray("\"Date\",36161\r\n\"Amount\",7.25\r\n");
+        QTest::newRow("flag -1") << "rates" << QByteArray("\"DownPaymentUnit\",-1\r\n");
+        QTest::newRow("absent optional value") << "rates" << QByteArray("\"PurchasePrice\",\r\n");
+        QTest::newRow("first payment due 1 November 1998") << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
+        QTest::newRow("a date with a time of day") << "time" << QByteArray("\"FirstPaymentDue\",#1998-11-01 12:00:00#\r\n");
+        QTest::newRow("15 significant digits") << "digits" << QByteArray("\"LoanAmount\",123456.789012346\r\n");
+        QTest::newRow("tiny and huge doubles") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",1E+20\r\n");
+        QTest::newRow("singles with 7 digits") << "print" << QByteArray("\"MarginTop\",0.3\r\n\"MarginBottom\",0.1234568\r\n");
+        QTest::newRow("portrait is #TRUE#") << "none" << QByteArray("\"Orientation\",#TRUE#\r\n");
+        QTest::newRow("landscape is #FALSE#") << "print" << QByteArray("\"Orientation\",#FALSE#\r\n");
+        QTest::newRow("a quote in a header text cannot be written") << "print" << QByteArray("\"HeaderLeft\",\"say 'hi'\"\r\n");
+        QTest::newRow("page setup header reads 25 for 26 lines")
+            << "none" << QByteArray("\"[PrintOptions]\",25,1\r\n\"Orientation\"");
+        QTest::newRow("last line ends CR LF") << "none" << QByteArray("\"TitleComments\",0\r\n");
+    }
+    void writerForms()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, expected);
+        LoanDocument doc(&usFormat());
+        ColumnProperties columns;
+        columns.setNewDocumentLayout();
+        PrintOptions print;
+        print.applyDefaults();
+        doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(1998, 11, 1));
+        if (change == QLatin1String("worked")) {
+            doc.gstrTitle = "Home";
+            doc.gstrComments = "abcde\r\nabcdef";
+        } else if (change == QLatin1String("three")) {
+            doc.gstrComments = "a\r\n\r\nb";
+        } else if (change == QLatin1String("lf")) {
+            doc.gstrComments = "a\nb\rc";
+        } else if (change == QLatin1String("title-break")) {
+            doc.gstrTitle = "a\r\nb";
+        } else if (change == QLatin1String("unencodable")) {
+            doc.gstrTitle = QString::fromUtf8("中é\U0001F600€");
+        } else if (change == QLatin1String("quotes")) {
+            doc.gstrTitle = "a,\"b\", c";
+        } else if (change == QLatin1String("rates")) {
+            doc.gdblAnnualRate = 0.0725;
+            doc.gintDownPaymentUnit = -1;
+            doc.gridAnnualRate.addRecord("1/1/1999", "7.25", 36161);
+        } else if (change == QLatin1String("time")) {
+            doc.gdtmFirstPaymentDue += 0.5;
+        } else if (change == QLatin1String("digits")) {
+            doc.gdblLoanAmount = 123456.78901234567;
+            doc.gdblAnnualRate = 1e-7;
+            doc.glngAmortization = 1e20;
+        } else if (change == QLatin1String("print")) {
+            print.Orientation = 0;
+            print.MarginTop = 0.3f;
+            print.MarginBottom = 0.12345678f;
+            print.HeaderLeft = "say \"hi\"";
+        }
+        const QByteArray bytes = DocumentFile::serialize(doc, columns, print);
+        QVERIFY2(bytes.contains(expected), bytes.constData());
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+        QCOMPARE(bytes.count("\"RecordNo\""), 13);
+
+        // Whatever was written reads back to the same bytes.
+        const auto l = load(fileWith("forms.pva", bytes));
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, QString());
+        QCOMPARE(l->resaved(), bytes);
+        if (change == QLatin1String("lf"))
+            QCOMPARE(l->doc.gstrComments, QStringLiteral("a\r\nb\r\nc"));
+        if (change == QLatin1String("three"))
+            QCOMPARE(l->doc.gstrComments, doc.gstrComments);
+        if (change == QLatin1String("time"))
+            QCOMPARE(l->doc.gdtmFirstPaymentDue, doc.gdtmFirstPaymentDue);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message"); // %1 is the path
+        const QString wrong = QStringLiteral("File '%1' cannot be opened, because it is in the wrong format or is corrupted.");
+        QTest::newRow("missing file") << m_dir.filePath("none.pva") << int(Status::Missing) << "File '%1' does not exist.";
+        QTest::newRow("empty file") << dataPath("hostile-empty.pva") << int(Status::WrongFormat) << wrong;
+        QTest::newRow("binary junk") << dataPath("hostile-junk.pva") << int(Status::WrongFormat) << wrong;
+        QTest::newRow("first item is not [Application]") << QStringLiteral("loandata-first") << int(Status::WrongFormat) << wrong;
+        QTest::newRow("a folder") << m_dir.path() << int(Status::WrongFormat) << wrong;
+        QTest::newRow("term of 1e9 periods")
+            << dataPath("hostile-term-1e9.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: NumberOfPeriods: 1000000000 is outside 0 to 90000 periods.";
+        QTest::newRow("NaN rate") << dataPath("hostile-nan.pva") << int(Status::Invalid)
+                                  << "File '%1' cannot be opened: AnnualRate: the value is not a finite number.";
+        QTest::newRow("frequency code 9") << dataPath("hostile-bad-codes.pva") << int(Status::Invalid)
+                                          << "File '%1' cannot be opened: FrequencyOfInstallment: 9 is not a payment frequency code.";
+        QTest::newRow("first payment in the year 20000")
+            << dataPath("hostile-year-20000.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: FirstPaymentDue: the date is outside the years 100 to 9999.";
+        QTest::newRow("lump sum of infinity") << QStringLiteral("inf-lump") << int(Status::Invalid)
+                                              << "File '%1' cannot be opened: LumpSums: record 2 has an amount that is not a finite number.";
+    }
+    void refusals()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (path == QLatin1String("loandata-first"))
+            path = fileWith("loandata-first.pva", "\"[LoanData]\",17,1\r\n\"[Application]\",1,1\r\n");
+        else if (path == QLatin1String("inf-lump"))
+            path = variant("inf-lump.pva", "\"Amount\",2500", "\"Amount\",Infinity");
+        const auto l = load(path);
+        QCOMPARE(int(l->result.status), status);
+        QCOMPARE(l->result.message, message.arg(path));
+    }
+
+    // A value the reader cannot take ends the reading there; what was read stays, and the user
+    // is told the file is damaged.
+    void stopsEarly_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("lumpSums");
+        QTest::addColumn<double>("loanAmount");
+        QTest::addColumn<qint16>("firstWidth");
+        QTest::newRow("truncated inside a lump-sum record") << dataPath("hostile-truncated.pva") << 1 << 100000.0 << qint16(400);
+        QTest::newRow("table count of two billion") << dataPath("hostile-huge-count.pva") << 0 << 100000.0 << qint16(400);
+        QTest::newRow("comments length of two billion") << dataPath("hostile-huge-length.pva") << 0 << 0.0 << qint16(400);
+        QTest::newRow("table count 32767") << QStringLiteral("count-32767") << 0 << 100000.0 << qint16(400);
+        QTest::newRow("amount that is no number") << QStringLiteral("abc") << 0 << 0.0 << qint16(400);
+        QTest::newRow("fourteen column records") << QStringLiteral("fourteen") << 2 << 100000.0 << qint16(600);
+        QTest::newRow("width beyond 16 bits") << QStringLiteral("wide") << 2 << 100000.0 << qint16(400);
+        QTest::newRow("a 2 MiB line") << QStringLiteral("long-line") << 0 << 0.0 << qint16(400);
+    }
+    void stopsEarly()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, lumpSums);
+        QFETCH(double, loanAmount);
+        QFETCH(qint16, firstWidth);
+        if (path == QLatin1String("count-32767"))
+            path = variant("count.pva", "\"[LumpSums]\",2,2", "\"[LumpSums]\",2,32767");
+        else if (path == QLatin1String("abc"))
+            path = variant("abc.pva", "\"LoanAmount\",100000", "\"LoanAmount\",abc");
+        else if (path == QLatin1String("fourteen"))
+            path = variant("fourteen.pva", "\"[ColumnsProperties]\",4,13", "\"[ColumnsProperties]\",4,14");
+        else if (path == QLatin1String("wide"))
+            path = variant("wide.pva", "\"Width\",600", "\"Width\",40000");
+        else if (path == QLatin1String("long-line"))
+            path = variant("long.pva", "Home mortgage", QByteArray(2 * 1024 * 1024, 'x'));
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
+        QCOMPARE(l->doc.gridLumpSum.recordCount(), lumpSums);
+        QCOMPARE(l->doc.gdblLoanAmount, loanAmount);
+        QCOMPARE(l->columns.Width[0], firstWidth);
+        QVERIFY(l->columns.positionsValid());
+        QCOMPARE(l->print, defaultPrint()); // the page setup comes after the point of the stop
+        l->doc.Calculate();
+    }
+
+    void repairsLayoutAndPageSetup_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("two columns at one position") << dataPath("hostile-bad-layout.pva") << "column layout";
+        QTest::newRow("paper code 99") << dataPath("hostile-bad-page.pva") << "Page setup";
+        QTest::newRow("negative width") << QStringLiteral("negative-width") << "column layout";
+        QTest::newRow("alignment 3") << QStringLiteral("alignment") << "column layout";
+        QTest::newRow("NaN margin") << QStringLiteral("nan-margin") << "Page setup";
+    }
+    void repairsLayoutAndPageSetup()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, note);
+        if (path == QLatin1String("negative-width"))
+            path = variant("negative.pva", "\"Width\",1100", "\"Width\",-5");
+        else if (path == QLatin1String("alignment"))
+            path = variant("alignment.pva", "\"Alignment\",4", "\"Alignment\",3");
+        else if (path == QLatin1String("nan-margin"))
+            path = variant("margin.pva", "\"MarginTop\",0.5", "\"MarginTop\",nan");
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage()) && l->result.message.contains(note),
+                 qPrintable(l->result.message));
+        QVERIFY(l->columns.positionsValid());
+        for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+            QVERIFY(l->columns.Width[size_t(i)] >= 0);
+            QVERIFY(l->columns.Alignment[size_t(i)] == 1 || l->columns.Alignment[size_t(i)] == 4 || l->columns.Alignment[size_t(i)] == 7);
+        }
+        QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
+        QVERIFY(std::isfinite(l->print.MarginTop));
+        QCOMPARE(l->doc.gridLumpSum.recordCount(), 2);
+    }
+
+    void periodsChoiceRememberedForWeekly()
+    {
+        const QString path = variant("weekly.pva", "\"FrequencyOfInstallment\",0\r\n", "\"FrequencyOfInstallment\",4\r\n");
+        QByteArray b = bytesOf(path);
+        fileWith("weekly.pva", b.replace("\"PeriodsPerYearIndex\",0", "\"PeriodsPerYearIndex\",2"));
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->doc.gintPeriodsPerYearIndexTmp, qint16(2));
+    }
+
+    void unsortedRecordsAreSorted()
+    {
+        const QString path = variant("unsorted.pva", "\"Date\",36465\r\n\"Amount\",5000\r\n\"Date\",37330\r\n\"Amount\",2500",
+                                     "\"Date\",37330\r\n\"Amount\",2500\r\n\"Date\",36465\r\n\"Amount\",5000");
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->doc.GetLumpSumDate(1), 36465.0);
+        QCOMPARE(l->resaved(), bytesOf(dataPath("mortgage-changes.pva")));
+    }
+
+    void writeAndReadBack()
+    {
+        const auto l = load(dataPath("mortgage-changes.pva"));
+        const QString path = m_dir.filePath("saved.pva");
+        QString error;
+        QVERIFY2(DocumentFile::write(path, l->doc, l->columns, l->print, &error), qPrintable(error));
+        QCOMPARE(bytesOf(path), bytesOf(dataPath("mortgage-changes.pva")));
+    }
+
+    void failedWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("folder does not exist") << "no-folder";
+        QTest::newRow("path is a folder") << "folder";
+        QTest::newRow("file size limit hit while writing") << "size-limit";
+        QTest::newRow("read-only folder") << "read-only";
+    }
+    void failedWriteKeepsTheEarlierFile()
+    {
+        QFETCH(QString, how);
+        const auto l = load(dataPath("mortgage-changes.pva"));
+        QString path;
+        QString error;
+        bool written = true;
+        if (how == QLatin1String("no-folder")) {
+            path = m_dir.filePath("no/such/folder/x.pva");
+            written = DocumentFile::write(path, l->doc, l->columns, l->print, &error);
+            QVERIFY(!QFile::exists(path));
+        } else if (how == QLatin1String("folder")) {
+            path = m_dir.filePath("a-folder.pva");
+            QVERIFY(QDir().mkpath(path));
+            written = DocumentFile::write(path, l->doc, l->columns, l->print, &error);
+            QVERIFY(QFileInfo(path).isDir());
+        } else {
+            const QString folder = m_dir.filePath(how);
+            QVERIFY(QDir().mkpath(folder));
+            path = folder + "/earlier.pva";
+            const QByteArray earlier = "\"[Application]\",1,1\r\n\"Version\",\"3.3.1\"\r\n";
+            fileWith(how + "/earlier.pva", earlier);
+            if (how == QLatin1String("size-limit")) {
+                // The file system fills up half way: the limit makes the write itself fail.
+                rlimit saved{};
+                QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+                const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+                rlimit small = saved;
+                small.rlim_cur = 512;
+                QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+                written = DocumentFile::write(path, l->doc, l->columns, l->print, &error);
+                setrlimit(RLIMIT_FSIZE, &saved);
+                std::signal(SIGXFSZ, oldHandler);
+            } else {
+                if (geteuid() == 0)
+                    QSKIP("the superuser may write into a read-only folder");
+                QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+                written = DocumentFile::write(path, l->doc, l->columns, l->print, &error);
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            }
+            QCOMPARE(bytesOf(path), earlier);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"earlier.pva"});
+        }
+        QVERIFY(!written);
+        QVERIFY2(!error.isEmpty(), "the system's reason is given");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_DocumentFile)
+#include "tst_documentfile.moc"
