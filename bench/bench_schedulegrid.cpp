@@ -20,15 +20,25 @@ ScheduleFixture &longSchedule()
     return *fixture;
 }
 
+// Argument 1: the grid is on screen and its views lay out the new rows.
 void BM_ReadFromArrayPaintCellsPaintGridInterval(benchmark::State &st)
 {
     ScheduleFixture &f = longSchedule();
-    ScheduleGrid grid(*f.doc, f.state);
-    for (auto _ : st)
-        grid.refreshAfterCalculate(nullptr);
-    st.counters["rows"] = grid.model()->rowCount();
+    QWidget window;
+    window.resize(1200, 800);
+    auto *grid = new ScheduleGrid(*f.doc, f.state, &window);
+    grid->resize(1200, 800);
+    grid->refreshAfterCalculate(nullptr);
+    if (st.range(0) == 1)
+        window.show();
+    for (auto _ : st) {
+        grid->refreshAfterCalculate(nullptr);
+        if (st.range(0) == 1)
+            grid->view()->doItemsLayout(); // the layout the views would run on the next event
+    }
+    st.counters["rows"] = grid->model()->rowCount();
 }
-BENCHMARK(BM_ReadFromArrayPaintCellsPaintGridInterval)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFromArrayPaintCellsPaintGridInterval)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AutoSizeMainGrid(benchmark::State &st)
 {
