@@ -59,7 +59,7 @@ QString plainDecimal(double value, int digits)
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (value == 0)
         return QStringLiteral("0");
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
+    if (value == std::floor(value) && std::fabs(value) < std::pow(10.0, digits))
         return QString::number(qint64(value));
     char buf[64];
     // Round to the significant digits first, then decide between fixed and exponent form.

@@ -1,4 +1,28 @@
 #include "loanwizard.h"
 
-// Placeholder until the wizard lands: behaves as if the user cancelled.
-WizardOutcome runLoanWizard(LoanDocument &, bool, QWidget *) { return {}; }
+#include "appstate.h"
+#include "frmloandata.h"
+
+namespace {
+const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
+}
+
+WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent)
+{
+    const auto settings = openSettingsStore();
+    const QString interestCompound = settings->value(kInterestCompoundKey, QStringLiteral("0")).toString();
+
+    frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
+    dialog.exec();
+    const LoanWizardModel::Outcome &outcome = dialog.outcome();
+    // The compounding of the last loan written becomes the default of the next new one.
+    if (outcome.interestCompound) {
+        settings->setValue(kInterestCompoundKey, QString::number(*outcome.interestCompound));
+        settings->sync();
+    }
+    WizardOutcome result;
+    result.gblnWizardCancelled = outcome.gblnWizardCancelled;
+    result.gblnWizardApplied = outcome.gblnWizardApplied;
+    result.blnChanged = outcome.blnChanged;
+    return result;
+}

@@ -9,6 +9,8 @@ struct WizardOutcome
 {
     bool gblnWizardCancelled = true; // Cancel was chosen
     bool gblnWizardApplied = false;  // Finish wrote a change into the document
+    bool blnChanged = false;         // the document's slot is to be marked changed (also when
+                                     // only the title or comments changed, without a recompute)
 };
 
 WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent);

@@ -200,6 +200,7 @@ void tst_DisplayFormat::plainDecimal_data()
     QTest::newRow("large uses exponent") << 1e15 << 15 << "1E+15";
     QTest::newRow("tiny uses exponent") << 1.5e-7 << 15 << "1.5E-07";
     QTest::newRow("rounding carries") << 9.9999999999999999 << 15 << "10";
+    QTest::newRow("whole single beyond 7 digits") << 12345678.0 << 7 << "1.234568E+07";
 }
 
 void tst_DisplayFormat::plainDecimal()

@@ -1,4 +1,317 @@
+// solve and new: the loan data wizard driven as a user drives it in a new document, without a
+// display. solve prints the step-3 fields as the wizard shows them; new finishes the wizard and
+// writes the document that Finish and a Save would write.
 #include "clicommon.h"
 
-int Cli::runSolve(const QStringList &) { return usage(QStringLiteral("prentiva-cli solve [options]")); }
-int Cli::runNew(const QStringList &) { return usage(QStringLiteral("prentiva-cli new [options] -o FILE.pva")); }
+#ifdef PRENTIVA_HAVE_WIZARD
+
+#include "documentfile.h"
+#include "functions.h"
+#include "loanwizardmodel.h"
+
+#include <cmath>
+
+namespace {
+
+using Field = LoanWizardModel::Field;
+using Calc = LoanWizardModel::Calculated;
+
+const QString kSolveUsage = QStringLiteral(
+    "prentiva-cli solve [--loan personal|mortgage] [--compounding semi-annual|monthly|annual|quarterly] "
+    "[--amount X] [--rate PERCENT] [--amortization N] [--unit years|months] "
+    "[--frequency monthly|2-weeks-accelerated|2-weeks|weekly-accelerated|weekly] [--periods-per-year 0|1|2] "
+    "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME]");
+const QString kNewUsage = QStringLiteral(
+    "prentiva-cli new [the options of solve] [--first-due YYYY-MM-DD] [--periods N] [--title T] [--comments C] "
+    "[--price X] [--down-percent P | --down-dollars D] [--premium P] -o FILE.pva");
+
+const QStringList kSolveOptions = {"--loan",      "--compounding", "--amount",           "--rate",
+                                   "--amortization", "--unit",     "--frequency",        "--periods-per-year",
+                                   "--payment",   "--calculate",   "--locale"};
+const QStringList kNewOptions = {"--first-due", "--periods",      "--title",        "--comments", "--price",
+                                 "--down-percent", "--down-dollars", "--premium", "-o"};
+
+struct Choice
+{
+    const char *name;
+    int code;
+};
+const Choice kLoans[] = {{"personal", LoanCode::Personal}, {"mortgage", LoanCode::Mortgage}};
+const Choice kCompoundings[] = {{"semi-annual", LoanCode::SemiAnnual},
+                                {"monthly", LoanCode::MonthlyCompounding},
+                                {"annual", LoanCode::Annual},
+                                {"quarterly", LoanCode::Quarterly}};
+const Choice kUnits[] = {{"years", LoanCode::Years}, {"months", LoanCode::Months}};
+const Choice kFrequencies[] = {{"monthly", LoanCode::Monthly},
+                               {"2-weeks-accelerated", LoanCode::TwoWeeksAccelerated},
+                               {"2-weeks", LoanCode::TwoWeeks},
+                               {"weekly-accelerated", LoanCode::WeeklyAccelerated},
+                               {"weekly", LoanCode::Weekly}};
+const Choice kCalculated[] = {{"amount", int(Calc::LoanAmount)},
+                              {"rate", int(Calc::AnnualRate)},
+                              {"amortization", int(Calc::Amortization)},
+                              {"payment", int(Calc::BasicPayment)}};
+const Choice kPeriodsPerYear[] = {{"0", 0}, {"1", 1}, {"2", 2}};
+
+// What the user enters, in the wizard's terms.
+struct Inputs
+{
+    int loanType = LoanCode::Mortgage;
+    std::optional<int> compounding, frequency, periodsPerYear, unit;
+    Calc calculated = Calc::BasicPayment;
+    OptionalDouble amount, rate, amortization, payment;
+    // new only
+    std::optional<QString> title, comments;
+    OptionalDouble price, downPercent, downDollars, premium, periods;
+    std::optional<DateValue> firstDue;
+};
+
+int badValue(const QString &text)
+{
+    Cli::printError(text);
+    return Cli::kUsage;
+}
+
+// A listed choice, or a message naming the choices.
+template <size_t N>
+bool choose(const Cli::Options &options, const char *name, const Choice (&table)[N], std::optional<int> &out)
+{
+    const auto text = options.value(QLatin1String(name));
+    if (!text)
+        return true;
+    QStringList names;
+    for (const Choice &c : table) {
+        if (*text == QLatin1String(c.name)) {
+            out = c.code;
+            return true;
+        }
+        names << QLatin1String(c.name);
+    }
+    badValue(QStringLiteral("Value '%1' of %2 is not one of: %3.").arg(*text, QLatin1String(name), names.join(QStringLiteral(", "))));
+    return false;
+}
+
+// A number the wizard's field can hold: a plain decimal (a period as decimal point), within the
+// field's range and with no more decimals than the field shows.
+bool number(const Cli::Options &options, const char *name, const NumericFormat &field, OptionalDouble &out)
+{
+    const auto text = options.value(QLatin1String(name));
+    if (!text)
+        return true;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text->trimmed(), &ok);
+    if (!ok || !std::isfinite(v))
+        return badValue(QStringLiteral("Value '%1' of %2 is not a number.").arg(*text, QLatin1String(name))), false;
+    if (!field.inRange(v)) {
+        const QLocale c = QLocale::c();
+        return badValue(QStringLiteral("Value '%1' of %2 is outside the wizard's limits (%3 to %4).")
+                            .arg(*text, QLatin1String(name), plainDecimal(field.minimum), plainDecimal(field.maximum))),
+               false;
+    }
+    if (std::fabs(field.held(v) - v) > 1e-9 * std::max(1.0, std::fabs(v)))
+        return badValue(QStringLiteral("Value '%1' of %2 has more than %3 decimals.").arg(*text, QLatin1String(name)).arg(field.decimals)),
+               false;
+    out = v;
+    return true;
+}
+
+// Reads and checks the options of solve (and those of new when `withNew`). Returns kOk or the
+// exit status of the error already reported.
+int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
+{
+    std::optional<int> loan, calculated;
+    if (!choose(options, "--loan", kLoans, loan) || !choose(options, "--compounding", kCompoundings, in.compounding) ||
+        !choose(options, "--unit", kUnits, in.unit) || !choose(options, "--frequency", kFrequencies, in.frequency) ||
+        !choose(options, "--periods-per-year", kPeriodsPerYear, in.periodsPerYear) ||
+        !choose(options, "--calculate", kCalculated, calculated))
+        return Cli::kUsage;
+    in.loanType = loan.value_or(LoanCode::Mortgage);
+    in.calculated = calculated ? Calc(*calculated) : Calc::BasicPayment;
+    if (!number(options, "--amount", LoanWizardModel::fieldFormat(Field::LoanAmount), in.amount) ||
+        !number(options, "--rate", LoanWizardModel::fieldFormat(Field::AnnualRate), in.rate) ||
+        !number(options, "--amortization", LoanWizardModel::fieldFormat(Field::Amortization), in.amortization) ||
+        !number(options, "--payment", LoanWizardModel::fieldFormat(Field::BasicPayment), in.payment))
+        return Cli::kUsage;
+
+    if (in.loanType == LoanCode::Personal && in.compounding && *in.compounding != LoanCode::MonthlyCompounding)
+        return badValue(QStringLiteral("A personal loan is always compounded monthly; --compounding must be monthly."));
+    if (in.periodsPerYear && *in.periodsPerYear != 0 && in.frequency.value_or(LoanCode::Monthly) == LoanCode::Monthly)
+        return badValue(QStringLiteral("Monthly payments have 12 periods per year; --periods-per-year must be 0."));
+    if (in.calculated == Calc::Amortization && in.unit == LoanCode::Months)
+        return badValue(QStringLiteral("A calculated amortization is given in years; --unit must be years."));
+    const std::pair<Calc, const char *> givenCalculated[] = {
+        {Calc::LoanAmount, "--amount"}, {Calc::AnnualRate, "--rate"}, {Calc::Amortization, "--amortization"}, {Calc::BasicPayment, "--payment"}};
+    for (const auto &[calc, name] : givenCalculated)
+        if (in.calculated == calc && options.value(QLatin1String(name)))
+            return badValue(QStringLiteral("%1 cannot be given: it is the calculated field.").arg(QLatin1String(name)));
+
+    if (!withNew)
+        return Cli::kOk;
+    if (options.value(QStringLiteral("--down-percent")) && options.value(QStringLiteral("--down-dollars")))
+        return Cli::usage(kNewUsage);
+    in.title = options.value(QStringLiteral("--title"));
+    in.comments = options.value(QStringLiteral("--comments"));
+    if (!number(options, "--price", LoanWizardModel::fieldFormat(Field::PurchasePrice), in.price) ||
+        !number(options, "--down-percent", LoanWizardModel::fieldFormat(Field::DownPercent), in.downPercent) ||
+        !number(options, "--down-dollars", LoanWizardModel::fieldFormat(Field::DownDollars), in.downDollars) ||
+        !number(options, "--premium", LoanWizardModel::fieldFormat(Field::CMHC), in.premium) ||
+        !number(options, "--periods", LoanWizardModel::fieldFormat(Field::TermNper), in.periods))
+        return Cli::kUsage;
+    if (const auto text = options.value(QStringLiteral("--first-due"))) {
+        const QDate d = QDate::fromString(*text, Qt::ISODate);
+        if (!d.isValid() || !Functions::IsHandledDate(Functions::FromQDate(d)))
+            return badValue(QStringLiteral("Value '%1' of --first-due is not a date YYYY-MM-DD between 0100-01-01 and 9999-12-31.").arg(*text));
+        in.firstDue = Functions::FromQDate(d);
+    }
+    return Cli::kOk;
+}
+
+int mortgageCompoundingPosition(int code)
+{
+    switch (code) {
+    case LoanCode::Annual: return 0;
+    case LoanCode::SemiAnnual: return 1;
+    case LoanCode::Quarterly: return 2;
+    default: return 3;
+    }
+}
+
+// Steps 1 to 3 as the user goes through them; step 2 only when `step2` (new).
+void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
+{
+    // The default compounding of a new document is the setting's default, so that a script
+    // gives the same loan on every machine.
+    w.openNew(QStringLiteral("0"), QDate::currentDate());
+    w.activate();
+    if (in.loanType == LoanCode::Personal)
+        w.choosePersonalLoan();
+    else if (in.compounding)
+        w.chooseCompounding(mortgageCompoundingPosition(*in.compounding));
+    w.Next();
+    if (step2) {
+        if (in.title)
+            w.editTitle(*in.title);
+        if (in.comments) {
+            QString text = *in.comments;
+            text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+            w.editComments(text);
+        }
+        if (in.price)
+            w.editPurchasePrice(in.price);
+        if (in.downPercent)
+            w.editDownPercent(in.downPercent);
+        if (in.downDollars)
+            w.editDownDollars(in.downDollars);
+        if (in.premium)
+            w.editCMHC(in.premium);
+    }
+    w.Next();
+    w.chooseCalculatedField(in.calculated);
+    if (in.frequency)
+        w.chooseFreqOfInst(*in.frequency);
+    if (in.periodsPerYear && w.periodsPerYearEnabled())
+        w.choosePeriodsPerYear(*in.periodsPerYear);
+    if (in.unit)
+        w.chooseAmortUnit(*in.unit);
+    if (in.amount && in.calculated != Calc::LoanAmount)
+        w.editLoanAmount(in.amount);
+    if (in.rate && in.calculated != Calc::AnnualRate)
+        w.editAnnualRate(in.rate);
+    if (in.amortization && in.calculated != Calc::Amortization)
+        w.editAmortization(in.amortization);
+    if (in.payment && in.calculated != Calc::BasicPayment)
+        w.editBasicPayment(in.payment);
+}
+
+const std::pair<Field, const char *> kStep3Fields[] = {
+    {Field::LoanAmount, "Loan Amount:"}, {Field::AnnualRate, "Interest Rate:"}, {Field::Amortization, "Amortization:"},
+    {Field::BasicPayment, "Basic Payments:"}};
+
+} // namespace
+
+int Cli::runSolve(const QStringList &args)
+{
+    Options options;
+    if (!parseOptions(args, kSolveOptions, {}, options) || !options.rest.isEmpty())
+        return usage(kSolveUsage);
+    DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return kUsage;
+    Inputs in;
+    if (const int status = readInputs(options, false, in))
+        return status;
+    LoanWizardModel w(format);
+    driveToStep3(w, in, false);
+    for (const auto &[field, label] : kStep3Fields)
+        printLine(QLatin1String(label) + QLatin1Char('\t') + w.fieldText(field));
+    printLine(QStringLiteral("Periodic Rate:\t") + w.fieldText(Field::PeriodicRate));
+    printLine(QStringLiteral("Periods per Year:\t") + w.periodsPerYearItems().value(w.periodsPerYearIndex()));
+    return kOk;
+}
+
+int Cli::runNew(const QStringList &args)
+{
+    Options options;
+    if (!parseOptions(args, kSolveOptions + kNewOptions, {}, options) || !options.rest.isEmpty())
+        return usage(kNewUsage);
+    const auto path = options.value(QStringLiteral("-o"));
+    if (!path || path->isEmpty())
+        return usage(kNewUsage);
+    DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return kUsage;
+    Inputs in;
+    if (const int status = readInputs(options, true, in))
+        return status;
+
+    LoanWizardModel w(format);
+    driveToStep3(w, in, true);
+    if (!w.nextEnabled()) {
+        QStringList empty;
+        for (const auto &[field, label] : kStep3Fields)
+            if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().mvarAmortization) == 0))
+                empty << QString::fromLatin1(label).chopped(1);
+        printError(QStringLiteral("The loan is incomplete, step 3 cannot be left: %1 empty or not computable.")
+                       .arg(empty.join(QStringLiteral(", "))));
+        return kUsage;
+    }
+    w.Next();
+    if (in.firstDue)
+        w.editFirstPaymentDue(*in.firstDue);
+    if (in.periods)
+        w.editTermNper(in.periods);
+    LoanDocument doc(&format);
+    doc.gstrFileName = *path;
+    const auto outcome = w.Finish(doc);
+    if (!outcome) {
+        printError(QStringLiteral("The loan cannot be finished: the number of periods of its term is not computable; give --periods."));
+        return kUsage;
+    }
+    // A new document: the default column layout, widths at the columns' minimum (no grid
+    // measures them here), and the page setup defaults.
+    ColumnProperties columns;
+    columns.setNewDocumentLayout();
+    for (int i = 0; i < ColumnProperties::kColumns; ++i)
+        columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
+    PrintOptions print;
+    print.applyDefaults();
+    print.OptionsInitialized = -1;
+    doc.Calculate();
+    QString reason;
+    if (!DocumentFile::write(*path, doc, columns, print, &reason)) {
+        printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*path, reason));
+        return kRefused;
+    }
+    return kOk;
+}
+
+#else
+
+int Cli::runSolve(const QStringList &)
+{
+    printError(QStringLiteral("This build has no loan data wizard (configured without PRENTIVA_GUI)."));
+    return kRefused;
+}
+int Cli::runNew(const QStringList &) { return runSolve({}); }
+
+#endif

@@ -1,0 +1,550 @@
+#include "frmloandata.h"
+
+#include "functions.h"
+#include "loandocument.h"
+#include "numericedit.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using Field = LoanWizardModel::Field;
+using Calc = LoanWizardModel::Calculated;
+
+namespace {
+
+// The picture on the left: a house under a rising curve of repaid principal.
+QPixmap wizardPicture(const QSize &size, qreal dpr)
+{
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, size.height());
+    g.setColorAt(0, QColor(0x1d, 0x4e, 0x89));
+    g.setColorAt(1, QColor(0x3b, 0x8e, 0xd0));
+    p.fillRect(QRectF(QPointF(0, 0), size), g);
+    const qreal w = size.width(), h = size.height();
+    // Curve of the balance falling to zero.
+    QPainterPath curve;
+    curve.moveTo(w * 0.1, h * 0.30);
+    curve.cubicTo(w * 0.55, h * 0.31, w * 0.8, h * 0.45, w * 0.9, h * 0.62);
+    p.setPen(QPen(QColor(255, 255, 255, 90), 3));
+    p.drawPath(curve);
+    // House.
+    const qreal cx = w / 2, base = h * 0.78, hw = w * 0.28;
+    QPainterPath house;
+    house.moveTo(cx - hw, base);
+    house.lineTo(cx - hw, base - hw * 1.1);
+    house.lineTo(cx, base - hw * 1.9);
+    house.lineTo(cx + hw, base - hw * 1.1);
+    house.lineTo(cx + hw, base);
+    house.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 235));
+    p.drawPath(house);
+    p.setBrush(QColor(0x2a, 0x6a, 0xb0));
+    p.drawRect(QRectF(cx - hw * 0.25, base - hw * 0.75, hw * 0.5, hw * 0.75));
+    p.drawRect(QRectF(cx - hw * 0.8, base - hw * 0.95, hw * 0.35, hw * 0.3));
+    p.drawRect(QRectF(cx + hw * 0.45, base - hw * 0.95, hw * 0.35, hw * 0.3));
+    QFont f = p.font();
+    f.setPointSizeF(f.pointSizeF() * 2.2);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(255, 255, 255, 220));
+    p.drawText(QRectF(0, h * 0.08, w, h * 0.15), Qt::AlignCenter, QStringLiteral("%"));
+    return pm;
+}
+
+// The calculated-field marker: a left-pointing arrow, blue when highlighted, grey when dimmed.
+QIcon arrowIcon(bool highlighted)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(highlighted ? QColor(0x15, 0x65, 0xc0) : QColor(0xb8, 0xb8, 0xb8));
+    const QPointF tri[3] = {QPointF(6, 16), QPointF(18, 6), QPointF(18, 26)};
+    p.drawPolygon(tri, 3);
+    p.drawRect(QRectF(17, 12, 10, 8));
+    return QIcon(pm);
+}
+
+void setItems(QComboBox *combo, const QStringList &items)
+{
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i)
+        current << combo->itemText(i);
+    if (current != items) {
+        combo->clear();
+        combo->addItems(items);
+    }
+}
+
+QLabel *readOnlyText(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setWordWrap(false);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    return label;
+}
+
+} // namespace
+
+frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QString &interestCompound, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_doc(doc), m_model(doc.format())
+{
+    setObjectName(QStringLiteral("frmLoanData"));
+    setModal(true);
+
+    auto *picture = new QLabel;
+    picture->setObjectName(QStringLiteral("picWizard"));
+    picture->setPixmap(wizardPicture(QSize(150, 360), devicePixelRatioF()));
+    picture->setFixedSize(150, 360);
+
+    m_steps = new QStackedWidget;
+    m_steps->addWidget(createStep1());
+    m_steps->addWidget(createStep2());
+    m_steps->addWidget(createStep3());
+    m_steps->addWidget(createStep4());
+
+    auto *top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addWidget(m_steps, 1);
+
+    auto *line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    cmdBack = new QPushButton(QStringLiteral("< &Back"));
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdNext = new QPushButton(QStringLiteral("&Next >"));
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"));
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (QPushButton *b : {cmdBack, cmdNext, cmdCancel})
+        b->setMinimumWidth(88);
+    cmdBack->setAutoDefault(false);
+    cmdCancel->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdBack);
+    buttons->addWidget(cmdNext);
+    buttons->addSpacing(12);
+    buttons->addWidget(cmdCancel);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->addLayout(top);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+
+    // The picker shows the display date format; QDateEdit takes the same pattern letters.
+    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
+    dtpFirstPaymentDue->setLocale(doc.format().locale());
+
+    if (gblnEditProperties)
+        m_model.openProperties(doc);
+    else
+        m_model.openNew(interestCompound, QDate::currentDate());
+    txtTitle->setText(m_model.title());
+    QString comments = m_model.comments();
+    comments.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    txtComments->setPlainText(comments);
+    showModel();
+    connectHandlers();
+    m_loading = false;
+
+    layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed-size dialog
+}
+
+frmLoanData::~frmLoanData() = default;
+
+// ---- Building the steps -------------------------------------------------------------------
+
+NumericEdit *frmLoanData::createNumeric(Field field, const char *name, const QString &toolTip)
+{
+    auto *edit = new NumericEdit(LoanWizardModel::fieldFormat(field), m_doc.format());
+    edit->setObjectName(QLatin1String(name));
+    edit->setToolTip(toolTip);
+    edit->setMinimumWidth(150);
+    m_numeric[size_t(field)] = edit;
+    return edit;
+}
+
+QLineEdit *frmLoanData::createDisplay(const char *name)
+{
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+QToolButton *frmLoanData::createArrow(Calc field, const char *name, const QString &toolTip)
+{
+    auto *b = new QToolButton;
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(toolTip);
+    b->setAutoRaise(true);
+    b->setIconSize(QSize(20, 20));
+    b->setFocusPolicy(Qt::NoFocus);
+    m_arrows[size_t(field)] = b;
+    return b;
+}
+
+QWidget *frmLoanData::createStep1()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("FrameStep1"));
+    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are calculated on a\n"
+                                            "semi-annual base while in the U.S., interests are\n"
+                                            "compounded each month."));
+    tip->setObjectName(QStringLiteral("lblTip"));
+
+    auto *type = new QGroupBox(QStringLiteral("Loan Type:"));
+    OptionPersonalLoan = new QRadioButton(QStringLiteral("Personal Loan"));
+    OptionPersonalLoan->setObjectName(QStringLiteral("OptionPersonalLoan"));
+    OptionMortgageLoan = new QRadioButton(QStringLiteral("Mortgage Loan"));
+    OptionMortgageLoan->setObjectName(QStringLiteral("OptionMortgageLoan"));
+    auto *typeLayout = new QVBoxLayout(type);
+    typeLayout->addWidget(OptionPersonalLoan);
+    typeLayout->addWidget(OptionMortgageLoan);
+
+    cboCompounding = new QComboBox;
+    cboCompounding->setObjectName(QStringLiteral("cboCompounding"));
+    auto *compounding = new QFormLayout;
+    compounding->addRow(QStringLiteral("Interest Compounded:"), cboCompounding);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tip);
+    layout->addSpacing(12);
+    layout->addWidget(type);
+    layout->addSpacing(8);
+    layout->addLayout(compounding);
+    layout->addStretch(1);
+    return page;
+}
+
+QWidget *frmLoanData::createStep2()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("FrameStep2"));
+    txtTitle = new QLineEdit;
+    txtTitle->setObjectName(QStringLiteral("txtTitle"));
+    txtTitle->setToolTip(QStringLiteral("Title"));
+    txtComments = new QPlainTextEdit;
+    txtComments->setObjectName(QStringLiteral("txtComments"));
+    txtComments->setToolTip(QStringLiteral("Tip: Use Shift-Enter to go to the next line."));
+    txtComments->setTabChangesFocus(true);
+    txtComments->setFixedHeight(72);
+    txtComments->installEventFilter(this);
+
+    auto *down = new QHBoxLayout;
+    down->setSpacing(6);
+    down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", QStringLiteral("Down Payment in Percent")));
+    down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
+    m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
+
+    auto *form = new QFormLayout(page);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("Title:"), txtTitle);
+    form->addRow(QStringLiteral("Comments:"), txtComments);
+    form->addRow(QStringLiteral("Purchase Price:"), createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
+    form->addRow(QStringLiteral("Down Payment:"), down);
+    form->addRow(QStringLiteral("CMHC Premium:"),
+                 createNumeric(Field::CMHC, "txtCMHC", QStringLiteral("Canada Mortgage and Housing Corporation")));
+    form->addRow(QStringLiteral("Amount Borrowed:"), createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
+    return page;
+}
+
+QWidget *frmLoanData::createStep3()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("FrameStep3"));
+    auto *grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+
+    auto *calcLabel = new QLabel(QStringLiteral("Calculated field:"));
+    calcLabel->setAlignment(Qt::AlignCenter);
+    grid->addWidget(calcLabel, 0, 2, Qt::AlignCenter);
+
+    cboAmortUnit = new QComboBox;
+    cboAmortUnit->setObjectName(QStringLiteral("cboAmortUnit"));
+    cboAmortUnit->addItems(LoanWizardModel::amortUnitItems());
+    auto *amortization = new QHBoxLayout;
+    amortization->setSpacing(6);
+    amortization->addWidget(createNumeric(Field::Amortization, "txtAmortization"), 1);
+    amortization->addWidget(cboAmortUnit);
+
+    cboFreqOfInst = new QComboBox;
+    cboFreqOfInst->setObjectName(QStringLiteral("cboFreqOfInst"));
+    cboFreqOfInst->addItems(LoanWizardModel::freqOfInstItems());
+    cboPeriodsPerYear = new QComboBox;
+    cboPeriodsPerYear->setObjectName(QStringLiteral("cboPeriodsPerYear"));
+    auto *periodicRate = createDisplay("txtPeriodicRate");
+    periodicRate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_display[size_t(Field::PeriodicRate)] = periodicRate;
+
+    int row = 1;
+    auto addRow = [&](const QString &label, QWidget *w, QLayout *l, QToolButton *arrow) {
+        grid->addWidget(new QLabel(label), row, 0);
+        if (w)
+            grid->addWidget(w, row, 1);
+        else
+            grid->addLayout(l, row, 1);
+        if (arrow)
+            grid->addWidget(arrow, row, 2, Qt::AlignCenter);
+        ++row;
+    };
+    addRow(QStringLiteral("Loan Amount:"), createNumeric(Field::LoanAmount, "txtLoanAmount"), nullptr,
+           createArrow(Calc::LoanAmount, "cmdCalcLoanAmount", QStringLiteral("Calculate Loan Amount")));
+    addRow(QStringLiteral("Interest Rate:"), createNumeric(Field::AnnualRate, "txtAnnualRate"), nullptr,
+           createArrow(Calc::AnnualRate, "cmdCalcAnnualRate", QStringLiteral("Calculate Interest Rate")));
+    addRow(QStringLiteral("Amortization:"), nullptr, amortization,
+           createArrow(Calc::Amortization, "cmdCalcAmortization", QStringLiteral("Calculate Amortization")));
+    addRow(QStringLiteral("Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
+    addRow(QStringLiteral("Basic Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
+           createArrow(Calc::BasicPayment, "cmdCalcBasicPayment", QStringLiteral("Calculate Basic Payment")));
+    addRow(QStringLiteral("Periodic Rate:"), periodicRate, nullptr, nullptr);
+    addRow(QStringLiteral("Periods per Year:"), cboPeriodsPerYear, nullptr, nullptr);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    return page;
+}
+
+QWidget *frmLoanData::createStep4()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("FrameStep4"));
+    auto *instructions = readOnlyText(QStringLiteral("1. Enter the Date of the First Payment due.\n"
+                                                     "\n"
+                                                     "2. Change the Number of Periods to match the length of\n"
+                                                     "your term."));
+    instructions->setObjectName(QStringLiteral("lblInstructions"));
+
+    dtpFirstPaymentDue = new QDateEdit;
+    dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
+    dtpFirstPaymentDue->setCalendarPopup(true);
+    dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()), Functions::ToQDate(Functions::MaxDate()));
+
+    auto *term = new QGroupBox(QStringLiteral("Term:"));
+    auto *form = new QFormLayout(term);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(QStringLiteral("First Payment Due:"), dtpFirstPaymentDue);
+    form->addRow(QStringLiteral("Number of Periods:"), createNumeric(Field::TermNper, "txtTermNper"));
+    m_display[size_t(Field::NumberOfYears)] = createDisplay("txtNumberOfYears");
+    m_display[size_t(Field::NumberOfMonths)] = createDisplay("txtNumberOfMonths");
+    m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");
+    form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
+    form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
+    form->addRow(QStringLiteral("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(instructions);
+    layout->addSpacing(10);
+    layout->addWidget(term);
+    layout->addStretch(1);
+    return page;
+}
+
+// ---- Wiring -------------------------------------------------------------------------------
+
+void frmLoanData::connectHandlers()
+{
+    // Each handler: the model applies the rule, then the dialog shows the result. Only the
+    // user's own actions are connected (clicked, activated, edited).
+    auto after = [this](auto &&rule) {
+        return [this, rule](auto &&...args) {
+            rule(args...);
+            showModel();
+        };
+    };
+    connect(OptionPersonalLoan, &QRadioButton::clicked, this, after([this](bool) { m_model.choosePersonalLoan(); }));
+    connect(OptionMortgageLoan, &QRadioButton::clicked, this, after([this](bool) { m_model.chooseMortgageLoan(); }));
+    connect(cboCompounding, &QComboBox::activated, this, after([this](int i) { m_model.chooseCompounding(i); }));
+    connect(cboAmortUnit, &QComboBox::activated, this, after([this](int i) { m_model.chooseAmortUnit(i); }));
+    connect(cboFreqOfInst, &QComboBox::activated, this, after([this](int i) { m_model.chooseFreqOfInst(i); }));
+    connect(cboPeriodsPerYear, &QComboBox::activated, this, after([this](int i) { m_model.choosePeriodsPerYear(i); }));
+    connect(txtTitle, &QLineEdit::textEdited, this, [this](const QString &t) { m_model.editTitle(t); });
+    connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
+        if (m_loading)
+            return;
+        QString text = txtComments->toPlainText();
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n")); // the document keeps CR LF
+        m_model.editComments(text);
+    });
+    connect(dtpFirstPaymentDue, &QDateEdit::dateChanged, this,
+            after([this](QDate d) { m_model.editFirstPaymentDue(Functions::FromQDate(d)); }));
+
+    using Edit = void (LoanWizardModel::*)(OptionalDouble);
+    const std::pair<Field, Edit> edits[] = {
+        {Field::PurchasePrice, &LoanWizardModel::editPurchasePrice}, {Field::DownPercent, &LoanWizardModel::editDownPercent},
+        {Field::DownDollars, &LoanWizardModel::editDownDollars},     {Field::CMHC, &LoanWizardModel::editCMHC},
+        {Field::AmountBorrowed, &LoanWizardModel::editAmountBorrowed}, {Field::LoanAmount, &LoanWizardModel::editLoanAmount},
+        {Field::AnnualRate, &LoanWizardModel::editAnnualRate},       {Field::Amortization, &LoanWizardModel::editAmortization},
+        {Field::BasicPayment, &LoanWizardModel::editBasicPayment},   {Field::TermNper, &LoanWizardModel::editTermNper},
+    };
+    for (const auto &[field, edit] : edits) {
+        NumericEdit *box = m_numeric[size_t(field)];
+        connect(box, &NumericEdit::valueEdited, this, after([this, edit](OptionalDouble v) { (m_model.*edit)(v); }));
+        // The box being typed in keeps the user's text; when it is left it shows the model's value.
+        connect(box, &QLineEdit::editingFinished, this, [this, box, field] { box->setValue(m_model.fieldValue(field)); });
+    }
+    for (int i = 0; i < 4; ++i)
+        connect(m_arrows[size_t(i)], &QToolButton::clicked, this,
+                after([this, i](bool) { m_model.chooseCalculatedField(Calc(i)); }));
+    connect(cmdNext, &QPushButton::clicked, this, &frmLoanData::cmdNext_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &frmLoanData::cmdBack_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmLoanData::reject);
+}
+
+QColor frmLoanData::colourOf(LoanWizardModel::Colour colour) const
+{
+    switch (colour) {
+    case LoanWizardModel::Colour::Info: return palette().color(QPalette::ToolTipBase);
+    case LoanWizardModel::Colour::LightRed: return QColor(255, 192, 192);
+    case LoanWizardModel::Colour::InactiveGrey: return palette().color(QPalette::Window);
+    case LoanWizardModel::Colour::Window: break;
+    }
+    return palette().color(QPalette::Base);
+}
+
+void frmLoanData::showModel()
+{
+    const LoanWizardModel &m = m_model;
+    setWindowTitle(m.caption());
+    m_steps->setCurrentIndex(m.step() - 1);
+    cmdBack->setEnabled(m.backEnabled());
+    cmdNext->setText(m.nextCaption());
+    cmdNext->setEnabled(m.nextEnabled());
+
+    OptionPersonalLoan->setChecked(m.values().mintLoanType == LoanCode::Personal);
+    OptionMortgageLoan->setChecked(m.values().mintLoanType == LoanCode::Mortgage);
+    setItems(cboCompounding, m.compoundingItems());
+    cboCompounding->setCurrentIndex(m.compoundingIndex());
+
+    for (int i = 0; i < LoanWizardModel::kFieldCount; ++i) {
+        const Field field = Field(i);
+        if (NumericEdit *box = m_numeric[size_t(i)]) {
+            box->setValue(m.fieldValue(field));
+            box->setEnabled(m.fieldEnabled(field));
+            box->setBackgroundColour(colourOf(m.fieldColour(field)));
+        } else if (QLineEdit *display = m_display[size_t(i)]) {
+            display->setText(m.fieldText(field));
+            QPalette p = display->palette();
+            p.setColor(QPalette::Base, colourOf(m.fieldColour(field)));
+            display->setPalette(p);
+        }
+    }
+    cboAmortUnit->setCurrentIndex(m.values().mintAmortUnit);
+    cboAmortUnit->setEnabled(m.amortUnitEnabled());
+    cboFreqOfInst->setCurrentIndex(m.values().mintFreqOfInst);
+    setItems(cboPeriodsPerYear, m.periodsPerYearItems());
+    cboPeriodsPerYear->setCurrentIndex(m.periodsPerYearIndex());
+    cboPeriodsPerYear->setEnabled(m.periodsPerYearEnabled());
+    for (int i = 0; i < 4; ++i)
+        m_arrows[size_t(i)]->setIcon(arrowIcon(m.values().mintCalculatedField == Calc(i)));
+    if (const auto first = m.values().mvarFirstPaymentDue) {
+        const QSignalBlocker block(dtpFirstPaymentDue);
+        dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));
+    }
+}
+
+void frmLoanData::SetStepFocus()
+{
+    switch (m_model.stepFocus()) {
+    case LoanWizardModel::Focus::Compounding: cboCompounding->setFocus(); break;
+    case LoanWizardModel::Focus::Title: txtTitle->setFocus(); break;
+    case LoanWizardModel::Focus::LoanAmount: m_numeric[size_t(Field::LoanAmount)]->setFocus(); break;
+    case LoanWizardModel::Focus::AnnualRate: m_numeric[size_t(Field::AnnualRate)]->setFocus(); break;
+    case LoanWizardModel::Focus::FirstPaymentDue: dtpFirstPaymentDue->setFocus(); break;
+    }
+}
+
+void frmLoanData::cmdNext_Click()
+{
+    if (m_model.step() == 4) {
+        if (const auto outcome = m_model.Finish(m_doc)) {
+            m_outcome = *outcome;
+            done(QDialog::Accepted);
+        }
+        return;
+    }
+    m_model.Next();
+    showModel();
+    SetStepFocus();
+}
+
+void frmLoanData::cmdBack_Click()
+{
+    m_model.Back();
+    showModel();
+    SetStepFocus();
+}
+
+void frmLoanData::reject()
+{
+    m_outcome = m_model.Cancel();
+    QDialog::reject();
+}
+
+void frmLoanData::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_model.activate();
+    showModel();
+    SetStepFocus();
+}
+
+bool frmLoanData::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_model.isClosed()) {
+        m_model.activate();
+        showModel();
+    }
+    return QDialog::event(event);
+}
+
+// In the comments, Enter is the default button as everywhere in the dialog; Shift-Enter
+// starts a new line.
+bool frmLoanData::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == txtComments && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ShiftModifier)
+                txtComments->insertPlainText(QStringLiteral("\n"));
+            else if (cmdNext->isEnabled())
+                cmdNext->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The loan data wizard dialog: four step panels beside a picture, Back / Next (Finish) / Cancel.
+// Every user edit goes to LoanWizardModel, which holds the rules; the dialog then shows the
+// model's state again. Finish writes the loan into the document it was opened on.
+#include "loanwizardmodel.h"
+
+#include <QDialog>
+
+#include <array>
+
+class LoanDocument;
+class NumericEdit;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+
+class frmLoanData : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `interestCompound` is the stored "Interest Compound" setting (used for a new document).
+    frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QString &interestCompound, QWidget *parent = nullptr);
+    ~frmLoanData() override;
+
+    // What the caller learns once the dialog has closed.
+    const LoanWizardModel::Outcome &outcome() const { return m_outcome; }
+    const LoanWizardModel &model() const { return m_model; }
+
+public slots:
+    void reject() override; // Cancel and Esc
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *createStep1();
+    QWidget *createStep2();
+    QWidget *createStep3();
+    QWidget *createStep4();
+    NumericEdit *createNumeric(LoanWizardModel::Field field, const char *name, const QString &toolTip = {});
+    QLineEdit *createDisplay(const char *name);
+    QToolButton *createArrow(LoanWizardModel::Calculated field, const char *name, const QString &toolTip);
+    void connectHandlers();
+
+    void cmdNext_Click();
+    void cmdBack_Click();
+    // Shows the model's state in the widgets; the program's own writes raise no handler.
+    void showModel();
+    void SetStepFocus();
+    QColor colourOf(LoanWizardModel::Colour colour) const;
+
+    LoanDocument &m_doc;
+    LoanWizardModel m_model;
+    LoanWizardModel::Outcome m_outcome;
+    bool m_loading = true;
+
+    QStackedWidget *m_steps = nullptr;
+    QPushButton *cmdBack = nullptr, *cmdNext = nullptr, *cmdCancel = nullptr;
+    QRadioButton *OptionPersonalLoan = nullptr, *OptionMortgageLoan = nullptr;
+    QComboBox *cboCompounding = nullptr;
+    QLineEdit *txtTitle = nullptr;
+    QPlainTextEdit *txtComments = nullptr;
+    std::array<NumericEdit *, LoanWizardModel::kFieldCount> m_numeric{};
+    std::array<QLineEdit *, LoanWizardModel::kFieldCount> m_display{};
+    QComboBox *cboAmortUnit = nullptr, *cboFreqOfInst = nullptr, *cboPeriodsPerYear = nullptr;
+    std::array<QToolButton *, 4> m_arrows{};
+    QDateEdit *dtpFirstPaymentDue = nullptr;
+};

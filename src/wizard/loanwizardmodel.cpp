@@ -1,0 +1,986 @@
+#include "loanwizardmodel.h"
+
+#include "functions.h"
+#include "loandocument.h"
+
+#include <cmath>
+
+using namespace Functions;
+using Field = LoanWizardModel::Field;
+using Colour = LoanWizardModel::Colour;
+using Calculated = LoanWizardModel::Calculated;
+
+namespace {
+
+// The standard annuity functions with no future value and payments at the end of each period,
+// in the usual sign convention (a payment made is negative, money received positive).
+//   PV   = -pmt * (1 - (1 + r)^-n) / r             (-pmt * n at a zero rate)
+//   NPer = log(pmt / (pmt + pv * r)) / log(1 + r)  (-pv / pmt at a zero rate)
+double PV(double rate, double nper, double pmt)
+{
+    if (1 + rate == 1)
+        return -pmt * nper;
+    return -pmt * (1 - std::pow(1 + rate, -nper)) / rate;
+}
+
+// Empty when no number of periods repays the loan: a payment that does not cover the
+// interest, a zero payment.
+OptionalDouble NPer(double rate, double pmt, double pv)
+{
+    double n;
+    if (1 + rate == 1) {
+        if (pmt == 0)
+            return std::nullopt;
+        n = -pv / pmt;
+    } else {
+        const double ratio = pmt / (pmt + pv * rate);
+        if (!(ratio > 0))
+            return std::nullopt;
+        n = std::log(ratio) / std::log1p(rate);
+    }
+    if (!std::isfinite(n) || n < 0)
+        return std::nullopt;
+    return n;
+}
+
+// Mortgage compounding list position -> compounding code, and back.
+constexpr int kMortgageCodeAt[4] = {LoanCode::Annual, LoanCode::SemiAnnual, LoanCode::Quarterly,
+                                    LoanCode::MonthlyCompounding};
+int mortgagePositionOf(int code)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kMortgageCodeAt[i] == code)
+            return i;
+    return -1;
+}
+
+// Payments per month of each frequency, for carrying a payment over to another frequency.
+constexpr double kPaymentsPerMonth[5] = {1, 24.0 / 12, 26.0 / 12, 48.0 / 12, 52.0 / 12};
+
+bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
+
+} // namespace
+
+LoanWizardModel::LoanWizardModel(const DisplayFormat &format) : m_format(format) { reset(); }
+
+NumericFormat LoanWizardModel::fieldFormat(Field field)
+{
+    using K = NumericFormat::Kind;
+    switch (field) {
+    case Field::PurchasePrice:
+    case Field::DownDollars:
+    case Field::AmountBorrowed: return {K::Money, 2, 0, 9999999999.0};
+    case Field::DownPercent:
+    case Field::CMHC:
+    case Field::AnnualRate: return {K::Percent, 3, 0, 1000};
+    case Field::LoanAmount:
+    case Field::BasicPayment: return {K::Money, 2, 0, 9999999999.99};
+    case Field::Amortization: return {K::Decimal, 3, 0, 9999};
+    case Field::TermNper: return {K::Whole, 0, 1, double(LoanCode::MaxPeriods)};
+    default: return {};
+    }
+}
+
+QStringList LoanWizardModel::freqOfInstItems()
+{
+    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelarated)"), QStringLiteral("2 Weeks"),
+            QStringLiteral("Weekly (accelarated)"), QStringLiteral("Weekly")};
+}
+
+QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
+
+QString LoanWizardModel::fieldText(Field field) const
+{
+    const FieldState &s = m_fields[size_t(field)];
+    if (!isNumeric(field))
+        return s.text;
+    return s.value ? fieldFormat(field).text(*s.value, m_format) : QString();
+}
+
+QString LoanWizardModel::caption() const { return QStringLiteral("Loan Data Wizard - Step %1 of 4").arg(m_step); }
+
+LoanWizardModel::Focus LoanWizardModel::stepFocus() const
+{
+    switch (m_step) {
+    case 1: return Focus::Compounding;
+    case 2: return Focus::Title;
+    case 3: return fieldEnabled(Field::LoanAmount) ? Focus::LoanAmount : Focus::AnnualRate;
+    default: return Focus::FirstPaymentDue;
+    }
+}
+
+void LoanWizardModel::reset()
+{
+    v = Values{};
+    f = Flags{};
+    m_fields = {};
+    m_title.clear();
+    m_comments.clear();
+    m_docTitle.clear();
+    m_docComments.clear();
+    m_compoundingItems.clear();
+    m_compoundingIndex = -1;
+    m_amortUnitEnabled = true;
+    m_periodsPerYearItems.clear();
+    m_periodsPerYearIndex = -1;
+    m_periodsPerYearEnabled = false;
+    m_closed = false;
+    m_backEnabled = false;
+    m_nextEnabled = true;
+    m_nextCaption = QStringLiteral("&Next >");
+    m_today = QDate::currentDate();
+}
+
+// ---- Opening ------------------------------------------------------------------------------
+
+void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
+{
+    reset();
+    m_editProperties = false;
+    m_today = today;
+    SetLoanType(std::nullopt);
+    // An unreadable stored code would leave the loan without a compounding the engine knows;
+    // the default semi-annual compounding is taken instead.
+    bool ok = false;
+    const int code = interestCompound.trimmed().toInt(&ok);
+    SetCompounding(ok && code >= 0 && code <= 3 ? code : LoanCode::SemiAnnual);
+    SetPurchasePrice(std::nullopt);
+    SetDownPercent(std::nullopt);
+    SetDownDollars(std::nullopt);
+    SetCMHC(std::nullopt);
+    SetAmountBorrowed(std::nullopt);
+    SetAmortUnit(std::nullopt);
+    SetFreqOfInst(std::nullopt);
+    v.mintPeriodsPerYearIndexTmp = 1;
+    SetPeriodsPerYear(std::nullopt);
+    SetFirstPaymentDue(std::nullopt);
+    UpdateLastPaymentDue();
+    UpdateTermLength();
+    showStep(1);
+}
+
+void LoanWizardModel::openProperties(const LoanDocument &doc)
+{
+    reset();
+    m_editProperties = true;
+    m_docTitle = doc.gstrTitle;
+    m_docComments = doc.gstrComments;
+    SetLoanType(doc.gintLoanType);
+    SetCompounding(doc.gintCompounding);
+    m_title = doc.gstrTitle;
+    m_comments = doc.gstrComments;
+    SetPurchasePrice(doc.gvarPurchasePrice);
+    v.mintDownPaymentUnit = doc.gintDownPaymentUnit != 0;
+    if (v.mintDownPaymentUnit) {
+        SetDownPercent(doc.gvarDownPayment);
+        DeriveDownDollars();
+    } else {
+        SetDownDollars(doc.gvarDownPayment);
+        DeriveDownPercent();
+    }
+    SetCMHC(doc.gvarCMHC);
+    SetAmountBorrowed(doc.gvarAmountBorrowed);
+    SetLoanAmount(doc.gdblLoanAmount);
+    SetFreqOfInst(doc.gintFreqOfInst);
+    v.mintPeriodsPerYearIndexTmp = doc.gintPeriodsPerYearIndexTmp;
+    SetPeriodsPerYear(doc.gintPeriodsPerYearIndex);
+    SetAnnualRate(doc.gdblAnnualRate);
+    UpdatePeriodicRate();
+    SetAmortUnit(doc.gintAmortUnit);
+    SetAmortization(doc.glngAmortization);
+    SetBasicPayment(doc.gdblBasicPayment);
+    SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
+    SetTermNper(doc.mdblNperTerm);
+    f.mblnRateBasisChanged = f.mblnAmountBorrowedChanged = f.mblnStep3Changed = f.mblnLoanChanged = false;
+    showStep(1);
+}
+
+void LoanWizardModel::activate()
+{
+    f.mblnHandlersEnabled = true;
+    UpdateButtons();
+}
+
+void LoanWizardModel::showStep(int step) { m_step = step; }
+
+// ---- Field writes -------------------------------------------------------------------------
+
+OptionalDouble LoanWizardModel::show(Field field, OptionalDouble value)
+{
+    FieldState &s = m_fields[size_t(field)];
+    const NumericFormat fmt = fieldFormat(field);
+    if (!isFinite(value) || !fmt.inRange(fmt.held(*value))) {
+        s.value.reset();
+        return std::nullopt;
+    }
+    s.value = fmt.held(*value);
+    return s.value;
+}
+
+// ---- Step 1 -------------------------------------------------------------------------------
+
+void LoanWizardModel::SetLoanType(OptionalDouble type)
+{
+    v.mintLoanType = type && *type == LoanCode::Personal ? LoanCode::Personal : LoanCode::Mortgage;
+    if (v.mintLoanType == LoanCode::Personal)
+        m_compoundingItems = {QStringLiteral("Monthly")};
+    else
+        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quaterly"),
+                              QStringLiteral("Monthly (United State)")};
+    m_compoundingIndex = -1;
+}
+
+void LoanWizardModel::SetCompounding(OptionalDouble code)
+{
+    const int c = code ? int(*code) : LoanCode::SemiAnnual;
+    v.mintCompounding = qint16(c);
+    if (v.mintLoanType == LoanCode::Personal)
+        m_compoundingIndex = c == 0 ? 0 : -1;
+    else
+        m_compoundingIndex = mortgagePositionOf(c);
+}
+
+void LoanWizardModel::selectCompoundingPosition(int position)
+{
+    if (position < 0 || position >= m_compoundingItems.size())
+        return;
+    m_compoundingIndex = position;
+    v.mintCompounding = qint16(v.mintLoanType == LoanCode::Personal ? 0 : kMortgageCodeAt[position]);
+}
+
+int LoanWizardModel::compoundingPeriods() const
+{
+    if (v.mintLoanType == LoanCode::Personal)
+        return 12;
+    switch (v.mintCompounding) {
+    case LoanCode::SemiAnnual: return 2;
+    case LoanCode::MonthlyCompounding: return 12;
+    case LoanCode::Annual: return 1;
+    case LoanCode::Quarterly: return 4;
+    default: return 0;
+    }
+}
+
+void LoanWizardModel::choosePersonalLoan()
+{
+    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Personal)
+        return;
+    if (m_compoundingIndex >= 0)
+        v.mvarSavedCompoundingIndex = m_compoundingIndex;
+    else
+        v.mvarSavedCompoundingIndex.reset();
+    SetLoanType(LoanCode::Personal);
+    SetCompounding(0);
+    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+    UpdateButtons();
+}
+
+void LoanWizardModel::chooseMortgageLoan()
+{
+    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Mortgage)
+        return;
+    SetLoanType(LoanCode::Mortgage);
+    if (!v.mvarSavedCompoundingIndex)
+        SetCompounding(LoanCode::MonthlyCompounding);
+    else
+        selectCompoundingPosition(*v.mvarSavedCompoundingIndex);
+    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+    UpdateButtons();
+}
+
+void LoanWizardModel::chooseCompounding(int position)
+{
+    if (!f.mblnHandlersEnabled || position < 0 || position >= m_compoundingItems.size())
+        return;
+    selectCompoundingPosition(position);
+    // The periodic rate and the payment follow when step 3 is entered again.
+    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+    UpdateButtons();
+}
+
+// ---- Step 2 -------------------------------------------------------------------------------
+
+void LoanWizardModel::editTitle(const QString &text)
+{
+    m_title = text;
+    if (text != m_docTitle)
+        f.mblnTitleChanged = true;
+}
+
+void LoanWizardModel::editComments(const QString &text)
+{
+    m_comments = text;
+    if (text != m_docComments)
+        f.mblnTitleChanged = true;
+}
+
+void LoanWizardModel::SetPurchasePrice(OptionalDouble value) { v.mvarPurchasePrice = show(Field::PurchasePrice, value); }
+
+void LoanWizardModel::SetDownPercent(OptionalDouble value) { v.mvarDownPercent = show(Field::DownPercent, value); }
+
+void LoanWizardModel::SetDownDollars(OptionalDouble value) { v.mvarDownDollars = show(Field::DownDollars, value); }
+
+// Percent from dollars: 100 x dollars / price, while the down payment does not exceed the price.
+void LoanWizardModel::DeriveDownPercent()
+{
+    const OptionalDouble &price = v.mvarPurchasePrice, &dollars = v.mvarDownDollars;
+    if (!price || *price == 0 || !dollars || *dollars / *price > 1) {
+        clearField(Field::DownPercent);
+        v.mvarDownPercent.reset();
+        return;
+    }
+    const double p = 100 * *dollars / *price;
+    if (p < 0.001) {
+        clearField(Field::DownPercent); // shown empty; the working value stays
+        return;
+    }
+    v.mvarDownPercent = show(Field::DownPercent, p);
+}
+
+// Dollars from percent: price x percent / 100.
+void LoanWizardModel::DeriveDownDollars()
+{
+    if (!v.mvarPurchasePrice || !v.mvarDownPercent) {
+        clearField(Field::DownDollars);
+        v.mvarDownDollars.reset();
+        return;
+    }
+    if (const OptionalDouble shown = show(Field::DownDollars, *v.mvarPurchasePrice * *v.mvarDownPercent / 100))
+        v.mvarDownDollars = shown; // above the field's maximum it is shown empty, the value stays
+}
+
+// The premium rule: 3.75 % below 10 % down, 2.5 % below 25 %, none from 25 % on.
+void LoanWizardModel::SetCMHC(OptionalDouble value)
+{
+    if (!value) {
+        const OptionalDouble p = fieldValue(Field::DownPercent);
+        if (!p) {
+            clearField(Field::CMHC);
+            v.mvarCMHC.reset();
+            return;
+        }
+        value = *p < 10 ? 3.75 : *p < 25 ? 2.5 : 0.0;
+    }
+    v.mvarCMHC = show(Field::CMHC, value);
+}
+
+// (price - down payment) plus the premium on it.
+void LoanWizardModel::SetAmountBorrowed(OptionalDouble value)
+{
+    if (value) {
+        v.mvarAmountBorrowed = show(Field::AmountBorrowed, value);
+        return;
+    }
+    if (!v.mvarPurchasePrice || !v.mvarDownDollars || !v.mvarCMHC) {
+        clearField(Field::AmountBorrowed);
+        v.mvarAmountBorrowed.reset();
+        return;
+    }
+    const double base = *v.mvarPurchasePrice - *v.mvarDownDollars;
+    const double a = base + base * *v.mvarCMHC / 100;
+    if (a < 0) {
+        clearField(Field::AmountBorrowed); // shown empty; the working value stays
+        return;
+    }
+    if (const OptionalDouble shown = show(Field::AmountBorrowed, a))
+        v.mvarAmountBorrowed = shown;
+}
+
+void LoanWizardModel::editPurchasePrice(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    SetPurchasePrice(value);
+    if (v.mintDownPaymentUnit)
+        downPercentChanged(fieldValue(Field::DownPercent));
+    else
+        downDollarsChanged(fieldValue(Field::DownDollars));
+    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::downPercentChanged(OptionalDouble value)
+{
+    SetDownPercent(value);
+    DeriveDownDollars();
+    SetCMHC(std::nullopt);
+    SetAmountBorrowed(std::nullopt);
+    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::downDollarsChanged(OptionalDouble value)
+{
+    SetDownDollars(value);
+    DeriveDownPercent();
+    SetCMHC(std::nullopt);
+    SetAmountBorrowed(std::nullopt);
+    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::editDownPercent(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    v.mintDownPaymentUnit = true;
+    downPercentChanged(value);
+}
+
+void LoanWizardModel::editDownDollars(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    v.mintDownPaymentUnit = false;
+    downDollarsChanged(value);
+}
+
+void LoanWizardModel::editCMHC(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    SetCMHC(value);
+    SetAmountBorrowed(std::nullopt);
+    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::editAmountBorrowed(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    SetAmountBorrowed(value);
+    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+}
+
+// ---- Step 3: the four quantities ----------------------------------------------------------
+
+// Given empty: the present value of the payments, an empty rate or payment counting as 0.
+void LoanWizardModel::SetLoanAmount(OptionalDouble value)
+{
+    if (!value)
+        value = PV(valueOrZero(v.mvarPeriodicRate), v.mdblNper, -valueOrZero(v.mvarBasicPayment));
+    v.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
+    UpdateButtons();
+}
+
+// Given a fraction: stored, shown in percent. Given empty: solved from loan, payment and
+// periods; the periodic rate found is turned into the annual rate of the loan's compounding,
+// ((1 + r)^P)^(1/m) - 1) x m, rounded to 5 decimals.
+void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
+{
+    if (!fraction) {
+        if (v.mvarLoanAmount && v.mvarBasicPayment && v.mdblNper > 0) {
+            const double r = SolvePeriodicRate(v.mdblNper, *v.mvarBasicPayment, *v.mvarLoanAmount);
+            const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
+            const double m = compoundingPeriods();
+            const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
+            if (std::isfinite(annual) && 100 * annual <= 1000)
+                fraction = annual;
+        }
+    }
+    v.mvarAnnualRate = isFinite(fraction) && show(Field::AnnualRate, *fraction * 100) ? fraction : std::nullopt;
+    if (!v.mvarAnnualRate)
+        clearField(Field::AnnualRate);
+    UpdateButtons();
+}
+
+// Given a length: stored, and the periods follow. Given empty: the periods that repay the loan
+// with the payment, kept only when they make more than a tenth of a year.
+void LoanWizardModel::SetAmortization(OptionalDouble value)
+{
+    if (value) {
+        if (!show(Field::Amortization, value)) {
+            v.mvarAmortization.reset();
+            v.mdblNper = 0;
+        } else {
+            v.mvarAmortization = value;
+            v.mdblNper = AmortizationToPeriods(*value, v.mintAmortUnit, v.mintFreqOfInst);
+        }
+        UpdateButtons();
+        return;
+    }
+    const OptionalDouble n = NPer(valueOrZero(v.mvarPeriodicRate), -valueOrZero(v.mvarBasicPayment), valueOrZero(v.mvarLoanAmount));
+    const double perYear = std::floor(GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex));
+    OptionalDouble amortization;
+    if (n && perYear > 0 && *n / perYear > 0.1)
+        amortization = show(Field::Amortization, PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0));
+    if (amortization) {
+        v.mvarAmortization = PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0);
+        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, v.mintFreqOfInst);
+    } else {
+        clearField(Field::Amortization);
+        v.mvarAmortization.reset();
+        v.mdblNper = 0;
+    }
+    UpdateButtons();
+}
+
+void LoanWizardModel::SetAmortUnit(OptionalDouble unit)
+{
+    v.mintAmortUnit = unit && *unit == LoanCode::Months ? LoanCode::Months : LoanCode::Years;
+}
+
+void LoanWizardModel::SetFreqOfInst(OptionalDouble frequency)
+{
+    const int fr = frequency ? int(*frequency) : LoanCode::Monthly;
+    v.mintFreqOfInst = qint16(fr >= 0 && fr <= 4 ? fr : LoanCode::Monthly);
+}
+
+OptionalDouble LoanWizardModel::ComputeBasicPayment() const
+{
+    if (v.mdblNper == 0 || !v.mvarLoanAmount)
+        return std::nullopt;
+    const double p = GetPayment(valueOrZero(v.mvarPeriodicRate), v.mdblNper, -*v.mvarLoanAmount);
+    if (!std::isfinite(p))
+        return std::nullopt;
+    return p;
+}
+
+// Given empty: the level payment. Either way the colour tells how the payment shown compares
+// with the one that amortizes the loan and with one period's interest plus a cent.
+void LoanWizardModel::SetBasicPayment(OptionalDouble value)
+{
+    v.mvarBasicPayment = value ? value : ComputeBasicPayment();
+    if (!isFinite(v.mvarBasicPayment) || !show(Field::BasicPayment, RoundAmount(*v.mvarBasicPayment, 2))) {
+        clearField(Field::BasicPayment);
+        v.mvarBasicPayment.reset();
+        setColour(Field::BasicPayment, Colour::Window);
+        v.mdblMinimumPayment = 0;
+        UpdateButtons();
+        return;
+    }
+    v.mdblMinimumPayment = GetMinimumPayment(v.mvarLoanAmount, valueOrZero(v.mvarPeriodicRate));
+    const double shown = RoundAmount(*v.mvarBasicPayment, 2);
+    const OptionalDouble computed = ComputeBasicPayment();
+    if (computed && RoundAmount(*computed, 2) == shown)
+        setColour(Field::BasicPayment, Colour::Window);
+    else
+        setColour(Field::BasicPayment, shown >= v.mdblMinimumPayment ? Colour::Info : Colour::LightRed);
+    UpdateButtons();
+}
+
+// ---- Periodic rate and periods per year ---------------------------------------------------
+
+void LoanWizardModel::UpdatePeriodicRate()
+{
+    bool shown = false;
+    if (v.mvarAnnualRate) {
+        v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
+        const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
+        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > 1000;
+        if (std::isfinite(r) && !overLimit) {
+            v.mvarPeriodicRate = r;
+            setText(Field::PeriodicRate, m_format.rate8(r));
+            shown = true;
+        }
+    }
+    if (!shown) {
+        v.mvarPeriodicRate.reset();
+        setText(Field::PeriodicRate, QString());
+    }
+    UpdateButtons();
+}
+
+void LoanWizardModel::SetPeriodsPerYear(OptionalDouble position)
+{
+    const int fr = v.mintFreqOfInst;
+    m_periodsPerYearItems.clear();
+    for (int i = 0; i < (fr == LoanCode::Monthly ? 1 : 3); ++i)
+        m_periodsPerYearItems << GetPeriodsPerYearName(fr, i);
+    m_periodsPerYearEnabled = fr != LoanCode::Monthly;
+    int pos = position ? int(*position) : fr == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
+    if (pos < 0 || pos >= m_periodsPerYearItems.size())
+        pos = 0; // a position the list does not have would give no periods per year at all
+    m_periodsPerYearIndex = pos;
+    v.mintPeriodsPerYearIndex = qint16(pos);
+    v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, fr, pos);
+    if (fr != LoanCode::Monthly)
+        v.mintPeriodsPerYearIndexTmp = qint16(pos);
+}
+
+// ---- Step 3 handlers ----------------------------------------------------------------------
+
+// After an edit, the calculated field is solved again from the other three.
+void LoanWizardModel::reSolve(Edited edited)
+{
+    const bool rateBasis = edited == Edited::AnnualRate || edited == Edited::PeriodsPerYear;
+    switch (v.mintCalculatedField) {
+    case Calculated::LoanAmount:
+        if (rateBasis)
+            UpdatePeriodicRate();
+        SetLoanAmount(std::nullopt);
+        break;
+    case Calculated::AnnualRate:
+        SetAnnualRate(std::nullopt);
+        UpdatePeriodicRate();
+        break;
+    case Calculated::Amortization:
+        if (rateBasis)
+            UpdatePeriodicRate();
+        SetAmortization(std::nullopt);
+        break;
+    case Calculated::BasicPayment:
+        if (edited == Edited::BasicPayment) {
+            SetBasicPayment(v.mvarBasicPayment);
+        } else {
+            if (rateBasis)
+                UpdatePeriodicRate();
+            SetBasicPayment(std::nullopt);
+        }
+        break;
+    }
+    f.mblnStep3Changed = f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::loanAmountChanged(OptionalDouble value)
+{
+    if (value) {
+        SetLoanAmount(value);
+    } else {
+        clearField(Field::LoanAmount);
+        v.mvarLoanAmount.reset();
+    }
+    reSolve(Edited::LoanAmount);
+    UpdateButtons();
+}
+
+void LoanWizardModel::editLoanAmount(OptionalDouble value)
+{
+    if (f.mblnHandlersEnabled)
+        loanAmountChanged(value);
+}
+
+void LoanWizardModel::editAnnualRate(OptionalDouble percent)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    if (isFinite(percent)) {
+        SetAnnualRate(*percent / 100);
+    } else {
+        clearField(Field::AnnualRate);
+        v.mvarAnnualRate.reset();
+    }
+    reSolve(Edited::AnnualRate);
+    UpdateButtons();
+}
+
+void LoanWizardModel::amortizationSteps(OptionalDouble value)
+{
+    if (value) {
+        SetAmortization(value);
+    } else {
+        clearField(Field::Amortization);
+        v.mvarAmortization.reset();
+        v.mdblNper = 0;
+    }
+    SetTermNper(RoundUp(v.mdblNper, 0));
+    reSolve(Edited::Amortization);
+    UpdateButtons();
+}
+
+void LoanWizardModel::editAmortization(OptionalDouble value)
+{
+    if (f.mblnHandlersEnabled)
+        amortizationSteps(value);
+}
+
+void LoanWizardModel::chooseAmortUnit(int position)
+{
+    if (!f.mblnHandlersEnabled || !m_amortUnitEnabled || position < 0 || position > 1)
+        return;
+    SetAmortUnit(position);
+    amortizationSteps(fieldValue(Field::Amortization));
+}
+
+void LoanWizardModel::editBasicPayment(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    if (value) {
+        SetBasicPayment(value);
+    } else {
+        clearField(Field::BasicPayment);
+        v.mvarBasicPayment.reset();
+        setColour(Field::BasicPayment, Colour::Window);
+        v.mdblMinimumPayment = 0;
+    }
+    reSolve(Edited::BasicPayment);
+    UpdateButtons();
+}
+
+void LoanWizardModel::choosePeriodsPerYear(int position)
+{
+    if (!f.mblnHandlersEnabled || !m_periodsPerYearEnabled || position < 0 || position >= m_periodsPerYearItems.size())
+        return;
+    SetPeriodsPerYear(position);
+    reSolve(Edited::PeriodsPerYear);
+    UpdateButtons();
+}
+
+// A new frequency keeps the amortization about the same length in time: the payment is carried
+// over through its monthly equivalent (an accelerated plan pays half or a quarter of the monthly
+// payment, which shortens the amortization).
+void LoanWizardModel::chooseFreqOfInst(int position)
+{
+    if (!f.mblnHandlersEnabled || position < 0 || position > 4 || position == v.mintFreqOfInst)
+        return;
+    const double monthly = valueOrZero(v.mvarBasicPayment) * kPaymentsPerMonth[v.mintFreqOfInst];
+    v.mintFreqOfInst = qint16(position);
+    v.mintPeriodsPerYearIndex = position == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
+    const double payment = monthly / kPaymentsPerMonth[position];
+    const double P = GetPeriodsPerYear(v.mintLoanType, position, v.mintPeriodsPerYearIndex);
+    const double r = GetPeriodicRate(v.mvarAnnualRate, P, v.mintLoanType, v.mintCompounding);
+    v.mdblNper = NPer(r, -payment, valueOrZero(v.mvarLoanAmount)).value_or(0);
+    v.mvarTermNper = RoundUp(v.mdblNper, 0);
+    const double amortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, position, 0);
+    if (amortization == 0 || !show(Field::Amortization, amortization))
+        clearField(Field::Amortization);
+    reSolve(Edited::PeriodsPerYear);
+    SetPeriodsPerYear(std::nullopt);
+    UpdateButtons();
+}
+
+void LoanWizardModel::chooseCalculatedField(Calculated field)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    const Values before = v;
+    m_fields[size_t(Field::LoanAmount)].enabled = true;
+    m_fields[size_t(Field::AnnualRate)].enabled = true;
+    m_fields[size_t(Field::Amortization)].enabled = true;
+    m_amortUnitEnabled = true;
+    v.mintCalculatedField = field;
+    switch (field) {
+    case Calculated::LoanAmount:
+        m_fields[size_t(Field::LoanAmount)].enabled = false;
+        SetLoanAmount(std::nullopt);
+        break;
+    case Calculated::AnnualRate:
+        m_fields[size_t(Field::AnnualRate)].enabled = false;
+        SetAnnualRate(std::nullopt);
+        UpdatePeriodicRate();
+        break;
+    case Calculated::Amortization:
+        m_fields[size_t(Field::Amortization)].enabled = false;
+        SetAmortUnit(LoanCode::Years);
+        m_amortUnitEnabled = false;
+        SetAmortization(std::nullopt);
+        break;
+    case Calculated::BasicPayment:
+        SetBasicPayment(std::nullopt);
+        break;
+    }
+    if (field != Calculated::BasicPayment)
+        setColour(Field::BasicPayment, Colour::Window);
+    // Solving may change a loan value (or the unit); such a change must reach the document.
+    if (before.mvarLoanAmount != v.mvarLoanAmount || before.mvarAnnualRate != v.mvarAnnualRate ||
+        before.mdblNper != v.mdblNper || before.mvarBasicPayment != v.mvarBasicPayment ||
+        before.mintAmortUnit != v.mintAmortUnit)
+        f.mblnStep3Changed = f.mblnLoanChanged = true;
+    UpdateButtons();
+}
+
+// ---- Step 4: the term ---------------------------------------------------------------------
+
+void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
+{
+    if (!date || !IsHandledDate(*date))
+        date = FromQDate(m_today);
+    v.mvarFirstPaymentDue = std::floor(*date);
+}
+
+// The full count: the payments that repay the loan with the payment rounded to cents.
+OptionalDouble LoanWizardModel::ComputeTermNper() const
+{
+    const OptionalDouble n =
+        NPer(valueOrZero(v.mvarPeriodicRate), -RoundAmount(valueOrZero(v.mvarBasicPayment), 2), valueOrZero(v.mvarLoanAmount));
+    if (!n)
+        return std::nullopt;
+    return RoundUp(*n, 0);
+}
+
+void LoanWizardModel::SetTermNper(OptionalDouble value)
+{
+    if (!value) {
+        v.mvarTermNper = show(Field::TermNper, ComputeTermNper());
+    } else {
+        v.mvarTermNper = show(Field::TermNper, value);
+        if (!v.mvarTermNper) {
+            // Not a count the term can have (below 1, above the longest term).
+            setColour(Field::TermNper, Colour::Window);
+            UpdateLastPaymentDue();
+            UpdateTermLength();
+            return;
+        }
+    }
+    setColour(Field::TermNper, v.mvarTermNper == ComputeTermNper() ? Colour::Window : Colour::Info);
+    UpdateLastPaymentDue();
+    UpdateTermLength();
+}
+
+void LoanWizardModel::UpdateLastPaymentDue()
+{
+    if (!v.mvarFirstPaymentDue || !v.mvarTermNper) {
+        v.mvarLastPaymentDue.reset();
+        setText(Field::LastPaymentDue, QString());
+        return;
+    }
+    v.mvarLastPaymentDue = GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, qint32(std::trunc(*v.mvarTermNper)));
+    setText(Field::LastPaymentDue, m_format.FormatDate(*v.mvarLastPaymentDue));
+}
+
+void LoanWizardModel::UpdateTermLength()
+{
+    if (!v.mvarTermNper || !v.mvarFirstPaymentDue || !v.mvarLastPaymentDue) {
+        for (Field fl : {Field::NumberOfYears, Field::NumberOfMonths}) {
+            setText(fl, QString());
+            setColour(fl, Colour::InactiveGrey);
+        }
+        return;
+    }
+    const DateValue start = GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0);
+    setText(Field::NumberOfYears, ElapsedText(u"ymd", start, *v.mvarLastPaymentDue));
+    setText(Field::NumberOfMonths, ElapsedText(u"md", start, *v.mvarLastPaymentDue));
+    setColour(Field::NumberOfYears, Colour::Window);
+    setColour(Field::NumberOfMonths, Colour::Window);
+}
+
+void LoanWizardModel::editFirstPaymentDue(DateValue date)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    SetFirstPaymentDue(date);
+    UpdateLastPaymentDue();
+    UpdateTermLength();
+    UpdateButtons();
+    f.mblnLoanChanged = true;
+}
+
+void LoanWizardModel::editTermNper(OptionalDouble value)
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    SetTermNper(value);
+    UpdateButtons();
+    f.mblnLoanChanged = true;
+}
+
+// ---- Navigation ---------------------------------------------------------------------------
+
+void LoanWizardModel::UpdateButtons()
+{
+    if (!f.mblnHandlersEnabled)
+        return;
+    m_backEnabled = m_step != 1;
+    m_nextCaption = m_step == 4 ? QStringLiteral("Finish") : QStringLiteral("&Next >");
+    switch (m_step) {
+    case 3:
+        m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate) && fieldValue(Field::Amortization) &&
+                        fieldValue(Field::BasicPayment) && valueOrZero(v.mvarAmortization) != 0;
+        break;
+    case 4:
+        m_nextEnabled = v.mvarFirstPaymentDue && fieldValue(Field::TermNper);
+        break;
+    default:
+        m_nextEnabled = true;
+    }
+}
+
+void LoanWizardModel::Next()
+{
+    if (m_closed || m_step >= 4 || !m_nextEnabled)
+        return;
+    if (m_step == 1) {
+        showStep(2);
+    } else if (m_step == 2) {
+        showStep(3);
+        if (f.mblnAmountBorrowedChanged) {
+            const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
+            if (borrowed && fieldEnabled(Field::LoanAmount)) {
+                const bool usable = *borrowed >= 0.01 && *borrowed <= 9999999999.99;
+                loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
+            }
+            f.mblnAmountBorrowedChanged = false;
+        }
+        if (f.mblnRateBasisChanged) {
+            UpdatePeriodicRate();
+            SetBasicPayment(std::nullopt);
+            f.mblnRateBasisChanged = false;
+        }
+    } else {
+        showStep(4);
+        if (f.mblnStep3Changed) {
+            SetTermNper(std::nullopt);
+            f.mblnStep3Changed = false;
+        } else {
+            UpdateLastPaymentDue();
+            UpdateTermLength();
+        }
+    }
+    UpdateButtons();
+}
+
+void LoanWizardModel::Back()
+{
+    if (m_closed || m_step <= 1)
+        return;
+    showStep(m_step - 1);
+    UpdateButtons();
+}
+
+std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc)
+{
+    if (m_closed || m_step != 4 || !m_nextEnabled || !v.mvarFirstPaymentDue || !v.mvarTermNper)
+        return std::nullopt;
+    Outcome outcome;
+    if (f.mblnTitleChanged) {
+        outcome.blnChanged = true;
+        doc.gstrTitle = m_title;
+        doc.gstrComments = m_comments;
+        f.mblnTitleChanged = false;
+    }
+    if (!f.mblnLoanChanged && m_editProperties) {
+        outcome.gblnWizardCancelled = true;
+        m_closed = true;
+        return outcome;
+    }
+    if (doc.gdtmFirstPaymentDue != *v.mvarFirstPaymentDue) {
+        doc.ClearHiddenGrids();
+    } else if (doc.mdblNperTerm != *v.mvarTermNper) {
+        doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
+        doc.CropHiddenGrids();
+    }
+    doc.gintLoanType = v.mintLoanType;
+    doc.gintCompounding = v.mintCompounding;
+    outcome.interestCompound = v.mintCompounding;
+    doc.gstrTitle = m_title;
+    doc.gstrComments = m_comments;
+    doc.gvarPurchasePrice = v.mvarPurchasePrice;
+    doc.gintDownPaymentUnit = v.mintDownPaymentUnit ? -1 : 0;
+    doc.gvarDownPayment = v.mintDownPaymentUnit ? v.mvarDownPercent : v.mvarDownDollars;
+    doc.gvarCMHC = v.mvarCMHC;
+    doc.gvarAmountBorrowed = v.mvarAmountBorrowed;
+    doc.gdblLoanAmount = valueOrZero(v.mvarLoanAmount);
+    doc.gdblAnnualRate = valueOrZero(v.mvarAnnualRate);
+    doc.glngAmortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, v.mintFreqOfInst, 0);
+    doc.gintAmortUnit = v.mintAmortUnit;
+    doc.gintFreqOfInst = v.mintFreqOfInst;
+    doc.gdblBasicPayment = valueOrZero(v.mvarBasicPayment);
+    doc.gdblPeriodicRate = valueOrZero(v.mvarPeriodicRate);
+    doc.gintPeriodsPerYearIndex = v.mintPeriodsPerYearIndex;
+    doc.gintPeriodsPerYearIndexTmp = v.mintPeriodsPerYearIndexTmp;
+    doc.gdblPeriodsPerYear = v.mdblPeriodsPerYear;
+    doc.gdtmFirstPaymentDue = *v.mvarFirstPaymentDue;
+    doc.mdblNperTerm = *v.mvarTermNper;
+    doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
+    outcome.blnChanged = true;
+    outcome.gblnWizardApplied = true;
+    f.mblnLoanChanged = false;
+    m_closed = true;
+    return outcome;
+}
+
+LoanWizardModel::Outcome LoanWizardModel::Cancel()
+{
+    m_closed = true;
+    Outcome outcome;
+    outcome.gblnWizardCancelled = true;
+    return outcome;
+}

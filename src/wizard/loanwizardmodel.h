@@ -1,0 +1,239 @@
+#pragma once
+// The rules of the loan data wizard without its widgets: the working value behind every field,
+// what each field shows (value, enabled state, warning colour), the handlers of the user's edits
+// that keep the fields consistent and solve the calculated field, and the step navigation with
+// what Finish writes into the document. frmLoanData only mirrors this state; the CLI drives it.
+#include "displayformat.h"
+#include "numericformat.h"
+#include "types.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class LoanDocument;
+
+class LoanWizardModel
+{
+public:
+    // The fields whose contents the rules write. The numeric ones come first.
+    enum class Field : int {
+        PurchasePrice, DownPercent, DownDollars, CMHC, AmountBorrowed, // step 2
+        LoanAmount, AnnualRate, Amortization, BasicPayment,            // step 3
+        TermNper,                                                      // step 4
+        PeriodicRate,                                                  // display only from here on
+        NumberOfYears, NumberOfMonths, LastPaymentDue,
+    };
+    static constexpr int kFieldCount = 14;
+    static bool isNumeric(Field f) { return int(f) <= int(Field::TermNper); }
+
+    // Background colours by role; the dialog maps them onto the palette.
+    enum class Colour { Window, Info, LightRed, InactiveGrey };
+    // mintCalculatedField codes.
+    enum class Calculated : qint16 { LoanAmount = 0, AnnualRate = 1, Amortization = 2, BasicPayment = 3 };
+    // The control that gets the focus when a step is shown.
+    enum class Focus { Compounding, Title, LoanAmount, AnnualRate, FirstPaymentDue };
+
+    // The working values, named as the loan's variables they end up in.
+    struct Values
+    {
+        qint16 mintLoanType = LoanCode::Mortgage;
+        qint16 mintCompounding = 0;
+        std::optional<int> mvarSavedCompoundingIndex;
+        OptionalDouble mvarPurchasePrice;
+        bool mintDownPaymentUnit = false; // true: percent
+        OptionalDouble mvarDownPercent;
+        OptionalDouble mvarDownDollars;
+        OptionalDouble mvarCMHC;
+        OptionalDouble mvarAmountBorrowed;
+        OptionalDouble mvarLoanAmount;
+        OptionalDouble mvarAnnualRate; // fraction
+        OptionalDouble mvarAmortization;
+        qint16 mintAmortUnit = LoanCode::Years;
+        qint16 mintFreqOfInst = LoanCode::Monthly;
+        OptionalDouble mvarBasicPayment;
+        double mdblMinimumPayment = 0;
+        OptionalDouble mvarPeriodicRate;
+        double mdblPeriodsPerYear = 0;
+        qint16 mintPeriodsPerYearIndex = 0;
+        qint16 mintPeriodsPerYearIndexTmp = 0;
+        double mdblNper = 0;
+        std::optional<DateValue> mvarFirstPaymentDue;
+        OptionalDouble mvarTermNper;
+        std::optional<DateValue> mvarLastPaymentDue;
+        Calculated mintCalculatedField = Calculated::BasicPayment;
+    };
+
+    struct Flags
+    {
+        bool mblnHandlersEnabled = false;
+        bool mblnRateBasisChanged = false;
+        bool mblnAmountBorrowedChanged = false;
+        bool mblnStep3Changed = false;
+        bool mblnLoanChanged = false;
+        bool mblnTitleChanged = false;
+    };
+
+    // What the caller learns when the wizard closes.
+    struct Outcome
+    {
+        bool gblnWizardCancelled = false;
+        bool gblnWizardApplied = false;
+        bool blnChanged = false;                 // the document's slot is to be marked changed
+        std::optional<int> interestCompound;     // to be saved under "Interest Compound"
+    };
+
+    // `format` gives the locale and the display date format (gstrDateFormat); it must outlive
+    // the model.
+    explicit LoanWizardModel(const DisplayFormat &format);
+
+    // Opening. New: defaults, with the stored "Interest Compound" text and today's date.
+    // Properties: the document's values through the setters. Both leave the gate closed and
+    // show step 1; activate() opens it when the dialog is shown.
+    void openNew(const QString &interestCompound, QDate today);
+    void openProperties(const LoanDocument &doc);
+    void activate();
+
+    // Handlers of the user's edits. Every one but title and comments does nothing while the
+    // gate is closed. Numeric edits pass the field's value, empty when the box is empty.
+    void choosePersonalLoan();
+    void chooseMortgageLoan();
+    void chooseCompounding(int position);
+    void editTitle(const QString &text);
+    void editComments(const QString &text);
+    void editPurchasePrice(OptionalDouble value);
+    void editDownPercent(OptionalDouble value);
+    void editDownDollars(OptionalDouble value);
+    void editCMHC(OptionalDouble value);
+    void editAmountBorrowed(OptionalDouble value);
+    void editLoanAmount(OptionalDouble value);
+    void editAnnualRate(OptionalDouble percent);
+    void editAmortization(OptionalDouble value);
+    void chooseAmortUnit(int position);
+    void chooseFreqOfInst(int position);
+    void editBasicPayment(OptionalDouble value);
+    void choosePeriodsPerYear(int position);
+    void chooseCalculatedField(Calculated field);
+    void editFirstPaymentDue(DateValue date);
+    void editTermNper(OptionalDouble value);
+
+    // Navigation. Next on step 4 is Finish; it and Next do nothing while the Next button is
+    // disabled. Finish and Cancel close the wizard and return what the caller learns.
+    void Next();
+    void Back();
+    std::optional<Outcome> Finish(LoanDocument &doc);
+    Outcome Cancel();
+
+    // What the dialog shows.
+    int step() const { return m_step; }
+    QString caption() const;
+    bool backEnabled() const { return m_backEnabled; }
+    QString nextCaption() const { return m_nextCaption; }
+    bool nextEnabled() const { return m_nextEnabled; }
+    Focus stepFocus() const; // SetStepFocus
+    bool isClosed() const { return m_closed; }
+
+    OptionalDouble fieldValue(Field f) const { return m_fields[size_t(f)].value; }
+    // The text the field shows (numeric fields formatted as the edit box shows them).
+    QString fieldText(Field f) const;
+    Colour fieldColour(Field f) const { return m_fields[size_t(f)].colour; }
+    bool fieldEnabled(Field f) const { return m_fields[size_t(f)].enabled; }
+    static NumericFormat fieldFormat(Field f);
+
+    const QString &title() const { return m_title; }
+    const QString &comments() const { return m_comments; }
+    const QStringList &compoundingItems() const { return m_compoundingItems; }
+    int compoundingIndex() const { return m_compoundingIndex; } // -1: no selection
+    static QStringList freqOfInstItems();
+    static QStringList amortUnitItems();
+    bool amortUnitEnabled() const { return m_amortUnitEnabled; }
+    const QStringList &periodsPerYearItems() const { return m_periodsPerYearItems; }
+    int periodsPerYearIndex() const { return m_periodsPerYearIndex; }
+    bool periodsPerYearEnabled() const { return m_periodsPerYearEnabled; }
+
+    const Values &values() const { return v; }
+    const Flags &flags() const { return f; }
+    const DisplayFormat &format() const { return m_format; }
+
+private:
+    struct FieldState
+    {
+        OptionalDouble value; // numeric fields
+        QString text;         // display-only fields
+        Colour colour = Colour::Window;
+        bool enabled = true;
+    };
+
+    enum class Edited { LoanAmount, AnnualRate, Amortization, BasicPayment, PeriodsPerYear };
+
+    void reset();
+    void showStep(int step);
+
+    // Field writes. show() keeps the value as the box holds it and returns it; a value the box
+    // cannot hold (outside its range, not finite) leaves it empty and returns empty.
+    OptionalDouble show(Field field, OptionalDouble value);
+    void clearField(Field field) { m_fields[size_t(field)].value.reset(); }
+    void setColour(Field field, Colour c) { m_fields[size_t(field)].colour = c; }
+    void setText(Field field, const QString &text) { m_fields[size_t(field)].text = text; }
+
+    // Setters: given a value they store and show it; given empty they compute or default.
+    void SetLoanType(OptionalDouble type);
+    void SetCompounding(OptionalDouble code);
+    void SetPurchasePrice(OptionalDouble value);
+    void SetDownPercent(OptionalDouble value);
+    void SetDownDollars(OptionalDouble value);
+    void DeriveDownPercent();
+    void DeriveDownDollars();
+    void SetCMHC(OptionalDouble value);
+    void SetAmountBorrowed(OptionalDouble value);
+    void SetLoanAmount(OptionalDouble value);
+    void SetAnnualRate(OptionalDouble fraction);
+    void SetAmortization(OptionalDouble value);
+    void SetAmortUnit(OptionalDouble unit);
+    void SetFreqOfInst(OptionalDouble frequency);
+    void SetBasicPayment(OptionalDouble value);
+    void SetPeriodsPerYear(OptionalDouble position);
+    void SetFirstPaymentDue(std::optional<DateValue> date);
+    void SetTermNper(OptionalDouble value);
+
+    void UpdatePeriodicRate();
+    void UpdateLastPaymentDue();
+    void UpdateTermLength();
+    OptionalDouble ComputeBasicPayment() const;
+    OptionalDouble ComputeTermNper() const;
+    void UpdateButtons();
+
+    // Step-2 handler bodies (the price handler runs one of the down-payment ones).
+    void downPercentChanged(OptionalDouble value);
+    void downDollarsChanged(OptionalDouble value);
+    // Step-3 handler bodies, also run for the amount borrowed copied on entering step 3.
+    void loanAmountChanged(OptionalDouble value);
+    void reSolve(Edited edited);
+    void amortizationSteps(OptionalDouble value);
+    void selectCompoundingPosition(int position);
+    int compoundingPeriods() const;
+
+    const DisplayFormat &m_format;
+    Values v;
+    Flags f;
+    std::array<FieldState, kFieldCount> m_fields{};
+    QString m_title, m_comments;
+    QString m_docTitle, m_docComments;
+    bool m_editProperties = false;
+    QDate m_today;
+
+    QStringList m_compoundingItems;
+    int m_compoundingIndex = -1;
+    bool m_amortUnitEnabled = true;
+    QStringList m_periodsPerYearItems;
+    int m_periodsPerYearIndex = -1;
+    bool m_periodsPerYearEnabled = false;
+
+    int m_step = 1;
+    bool m_backEnabled = false;
+    bool m_nextEnabled = true;
+    QString m_nextCaption = QStringLiteral("&Next >");
+    bool m_closed = false;
+};

@@ -1,0 +1,133 @@
+// prentiva-cli solve and new, run as a script runs them.
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int status;
+    QString out, err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PRENTIVA_CLI), args);
+    if (!p.waitForFinished(20000))
+        return {-1, {}, QStringLiteral("timed out")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+const QStringList kUs = {QStringLiteral("--locale"), QStringLiteral("en_US")};
+
+} // namespace
+
+class TestCliWizard : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void solve_data();
+    void solve();
+    void badInput_data();
+    void badInput();
+    void newWritesAComputableDocument();
+    void newWriteFailureExits1();
+};
+
+void TestCliWizard::solve_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Canadian example: 100000 at 7 % semi-annual, 25 years monthly")
+        << QStringList{"--amount", "100000", "--rate", "7", "--amortization", "25"}
+        << "Loan Amount:\t$100,000.00\nInterest Rate:\t7.000%\nAmortization:\t25.000\nBasic Payments:\t$700.42\n"
+           "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
+    QTest::newRow("rate solved back from the payment")
+        << QStringList{"--amount", "100000", "--amortization", "25", "--payment", "700.42", "--calculate", "rate"}
+        << "Loan Amount:\t$100,000.00\nInterest Rate:\t7.000%\nAmortization:\t25.000\nBasic Payments:\t$700.42\n"
+           "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
+    // Monthly compounding at 12 %: (1.01)^(12/52) - 1 a week; one year is 365/7 weeks.
+    QTest::newRow("personal loan, weekly, whole 52 a year")
+        << QStringList{"--loan", "personal", "--frequency", "weekly", "--periods-per-year", "2", "--amount", "10000",
+                       "--rate", "12", "--amortization", "1"}
+        << "Loan Amount:\t$10,000.00\nInterest Rate:\t12.000%\nAmortization:\t1.000\nBasic Payments:\t$203.72\n"
+           "Periodic Rate:\t.22988686%\nPeriods per Year:\t52\n";
+    QTest::newRow("missing amortization leaves the payment empty")
+        << QStringList{"--amount", "100000", "--rate", "7"}
+        << "Loan Amount:\t$100,000.00\nInterest Rate:\t7.000%\nAmortization:\t\nBasic Payments:\t\n"
+           "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
+}
+
+void TestCliWizard::solve()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, expected);
+    const Run r = cli(QStringList{"solve"} + args + kUs);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.out, expected);
+}
+
+void TestCliWizard::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown option") << QStringList{"solve", "--bogus"} << "usage: prentiva-cli solve";
+    QTest::newRow("not a number") << QStringList{"solve", "--amount", "lots"} << "Value 'lots' of --amount is not a number.";
+    QTest::newRow("rate above 1000 %") << QStringList{"solve", "--rate", "1000.5"} << "outside the wizard's limits (0 to 1000)";
+    QTest::newRow("four decimals in a rate") << QStringList{"solve", "--rate", "7.1234"} << "more than 3 decimals";
+    QTest::newRow("unknown frequency") << QStringList{"solve", "--frequency", "daily"} << "is not one of: monthly,";
+    QTest::newRow("calculated field given") << QStringList{"solve", "--payment", "700"} << "--payment cannot be given";
+    QTest::newRow("new without -o") << QStringList{"new", "--amount", "1000"} << "usage: prentiva-cli new";
+    QTest::newRow("both down payments") << QStringList{"new", "--down-percent", "5", "--down-dollars", "10", "-o", "x.pva"}
+                                        << "usage: prentiva-cli new";
+    QTest::newRow("term above 90000") << QStringList{"new", "--periods", "90001", "-o", "x.pva"} << "(1 to 90000)";
+    QTest::newRow("incomplete loan") << QStringList{"new", "--rate", "7", "-o", "x.pva"} << "step 3 cannot be left";
+}
+
+void TestCliWizard::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const Run r = cli(args);
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+}
+
+void TestCliWizard::newWritesAComputableDocument()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maple.pva"));
+    const Run r = cli(QStringList{"new", "--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
+                                  "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street", "-o", path} +
+                      kUs);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    // The file reads back as the GUI opens it, with the loan the wizard solved.
+    const Run s = cli(QStringList{"summary", path} + kUs);
+    QCOMPARE(s.status, 0);
+    for (const char *line : {"Loan Amount\t$205,000.00", "Annual Rate\t5.500%", "Basic Payments\t$1,251.30",
+                             "First Payment Date\t3/1/2024", "Last Payment Date\t2/1/2029", "Number of Periods\t60"})
+        QVERIFY2(s.out.contains(QLatin1String(line)), qPrintable(s.out));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY2(bytes.contains("Maple Street"), "the title is written");
+    QVERIFY2(bytes.contains("\"CMHC\",2.5"), "the premium of 20 % down is 2.5 %");
+}
+
+void TestCliWizard::newWriteFailureExits1()
+{
+    QTemporaryDir dir;
+    const Run r = cli(QStringList{"new", "--amount", "1000", "--rate", "7", "--amortization", "1", "-o",
+                                  dir.filePath(QStringLiteral("missing/x.pva"))});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(QLatin1String("cannot be saved")), qPrintable(r.err));
+}
+
+QTEST_GUILESS_MAIN(TestCliWizard)
+#include "tst_cliwizard.moc"

@@ -1,0 +1,251 @@
+// The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
+#include "frmloandata.h"
+#include "loandocument.h"
+#include "loanwizard.h"
+#include "numericedit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yyyy"));
+    return format;
+}
+
+template <typename T = QWidget> T *child(QWidget *dialog, const char *name)
+{
+    T *w = dialog->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+// Types into a box as the user does: focus, replace the contents, type, leave.
+void type(QWidget *dialog, const char *name, const QString &text)
+{
+    auto *edit = child<QLineEdit>(dialog, name);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+void clickNext(QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "cmdNext"), Qt::LeftButton); }
+void clickBack(QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "cmdBack"), Qt::LeftButton); }
+
+QColor base(QWidget *dialog, const char *name) { return child(dialog, name)->palette().color(QPalette::Base); }
+
+void showActive(QWidget *dialog)
+{
+    dialog->show();
+    QApplication::setActiveWindow(dialog);
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+}
+
+// Runs `steps` on the wizard once runLoanWizard has shown it.
+void whenShown(std::function<void(QWidget *)> steps)
+{
+    QTimer::singleShot(0, [steps] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        steps(dialog);
+    });
+}
+
+} // namespace
+
+class TestFrmLoanData : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void nextEnablingOnSteps3And4();
+    void backDoesNotRerunEntryActions();
+    void coloursShown();
+    void calculatedFieldArrows();
+    void cancelLeavesNoWindow();
+    void finishSavesCompoundingForTheNextLoan();
+
+private:
+    QTemporaryDir m_config;
+};
+
+void TestFrmLoanData::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
+void TestFrmLoanData::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<frmLoanData *>(w), "a wizard window was left behind");
+}
+
+void TestFrmLoanData::nextEnablingOnSteps3And4()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 1 of 4"));
+    QVERIFY(!child(&dialog, "cmdBack")->isEnabled());
+    QVERIFY(child<QPushButton>(&dialog, "cmdNext")->isDefault());
+    QCOMPARE(dialog.focusWidget(), child(&dialog, "cboCompounding"));
+    clickNext(&dialog);
+    QCOMPARE(dialog.focusWidget(), child(&dialog, "txtTitle"));
+    clickNext(&dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 3 of 4"));
+    QCOMPARE(dialog.focusWidget(), child(&dialog, "txtLoanAmount"));
+    QVERIFY2(!child(&dialog, "cmdNext")->isEnabled(), "step 3 starts empty");
+
+    type(&dialog, "txtLoanAmount", QStringLiteral("100000"));
+    type(&dialog, "txtAnnualRate", QStringLiteral("7"));
+    QVERIFY(!child(&dialog, "cmdNext")->isEnabled());
+    type(&dialog, "txtAmortization", QStringLiteral("25"));
+    QVERIFY(child(&dialog, "cmdNext")->isEnabled());
+    QCOMPARE(child<QLineEdit>(&dialog, "txtBasicPayment")->text(), QStringLiteral("$700.42"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtPeriodicRate")->text(), QStringLiteral(".57500395%"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtLoanAmount")->text(), QStringLiteral("$100,000.00"));
+
+    clickNext(&dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
+    QCOMPARE(child<QPushButton>(&dialog, "cmdNext")->text(), QStringLiteral("Finish"));
+    QVERIFY(child(&dialog, "cmdNext")->isEnabled());
+    QCOMPARE(dialog.focusWidget(), child(&dialog, "dtpFirstPaymentDue"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtTermNper")->text(), QStringLiteral("300"));
+
+    clickNext(&dialog); // Finish
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(dialog.outcome().gblnWizardApplied);
+    QCOMPARE(doc.gdblLoanAmount, 100000.0);
+    QCOMPARE(doc.mdblNperTerm, 300.0);
+}
+
+void TestFrmLoanData::backDoesNotRerunEntryActions()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    type(&dialog, "txtPurchasePrice", QStringLiteral("200000"));
+    type(&dialog, "txtDownPercent", QStringLiteral("10"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$184,500.00"));
+    clickNext(&dialog);
+    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(184500));
+    type(&dialog, "txtLoanAmount", QStringLiteral("150000"));
+    clickBack(&dialog);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 2 of 4"));
+    clickNext(&dialog);
+    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(150000));
+    dialog.reject();
+}
+
+void TestFrmLoanData::coloursShown()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    type(&dialog, "txtLoanAmount", QStringLiteral("100000"));
+    type(&dialog, "txtAnnualRate", QStringLiteral("7"));
+    type(&dialog, "txtAmortization", QStringLiteral("25"));
+    const QPalette p = dialog.palette();
+    QCOMPARE(base(&dialog, "txtBasicPayment"), p.color(QPalette::Base));
+    type(&dialog, "txtBasicPayment", QStringLiteral("800"));
+    QCOMPARE(base(&dialog, "txtBasicPayment"), p.color(QPalette::ToolTipBase));
+    type(&dialog, "txtBasicPayment", QStringLiteral("500"));
+    QCOMPARE(base(&dialog, "txtBasicPayment"), QColor(255, 192, 192));
+    type(&dialog, "txtBasicPayment", QStringLiteral("700.42"));
+    QCOMPARE(base(&dialog, "txtBasicPayment"), p.color(QPalette::Base));
+    clickNext(&dialog);
+    QCOMPARE(base(&dialog, "txtTermNper"), p.color(QPalette::Base));
+    type(&dialog, "txtTermNper", QStringLiteral("60"));
+    QCOMPARE(base(&dialog, "txtTermNper"), p.color(QPalette::ToolTipBase));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtNumberOfYears")->text(), QStringLiteral("5 Years "));
+    dialog.reject();
+}
+
+void TestFrmLoanData::calculatedFieldArrows()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    auto *loanArrow = child<QToolButton>(&dialog, "cmdCalcLoanAmount");
+    auto *paymentArrow = child<QToolButton>(&dialog, "cmdCalcBasicPayment");
+    QCOMPARE(loanArrow->toolTip(), QStringLiteral("Calculate Loan Amount"));
+    const QImage dimmed = loanArrow->icon().pixmap(20).toImage();
+    const QImage highlighted = paymentArrow->icon().pixmap(20).toImage();
+    QVERIFY2(dimmed != highlighted, "the calculated field's arrow looks different");
+    QTest::mouseClick(loanArrow, Qt::LeftButton);
+    QVERIFY(!child(&dialog, "txtLoanAmount")->isEnabled());
+    QCOMPARE(loanArrow->icon().pixmap(20).toImage(), highlighted);
+    QCOMPARE(paymentArrow->icon().pixmap(20).toImage(), dimmed);
+    QTest::mouseClick(child<QToolButton>(&dialog, "cmdCalcAmortization"), Qt::LeftButton);
+    QVERIFY(child(&dialog, "txtLoanAmount")->isEnabled());
+    QVERIFY(!child(&dialog, "cboAmortUnit")->isEnabled());
+    dialog.reject();
+}
+
+void TestFrmLoanData::cancelLeavesNoWindow()
+{
+    LoanDocument doc(&usFormat());
+    whenShown([](QWidget *dialog) {
+        clickNext(dialog);
+        type(dialog, "txtTitle", QStringLiteral("Not kept"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
+    QVERIFY(outcome.gblnWizardCancelled);
+    QVERIFY(!outcome.gblnWizardApplied);
+    QVERIFY(doc.gstrTitle.isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
+{
+    LoanDocument doc(&usFormat());
+    whenShown([](QWidget *dialog) {
+        auto *compounding = child<QComboBox>(dialog, "cboCompounding");
+        QCOMPARE(compounding->currentText(), QStringLiteral("Semi-Annually (Canada)"));
+        QTest::keyClick(compounding, Qt::Key_Up); // "Annually"
+        clickNext(dialog);
+        clickNext(dialog);
+        type(dialog, "txtLoanAmount", QStringLiteral("100000"));
+        type(dialog, "txtAnnualRate", QStringLiteral("7"));
+        type(dialog, "txtAmortization", QStringLiteral("25"));
+        clickNext(dialog);
+        clickNext(dialog);
+    });
+    const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
+    QVERIFY(outcome.gblnWizardApplied);
+    QVERIFY(outcome.blnChanged);
+    QCOMPARE(doc.gintCompounding, qint16(LoanCode::Annual));
+
+    LoanDocument next(&usFormat());
+    whenShown([](QWidget *dialog) {
+        QCOMPARE(child<QComboBox>(dialog, "cboCompounding")->currentText(), QStringLiteral("Annually"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    });
+    QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
+}
+
+QTEST_MAIN(TestFrmLoanData)
+#include "tst_frmloandata.moc"

@@ -1,0 +1,746 @@
+// The field rules of the loan data wizard, driven as a user drives the dialog.
+#include "functions.h"
+#include "loandocument.h"
+#include "loanwizardmodel.h"
+
+#include <QTest>
+
+using Field = LoanWizardModel::Field;
+using Colour = LoanWizardModel::Colour;
+using Calc = LoanWizardModel::Calculated;
+
+Q_DECLARE_METATYPE(LoanWizardModel::Calculated)
+Q_DECLARE_METATYPE(LoanWizardModel::Colour)
+
+namespace {
+
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yyyy"));
+    return format;
+}
+
+DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+
+// A new wizard, shown (gate open), on the given step.
+void openNewAt(LoanWizardModel &w, int step, const QString &compound = QStringLiteral("0"))
+{
+    w.openNew(compound, QDate(2024, 3, 1));
+    w.activate();
+    while (w.step() < step)
+        w.Next();
+}
+
+// Step 3 of a new wizard with loan amount, rate (percent) and amortization typed.
+void typeLoan(LoanWizardModel &w, double amount, double ratePercent, double years)
+{
+    w.editLoanAmount(amount);
+    w.editAnnualRate(ratePercent);
+    w.editAmortization(years);
+}
+
+} // namespace
+
+class TestLoanWizardModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newWizardDefaults();
+    void gateBlocksHandlersUntilShown();
+    void unreadableCompoundSettingFallsBackToSemiAnnual();
+    void loanTypeSwitchRestoresCompounding();
+    void premiumRule_data();
+    void premiumRule();
+    void downPaymentInDollars_data();
+    void downPaymentInDollars();
+    void priceChangeKeepsTheUnitsValue();
+    void typedPremiumSurvivesUntilPriceChange();
+    void canadianMortgageMonthly();
+    void solveEachField_data();
+    void solveEachField();
+    void solvedRateAboveLimitIsCleared();
+    void clearedRateGivesInterestFreePayment();
+    void paymentColours_data();
+    void paymentColours();
+    void shortAmortizationIsCleared();
+    void frequencySwitchCarriesThePayment();
+    void periodsPerYearLists_data();
+    void periodsPerYearLists();
+    void nextEnablingOnStep3();
+    void amountBorrowedReachesStep3();
+    void amountBorrowedNotCopiedIntoCalculatedLoan();
+    void compoundingChangeRecomputesOnStep3();
+    void termCountAndColours();
+    void termResetAfterStep3Change();
+    void finishNewWritesTheDocument();
+    void finishPropertiesWithoutChange();
+    void finishPropertiesTitleOnly();
+    void finishPropertiesFirstDateClearsTables();
+    void finishPropertiesTermCropsTables();
+    void choosingCalculatedFieldThatChangesValuesMarksLoanChanged();
+    void cancelWritesNothing();
+};
+
+void TestLoanWizardModel::newWizardDefaults()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1);
+    QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 1 of 4"));
+    QCOMPARE(w.values().mintLoanType, qint16(LoanCode::Mortgage));
+    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Semi-Annually (Canada)"));
+    QVERIFY2(!w.backEnabled(), "Back is disabled on step 1");
+    QVERIFY(w.nextEnabled());
+    QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::Compounding);
+    w.Next();
+    QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 2 of 4"));
+    QVERIFY2(w.nextEnabled(), "Next is enabled on step 2 with every field empty");
+    QVERIFY(w.backEnabled());
+    QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::Title);
+    w.Next();
+    QCOMPARE(w.step(), 3);
+    QVERIFY2(!w.nextEnabled(), "Next is disabled on step 3 while its fields are empty");
+    QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::LoanAmount);
+    QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
+    QVERIFY(!w.periodsPerYearEnabled());
+    QCOMPARE(w.values().mvarFirstPaymentDue, std::optional<DateValue>(day(2024, 3, 1)));
+    QCOMPARE(w.fieldColour(Field::NumberOfYears), Colour::InactiveGrey);
+    QCOMPARE(w.values().mintCalculatedField, Calc::BasicPayment);
+}
+
+void TestLoanWizardModel::gateBlocksHandlersUntilShown()
+{
+    LoanWizardModel w(usFormat());
+    w.openNew(QStringLiteral("0"), QDate(2024, 3, 1));
+    w.editPurchasePrice(200000);
+    QVERIFY2(!w.values().mvarPurchasePrice, "an edit before the dialog is shown runs no handler");
+    w.editTitle(QStringLiteral("House"));
+    QVERIFY2(w.flags().mblnTitleChanged, "the title handler is not gated");
+    w.activate();
+    w.editPurchasePrice(200000);
+    QCOMPARE(w.values().mvarPurchasePrice, OptionalDouble(200000));
+}
+
+// Regression: a stored code outside 0..3 used to leave the loan without a compounding the
+// engine could compute with.
+void TestLoanWizardModel::unreadableCompoundSettingFallsBackToSemiAnnual()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1, QStringLiteral("7"));
+    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::SemiAnnual));
+    QCOMPARE(w.compoundingIndex(), 1);
+    openNewAt(w, 1, QStringLiteral("3"));
+    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quaterly"));
+}
+
+void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1);
+    w.chooseCompounding(2); // Quaterly
+    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
+    w.choosePersonalLoan();
+    QCOMPARE(w.compoundingItems(), QStringList{QStringLiteral("Monthly")});
+    QCOMPARE(w.compoundingIndex(), 0);
+    QCOMPARE(w.values().mintCompounding, qint16(0));
+    w.chooseMortgageLoan();
+    QCOMPARE(w.compoundingIndex(), 2);
+    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
+    QVERIFY(w.flags().mblnRateBasisChanged);
+
+    // A personal loan opened from a document: the first switch selects monthly compounding.
+    LoanDocument doc(&usFormat());
+    doc.gintLoanType = LoanCode::Personal;
+    LoanWizardModel p(usFormat());
+    p.openProperties(doc);
+    p.activate();
+    p.chooseMortgageLoan();
+    QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United State)"));
+    QCOMPARE(p.values().mintCompounding, qint16(LoanCode::MonthlyCompounding));
+}
+
+void TestLoanWizardModel::premiumRule_data()
+{
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<OptionalDouble>("premium");
+    QTest::addColumn<OptionalDouble>("borrowed");
+    QTest::newRow("5 % down: 3.75") << 5.0 << OptionalDouble(3.75) << OptionalDouble(197.13);
+    QTest::newRow("10 % down: 2.5, 180 + 4.50") << 10.0 << OptionalDouble(2.5) << OptionalDouble(184.5);
+    QTest::newRow("24.999 % down: 2.5") << 24.999 << OptionalDouble(2.5) << OptionalDouble(153.75);
+    QTest::newRow("25 % down: none") << 25.0 << OptionalDouble(0) << OptionalDouble(150);
+    QTest::newRow("0 % down: 3.75") << 0.0 << OptionalDouble(3.75) << OptionalDouble(207.5);
+}
+
+void TestLoanWizardModel::premiumRule()
+{
+    QFETCH(double, percent);
+    QFETCH(OptionalDouble, premium);
+    QFETCH(OptionalDouble, borrowed);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(200);
+    w.editDownPercent(percent);
+    QVERIFY(w.values().mintDownPaymentUnit);
+    QCOMPARE(w.values().mvarCMHC, premium);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
+    QCOMPARE(w.values().mvarAmountBorrowed, borrowed);
+    QVERIFY(w.flags().mblnAmountBorrowedChanged);
+}
+
+void TestLoanWizardModel::downPaymentInDollars_data()
+{
+    QTest::addColumn<double>("dollars");
+    QTest::addColumn<OptionalDouble>("percent");
+    QTest::addColumn<OptionalDouble>("premium");
+    QTest::addColumn<OptionalDouble>("borrowed");
+    QTest::newRow("equal to the price: 100 %, borrowed 0.00") << 200000.0 << OptionalDouble(100) << OptionalDouble(0)
+                                                              << OptionalDouble(0);
+    QTest::newRow("above the price: all empty") << 200001.0 << OptionalDouble() << OptionalDouble() << OptionalDouble();
+    QTest::newRow("a third: 33.333 %") << 66666.67 << OptionalDouble(33.333) << OptionalDouble(0)
+                                       << OptionalDouble(133333.33);
+    QTest::newRow("1 dollar: percent below 0.001 shown empty") << 1.0 << OptionalDouble() << OptionalDouble()
+                                                                << OptionalDouble();
+}
+
+void TestLoanWizardModel::downPaymentInDollars()
+{
+    QFETCH(double, dollars);
+    QFETCH(OptionalDouble, percent);
+    QFETCH(OptionalDouble, premium);
+    QFETCH(OptionalDouble, borrowed);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(200000);
+    w.editDownDollars(dollars);
+    QVERIFY(!w.values().mintDownPaymentUnit);
+    QCOMPARE(w.fieldValue(Field::DownPercent), percent);
+    QCOMPARE(w.fieldValue(Field::CMHC), premium);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
+}
+
+void TestLoanWizardModel::priceChangeKeepsTheUnitsValue()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(200000);
+    w.editDownPercent(10);
+    w.editPurchasePrice(300000);
+    QCOMPARE(w.fieldValue(Field::DownPercent), OptionalDouble(10));
+    QCOMPARE(w.fieldValue(Field::DownDollars), OptionalDouble(30000));
+
+    w.editDownDollars(60000);
+    w.editPurchasePrice(400000);
+    QCOMPARE(w.fieldValue(Field::DownDollars), OptionalDouble(60000));
+    QCOMPARE(w.fieldValue(Field::DownPercent), OptionalDouble(15));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(348500));
+}
+
+void TestLoanWizardModel::typedPremiumSurvivesUntilPriceChange()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(100000);
+    w.editDownPercent(5);
+    w.editCMHC(1.5);
+    QCOMPARE(w.values().mvarCMHC, OptionalDouble(1.5));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(96425));
+    w.editTitle(QStringLiteral("Unrelated"));
+    QCOMPARE(w.values().mvarCMHC, OptionalDouble(1.5));
+    w.editPurchasePrice(100001);
+    QCOMPARE(w.values().mvarCMHC, OptionalDouble(3.75));
+}
+
+// The published Canadian example: 7 % compounded semi-annually is (1.035)^(1/6) - 1 a month.
+void TestLoanWizardModel::canadianMortgageMonthly()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".57500395%"));
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
+    QCOMPARE(w.fieldText(Field::LoanAmount), QStringLiteral("$100,000.00"));
+    QCOMPARE(w.fieldText(Field::AnnualRate), QStringLiteral("7.000%"));
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
+    QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
+    QCOMPARE(w.values().mdblNper, 300.0);
+    QVERIFY2(w.nextEnabled(), "all four step-3 fields are filled");
+}
+
+void TestLoanWizardModel::solveEachField_data()
+{
+    QTest::addColumn<int>("loanType");
+    QTest::addColumn<Calc>("calculated");
+    QTest::addColumn<QString>("expected");
+    // Mortgage: 100000, 7 % semi-annual, 25 years, 700.42 a month.
+    // PV at (1.035)^(1/6) - 1 of 300 payments of 700.42 (the exact payment is 700.4158).
+    QTest::newRow("mortgage, loan amount from 700.42") << 1 << Calc::LoanAmount << QStringLiteral("$100,000.61");
+    QTest::newRow("mortgage, rate back to 7 %") << 1 << Calc::AnnualRate << QStringLiteral("7.000%");
+    QTest::newRow("mortgage, amortization back to 25 years") << 1 << Calc::Amortization << QStringLiteral("25.000");
+    // Personal: 7 % / 12 a month gives 706.78 (spreadsheet PMT(0.07/12, 300, -100000)).
+    QTest::newRow("personal, payment as PMT") << 0 << Calc::BasicPayment << QStringLiteral("$706.78");
+    QTest::newRow("personal, rate back to 7 %") << 0 << Calc::AnnualRate << QStringLiteral("7.000%");
+}
+
+void TestLoanWizardModel::solveEachField()
+{
+    QFETCH(int, loanType);
+    QFETCH(Calc, calculated);
+    QFETCH(QString, expected);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1);
+    if (loanType == 0)
+        w.choosePersonalLoan();
+    w.Next();
+    w.Next();
+    typeLoan(w, 100000, 7, 25);
+    const QString payment = w.fieldText(Field::BasicPayment);
+    const double typedPayment = w.fieldValue(Field::BasicPayment).value();
+    w.chooseCalculatedField(calculated);
+    const Field target = calculated == Calc::LoanAmount     ? Field::LoanAmount
+                         : calculated == Calc::AnnualRate   ? Field::AnnualRate
+                         : calculated == Calc::Amortization ? Field::Amortization
+                                                            : Field::BasicPayment;
+    if (calculated != Calc::BasicPayment) {
+        QVERIFY2(!w.fieldEnabled(target), "the calculated field is disabled");
+        // The user types the payment the loan is known by; the target is solved again.
+        w.editBasicPayment(typedPayment);
+    }
+    QCOMPARE(w.fieldText(target), expected);
+    QVERIFY2(w.nextEnabled(), qPrintable(QStringLiteral("payment %1").arg(payment)));
+    if (calculated == Calc::AnnualRate && loanType == 0)
+        QCOMPARE(w.fieldText(Field::PeriodicRate), usFormat().rate8(0.07 / 12));
+    if (calculated == Calc::LoanAmount)
+        QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::AnnualRate);
+}
+
+void TestLoanWizardModel::solvedRateAboveLimitIsCleared()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 1200, 7, 1);
+    w.chooseCalculatedField(Calc::AnnualRate);
+    w.editBasicPayment(2000);
+    QVERIFY2(!w.values().mvarAnnualRate, "no rate up to 1000 % gives this payment");
+    QCOMPARE(w.fieldText(Field::AnnualRate), QString());
+    QCOMPARE(w.fieldText(Field::PeriodicRate), QString());
+    QVERIFY(!w.nextEnabled());
+}
+
+void TestLoanWizardModel::clearedRateGivesInterestFreePayment()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 12000, 7, 1);
+    w.editAnnualRate(std::nullopt);
+    QCOMPARE(w.fieldText(Field::PeriodicRate), QString());
+    QCOMPARE(w.fieldValue(Field::BasicPayment), OptionalDouble(1000));
+    QVERIFY2(!w.nextEnabled(), "the rate is empty");
+}
+
+void TestLoanWizardModel::paymentColours_data()
+{
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<Colour>("colour");
+    QTest::newRow("the computed payment") << 700.42 << Colour::Window;
+    QTest::newRow("above the computed payment") << 800.0 << Colour::Info;
+    QTest::newRow("at the minimum, 575.01") << 575.01 << Colour::Info;
+    QTest::newRow("below the minimum") << 575.0 << Colour::LightRed;
+}
+
+void TestLoanWizardModel::paymentColours()
+{
+    QFETCH(double, payment);
+    QFETCH(Colour, colour);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.editBasicPayment(payment);
+    QCOMPARE(w.values().mdblMinimumPayment, 575.01);
+    QCOMPARE(w.fieldColour(Field::BasicPayment), colour);
+    QCOMPARE(w.values().mvarBasicPayment, OptionalDouble(payment));
+}
+
+void TestLoanWizardModel::shortAmortizationIsCleared()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 1000, 7, 1);
+    w.chooseCalculatedField(Calc::Amortization);
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("1.000"));
+    QVERIFY(!w.amortUnitEnabled());
+    w.editBasicPayment(2000); // pays it off in the first month
+    QVERIFY2(!w.values().mvarAmortization, "0.1 year or less is no amortization");
+    QCOMPARE(w.values().mdblNper, 0.0);
+    QVERIFY(!w.nextEnabled());
+    w.editBasicPayment(5); // does not even cover the interest
+    QVERIFY(!w.values().mvarAmortization);
+    QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::LightRed);
+}
+
+void TestLoanWizardModel::frequencySwitchCarriesThePayment()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.chooseFreqOfInst(LoanCode::TwoWeeksAccelerated);
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$350.21"));
+    const double years = w.fieldValue(Field::Amortization).value();
+    QVERIFY2(years < 22 && years > 20, qPrintable(QString::number(years)));
+    QCOMPARE(w.periodsPerYearItems().value(w.periodsPerYearIndex()), QStringLiteral("26.07 Weeks (365/14)"));
+    QVERIFY(w.periodsPerYearEnabled());
+    w.chooseFreqOfInst(LoanCode::Monthly);
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
+    QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
+    QVERIFY(w.flags().mblnStep3Changed);
+}
+
+void TestLoanWizardModel::periodsPerYearLists_data()
+{
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<double>("perYear");
+    QTest::newRow("weekly, 365.25/7")
+        << 4 << 0 << QStringList{"52.18 Weeks (365.25/7)", "52.14 Weeks (365/7)", "52"} << 365.25 / 7;
+    QTest::newRow("weekly accelerated, whole 52")
+        << 3 << 2 << QStringList{"52.18 Weeks (365.25/7)", "52.14 Weeks (365/7)", "52"} << 52.0;
+    QTest::newRow("2 weeks, 365/14") << 2 << 1 << QStringList{"26.09 Weeks (365.25/14)", "26.07 Weeks (365/14)", "26"}
+                                     << 365.0 / 14;
+}
+
+void TestLoanWizardModel::periodsPerYearLists()
+{
+    QFETCH(int, frequency);
+    QFETCH(int, position);
+    QFETCH(QStringList, items);
+    QFETCH(double, perYear);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.chooseFreqOfInst(frequency);
+    QCOMPARE(w.periodsPerYearItems(), items);
+    QCOMPARE(w.periodsPerYearIndex(), 1); // the remembered position of a new wizard
+    w.choosePeriodsPerYear(position);
+    QCOMPARE(w.values().mdblPeriodsPerYear, perYear);
+    QCOMPARE(w.values().mintPeriodsPerYearIndexTmp, qint16(position));
+    const double r = Functions::GetPeriodicRate(0.07, perYear, 1, 0);
+    QCOMPARE(w.fieldText(Field::PeriodicRate), usFormat().rate8(r));
+    // Monthly and back: the list offers the position chosen last.
+    w.chooseFreqOfInst(LoanCode::Monthly);
+    w.chooseFreqOfInst(frequency);
+    QCOMPARE(w.periodsPerYearIndex(), position);
+}
+
+void TestLoanWizardModel::nextEnablingOnStep3()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    w.editLoanAmount(100000);
+    QVERIFY(!w.nextEnabled());
+    w.editAnnualRate(7);
+    QVERIFY(!w.nextEnabled());
+    w.editAmortization(25);
+    QVERIFY(w.nextEnabled());
+    w.editAmortization(0);
+    QVERIFY2(!w.nextEnabled(), "an amortization of 0 keeps Next disabled");
+    w.editAmortization(25);
+    w.editLoanAmount(std::nullopt);
+    QVERIFY2(!w.nextEnabled(), "an empty loan amount keeps Next disabled");
+    QCOMPARE(w.fieldText(Field::BasicPayment), QString());
+}
+
+void TestLoanWizardModel::amountBorrowedReachesStep3()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(200000);
+    w.editDownPercent(10);
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(184500));
+    w.editAnnualRate(7);
+    w.editAmortization(25);
+    QVERIFY2(w.fieldValue(Field::BasicPayment), "the payment follows as soon as rate and amortization are typed");
+
+    // A loan amount typed in step 3 survives Back and Next when step 2 did not change...
+    w.editLoanAmount(150000);
+    w.Back();
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(150000));
+    // ...but a new price reaches it.
+    w.Back();
+    w.editPurchasePrice(210000);
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(193725));
+    QVERIFY2(!w.flags().mblnAmountBorrowedChanged, "cleared on entering step 3");
+
+    // A down payment of the whole price borrows 0.00, which is no loan amount.
+    w.Back();
+    w.editDownPercent(100);
+    w.Next();
+    QVERIFY(!w.fieldValue(Field::LoanAmount));
+}
+
+void TestLoanWizardModel::amountBorrowedNotCopiedIntoCalculatedLoan()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.chooseCalculatedField(Calc::LoanAmount);
+    w.Back();
+    w.editPurchasePrice(500000);
+    w.editDownPercent(20);
+    w.Next();
+    QCOMPARE(w.fieldText(Field::LoanAmount), QStringLiteral("$100,000.00"));
+}
+
+void TestLoanWizardModel::compoundingChangeRecomputesOnStep3()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.editBasicPayment(800); // a payment of the user's own
+    w.Back();
+    w.Back();
+    w.chooseCompounding(3); // Monthly (United State)
+    QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".57500395%")); // not yet
+    w.Next();
+    w.Next();
+    QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".58333333%"));
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$706.78"));
+    QVERIFY(!w.flags().mblnRateBasisChanged);
+}
+
+void TestLoanWizardModel::termCountAndColours()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.Next();
+    QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
+    QCOMPARE(w.nextCaption(), QStringLiteral("Finish"));
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+    QCOMPARE(w.fieldColour(Field::TermNper), Colour::Window);
+    QCOMPARE(w.fieldText(Field::LastPaymentDue), QStringLiteral("2/1/2049"));
+    QVERIFY(w.nextEnabled());
+
+    w.editTermNper(60);
+    QCOMPARE(w.fieldColour(Field::TermNper), Colour::Info);
+    QCOMPARE(w.fieldText(Field::LastPaymentDue), QStringLiteral("2/1/2029"));
+    QCOMPARE(w.fieldText(Field::NumberOfYears), QStringLiteral("5 Years "));
+    QCOMPARE(w.fieldText(Field::NumberOfMonths), QStringLiteral("60 Months "));
+    QCOMPARE(w.fieldColour(Field::NumberOfYears), Colour::Window);
+
+    w.editFirstPaymentDue(day(2024, 4, 15));
+    QCOMPARE(w.fieldText(Field::LastPaymentDue), QStringLiteral("3/15/2029"));
+
+    w.editTermNper(0); // the box holds 1 to 90000
+    QVERIFY(!w.fieldValue(Field::TermNper));
+    QVERIFY2(!w.nextEnabled(), "Finish needs a number of periods");
+    QCOMPARE(w.fieldColour(Field::NumberOfYears), Colour::InactiveGrey);
+    w.editTermNper(std::nullopt); // an emptied box takes the full count again
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+    QVERIFY(w.nextEnabled());
+}
+
+void TestLoanWizardModel::termResetAfterStep3Change()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.Next();
+    w.editTermNper(60);
+    w.Back();
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(60));
+    w.Back();
+    w.editAnnualRate(6);
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+}
+
+void TestLoanWizardModel::finishNewWritesTheDocument()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editTitle(QStringLiteral("Maple Street"));
+    w.editComments(QStringLiteral("line 1\r\nline 2"));
+    w.editPurchasePrice(200000);
+    w.editDownDollars(40000);
+    w.Next();
+    w.editAnnualRate(7);
+    w.editAmortization(25);
+    w.Next();
+    w.editTermNper(60);
+    LoanDocument doc(&usFormat());
+    doc.gridLumpSum.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
+    const auto outcome = w.Finish(doc);
+    QVERIFY(outcome);
+    QVERIFY(outcome->gblnWizardApplied);
+    QVERIFY(!outcome->gblnWizardCancelled);
+    QVERIFY(outcome->blnChanged);
+    QCOMPARE(outcome->interestCompound, std::optional<int>(0));
+    QVERIFY(w.isClosed());
+    QCOMPARE(doc.gstrTitle, QStringLiteral("Maple Street"));
+    QCOMPARE(doc.gstrComments, QStringLiteral("line 1\r\nline 2"));
+    QCOMPARE(doc.gintLoanType, qint16(1));
+    QCOMPARE(doc.gvarPurchasePrice, OptionalDouble(200000));
+    QCOMPARE(doc.gintDownPaymentUnit, qint16(0));
+    QCOMPARE(doc.gvarDownPayment, OptionalDouble(40000));
+    QCOMPARE(doc.gvarCMHC, OptionalDouble(2.5));
+    QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(164000));
+    QCOMPARE(doc.gdblLoanAmount, 164000.0);
+    QCOMPARE(doc.gdblAnnualRate, 0.07);
+    QCOMPARE(doc.glngAmortization, 25.0);
+    QCOMPARE(doc.gdblBasicPayment, Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, 1, 0), 300, -164000));
+    QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, 1, 0));
+    QCOMPARE(doc.gdblPeriodsPerYear, 12.0);
+    QCOMPARE(doc.gintPeriodsPerYearIndexTmp, qint16(1));
+    QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 3, 1));
+    QCOMPARE(doc.mdblNperTerm, 60.0);
+    QCOMPARE(doc.gdtmLastPaymentDue, day(2029, 2, 1));
+    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QVERIFY2(doc.invalidField().isEmpty(), qPrintable(doc.invalidField()));
+}
+
+namespace {
+// A document as a Finish of a new wizard leaves it.
+void makeDocument(LoanDocument &doc)
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editTitle(QStringLiteral("Old"));
+    w.Next();
+    typeLoan(w, 100000, 7, 25);
+    w.Next();
+    QVERIFY(w.Finish(doc));
+    const DateValue inTerm = day(2030, 3, 1), afterShortTerm = day(2040, 3, 1);
+    doc.gridAnnualRate.addRecord(QStringLiteral("3/1/2030"), QStringLiteral("6"), inTerm);
+    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), afterShortTerm);
+}
+} // namespace
+
+void TestLoanWizardModel::finishPropertiesWithoutChange()
+{
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
+    QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+    QVERIFY(!w.flags().mblnLoanChanged);
+    w.activate();
+    w.Next();
+    w.Next();
+    QVERIFY(w.nextEnabled());
+    w.Next();
+    const auto outcome = w.Finish(doc);
+    QVERIFY(outcome);
+    QVERIFY(outcome->gblnWizardCancelled);
+    QVERIFY(!outcome->gblnWizardApplied);
+    QVERIFY2(!outcome->blnChanged, "nothing changed, nothing to save");
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
+}
+
+void TestLoanWizardModel::finishPropertiesTitleOnly()
+{
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    w.editTitle(QStringLiteral("New title"));
+    w.Next();
+    w.Next();
+    const auto outcome = w.Finish(doc);
+    QVERIFY(outcome && outcome->gblnWizardCancelled && !outcome->gblnWizardApplied);
+    QVERIFY2(outcome->blnChanged, "a new title marks the document changed");
+    QVERIFY(!outcome->interestCompound);
+    QCOMPARE(doc.gstrTitle, QStringLiteral("New title"));
+}
+
+void TestLoanWizardModel::finishPropertiesFirstDateClearsTables()
+{
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    w.Next();
+    w.Next();
+    w.editFirstPaymentDue(day(2024, 4, 1));
+    const auto outcome = w.Finish(doc);
+    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 4, 1));
+}
+
+void TestLoanWizardModel::finishPropertiesTermCropsTables()
+{
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    w.Next();
+    w.Next();
+    w.editTermNper(120); // last payment 2/1/2034
+    const auto outcome = w.Finish(doc);
+    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QCOMPARE(doc.gdtmLastPaymentDue, day(2034, 2, 1));
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.mdblNperTerm, 120.0);
+}
+
+// Regression: making the amortization the calculated field of a loan in months switches it to
+// years; Finish used to drop that change as "no loan value changed".
+void TestLoanWizardModel::choosingCalculatedFieldThatChangesValuesMarksLoanChanged()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    w.chooseAmortUnit(LoanCode::Months);
+    typeLoan(w, 100000, 7, 300);
+    w.Next();
+    LoanDocument doc(&usFormat());
+    QVERIFY(w.Finish(doc));
+    QCOMPARE(doc.gintAmortUnit, qint16(LoanCode::Months));
+
+    LoanWizardModel p(usFormat());
+    p.openProperties(doc);
+    p.activate();
+    p.Next();
+    p.Next();
+    p.chooseCalculatedField(Calc::BasicPayment);
+    QVERIFY2(!p.flags().mblnLoanChanged, "re-solving the same payment changes nothing");
+    p.chooseCalculatedField(Calc::Amortization);
+    QVERIFY(p.flags().mblnLoanChanged);
+    p.Next();
+    const auto outcome = p.Finish(doc);
+    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QCOMPARE(doc.gintAmortUnit, qint16(LoanCode::Years));
+}
+
+void TestLoanWizardModel::cancelWritesNothing()
+{
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    w.editTitle(QStringLiteral("Changed"));
+    const auto outcome = w.Cancel();
+    QVERIFY(outcome.gblnWizardCancelled);
+    QVERIFY(!outcome.blnChanged);
+    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
+    QVERIFY(w.isClosed());
+}
+
+QTEST_GUILESS_MAIN(TestLoanWizardModel)
+#include "tst_loanwizardmodel.moc"
