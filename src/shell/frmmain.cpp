@@ -916,16 +916,14 @@ void frmMain::autoFitColumns()
     frmChild *child = m_activeDocument;
     if (!child)
         return;
-    QTableView *view = child->grid()->view();
-    const int topRow = view ? view->rowAt(0) : -1;
+    ScheduleGrid *grid = child->grid();
+    const int topRow = grid->topRow();
     ShowProgressBar(true);
     SetProgressBarUbound(100);
-    child->grid()->AutoSizeMainGrid(this);
+    grid->AutoSizeMainGrid(this);
     ShowProgressBar(false);
-    if (view && topRow >= 0 && view->model()) {
-        const int row = std::min(topRow, view->model()->rowCount() - 1);
-        view->scrollTo(view->model()->index(row, 0), QAbstractItemView::PositionAtTop);
-    }
+    if (topRow > 0)
+        grid->setTopRow(topRow);
     m_state.documentSlots.state(child->slot()).blnChanged = -1;
 }
 

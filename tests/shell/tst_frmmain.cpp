@@ -6,6 +6,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
+#include "schedulegrid.h"
 #include "shellsettings.h"
 
 #include <QApplication>
@@ -52,6 +53,7 @@ private slots:
     void recentFilesMenuFollowsList();
     void progressBarTakesStatusBarPlace();
     void toggleHiddenGrids();
+    void autoFitKeepsTopRowAndMarksChanged();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
 
@@ -501,6 +503,22 @@ void tst_frmMain::toggleHiddenGrids()
     QCOMPARE(child->hiddenGrids()->annualRateView()->model()->columnCount(), 4);
     m_main->actions().mnuDebugGrids->trigger();
     QVERIFY(!child->hiddenGridsVisible());
+}
+
+void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
+{
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QVERIFY(m_main->saveDocumentAs(child) == false); // dialog cancelled: still untitled and changed
+    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    QCoreApplication::processEvents();
+    child->grid()->setTopRow(200);
+    QCOMPARE(child->grid()->topRow(), 200);
+    m_main->actions().mnuFormatAutoFit->trigger();
+    QCOMPARE(child->grid()->topRow(), 200);
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!m_main->progressBarVisible());
+    m_messages.answers = {MessageSink::Answer::No};
 }
 
 void tst_frmMain::placementRoundTrip()
