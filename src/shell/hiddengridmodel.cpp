@@ -37,7 +37,7 @@ QVariant HiddenGridModel::data(const QModelIndex &index, int role) const
     return Schedule::cellText(row, index.column(), *m_format);
 }
 
-QVariant HiddenGridModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant HiddenGridModel::headerData(int section, Qt::Orientation, int role) const
 {
     if (role != Qt::DisplayRole)
         return {};
