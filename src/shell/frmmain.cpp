@@ -816,10 +816,11 @@ void frmMain::editProperties(frmChild *child)
 {
     const WizardOutcome outcome = m_wizard(child->doc(), true, this);
     gblnWizardCancelled = false;
-    if (!outcome.gblnWizardApplied)
-        return;
-    m_state.documentSlots.state(child->slot()).blnChanged = -1;
-    child->recompute(*this);
+    // A title or comments edit changes the document without a new computation.
+    if (outcome.blnChanged || outcome.gblnWizardApplied)
+        m_state.documentSlots.state(child->slot()).blnChanged = -1;
+    if (outcome.gblnWizardApplied)
+        child->recompute(*this);
 }
 
 bool frmMain::queryCloseDocument(frmChild *child)
