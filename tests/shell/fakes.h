@@ -66,12 +66,19 @@ inline void fillSampleLoan(LoanDocument &doc)
 struct FakeWizard
 {
     bool cancel = false;
+    bool titleOnly = false; // Properties where the user changed only the title
     int runs = 0;
     WizardOutcome operator()(LoanDocument &doc, bool, QWidget *)
     {
         ++runs;
         if (cancel)
             return {};
+        if (titleOnly) {
+            doc.gstrTitle = QStringLiteral("Renamed");
+            WizardOutcome outcome;
+            outcome.blnChanged = true;
+            return outcome;
+        }
         fillSampleLoan(doc);
         return {false, true};
     }

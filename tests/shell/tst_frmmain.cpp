@@ -51,6 +51,7 @@ private slots:
     void openFile();
     void commandLinePathOpensLikeRecentFile();
     void recentFilesMenuFollowsList();
+    void propertiesTitleEditMarksChangedWithoutRecompute();
     void progressBarTakesStatusBarPlace();
     void toggleHiddenGrids();
     void autoFitKeepsTopRowAndMarksChanged();
@@ -443,6 +444,22 @@ void tst_frmMain::commandLinePathOpensLikeRecentFile()
     QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
     QCOMPARE(m_main->recentFiles(), QStringList{path});
     QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
+}
+
+// Used to leave a document whose title alone changed marked unchanged, so closing lost the edit.
+void tst_frmMain::propertiesTitleEditMarksChangedWithoutRecompute()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    frmChild *child = m_main->activeDocument();
+    QVERIFY(child);
+    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    const int rows = child->doc().gridMain0.rowCount();
+    m_wizard.titleOnly = true;
+    m_main->editProperties(child);
+    QCOMPARE(child->doc().gstrTitle, QStringLiteral("Renamed"));
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QCOMPARE(child->doc().gridMain0.rowCount(), rows);
+    m_messages.answers = {MessageSink::Answer::No};
 }
 
 void tst_frmMain::recentFilesMenuFollowsList()
