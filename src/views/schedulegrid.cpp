@@ -1,28 +1,280 @@
 #include "schedulegrid.h"
 
-#include <QTableView>
+#include "appstate.h"
+#include "columnproperties.h"
+#include "frozencolumntableview.h"
+#include "loandocument.h"
+#include "progress.h"
+#include "scheduleheaderview.h"
+#include "schedulemodel.h"
+#include "scheduletextmeasurer.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-// Placeholder until the grid lands: an empty table.
-struct ScheduleGrid::Private { QTableView *view = nullptr; };
+#include <cmath>
+#include <optional>
 
-ScheduleGrid::ScheduleGrid(LoanDocument &, AppState &, QWidget *parent) : QWidget(parent), d(new Private)
+namespace {
+constexpr int kHeaderHeightTwips = 450;
+constexpr int kAutoSizeMarginTwips = 150;
+}
+
+struct ScheduleGrid::Private
+{
+    LoanDocument &doc;
+    AppState &state;
+    ScheduleModel *model = nullptr;
+    FrozenColumnTableView *view = nullptr;
+    bool filled = false;
+    // The twips each display column was last given, so that a width the user did not touch goes
+    // back to the record exactly and not through a rounding to pixels.
+    std::vector<int> widthTwips;
+    // Built on first use and kept while the font, resolution and locale stay the same.
+    std::optional<ScheduleTextMeasurer> measurer;
+    QString measurerKey;
+
+    Private(LoanDocument &d, AppState &s) : doc(d), state(s) {}
+
+    ColumnProperties &columns() { return state.documentSlots.columns(doc.slot); }
+    int dpiX() const { return std::max(1, view->logicalDpiX()); }
+    int dpiY() const { return std::max(1, view->logicalDpiY()); }
+    int toPixelsX(int twips) const { return int(std::lround(double(twips) * dpiX() / 1440.0)); }
+    int toTwipsX(int pixels) const { return int(std::lround(double(pixels) * 1440.0 / dpiX())); }
+
+    void setDisplayColumnWidth(int p, int twips)
+    {
+        twips = std::clamp(twips, 0, 32767);
+        if (size_t(p) >= widthTwips.size())
+            widthTwips.resize(size_t(p) + 1, 0);
+        widthTwips[size_t(p)] = twips;
+        view->setColumnWidth(p, toPixelsX(twips));
+    }
+
+    const ScheduleTextMeasurer &textMeasurer()
+    {
+        const QString key = view->font().key() + QLatin1Char('|') + QString::number(dpiX()) + QLatin1Char('|') + state.format.locale().name();
+        if (!measurer || key != measurerKey) {
+            measurer.emplace(view->font(), state.format, view);
+            measurerKey = key;
+        }
+        return *measurer;
+    }
+};
+
+ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) : QWidget(parent), d(new Private(doc, state))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    d->view = new QTableView(this);
+    d->model = new ScheduleModel(doc, state, this);
+    d->view = new FrozenColumnTableView(this);
+    d->view->setObjectName(QStringLiteral("gridMain1"));
+    d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
+    d->view->setFont(gridFont());
+    d->view->frozenView()->setFont(gridFont());
+    d->view->setModel(d->model);
+    d->view->setWordWrap(false);
+    d->view->verticalHeader()->hide();
+    d->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    d->view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    d->view->horizontalHeader()->setMinimumSectionSize(0);
+    d->view->frozenView()->horizontalHeader()->setMinimumSectionSize(0);
+    d->view->horizontalHeader()->setHighlightSections(false);
+    d->view->frozenView()->horizontalHeader()->setHighlightSections(false);
+    d->view->setHeaderHeight(int(std::lround(kHeaderHeightTwips * d->dpiY() / 1440.0)));
+    d->view->setRowHeight(QFontMetrics(gridFont(), d->view).height() + 4);
     layout->addWidget(d->view);
+    applyScrollTrack();
+    d->view->hide(); // until the first computation has filled it
 }
+
 ScheduleGrid::~ScheduleGrid() { delete d; }
-void ScheduleGrid::SetGridMain1(const QString &) {}
-qint16 ScheduleGrid::GetNumberOfVisibleColumns() const { return 0; }
-void ScheduleGrid::SetGridMain1DateColumn() {}
-void ScheduleGrid::PaintCells(ProgressSink *) {}
-void ScheduleGrid::PaintGridInterval(int, ProgressSink *) {}
-void ScheduleGrid::AutoSizeMainGrid(ProgressSink *) {}
-void ScheduleGrid::AutoSizeMainGrid2(int, int, int) {}
-void ScheduleGrid::refreshAfterCalculate(ProgressSink *) {}
-void ScheduleGrid::setRedraw(bool) {}
-void ScheduleGrid::applyScrollTrack() {}
+
+QFont ScheduleGrid::gridFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+void ScheduleGrid::SetGridMain1(const QString &Action)
+{
+    if (Action == QLatin1String("Init"))
+        Init();
+    else if (Action == QLatin1String("StoreToArray"))
+        StoreToArray();
+    else if (Action == QLatin1String("ReadFromArray"))
+        ReadFromArray();
+}
+
+void ScheduleGrid::Init()
+{
+    ColumnProperties &cp = d->columns();
+    cp.setTitles();
+    // A new document gets the default order, centred; an opened one keeps its file's layout.
+    if (d->state.documentSlots.state(d->doc.slot).blnUntitled)
+        cp.setNewDocumentLayout();
+}
+
+void ScheduleGrid::StoreToArray()
+{
+    if (!d->filled)
+        return;
+    ColumnProperties &cp = d->columns();
+    for (int p = 0; p < d->model->columnCount(); ++p) {
+        const int i = d->model->scheduleColumnAt(p);
+        if (i < 0)
+            continue;
+        cp.Title[size_t(i)] = d->model->title(p);
+        cp.Alignment[size_t(i)] = d->model->alignmentCode(p);
+        cp.Width[size_t(i)] = qint16(columnWidthTwips(p));
+    }
+}
+
+void ScheduleGrid::ReadFromArray()
+{
+    const QModelIndex current = d->view->currentIndex();
+    const int vScroll = d->view->verticalScrollBar()->value();
+    const int hScroll = d->view->horizontalScrollBar()->value();
+
+    d->model->readFromArray();
+
+    const ColumnProperties &cp = d->columns();
+    d->widthTwips.assign(size_t(d->model->columnCount()), 0);
+    for (int p = 0; p < d->model->columnCount(); ++p) {
+        const int i = d->model->scheduleColumnAt(p);
+        d->setDisplayColumnWidth(p, i < 0 ? 0 : cp.Width[size_t(i)]);
+    }
+    // A recomputation leaves the user where they were.
+    if (current.isValid()) {
+        const QModelIndex again = d->model->index(std::min(current.row(), d->model->rowCount() - 1),
+                                                  std::min(current.column(), d->model->columnCount() - 1));
+        if (again.isValid())
+            d->view->selectionModel()->setCurrentIndex(again, QItemSelectionModel::NoUpdate);
+    }
+    d->view->verticalScrollBar()->setValue(vScroll);
+    d->view->horizontalScrollBar()->setValue(hScroll);
+}
+
+qint16 ScheduleGrid::GetNumberOfVisibleColumns() const { return d->columns().GetNumberOfVisibleColumns(); }
+
+void ScheduleGrid::SetGridMain1DateColumn()
+{
+    if (d->columns().Position[1] == -1)
+        return;
+    d->model->dateFormatChanged();
+}
+
+void ScheduleGrid::PaintCells(ProgressSink *progress)
+{
+    ProgressSink &bar = progress ? *progress : NullProgress::instance();
+    d->view->setFont(gridFont());
+    d->view->frozenView()->setFont(gridFont());
+    d->model->paintCells();
+    // The shading pass that follows moves the bar on from here.
+    bar.SetProgressBarUbound(bar.ProgressBarUbound());
+}
+
+void ScheduleGrid::PaintGridInterval(int intRowCount, ProgressSink *progress)
+{
+    ProgressSink &bar = progress ? *progress : NullProgress::instance();
+    // A band rule, not a pass over the rows: the phase is done at once.
+    d->model->paintGridInterval(intRowCount);
+    bar.SetProgressBar(intRowCount, intRowCount);
+}
+
+void ScheduleGrid::AutoSizeMainGrid(ProgressSink *progress)
+{
+    ProgressSink &bar = progress ? *progress : NullProgress::instance();
+    const auto &table = ColumnProperties::columnTable();
+    for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+        AutoSizeMainGrid2(i, table[size_t(i)].rowsToTest, table[size_t(i)].minWidth);
+        if (i < 10)
+            bar.SetProgressBar(i + 1, 10);
+    }
+    StoreToArray();
+}
+
+void ScheduleGrid::AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth)
+{
+    ColumnProperties &cp = d->columns();
+    const int p = Column >= 0 && Column < ColumnProperties::kColumns ? d->model->displayColumnOf(Column) : -1;
+    if (p >= 0 && cp.Position[size_t(Column)] != -1) {
+        const Schedule &schedule = d->doc.gridMain0;
+        const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are shown
+        const ScheduleTextMeasurer &measurer = d->textMeasurer();
+        int widestPixels = 0;
+        switch (RowsToTest) {
+        case 0: widestPixels = measurer.widestCellText(schedule, Column, 1, lastRow); break;
+        case 1: widestPixels = measurer.widestCellText(schedule, Column, 1, std::min(1, lastRow)); break;
+        case 2: widestPixels = measurer.widestCellText(schedule, Column, lastRow, lastRow); break;
+        default: widestPixels = measurer.width(d->model->title(p)); break;
+        }
+        const int widest = d->toTwipsX(widestPixels);
+        d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
+    }
+    d->state.documentSlots.state(d->doc.slot).blnChanged = -1;
+}
+
+void ScheduleGrid::refreshAfterCalculate(ProgressSink *progress)
+{
+    ReadFromArray();
+    PaintCells(progress);
+    PaintGridInterval(d->model->rowCount(), progress);
+    d->filled = true;
+    d->view->show();
+}
+
+void ScheduleGrid::setRedraw(bool on)
+{
+    d->view->setUpdatesEnabled(on);
+}
+
+void ScheduleGrid::applyScrollTrack()
+{
+    const bool track = d->state.gintScrollTrack != 0;
+    d->view->verticalScrollBar()->setTracking(track);
+    d->view->horizontalScrollBar()->setTracking(track);
+}
+
 QTableView *ScheduleGrid::view() const { return d->view; }
-int ScheduleGrid::currentRow() const { return 0; }
+
+ScheduleModel *ScheduleGrid::model() const { return d->model; }
+
+int ScheduleGrid::currentRow() const
+{
+    const QModelIndex current = d->view->currentIndex();
+    return current.isValid() ? ScheduleModel::scheduleRow(current.row()) : 0;
+}
+
+bool ScheduleGrid::isFilled() const { return d->filled; }
+
+void ScheduleGrid::setColumnAlignment(int displayColumn, qint16 code) { d->model->setAlignmentCode(displayColumn, code); }
+
+int ScheduleGrid::columnWidthTwips(int displayColumn) const
+{
+    if (displayColumn < 0 || displayColumn >= d->model->columnCount())
+        return 0;
+    const int pixels = d->view->columnWidth(displayColumn);
+    const int given = size_t(displayColumn) < d->widthTwips.size() ? d->widthTwips[size_t(displayColumn)] : -1;
+    if (given >= 0 && d->toPixelsX(given) == pixels)
+        return given;
+    return std::clamp(d->toTwipsX(pixels), 0, 32767);
+}
+
+int ScheduleGrid::topRow() const
+{
+    const int row = d->view->rowAt(0);
+    return row < 0 ? (d->model->rowCount() > 0 ? 1 : 0) : ScheduleModel::scheduleRow(row);
+}
+
+void ScheduleGrid::setTopRow(int scheduleRow)
+{
+    const int rows = d->model->rowCount();
+    if (rows == 0)
+        return;
+    const int row = std::clamp(scheduleRow - 1, 0, rows - 1);
+    d->view->verticalScrollBar()->setValue(d->view->verticalHeader()->sectionPosition(row));
+}

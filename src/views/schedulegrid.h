@@ -7,6 +7,7 @@ struct AppState;
 class LoanDocument;
 class ProgressSink;
 class QTableView;
+class ScheduleModel;
 
 class ScheduleGrid : public QWidget
 {
@@ -32,7 +33,27 @@ public:
     QTableView *view() const;
     int currentRow() const; // schedule row of the current cell, 0 when none
 
+    ScheduleModel *model() const;
+    // True once a computation has filled the grid and shown it; until then StoreToArray is ignored.
+    bool isFilled() const;
+    // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set
+    // it; it reaches the record with the next StoreToArray.
+    void setColumnAlignment(int displayColumn, qint16 code);
+    // Width of a display column in twips, as StoreToArray would store it.
+    int columnWidthTwips(int displayColumn) const;
+    // Schedule row shown at the top of the grid (1 when not scrolled, 0 when empty), and
+    // scrolling so that a row comes to the top (the last row when there are fewer).
+    int topRow() const;
+    void setTopRow(int scheduleRow);
+
+    // The grid's font: 8-point sans serif (DejaVu Sans where installed).
+    static QFont gridFont();
+
 private:
+    void Init();
+    void StoreToArray();
+    void ReadFromArray();
+
     struct Private;
     Private *d;
 };

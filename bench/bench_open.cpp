@@ -1,0 +1,104 @@
+// Opening a 90000-period document in the main window until its grid is filled and painted:
+// read, compute, fill the detailed grid, paint the visible part. Goal: under 300 ms.
+#include "appstate.h"
+#include "documentfile.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "messagesink.h"
+#include "schedulegrid.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class QuietMessages final : public MessageSink
+{
+public:
+    void message(const QString &, const QString &, Icon) override {}
+    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::No; }
+};
+
+// A weekly loan whose term is the longest the program computes, with a few changes.
+QString writeLongDocument(const QString &dir, AppState &state)
+{
+    LoanDocument doc(&state.format);
+    doc.gintLoanType = 1;
+    doc.gdblLoanAmount = 250000;
+    doc.gdblAnnualRate = 0.0525;
+    doc.glngAmortization = 90000;
+    doc.gintAmortUnit = 1;
+    doc.gintFreqOfInst = 4;
+    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
+    doc.mdblNperTerm = 90000;
+    doc.gdblBasicPayment = 240;
+    for (int k = 1; k <= 5; ++k) {
+        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, k * 50);
+        doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(5 + k * 0.25), due);
+        doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("1000"), due + 3);
+    }
+    ColumnProperties columns;
+    columns.setTitles();
+    columns.setNewDocumentLayout();
+    for (auto &w : columns.Width)
+        w = 1400;
+    PrintOptions print;
+    print.applyDefaults();
+    const QString path = dir + QStringLiteral("/long.pva");
+    QString error;
+    if (!DocumentFile::write(path, doc, columns, print, &error))
+        qFatal("cannot write the benchmark document: %s", qPrintable(error));
+    return path;
+}
+
+void BM_OpenLongDocument(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    AppState app;
+    QuietMessages messages;
+    const QString path = writeLongDocument(dir.path(), app);
+    frmMain window(app, &messages);
+    window.resize(1200, 800);
+    window.show();
+    QCoreApplication::processEvents();
+    qint64 rows = 0;
+    for (auto _ : state) {
+        frmChild *child = window.OpenDocumentFile(path);
+        if (!child) {
+            state.SkipWithError("the document did not open");
+            break;
+        }
+        QTableView *view = child->grid()->view();
+        QCoreApplication::processEvents(); // layout and the first paint
+        view->viewport()->repaint();
+        rows = view->model() ? view->model()->rowCount() : 0;
+        state.PauseTiming();
+        child->subWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_OpenLongDocument)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window's settings go to a scratch folder, not the user's store.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+#include "fileassociation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+// The icons and the user guide live in this static library's resources.
+static void initShellResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(shell);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+const char *const kMimeFile = "mime/packages/prentiva.xml";
+const char *const kDesktopFile = "applications/prentiva.desktop";
+const char *const kAppIconFile = "icons/hicolor/scalable/apps/prentiva.svg";
+const char *const kMimeIconFile = "icons/hicolor/scalable/mimetypes/application-x-prentiva.svg";
+
+// Writes `contents` unless the file already holds exactly that. True when written.
+bool writeIfChanged(const QString &path, const QByteArray &contents)
+{
+    QFile existing(path);
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == contents)
+        return false;
+    existing.close();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(contents);
+    return file.commit();
+}
+
+// Runs a database tool in the background with fixed arguments, never through a shell.
+void refresh(const QString &tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (!program.isEmpty())
+        QProcess::startDetached(program, arguments);
+}
+} // namespace
+
+QByteArray FileAssociation::mimeXml()
+{
+    return QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"application/x-prentiva\">\n"
+        "    <comment>Prentiva document</comment>\n"
+        "    <icon name=\"application-x-prentiva\"/>\n"
+        "    <glob pattern=\"*.pva\"/>\n"
+        "  </mime-type>\n"
+        "</mime-info>\n");
+}
+
+QString FileAssociation::execLine(const QString &programPath)
+{
+    // Desktop entry rules: the program is one double-quoted argument in which ", `, $ and \ are
+    // escaped with a backslash; the key's value then escapes backslashes and control characters
+    // once more as a string, and a literal % is doubled.
+    QString quoted;
+    for (const QChar c : programPath) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    QString value;
+    for (const QChar c : quoted) {
+        if (c == QLatin1Char('\\'))
+            value += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\n'))
+            value += QLatin1String("\\n");
+        else if (c == QLatin1Char('\t'))
+            value += QLatin1String("\\t");
+        else if (c == QLatin1Char('\r'))
+            value += QLatin1String("\\r");
+        else if (c == QLatin1Char('%'))
+            value += QLatin1String("%%");
+        else
+            value += c;
+    }
+    return QLatin1Char('"') + value + QLatin1String("\" %f");
+}
+
+QByteArray FileAssociation::desktopEntry(const QString &programPath)
+{
+    QByteArray entry("[Desktop Entry]\n"
+                     "Type=Application\n"
+                     "Name=Prentiva\n"
+                     "GenericName=Loan Calculator\n"
+                     "Comment=Loan and mortgage amortization schedules\n");
+    entry += "Exec=" + execLine(programPath).toUtf8() + '\n';
+    entry += "Icon=prentiva\n"
+             "Terminal=false\n"
+             "MimeType=application/x-prentiva;\n"
+             "Categories=Office;Finance;\n";
+    return entry;
+}
+
+QByteArray FileAssociation::iconSvg()
+{
+    initShellResources();
+    QFile file(QStringLiteral(":/icons/prentiva.svg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool FileAssociation::writeFiles(const QString &dataDir, const QString &programPath)
+{
+    if (dataDir.isEmpty() || programPath.isEmpty())
+        return false;
+    const QDir dir(dataDir);
+    bool changed = false;
+    changed |= writeIfChanged(dir.filePath(QLatin1String(kMimeFile)), mimeXml());
+    changed |= writeIfChanged(dir.filePath(QLatin1String(kDesktopFile)), desktopEntry(programPath));
+    const QByteArray icon = iconSvg();
+    if (!icon.isEmpty()) {
+        changed |= writeIfChanged(dir.filePath(QLatin1String(kAppIconFile)), icon);
+        changed |= writeIfChanged(dir.filePath(QLatin1String(kMimeIconFile)), icon);
+    }
+    return changed;
+}
+
+void FileAssociation::registerForCurrentUser()
+{
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QDir dir(dataDir);
+    const bool noCache = !QFileInfo::exists(dir.filePath(QStringLiteral("mime/mime.cache")));
+    if (!writeFiles(dataDir, QCoreApplication::applicationFilePath()) && !noCache)
+        return;
+    refresh(QStringLiteral("update-mime-database"), {dir.filePath(QStringLiteral("mime"))});
+    refresh(QStringLiteral("update-desktop-database"), {dir.filePath(QStringLiteral("applications"))});
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Registers the .pva document type with the desktop for the current user: a shared-mime-info
+// type (glob *.pva), a desktop entry whose open command passes the document's path as the only
+// argument to the program that ran, and the program's icon. Needs no rights beyond the user's
+// own data directory; every failure is ignored and start-up goes on.
+#include <QString>
+
+class FileAssociation
+{
+public:
+    static QString mimeType() { return QStringLiteral("application/x-prentiva"); }
+
+    // Writes the files under `dataDir` (the XDG data directory) for the program at `programPath`.
+    // Unchanged files are left alone. Returns true when a file was written or rewritten.
+    static bool writeFiles(const QString &dataDir, const QString &programPath);
+    // At every start: the user's XDG data directory, the running program; the desktop databases
+    // are refreshed in the background when something changed and their tools exist.
+    static void registerForCurrentUser();
+
+    // The file contents, also used for the copies in packaging/.
+    static QByteArray mimeXml();
+    static QByteArray desktopEntry(const QString &programPath);
+    static QByteArray iconSvg();
+    // The Exec key's value for a program path: the path as one quoted argument, then %f.
+    static QString execLine(const QString &programPath);
+};

@@ -1,0 +1,61 @@
+#include "frmabout.h"
+
+#include "messagesink.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+QString frmAbout::heading() { return QStringLiteral("Prentiva ") + programVersion(); }
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Prentiva"));
+
+    auto *icon = new QLabel(this);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/prentiva.svg")).pixmap(64, 64));
+    icon->setAlignment(Qt::AlignTop);
+    auto *title = new QLabel(heading(), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+
+    auto *description = new QPlainTextEdit(this);
+    description->setObjectName(QStringLiteral("lblDescription"));
+    description->setReadOnly(true);
+    description->setPlainText(QStringLiteral(
+        "Prentiva is one of the few Mortgage program adapted for\n"
+        "Canadian and U.S. mortgage calculation.\n"
+        "\n"
+        "It computes the complete amortization schedule of a personal loan or a mortgage, "
+        "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
+        "payments, changes of the rate and of the payment, and lump-sum prepayments."));
+    description->setFixedSize(420, 120);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Escape rejects, which closes too
+
+    auto *text = new QVBoxLayout;
+    text->addWidget(title);
+    text->addWidget(description);
+    auto *top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addSpacing(8);
+    top->addLayout(text);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A document window (the content of one QMdiSubWindow): owns one LoanDocument in its slot and
+// the detailed grid that shows it. Asking it to close runs the main window's close prompt;
+// once closed it gives its slot back.
+#include <QWidget>
+
+#include <memory>
+
+struct AppState;
+class HiddenGrids;
+class LoanDocument;
+class ProgressSink;
+class QMdiSubWindow;
+class QVBoxLayout;
+class ScheduleGrid;
+class frmMain;
+
+class frmChild final : public QWidget
+{
+    Q_OBJECT
+public:
+    enum class View { Detailed, Summary };
+
+    // Takes the document of slot `slot`; the slot's Documents entry points at it from now on.
+    frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main);
+    ~frmChild() override;
+
+    LoanDocument &doc() { return *m_doc; }
+    const LoanDocument &doc() const { return *m_doc; }
+    int slot() const { return m_slot; }
+    ScheduleGrid *grid() const { return m_grid; }
+    QMdiSubWindow *subWindow() const;
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+
+    // The engine and the view steps that follow it, inside the caller's progress phases.
+    void calculateAndRefresh(ProgressSink &progress);
+    // A complete recomputation framed by the progress bar (upper bound 100).
+    void recompute(ProgressSink &progress);
+
+    View currentView() const { return m_view; }
+    // The summary view is not built yet; the detailed grid stays shown.
+    void setView(View view);
+
+    bool hiddenGridsVisible() const;
+    void toggleHiddenGrids();
+    HiddenGrids *hiddenGrids() const { return m_hidden; }
+
+    // The window is closed without the close prompt (the wizard of New was cancelled).
+    void setCloseWithoutPrompt(bool on) { m_closeWithoutPrompt = on; }
+    bool closeWithoutPrompt() const { return m_closeWithoutPrompt; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppState &m_state;
+    frmMain *m_main;
+    int m_slot;
+    bool m_slotHeld = true;
+    bool m_closeWithoutPrompt = false;
+    View m_view = View::Detailed;
+    std::unique_ptr<LoanDocument> m_doc;
+    QVBoxLayout *m_layout;
+    ScheduleGrid *m_grid;
+    HiddenGrids *m_hidden = nullptr;
+};

@@ -1,0 +1,51 @@
+#include "hiddengridmodel.h"
+
+#include "changetable.h"
+#include "displayformat.h"
+#include "schedule.h"
+
+HiddenGridModel::HiddenGridModel(const ChangeTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
+
+HiddenGridModel::HiddenGridModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent)
+    : QAbstractTableModel(parent), m_schedule(schedule), m_format(format)
+{
+}
+
+int HiddenGridModel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_table ? m_table->rowCount() : m_schedule->rowCount();
+}
+
+int HiddenGridModel::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return m_table ? ChangeTable::kColumns : Schedule::kColumns;
+}
+
+QVariant HiddenGridModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid())
+        return {};
+    if (m_table)
+        return m_table->cell(index.row(), index.column());
+    const ScheduleRow &row = m_schedule->row(index.row());
+    if (index.column() == Schedule::kDateKeyColumn)
+        return row.kind == RowKind::Empty ? QString() : QString::number(qint64(row.date));
+    return Schedule::cellText(row, index.column(), *m_format);
+}
+
+QVariant HiddenGridModel::headerData(int section, Qt::Orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    return QString::number(section); // cell coordinates, as the tables are addressed
+}
+
+void HiddenGridModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// A read-only table model over one of a document's hidden tables: a change table (four text
+// columns) or the schedule table gridMain0 (14 columns, the last the day-number key), row 0
+// included as it is stored. Used by the diagnostic Toggle Hidden Grids view.
+#include <QAbstractTableModel>
+
+class ChangeTable;
+class DisplayFormat;
+class Schedule;
+
+class HiddenGridModel final : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    HiddenGridModel(const ChangeTable *table, QObject *parent = nullptr);
+    HiddenGridModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The table was rebuilt (after a computation).
+    void refresh();
+
+private:
+    const ChangeTable *m_table = nullptr;
+    const Schedule *m_schedule = nullptr;
+    const DisplayFormat *m_format = nullptr;
+};

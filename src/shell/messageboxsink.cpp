@@ -1,0 +1,35 @@
+#include "messageboxsink.h"
+
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon boxIcon(MessageSink::Icon icon)
+{
+    switch (icon) {
+    case MessageSink::Icon::Information: return QMessageBox::Information;
+    case MessageSink::Icon::Warning: return QMessageBox::Warning;
+    case MessageSink::Icon::Critical: return QMessageBox::Critical;
+    case MessageSink::Icon::Question: return QMessageBox::Question;
+    case MessageSink::Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+} // namespace
+
+void MessageBoxSink::message(const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    box.exec();
+}
+
+MessageSink::Answer MessageBoxSink::askYesNoCancel(const QString &text, const QString &title, Icon icon)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The GUI's message boxes: the MessageSink seam shown as QMessageBox, owned by a window so the
+// boxes are modal to it.
+#include "messagesink.h"
+
+class QWidget;
+
+class MessageBoxSink final : public MessageSink
+{
+public:
+    explicit MessageBoxSink(QWidget *owner) : m_owner(owner) {}
+    void message(const QString &text, const QString &title, Icon icon = Icon::None) override;
+    Answer askYesNoCancel(const QString &text, const QString &title, Icon icon = Icon::Information) override;
+
+private:
+    QWidget *m_owner;
+};

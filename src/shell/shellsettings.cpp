@@ -1,0 +1,106 @@
+#include "shellsettings.h"
+
+#include "appstate.h"
+
+#include <QSettings>
+
+#include <limits>
+
+namespace {
+// Keys of the "Settings" section.
+const char *const kMainWinState = "Settings/MainWinState";
+const char *const kMainLeft = "Settings/MainLeft";
+const char *const kMainTop = "Settings/MainTop";
+const char *const kMainWidth = "Settings/MainWidth";
+const char *const kMainHeight = "Settings/MainHeight";
+const char *const kDateFormat = "Settings/DateFormatString";
+const char *const kRowInterval = "Settings/RowInterval";
+const char *const kRowIntervalColor = "Settings/RowIntervalColor";
+const char *const kScrollTrack = "Settings/ScrollTrack";
+const char *const kChildWinState = "Settings/ChildWinState";
+
+QString int16Text(qint16 value) { return QString::number(value); }
+// Positions and sizes are stored as the text of a single-precision number ("1000").
+QString singleText(float value) { return QString::number(double(value), 'g', 7); }
+} // namespace
+
+ShellSettings::ShellSettings() : m_store(openSettingsStore()) {}
+ShellSettings::ShellSettings(std::unique_ptr<QSettings> store) : m_store(std::move(store)) {}
+ShellSettings::~ShellSettings() = default;
+
+qint16 ShellSettings::readInt16(const char *key, qint16 fallback) const
+{
+    bool ok = false;
+    const int value = m_store->value(QLatin1String(key)).toString().trimmed().toInt(&ok);
+    if (!ok || value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+        return fallback;
+    return qint16(value);
+}
+
+float ShellSettings::readSingle(const char *key, float fallback) const
+{
+    bool ok = false;
+    const double value = m_store->value(QLatin1String(key)).toString().trimmed().toDouble(&ok);
+    // A placement far outside any screen is as good as none.
+    if (!ok || !(value > -1e7 && value < 1e7))
+        return fallback;
+    return float(value);
+}
+
+WindowPlacement ShellSettings::readPlacement() const
+{
+    const WindowPlacement defaults;
+    WindowPlacement p;
+    p.state = readInt16(kMainWinState, defaults.state);
+    if (p.state < 0 || p.state > 2)
+        p.state = defaults.state;
+    p.left = readSingle(kMainLeft, defaults.left);
+    p.top = readSingle(kMainTop, defaults.top);
+    p.width = readSingle(kMainWidth, defaults.width);
+    p.height = readSingle(kMainHeight, defaults.height);
+    if (p.width <= 0)
+        p.width = defaults.width;
+    if (p.height <= 0)
+        p.height = defaults.height;
+    return p;
+}
+
+void ShellSettings::writePlacement(const WindowPlacement &p)
+{
+    if (p.state == qint16(StoredWindowState::Normal)) {
+        m_store->setValue(QLatin1String(kMainLeft), singleText(p.left));
+        m_store->setValue(QLatin1String(kMainTop), singleText(p.top));
+        m_store->setValue(QLatin1String(kMainWidth), singleText(p.width));
+        m_store->setValue(QLatin1String(kMainHeight), singleText(p.height));
+    }
+    m_store->setValue(QLatin1String(kMainWinState), int16Text(p.state));
+}
+
+void ShellSettings::readDisplaySettings(AppState &state) const
+{
+    const QString format = m_store->value(QLatin1String(kDateFormat)).toString();
+    state.format.setDateFormat(format.isEmpty() ? QString::fromLatin1(DisplayFormat::kDefaultDateFormat) : format);
+    state.gintRowInterval = readInt16(kRowInterval, 4);
+    if (state.gintRowInterval < 0)
+        state.gintRowInterval = 4;
+    bool ok = false;
+    const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
+    state.gvarRowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
+    state.gintScrollTrack = readInt16(kScrollTrack, 1);
+}
+
+void ShellSettings::writeDisplaySettings(const AppState &state)
+{
+    m_store->setValue(QLatin1String(kDateFormat), state.format.dateFormat());
+    m_store->setValue(QLatin1String(kRowInterval), int16Text(state.gintRowInterval));
+    m_store->setValue(QLatin1String(kRowIntervalColor), QString::number(state.gvarRowIntervalColor));
+    m_store->setValue(QLatin1String(kScrollTrack), int16Text(state.gintScrollTrack));
+}
+
+qint16 ShellSettings::childWindowState() const
+{
+    const qint16 state = readInt16(kChildWinState, 0);
+    return state >= 0 && state <= 2 ? state : 0;
+}
+
+void ShellSettings::setChildWindowState(qint16 state) { m_store->setValue(QLatin1String(kChildWinState), int16Text(state)); }

@@ -1,0 +1,51 @@
+#pragma once
+// Reads and writes the "Settings" section of the per-user store: the main window's placement,
+// the four global display settings and the state of new document windows. Every key has its
+// default, so a missing or unreadable store behaves like a first start.
+#include <QString>
+
+#include <memory>
+
+class QSettings;
+struct AppState;
+
+// The main window's placement as stored: edges and size in twips, state 0 normal, 1 minimised,
+// 2 maximised.
+struct WindowPlacement
+{
+    qint16 state = 0;
+    float left = 1000;
+    float top = 1000;
+    float width = 6500;
+    float height = 6500;
+    bool operator==(const WindowPlacement &) const = default;
+};
+
+enum class StoredWindowState : qint16 { Normal = 0, Minimised = 1, Maximised = 2 };
+
+class ShellSettings
+{
+public:
+    ShellSettings();                                       // the user's store
+    explicit ShellSettings(std::unique_ptr<QSettings> store); // tests pass their own
+    ~ShellSettings();
+
+    WindowPlacement readPlacement() const;
+    // Geometry is written only when the window is in its normal state; the state always.
+    void writePlacement(const WindowPlacement &placement);
+
+    // gstrDateFormat, gintRowInterval, gvarRowIntervalColor, gintScrollTrack.
+    void readDisplaySettings(AppState &state) const;
+    void writeDisplaySettings(const AppState &state);
+
+    qint16 childWindowState() const;
+    void setChildWindowState(qint16 state);
+
+    QSettings &store() { return *m_store; }
+
+private:
+    qint16 readInt16(const char *key, qint16 fallback) const;
+    float readSingle(const char *key, float fallback) const;
+
+    std::unique_ptr<QSettings> m_store;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// A table view whose first column stays in place when the table scrolls sideways: a second view
+// over the same model and selection shows only that column, laid over the left edge.
+#include <QTableView>
+
+class FrozenColumnTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit FrozenColumnTableView(QWidget *parent = nullptr);
+    // Gives both views a horizontal header made by `make` (called twice, with each view).
+    template<typename MakeHeader> void setHorizontalHeaders(MakeHeader make)
+    {
+        setHorizontalHeader(make(this));
+        m_frozen->setHorizontalHeader(make(m_frozen));
+        reconnectHeaders();
+    }
+
+    void setModel(QAbstractItemModel *model) override;
+    QTableView *frozenView() const { return m_frozen; }
+
+    // Header height and row height, applied to both views.
+    void setHeaderHeight(int pixels);
+    void setRowHeight(int pixels);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+    void updateGeometries() override;
+
+private:
+    void reconnectHeaders();
+    void showOnlyFirstColumn();
+    void updateFrozenGeometry();
+
+    QTableView *m_frozen;
+};

@@ -1,0 +1,217 @@
+#include "scheduletextmeasurer.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "schedule.h"
+
+#include <QFontMetricsF>
+#include <QSet>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// The number a cell shows, for the columns that show one.
+double cellNumber(const ScheduleRow &row, int column)
+{
+    switch (column) {
+    case 0: return row.period;
+    case 2: return row.opening;
+    case 3: return row.annualRate;
+    case 4: return row.interest;
+    case 5: return row.principal;
+    case 6: return row.closing;
+    case 7: return row.percentPaid;
+    case 8: return row.payment;
+    case 9: return row.lumpSum;
+    case 10: return row.cumPayments;
+    case 11: return row.cumInterest;
+    case 12: return row.cumPrincipal;
+    }
+    return 0;
+}
+
+// Every character that can stand next to a digit in a cell text of this locale.
+QString neighbourAlphabet(const QLocale &locale)
+{
+    QString alphabet;
+    for (char16_t c = 0x20; c < 0x7f; ++c)
+        alphabet += QChar(c);
+    alphabet += locale.currencySymbol() + locale.negativeSign() + locale.positiveSign() + locale.decimalPoint()
+        + locale.groupSeparator() + locale.percent() + locale.toCurrencyString(-1.0, locale.currencySymbol(), 2);
+    for (int m = 1; m <= 12; ++m)
+        alphabet += locale.monthName(m, QLocale::LongFormat) + locale.monthName(m, QLocale::ShortFormat);
+    for (int d = 1; d <= 7; ++d)
+        alphabet += locale.dayName(d, QLocale::LongFormat) + locale.dayName(d, QLocale::ShortFormat);
+    return alphabet;
+}
+
+// All digits have the same advance and no pair of a digit and any neighbour is kerned.
+bool isDigitNeutral(const QFont &font, QPaintDevice *device, const QLocale &locale)
+{
+    if (locale.zeroDigit() != QLatin1String("0"))
+        return false;
+    const QFontMetricsF f = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    const qreal digit = f.horizontalAdvance(QStringLiteral("0"));
+    QString digits;
+    for (char c = '0'; c <= '9'; ++c) {
+        digits += QLatin1Char(c);
+        if (f.horizontalAdvance(QString(QLatin1Char(c))) != digit)
+            return false;
+    }
+    QSet<QChar> seen;
+    for (QChar c : neighbourAlphabet(locale)) {
+        if (seen.contains(c) || c.isSurrogate())
+            continue;
+        seen.insert(c);
+        const qreal advance = f.horizontalAdvance(QString(c));
+        for (QChar d : digits) {
+            if (f.horizontalAdvance(QString(c) + d) != advance + digit
+                || f.horizontalAdvance(QString(d) + c) != advance + digit)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ScheduleTextMeasurer::ScheduleTextMeasurer(const QFont &font, const DisplayFormat &format, QPaintDevice *device)
+    : m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font))
+    , m_format(format)
+    , m_digitNeutral(isDigitNeutral(font, device, format.locale()))
+{
+}
+
+int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, int column, int firstRow, int lastRow) const
+{
+    int widest = 0;
+    for (int r = firstRow; r <= lastRow; ++r)
+        widest = std::max(widest, width(schedule.cellText(r, column, m_format)));
+    return widest;
+}
+
+int ScheduleTextMeasurer::widestCellText(const Schedule &schedule, int column, int firstRow, int lastRow) const
+{
+    firstRow = std::max(firstRow, 0);
+    lastRow = std::min(lastRow, schedule.rowCount() - 1);
+    if (firstRow > lastRow)
+        return 0;
+    if (lastRow - firstRow < 64) // a few rows: measuring them is cheapest
+        return widestCellTextNaive(schedule, column, firstRow, lastRow);
+    if (!m_digitNeutral)
+        return widestUniqueText(schedule, column, firstRow, lastRow);
+    if (column == 1)
+        return widestDate(schedule, firstRow, lastRow);
+    if (column == Schedule::kDateKeyColumn)
+        return widestUniqueText(schedule, column, firstRow, lastRow);
+    return widestNumber(schedule, column, firstRow, lastRow);
+}
+
+// With digit-neutral metrics a number text is its sign's fixed prefix and suffix around the
+// digits (and group separators) of the rounded value, so within one sign the text of the
+// largest magnitude is the widest: only the largest and the smallest value need measuring.
+// Values that are not finite print as words and are measured on their own.
+int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, int column, int firstRow, int lastRow) const
+{
+    double largest = -std::numeric_limits<double>::infinity();
+    double smallest = std::numeric_limits<double>::infinity();
+    bool any = false, nan = false, posInf = false, negInf = false;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const ScheduleRow &row = schedule.row(r);
+        if (!Schedule::cellFilled(row, column))
+            continue;
+        const double v = cellNumber(row, column);
+        if (std::isnan(v)) {
+            nan = true;
+        } else if (std::isinf(v)) {
+            (v > 0 ? posInf : negInf) = true;
+        } else {
+            any = true;
+            largest = std::max(largest, v);
+            smallest = std::min(smallest, v);
+        }
+    }
+    int widest = 0;
+    auto measure = [&](double v) {
+        for (int r = firstRow; r <= lastRow; ++r) {
+            // Format through a real row of the column, so the text is exactly the cell's.
+            ScheduleRow probe = schedule.row(r);
+            if (!Schedule::cellFilled(probe, column))
+                continue;
+            switch (column) {
+            case 0: probe.period = qint32(v); break;
+            case 2: probe.opening = v; break;
+            case 3: probe.annualRate = v; break;
+            case 4: probe.interest = v; break;
+            case 5: probe.principal = v; break;
+            case 6: probe.closing = v; break;
+            case 7: probe.percentPaid = v; break;
+            case 8: probe.payment = v; break;
+            case 9: probe.lumpSum = v; break;
+            case 10: probe.cumPayments = v; break;
+            case 11: probe.cumInterest = v; break;
+            case 12: probe.cumPrincipal = v; break;
+            }
+            widest = std::max(widest, width(Schedule::cellText(probe, column, m_format)));
+            return;
+        }
+    };
+    if (any) {
+        measure(largest);
+        measure(smallest);
+    }
+    if (nan)
+        measure(std::numeric_limits<double>::quiet_NaN());
+    if (posInf)
+        measure(std::numeric_limits<double>::infinity());
+    if (negInf)
+        measure(-std::numeric_limits<double>::infinity());
+    return widest;
+}
+
+// A date text is fixed by its month, day, weekday and the number of digits of its year: the
+// year's digits themselves do not change its width. One date of each such kind is measured.
+int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int lastRow) const
+{
+    constexpr int kYearDigitKinds = 6; // 1..5 digits, 0 for anything else
+    std::vector<bool> seen(size_t(12 * 31 * 7 * kYearDigitKinds), false);
+    int widest = 0;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const ScheduleRow &row = schedule.row(r);
+        if (!Schedule::cellFilled(row, 1))
+            continue;
+        const QDate d = Functions::ToQDate(row.date);
+        if (!d.isValid())
+            continue; // shown as an empty text
+        const int y = d.year();
+        const int yearDigits = y >= 1 && y <= 99999 ? int(std::to_string(y).size()) : 0;
+        if (yearDigits == 0) {
+            widest = std::max(widest, width(m_format.FormatDate(row.date)));
+            continue;
+        }
+        const size_t key = size_t((((d.month() - 1) * 31 + (d.day() - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
+        if (seen[key])
+            continue;
+        seen[key] = true;
+        widest = std::max(widest, width(m_format.FormatDate(row.date)));
+    }
+    return widest;
+}
+
+// Without digit-neutral metrics: every text, but each distinct text measured once.
+int ScheduleTextMeasurer::widestUniqueText(const Schedule &schedule, int column, int firstRow, int lastRow) const
+{
+    QSet<QString> measured;
+    int widest = 0;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        QString text = schedule.cellText(r, column, m_format);
+        if (text.isEmpty() || measured.contains(text))
+            continue;
+        widest = std::max(widest, width(text));
+        measured.insert(std::move(text));
+    }
+    return widest;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Finds the widest cell text of one schedule column in a font, in pixels, as auto-size needs it.
+// Measuring every text of a long schedule is slow, so when the font gives all digits one advance
+// and never kerns a digit, only the texts that can be widest are formatted and measured.
+#include <QFont>
+#include <QFontMetrics>
+
+class DisplayFormat;
+class QPaintDevice;
+class Schedule;
+
+class ScheduleTextMeasurer
+{
+public:
+    // `device` gives the resolution (the grid's screen); it may be null for the default screen.
+    ScheduleTextMeasurer(const QFont &font, const DisplayFormat &format, QPaintDevice *device = nullptr);
+
+    // Width in pixels of one text.
+    int width(const QString &text) const { return m_metrics.horizontalAdvance(text); }
+
+    // Widest text of schedule column `column` over rows firstRow..lastRow (inclusive); 0 when the
+    // range is empty or every cell is empty.
+    int widestCellText(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    // The same by measuring every text; the reference the fast path must equal.
+    int widestCellTextNaive(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+
+    // True when a text's width does not depend on which digits it holds, so that the widths of
+    // number texts grow with their number of digits.
+    bool digitNeutral() const { return m_digitNeutral; }
+
+private:
+    int widestNumber(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    int widestDate(const Schedule &schedule, int firstRow, int lastRow) const;
+    int widestUniqueText(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+
+    QFontMetrics m_metrics;
+    const DisplayFormat &m_format;
+    bool m_digitNeutral = false;
+};

@@ -1,0 +1,78 @@
+#pragma once
+// Test doubles for the main window's seams: message boxes, file dialogs and the loan wizard.
+#include "filechooser.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "loanwizard.h"
+#include "messagesink.h"
+
+#include <QDate>
+#include <QList>
+#include <QStringList>
+
+// Records every box; questions are answered from a queue (Cancel when it runs dry).
+class FakeMessages final : public MessageSink
+{
+public:
+    struct Box { QString text, title; Icon icon; bool question; };
+    QList<Box> boxes;
+    QList<Answer> answers;
+
+    void message(const QString &text, const QString &title, Icon icon) override { boxes.append({text, title, icon, false}); }
+    Answer askYesNoCancel(const QString &text, const QString &title, Icon icon) override
+    {
+        boxes.append({text, title, icon, true});
+        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+};
+
+// Answers the file dialogs from queues (an empty text, the user's Cancel, when dry).
+class FakeFiles final : public FileChooser
+{
+public:
+    QStringList openAnswers, saveAnswers;
+    QStringList saveDefaults; // the default names the save dialog was shown with
+
+    QString openFileName(const QString &) override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
+    QString saveFileName(const QString &defaultName, const QString &) override
+    {
+        saveDefaults.append(defaultName);
+        return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
+    }
+};
+
+// A 25-year Canadian mortgage of 100,000 at 6 %, monthly payments from 1 November 1998.
+inline void fillSampleLoan(LoanDocument &doc)
+{
+    using namespace Functions;
+    doc.gintLoanType = 1;
+    doc.gintCompounding = 0;
+    doc.gstrTitle = QStringLiteral("Sample");
+    doc.gdblLoanAmount = 100000;
+    doc.gdblAnnualRate = 0.06;
+    doc.glngAmortization = 25;
+    doc.gintAmortUnit = 0;
+    doc.gintFreqOfInst = 0;
+    doc.gintPeriodsPerYearIndex = 0;
+    doc.gdblPeriodsPerYear = 12;
+    doc.gdtmFirstPaymentDue = FromQDate(QDate(1998, 11, 1));
+    doc.mdblNperTerm = 300;
+    doc.gdblPeriodicRate = GetPeriodicRate(0.06, 12, 1, 0);
+    doc.gdblBasicPayment = RoundAmount(GetPayment(doc.gdblPeriodicRate, 300, -100000), 2);
+    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, 0, 300);
+}
+
+// The wizard as a user who fills in the sample loan and finishes, or cancels.
+struct FakeWizard
+{
+    bool cancel = false;
+    int runs = 0;
+    WizardOutcome operator()(LoanDocument &doc, bool, QWidget *)
+    {
+        ++runs;
+        if (cancel)
+            return {};
+        fillSampleLoan(doc);
+        return {false, true};
+    }
+};

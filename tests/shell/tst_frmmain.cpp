@@ -1,0 +1,563 @@
+// Widget tests of the main window: enabling rules, the document lifecycle through the fake
+// seams (close prompt, failed saves, recent files), the progress bar and the hidden grids.
+#include "appstate.h"
+#include "documentfile.h"
+#include "fakes.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "hiddengrids.h"
+#include "schedulegrid.h"
+#include "shellsettings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+class tst_frmMain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void enablingWithoutDocuments();
+    void enablingWithDocument();
+    void pasteFollowsClipboard();
+    void closingLastDocumentLeavesNewAndOpen();
+    void untitledNumberingReusesFreedSlot();
+    void wizardCancelLeavesNoWindow();
+    void closePrompt_data();
+    void closePrompt();
+    void failedSaveKeepsWindowAndChanges();
+    void saveAsFailureLeavesExistingFileAndRecentList();
+    void askSaveFileNameExtension_data();
+    void askSaveFileNameExtension();
+    void exitStopsAtCancel();
+    void openMissingFileRemovesRecentEntry();
+    void openFile_data();
+    void openFile();
+    void commandLinePathOpensLikeRecentFile();
+    void recentFilesMenuFollowsList();
+    void progressBarTakesStatusBarPlace();
+    void toggleHiddenGrids();
+    void autoFitKeepsTopRowAndMarksChanged();
+    void placementRoundTrip();
+    void maximisedKeepsNormalPlacement();
+
+private:
+    frmChild *newDoc();
+    QWidget *toolButton(int button) const { return m_main->toolBar()->widgetForAction(m_main->actions().tbToolBar[size_t(button - 1)]); }
+    void closeWindow(frmChild *child) { child->subWindow()->close(); QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_dialogs;
+    FakeWizard m_wizard;
+    frmMain *m_main = nullptr;
+};
+
+void tst_frmMain::initTestCase()
+{
+    // The settings store goes to a temporary folder before anything opens it.
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(m_config.isValid());
+}
+
+void tst_frmMain::init()
+{
+    openSettingsStore()->clear();
+    QGuiApplication::clipboard()->clear();
+    m_state = std::make_unique<AppState>();
+    m_messages = FakeMessages();
+    m_dialogs = FakeFiles();
+    m_wizard = FakeWizard();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
+    m_main->startUp(QString());
+}
+
+void tst_frmMain::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QWidgetList leaked = QApplication::topLevelWidgets();
+    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
+                                              .arg(leaked.size())
+                                              .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
+}
+
+frmChild *tst_frmMain::newDoc()
+{
+    frmChild *child = m_main->newDocument();
+    if (!child || child->doc().gridMain0.rowCount() <= 1)
+        qWarning("New gave no computed document");
+    return child;
+}
+
+void tst_frmMain::enablingWithoutDocuments()
+{
+    m_main->updateMenus();
+    const MainActions &a = m_main->actions();
+    for (QAction *on : {a.mnuFileNew, a.mnuFileOpen, a.mnuFileExit, a.mnuViewToolbar, a.mnuViewStatusBar})
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+    for (QAction *off : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
+                         a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuEditUndo, a.mnuEditCut, a.mnuEditCopy,
+                         a.mnuEditPaste, a.mnuEditLumpSums, a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft,
+                         a.mnuViewOptions, a.mnuFormatJustifyLeft, a.mnuFormatAutoFit, a.mnuWindowCascade,
+                         a.mnuWindowArrangeIcons})
+        QVERIFY2(!off->isEnabled(), qPrintable(off->text()));
+    for (int button = 1; button <= 17; ++button) {
+        QWidget *widget = toolButton(button);
+        if (a.tbToolBar[size_t(button - 1)]->isSeparator())
+            continue;
+        QVERIFY2(widget, qPrintable(QStringLiteral("button %1 has no widget").arg(button)));
+        QCOMPARE(widget->isEnabled(), button <= 2);
+    }
+}
+
+void tst_frmMain::enablingWithDocument()
+{
+    QVERIFY(newDoc());
+    m_main->updateMenus();
+    const MainActions &a = m_main->actions();
+    for (QAction *on : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePrint,
+                        a.mnuEditCopy, a.mnuEditLumpSums, a.mnuViewDetails, a.mnuViewTimeLeft, a.mnuFormatAutoFit,
+                        a.mnuWindowTileVertical, a.mnuContext1Copy, a.mnuContext1LumpSum})
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+    for (QAction *off : {a.mnuEditUndo, a.mnuEditCut, a.mnuContext1Undo, a.mnuContext1Cut})
+        QVERIFY2(!off->isEnabled(), qPrintable(off->text()));
+    QVERIFY(a.mnuViewDetails->isChecked());
+    QVERIFY(a.mnuContext1DetailedView->isChecked());
+    for (int button = 1; button <= 17; ++button) {
+        if (a.tbToolBar[size_t(button - 1)]->isSeparator())
+            continue;
+        QCOMPARE(toolButton(button)->isEnabled(), button != 17); // DebugGrid never
+    }
+    const QStringList keys = [&] {
+        QStringList k;
+        for (QAction *b : a.tbToolBar)
+            if (!b->isSeparator())
+                k << b->data().toString();
+        return k;
+    }();
+    QCOMPARE(keys, (QStringList{"New", "Open", "Save", "Print", "PrintPreview", "Copy", "Left", "Center", "Right",
+                                "DetailedView", "SummaryView", "DebugGrid"}));
+    QCOMPARE(a.tbToolBar[5]->toolTip(), QStringLiteral("Print Preview"));
+    QCOMPARE(a.tbToolBar[16]->toolTip(), QString());
+}
+
+void tst_frmMain::pasteFollowsClipboard()
+{
+    QVERIFY(newDoc());
+    const MainActions &a = m_main->actions();
+    emit m_main->contextMenu()->aboutToShow();
+    QVERIFY2(!a.mnuEditPaste->isEnabled(), "empty clipboard");
+    QVERIFY(!a.mnuContext1Paste->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("7.25%"));
+    emit m_main->contextMenu()->aboutToShow();
+    QVERIFY(a.mnuEditPaste->isEnabled());
+    QVERIFY(a.mnuContext1Paste->isEnabled());
+    // The pop-up's view and fitting items are always offered.
+    QVERIFY(a.mnuContext1AutofitColumns->isEnabled());
+    QVERIFY(a.mnuContext1TimeLeft->isEnabled());
+}
+
+void tst_frmMain::closingLastDocumentLeavesNewAndOpen()
+{
+    frmChild *first = newDoc();
+    frmChild *second = newDoc();
+    QVERIFY(first && second);
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+    closeWindow(second);
+    QVERIFY(toolButton(3)->isEnabled());
+    closeWindow(first);
+    QVERIFY(m_main->documents().isEmpty());
+    QVERIFY(!toolButton(3)->isEnabled());
+    QVERIFY(toolButton(1)->isEnabled() && toolButton(2)->isEnabled());
+    QCOMPARE(m_main->activeDocument(), nullptr);
+}
+
+void tst_frmMain::untitledNumberingReusesFreedSlot()
+{
+    QStringList captions;
+    QList<frmChild *> children;
+    for (int i = 0; i < 3; ++i) {
+        children << newDoc();
+        captions << children.last()->caption();
+    }
+    QCOMPARE(captions, (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
+    QCOMPARE(children[1]->doc().gstrFileName, QStringLiteral("Untitled2"));
+    QCOMPARE(m_state->documentSlots.Documents(2), &children[1]->doc());
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(children[0]);
+    QVERIFY(m_state->documentSlots.state(1).blnFree);
+    QCOMPARE(m_state->documentSlots.Documents(1), nullptr);
+    QCOMPARE(newDoc()->caption(), QStringLiteral("Untitled1"));
+    QCOMPARE(m_state->documentSlots.count(), 3);
+}
+
+void tst_frmMain::wizardCancelLeavesNoWindow()
+{
+    m_wizard.cancel = true;
+    QCOMPARE(m_main->newDocument(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_main->documents().isEmpty());
+    QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
+    QVERIFY2(m_messages.boxes.isEmpty(), "no prompt for a cancelled New");
+    QVERIFY(m_state->documentSlots.state(1).blnFree);
+    QVERIFY(!m_main->gblnWizardCancelled);
+}
+
+void tst_frmMain::closePrompt_data()
+{
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("dialogAnswer"); // "" the save dialog is cancelled, "ok" a good path
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("unchanged closes without asking") << false << -1 << "" << true << false;
+    QTest::newRow("No closes without saving") << true << int(MessageSink::Answer::No) << "" << true << false;
+    QTest::newRow("Cancel keeps it open") << true << int(MessageSink::Answer::Cancel) << "" << false << false;
+    QTest::newRow("Yes, save dialog cancelled keeps it open") << true << int(MessageSink::Answer::Yes) << "" << false
+                                                              << false;
+    QTest::newRow("Yes, saved under the chosen name closes") << true << int(MessageSink::Answer::Yes) << "ok" << true
+                                                             << true;
+}
+
+void tst_frmMain::closePrompt()
+{
+    QFETCH(bool, changed);
+    QFETCH(int, answer);
+    QFETCH(QString, dialogAnswer);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    m_state->documentSlots.state(child->slot()).blnChanged = changed ? -1 : 0;
+    if (answer >= 0)
+        m_messages.answers = {MessageSink::Answer(answer)};
+    const QString path = m_files.filePath(QStringLiteral("closed"));
+    if (!dialogAnswer.isEmpty())
+        m_dialogs.saveAnswers = {path};
+
+    const bool closed = child->subWindow()->close();
+    QCOMPARE(closed, closes);
+    QCOMPARE(m_main->documents().isEmpty(), closes);
+    if (changed) {
+        QVERIFY(!m_messages.boxes.isEmpty());
+        const FakeMessages::Box &box = m_messages.boxes.first();
+        QCOMPARE(box.text, QStringLiteral("Do you want to save the changes you made to 'Untitled1'?"));
+        QCOMPARE(box.title, QStringLiteral("Prentiva"));
+        QCOMPARE(box.icon, MessageSink::Icon::Information);
+        QVERIFY(box.question);
+    } else {
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+    if (answer == int(MessageSink::Answer::Yes))
+        QCOMPARE(m_dialogs.saveDefaults, QStringList{"Untitled1.pva"});
+    // A name without any period gets the extension.
+    QCOMPARE(QFile::exists(path + QLatin1String(".pva")), saved);
+    if (saved) {
+        QCOMPARE(m_main->recentFiles(), QStringList{path + QLatin1String(".pva")});
+        QCOMPARE(m_messages.boxes.size(), 1);
+    }
+}
+
+void tst_frmMain::failedSaveKeepsWindowAndChanges()
+{
+    // Regression: the close prompt closed the window even when its save failed.
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QFile blocker(m_files.filePath(QStringLiteral("notadir")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = blocker.fileName() + QLatin1String("/loan.pva"); // its folder is a file
+    m_messages.answers = {MessageSink::Answer::Yes};
+    m_dialogs.saveAnswers = {path};
+
+    QVERIFY2(!child->subWindow()->close(), "the window must stay open");
+    QCOMPARE(m_main->documents().size(), 1);
+    const DocumentState &state = m_state->documentSlots.state(child->slot());
+    QVERIFY(state.blnChanged);
+    QVERIFY(state.blnUntitled);
+    QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
+    QCOMPARE(m_messages.boxes.size(), 2);
+    const FakeMessages::Box &failure = m_messages.boxes.at(1);
+    QVERIFY2(failure.text.contains(path), qPrintable(failure.text));
+    QCOMPARE(failure.title, QStringLiteral("Prentiva 3.0"));
+    QVERIFY(m_main->recentFiles().isEmpty());
+
+    // Closing again asks again; No now discards.
+    m_messages.answers = {MessageSink::Answer::No};
+    QVERIFY(child->subWindow()->close());
+}
+
+void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
+{
+    // Regression: Save As deleted the existing file before the new one was written.
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    const QString target = m_files.filePath(QStringLiteral("keep.pva"));
+    {
+        QFile existing(target);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("previous contents");
+    }
+    // A first Save As to a good path, then one that cannot be written.
+    m_dialogs.saveAnswers = {target};
+    QVERIFY(m_main->saveDocumentAs(child));
+    QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
+    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    QFile written(target);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray contents = written.readAll();
+    QVERIFY(contents.startsWith("\"[Application]\"") || contents.startsWith("[Application]"));
+    written.close();
+
+    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    const QString bad = m_files.filePath(QStringLiteral("missing/dir/other.pva"));
+    m_dialogs.saveAnswers = {bad};
+    QVERIFY(!m_main->saveDocumentAs(child));
+    QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
+    QCOMPARE(child->doc().gstrFileName, target);
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QCOMPARE(m_main->recentFiles(), QStringList{target});
+    QVERIFY(m_messages.boxes.last().text.contains(bad));
+}
+
+void tst_frmMain::askSaveFileNameExtension_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("no period anywhere gets .pva") << "/loans/home" << "/loans/home.pva";
+    QTest::newRow("period in the folder keeps the name") << "/my.loans/home" << "/my.loans/home";
+    QTest::newRow("own extension kept") << "/loans/home.txt" << "/loans/home.txt";
+    QTest::newRow("cancelled gives nothing") << "" << "";
+}
+
+void tst_frmMain::askSaveFileNameExtension()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, expected);
+    m_dialogs.saveAnswers = {chosen};
+    QCOMPARE(m_main->AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
+}
+
+void tst_frmMain::exitStopsAtCancel()
+{
+    QVERIFY(newDoc());
+    QVERIFY(newDoc());
+    m_messages.answers = {MessageSink::Answer::Cancel};
+    QVERIFY2(!m_main->close(), "Cancel keeps the application running");
+    QCOMPARE(m_main->documents().size(), 2);
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+    QVERIFY(m_main->close());
+    QVERIFY(m_main->documents().isEmpty());
+}
+
+void tst_frmMain::openMissingFileRemovesRecentEntry()
+{
+    const QString missing = m_files.filePath(QStringLiteral("gone.pva"));
+    m_main->UpdateRecentFiles(missing, false);
+    QCOMPARE(m_main->recentFiles(), QStringList{missing});
+    m_main->OpenFilePath(missing);
+    QVERIFY(m_main->gblnOpenFailed);
+    QVERIFY(m_main->documents().isEmpty());
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QCOMPARE(m_messages.boxes.first().text, QStringLiteral("File '%1' does not exist.").arg(missing));
+    QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
+    QVERIFY(m_main->recentFiles().isEmpty());
+    QVERIFY(!m_main->actions().mnuFileRecentFile[0]->isVisible());
+}
+
+void tst_frmMain::openFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("message"); // %1 is the path
+    QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << true << "";
+    QTest::newRow("unknown keys: one corruption notice") << "unknown-keys.pva" << true
+                                                         << "Corruption was detected while reading this file";
+    QTest::newRow("empty file refused")
+        << "hostile-empty.pva" << false
+        << "File '%1' cannot be opened, because it is in the wrong format or is corrupted.";
+}
+
+void tst_frmMain::openFile()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, opens);
+    QFETCH(QString, message);
+    const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/") + file;
+    m_dialogs.openAnswers = {path};
+    m_main->actions().mnuFileOpen->trigger();
+    QCOMPARE(m_main->gblnOpenFailed, !opens);
+    QCOMPARE(m_main->documents().size(), opens ? 1 : 0);
+    if (message.isEmpty()) {
+        QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
+    } else {
+        QCOMPARE(m_messages.boxes.size(), 1);
+        QCOMPARE(m_messages.boxes.first().text, message.arg(path));
+        QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
+    }
+    QCOMPARE(m_main->recentFiles(), QStringList{path}); // a failed unlisted path is listed like any other
+    if (!opens)
+        return;
+    frmChild *child = m_main->activeDocument();
+    QVERIFY(child);
+    QCOMPARE(child->caption(), file);
+    QCOMPARE(child->doc().gstrFileName, path);
+    const DocumentState &state = m_state->documentSlots.state(child->slot());
+    QVERIFY(!state.blnChanged);
+    QVERIFY(!state.blnUntitled);
+    QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
+    QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
+    QVERIFY(!m_main->progressBarVisible());
+}
+
+void tst_frmMain::commandLinePathOpensLikeRecentFile()
+{
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
+    m_main->startUp(path);
+    QCOMPARE(m_main->documents().size(), 1);
+    QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
+    QCOMPARE(m_main->recentFiles(), QStringList{path});
+    QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
+}
+
+void tst_frmMain::recentFilesMenuFollowsList()
+{
+    QStringList paths;
+    for (int i = 1; i <= 9; ++i)
+        paths << QStringLiteral("/loans/loan%1.pva").arg(i);
+    for (const QString &path : paths)
+        m_main->UpdateRecentFiles(path, false);
+    const MainActions &a = m_main->actions();
+    QVERIFY(a.mnuFileRecentFile[0]->isVisible());
+    for (int k = 1; k <= 8; ++k) {
+        QVERIFY(a.mnuFileRecentFile[size_t(k)]->isVisible());
+        QCOMPARE(a.mnuFileRecentFile[size_t(k)]->data().toString(), paths.at(9 - k)); // most recent first
+    }
+    // Reopening an entry in another letter case moves it to the top, once.
+    m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), false);
+    QCOMPARE(m_main->recentFiles().first(), QStringLiteral("/LOANS/loan4.pva"));
+    QCOMPARE(m_main->recentFiles().size(), 8);
+    QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("/LOANS/loan4.pva"));
+    // The list is the store's: a new main window shows the same.
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Recent Files/RecentFile1")).toString(),
+             QStringLiteral("/LOANS/loan4.pva"));
+}
+
+void tst_frmMain::progressBarTakesStatusBarPlace()
+{
+    m_main->actions().mnuViewStatusBar->trigger(); // hide the status bar
+    QVERIFY(m_main->statusBar()->isHidden());
+    m_main->ShowProgressBar(true);
+    QVERIFY(m_main->progressBarVisible());
+    QVERIFY(!m_main->statusBar()->isHidden());
+    m_main->SetProgressBarUbound(80);
+    m_main->SetProgressBar(50, 100);
+    QCOMPARE(m_main->progressValue(), 40);
+    m_main->SetProgressBarUbound(100);
+    m_main->SetProgressBar(1, 2);
+    QCOMPARE(m_main->progressValue(), 70); // from 40 halfway to 100
+    m_main->ShowProgressBar(false);
+    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY2(!m_main->statusBar()->isHidden(), "the status bar comes back after a phase");
+    QVERIFY2(!m_main->actions().mnuViewStatusBar->isChecked(), "while its menu item stays unchecked");
+    QCOMPARE(m_main->progressValue(), 0);
+}
+
+void tst_frmMain::toggleHiddenGrids()
+{
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QVERIFY(!child->hiddenGridsVisible());
+    m_main->actions().mnuDebugGrids->trigger();
+    QVERIFY(child->hiddenGridsVisible());
+    QTableView *main0 = child->hiddenGrids()->mainView();
+    QCOMPARE(main0->model()->rowCount(), child->doc().gridMain0.rowCount());
+    QCOMPARE(main0->model()->columnCount(), 14);
+    QCOMPARE(main0->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(main0->model()->index(1, 0).data().toString(), QStringLiteral("0"));
+    QCOMPARE(child->hiddenGrids()->annualRateView()->model()->columnCount(), 4);
+    m_main->actions().mnuDebugGrids->trigger();
+    QVERIFY(!child->hiddenGridsVisible());
+}
+
+void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
+{
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QVERIFY(m_main->saveDocumentAs(child) == false); // dialog cancelled: still untitled and changed
+    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    QCoreApplication::processEvents();
+    child->grid()->setTopRow(200);
+    QCOMPARE(child->grid()->topRow(), 200);
+    m_main->actions().mnuFormatAutoFit->trigger();
+    QCOMPARE(child->grid()->topRow(), 200);
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!m_main->progressBarVisible());
+    m_messages.answers = {MessageSink::Answer::No};
+}
+
+void tst_frmMain::placementRoundTrip()
+{
+    // First start on an empty store: 1000, 1000 twips, 6500 by 6500 twips.
+    const double dpi = m_main->logicalDpiX();
+    QCOMPARE(m_main->width(), qRound(6500 * dpi / 1440));
+    QCOMPARE(m_main->pos(), QPoint(qRound(1000 * dpi / 1440), qRound(1000 * double(m_main->logicalDpiY()) / 1440)));
+    QVERIFY(m_main->close());
+    // Closing stores the placement as it was, without drift from rounding.
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("6500"));
+
+    m_main->move(150, 120);
+    m_main->resize(700, 500);
+    m_main->show();
+    QVERIFY(m_main->close());
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QString());
+    QCOMPARE(m_main->pos(), QPoint(150, 120));
+    QCOMPARE(m_main->size(), QSize(700, 500));
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("0"));
+}
+
+void tst_frmMain::maximisedKeepsNormalPlacement()
+{
+    m_main->move(90, 80);
+    m_main->resize(640, 480);
+    QVERIFY(m_main->close());
+    const QString width = openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString();
+    m_main->showMaximized();
+    QVERIFY(m_main->close());
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("2"));
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), width);
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QString());
+    QVERIFY(m_main->isMaximized());
+}
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmmain.moc"

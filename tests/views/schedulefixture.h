@@ -1,0 +1,81 @@
+#pragma once
+// Documents built in code for the view tests and benchmarks: an application state with one
+// document in slot 1, laid out as a new document, computed on demand.
+#include "appstate.h"
+#include "functions.h"
+#include "loandocument.h"
+
+#include <QDate>
+
+#include <memory>
+
+struct ScheduleFixture
+{
+    AppState state;
+    std::unique_ptr<LoanDocument> doc;
+
+    // Monthly payments by default; frequency 4 gives weekly ones.
+    ScheduleFixture(double amount, double annualRate, int frequency, int periods, double payment,
+                    QDate firstDue = QDate(2000, 1, 1))
+        : doc(std::make_unique<LoanDocument>(&state.format))
+    {
+        LoanDocument &d = *doc;
+        d.gintLoanType = 1;
+        d.gintCompounding = 0;
+        d.gdblLoanAmount = amount;
+        d.gdblAnnualRate = annualRate;
+        d.gintFreqOfInst = qint16(frequency);
+        d.gintPeriodsPerYearIndex = 0;
+        d.gdblBasicPayment = payment;
+        d.mdblNperTerm = periods;
+        d.gdtmFirstPaymentDue = Functions::FromQDate(firstDue);
+        d.slot = state.documentSlots.AllocateDocumentSlot();
+        state.documentSlots.Documents(d.slot) = &d;
+        state.documentSlots.state(d.slot).blnUntitled = -1;
+        columns().setNewDocumentLayout();
+        for (int i = 0; i < ColumnProperties::kColumns; ++i)
+            columns().Width[size_t(i)] = 1000;
+    }
+
+    ColumnProperties &columns() { return state.documentSlots.columns(doc->slot); }
+    DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->gintFreqOfInst, n); }
+    void addRate(int n, double percent) { doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), QString::number(percent), due(n)); }
+    void addPayment(int n, double amount) { doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), QString::number(amount), due(n)); }
+    void addLumpSum(DateValue date, double amount) { doc->gridLumpSum.addRecord(state.format.FormatDate(date), QString::number(amount), date); }
+    void calculate() { doc->Calculate(); }
+
+    // Hides schedule column i and closes the gap behind it.
+    void hideColumn(int i)
+    {
+        ColumnProperties &cp = columns();
+        const int p = cp.Position[size_t(i)];
+        if (p < 0)
+            return;
+        cp.Position[size_t(i)] = -1;
+        for (auto &q : cp.Position)
+            if (q > p)
+                --q;
+    }
+
+    // 24 monthly payments of a 10000 loan with a rate change at payment 5, a payment change at
+    // payment 8, a lump sum on the due date of payment 10 and one between payments 12 and 13.
+    static std::unique_ptr<ScheduleFixture> withChanges()
+    {
+        auto f = std::make_unique<ScheduleFixture>(10000, 0.06, 0, 24, 450);
+        f->addRate(5, 7.5);
+        f->addPayment(8, 500);
+        f->addLumpSum(f->due(10), 1000);
+        f->addLumpSum(f->due(12) + 10, 500);
+        f->calculate();
+        return f;
+    }
+
+    // The long schedule of the benchmarks: 100000 at 7 %, weekly, 90000 payments of 100
+    // that do not cover the interest, so the run goes to the end of the term.
+    static std::unique_ptr<ScheduleFixture> longWeekly()
+    {
+        auto f = std::make_unique<ScheduleFixture>(100000, 0.07, 4, 90000, 100);
+        f->calculate();
+        return f;
+    }
+};

@@ -1,0 +1,400 @@
+// The detailed grid widget: Init / StoreToArray / ReadFromArray, auto-size, progress phases,
+// the fixed "No." column, scroll tracking and the look of a filled grid.
+#include "progress.h"
+#include "schedulefixture.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Records what the grid reports, with the bar arithmetic of the main window.
+class RecordingProgress : public ProgressSink
+{
+public:
+    QStringList calls;
+    void ShowProgressBar(bool v) override { calls << QStringLiteral("show %1").arg(v); }
+    void SetProgressBarUbound(int u) override { calls << QStringLiteral("ubound %1").arg(u); }
+    void SetProgressBar(qint64 v, qint64 m) override { calls << QStringLiteral("bar %1/%2").arg(v).arg(m); }
+    int ProgressBarUbound() const override { return 80; }
+};
+
+// The width auto-size must give, measured independently: every text of the rows measured.
+int expectedTwips(const ScheduleGrid &grid, const ScheduleFixture &f, int column, int rowsToTest, int minWidth)
+{
+    const ScheduleModel &m = *grid.model();
+    const int p = m.displayColumnOf(column);
+    const QFontMetrics fm(grid.view()->font(), grid.view());
+    QStringList texts;
+    const int last = m.rowCount();
+    if (rowsToTest == 0)
+        for (int r = 0; r < last; ++r)
+            texts << m.data(m.index(r, p)).toString();
+    else if (rowsToTest == 1)
+        texts << m.data(m.index(0, p)).toString();
+    else if (rowsToTest == 2)
+        texts << m.data(m.index(last - 1, p)).toString();
+    else
+        texts << m.headerData(p, Qt::Horizontal).toString();
+    long widest = 0;
+    for (const QString &t : texts)
+        widest = std::max(widest, std::lround(fm.horizontalAdvance(t) * 1440.0 / grid.view()->logicalDpiX()));
+    Q_UNUSED(f);
+    return int(std::max<long>(widest, minWidth - 150) + 150);
+}
+
+} // namespace
+
+class tst_ScheduleGrid : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void hiddenUntilFilled();
+    void initNewAndOpenedDocument();
+    void onlyNoVisible();
+    void storeToArrayNeverShownKeepsRecord();
+    void storeToArrayRoundTrip();
+    void autoSize_data();
+    void autoSize();
+    void autoSizeFloors_data();
+    void autoSizeFloors();
+    void autoSizeCumulativeOnLastRowOnly();
+    void autoSizeHiddenColumnMarksChanged();
+    void autoSizeStoresWidths();
+    void progressPhases();
+    void dateColumnRewrite();
+    void frozenFirstColumn();
+    void scrollTracking();
+    void topRowKeptByRecompute();
+    void screenshot();
+};
+
+void tst_ScheduleGrid::cleanup()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    QVERIFY2(windows.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) leaked").arg(windows.size())));
+}
+
+void tst_ScheduleGrid::hiddenUntilFilled()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    QVERIFY(grid.view()->isHidden());
+    QVERIFY(!grid.isFilled());
+    grid.refreshAfterCalculate(nullptr);
+    QVERIFY(!grid.view()->isHidden());
+    QCOMPARE(grid.view()->model()->rowCount(), f->doc->gridMain0.rowCount() - 1);
+    QCOMPARE(grid.view()->font().pointSize(), 8);
+    QCOMPARE(grid.view()->horizontalHeader()->height(), int(std::lround(450.0 * grid.view()->logicalDpiY() / 1440)));
+}
+
+void tst_ScheduleGrid::initNewAndOpenedDocument()
+{
+    auto f = ScheduleFixture::withChanges();
+    ColumnProperties &cp = f->columns();
+    cp.Position = {0, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    cp.Alignment.fill(7);
+    cp.Title[3] = QStringLiteral("old title");
+    {
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = 0; // read from a file
+        ScheduleGrid grid(*f->doc, f->state);
+        grid.SetGridMain1(QStringLiteral("Init"));
+        QCOMPARE(cp.Title[3], QStringLiteral("Annual Rate"));
+        QCOMPARE(cp.Position[1], qint16(-1));
+        QCOMPARE(cp.Alignment[5], qint16(7));
+        QCOMPARE(cp.Width[5], qint16(1000));
+    }
+    {
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = -1;
+        ScheduleGrid grid(*f->doc, f->state);
+        grid.SetGridMain1(QStringLiteral("Init"));
+        for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+            QCOMPARE(cp.Position[size_t(i)], qint16(i));
+            QCOMPARE(cp.Alignment[size_t(i)], qint16(4));
+        }
+        QCOMPARE(cp.Width[5], qint16(1000)); // widths come from the first auto-size
+        const ColumnProperties before = cp;
+        grid.SetGridMain1(QStringLiteral("Reset")); // any other action does nothing
+        QVERIFY(cp == before);
+    }
+}
+
+void tst_ScheduleGrid::onlyNoVisible()
+{
+    auto f = ScheduleFixture::withChanges();
+    for (int i = 1; i < ColumnProperties::kColumns; ++i)
+        f->hideColumn(i);
+    ScheduleGrid grid(*f->doc, f->state);
+    QCOMPARE(grid.GetNumberOfVisibleColumns(), qint16(1));
+    grid.refreshAfterCalculate(nullptr);
+    QCOMPARE(grid.view()->model()->columnCount(), 1);
+    grid.AutoSizeMainGrid(nullptr);
+    QCOMPARE(f->columns().Width[0], qint16(400));
+}
+
+void tst_ScheduleGrid::storeToArrayNeverShownKeepsRecord()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.SetGridMain1(QStringLiteral("ReadFromArray"));
+    grid.view()->setColumnWidth(3, 10);
+    grid.setColumnAlignment(3, 1);
+    const ColumnProperties before = f->columns();
+    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    QVERIFY2(f->columns() == before, "a grid never shown leaves the record alone");
+}
+
+void tst_ScheduleGrid::storeToArrayRoundTrip()
+{
+    auto f = ScheduleFixture::withChanges();
+    ColumnProperties &cp = f->columns();
+    cp.Width[2] = 1003; // not a whole number of pixels
+    cp.Title[6] = QStringLiteral("Balance");
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    QCOMPARE(grid.view()->horizontalHeader()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+    const int dpi = grid.view()->logicalDpiX();
+    QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
+    grid.view()->setColumnWidth(5, 120); // the user drags a border
+    grid.setColumnAlignment(4, 7);        // Align Right
+    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    QCOMPARE(cp.Width[2], qint16(1003));
+    QCOMPARE(cp.Width[5], qint16(std::lround(120.0 * 1440 / dpi)));
+    QCOMPARE(cp.Alignment[4], qint16(7));
+    QCOMPARE(cp.Title[6], QStringLiteral("Balance"));
+}
+
+void tst_ScheduleGrid::autoSize_data()
+{
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<int>("frequency");
+    QTest::newRow("monthly, M/d/yyyy") << QStringLiteral("M/d/yyyy") << 0;
+    QTest::newRow("weekly, dd-MMM-yyyy") << QStringLiteral("dd-MMM-yyyy") << 4;
+}
+
+void tst_ScheduleGrid::autoSize()
+{
+    QFETCH(QString, dateFormat);
+    QFETCH(int, frequency);
+    auto f = std::make_unique<ScheduleFixture>(250000, 0.0725, frequency, 400, frequency == 0 ? 1800 : 420);
+    f->state.format.setDateFormat(dateFormat);
+    f->addLumpSum(f->due(30) + 3, 20000);
+    f->calculate();
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    grid.AutoSizeMainGrid(nullptr);
+    const auto &table = ColumnProperties::columnTable();
+    const QFontMetrics fm(grid.view()->font(), grid.view());
+    for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+        const int expected = expectedTwips(grid, *f, i, table[size_t(i)].rowsToTest, table[size_t(i)].minWidth);
+        const int got = f->columns().Width[size_t(i)];
+        QVERIFY2(std::abs(got - expected) <= 1, qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
+        // Every measured text fits its column with the margin left over.
+        const int p = grid.model()->displayColumnOf(i);
+        const int lastText = fm.horizontalAdvance(grid.model()->data(grid.model()->index(grid.model()->rowCount() - 1, p)).toString());
+        QVERIFY(grid.view()->columnWidth(p) >= lastText);
+    }
+}
+
+void tst_ScheduleGrid::autoSizeFloors_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("rowsToTest");
+    QTest::addColumn<int>("minWidth");
+    QTest::addColumn<bool>("exactlyMin");
+    QTest::newRow("No. short numbers: 400") << 0 << 0 << 400 << true;
+    QTest::newRow("RowsToTest 1: the empty start row") << 2 << 1 << 800 << true;
+    QTest::newRow("RowsToTest 3: the header title") << 10 << 3 << 100 << false;
+    QTest::newRow("cumulative column, short last value: 900") << 10 << 2 << 900 << true;
+}
+
+void tst_ScheduleGrid::autoSizeFloors()
+{
+    QFETCH(int, column);
+    QFETCH(int, rowsToTest);
+    QFETCH(int, minWidth);
+    QFETCH(bool, exactlyMin);
+    auto f = std::make_unique<ScheduleFixture>(100, 0.01, 0, 2, 60);
+    f->calculate();
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    grid.AutoSizeMainGrid2(column, rowsToTest, minWidth);
+    const int p = grid.model()->displayColumnOf(column);
+    const int expected = expectedTwips(grid, *f, column, rowsToTest, minWidth);
+    QCOMPARE(grid.columnWidthTwips(p), expected);
+    if (exactlyMin)
+        QCOMPARE(expected, minWidth);
+    else
+        QVERIFY(expected > minWidth);
+}
+
+void tst_ScheduleGrid::autoSizeCumulativeOnLastRowOnly()
+{
+    // The last row is a lump-sum line: its Cumulative Interest is empty, so the column gets
+    // its minimum although every other row holds a wider amount.
+    auto f = std::make_unique<ScheduleFixture>(500000, 0.09, 0, 12, 10000);
+    f->addLumpSum(f->due(12) + 5, 100);
+    f->calculate();
+    const Schedule &s = f->doc->gridMain0;
+    QCOMPARE(s.row(s.rowCount() - 1).kind, RowKind::LumpSum);
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    grid.AutoSizeMainGrid(nullptr);
+    QCOMPARE(f->columns().Width[11], qint16(900));
+    QVERIFY(f->columns().Width[2] > 900); // "$500,000.00" is wider
+}
+
+void tst_ScheduleGrid::autoSizeHiddenColumnMarksChanged()
+{
+    auto f = ScheduleFixture::withChanges();
+    f->hideColumn(1);
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    DocumentState &state = f->state.documentSlots.state(f->doc->slot);
+    state.blnChanged = 0;
+    QList<int> widths;
+    for (int p = 0; p < grid.model()->columnCount(); ++p)
+        widths << grid.view()->columnWidth(p);
+    grid.AutoSizeMainGrid2(1, 0, 500);
+    for (int p = 0; p < grid.model()->columnCount(); ++p)
+        QCOMPARE(grid.view()->columnWidth(p), widths[p]);
+    QCOMPARE(state.blnChanged, qint16(-1));
+}
+
+void tst_ScheduleGrid::autoSizeStoresWidths()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    grid.AutoSizeMainGrid(nullptr);
+    for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+        QCOMPARE(int(f->columns().Width[size_t(i)]), grid.columnWidthTwips(f->columns().Position[size_t(i)]));
+        QVERIFY(f->columns().Width[size_t(i)] >= ColumnProperties::columnTable()[size_t(i)].minWidth);
+    }
+}
+
+void tst_ScheduleGrid::progressPhases()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    RecordingProgress progress;
+    grid.refreshAfterCalculate(&progress);
+    const int rows = grid.model()->rowCount();
+    QCOMPARE(progress.calls, (QStringList{QStringLiteral("ubound 80"), QStringLiteral("bar %1/%1").arg(rows)}));
+
+    progress.calls.clear();
+    f->state.gintRowInterval = 0;
+    grid.PaintGridInterval(rows, &progress);
+    QCOMPARE(progress.calls, QStringList{QStringLiteral("bar %1/%1").arg(rows)});
+
+    progress.calls.clear();
+    grid.AutoSizeMainGrid(&progress);
+    QStringList expected;
+    for (int k = 1; k <= 10; ++k)
+        expected << QStringLiteral("bar %1/10").arg(k);
+    QCOMPARE(progress.calls, expected);
+}
+
+void tst_ScheduleGrid::dateColumnRewrite()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    grid.refreshAfterCalculate(nullptr);
+    f->state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    grid.SetGridMain1DateColumn();
+    QCOMPARE(grid.model()->data(grid.model()->index(1, 1)).toString(), QStringLiteral("2000-01-01"));
+}
+
+void tst_ScheduleGrid::frozenFirstColumn()
+{
+    auto f = ScheduleFixture::withChanges();
+    QWidget window;
+    window.resize(400, 300);
+    auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
+    grid->resize(400, 300);
+    grid->refreshAfterCalculate(nullptr);
+    grid->AutoSizeMainGrid(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *frozen = grid->view()->findChild<QTableView *>(QStringLiteral("frozenColumn"));
+    QVERIFY(frozen);
+    QVERIFY(frozen->isVisible());
+    for (int c = 1; c < grid->model()->columnCount(); ++c)
+        QVERIFY2(frozen->isColumnHidden(c), qPrintable(QStringLiteral("column %1 shown in the fixed part").arg(c)));
+    QCOMPARE(frozen->columnWidth(0), grid->view()->columnWidth(0));
+    const QRect before = frozen->geometry();
+    grid->view()->horizontalScrollBar()->setValue(grid->view()->horizontalScrollBar()->maximum());
+    QVERIFY(grid->view()->horizontalScrollBar()->value() > 0);
+    QCOMPARE(frozen->geometry(), before);
+    grid->view()->verticalScrollBar()->setValue(100);
+    QCOMPARE(frozen->verticalScrollBar()->value(), 100);
+    // Resizing the fixed column from its own header reaches the grid.
+    frozen->setColumnWidth(0, 70);
+    QCOMPARE(grid->view()->columnWidth(0), 70);
+    // After a recomputation only "No." is still shown in the fixed part.
+    grid->refreshAfterCalculate(nullptr);
+    for (int c = 1; c < grid->model()->columnCount(); ++c)
+        QVERIFY(frozen->isColumnHidden(c));
+}
+
+void tst_ScheduleGrid::scrollTracking()
+{
+    auto f = ScheduleFixture::withChanges();
+    ScheduleGrid grid(*f->doc, f->state);
+    QVERIFY(grid.view()->verticalScrollBar()->hasTracking());
+    f->state.gintScrollTrack = 0;
+    grid.applyScrollTrack();
+    QVERIFY(!grid.view()->verticalScrollBar()->hasTracking());
+    QVERIFY(!grid.view()->horizontalScrollBar()->hasTracking());
+}
+
+void tst_ScheduleGrid::topRowKeptByRecompute()
+{
+    auto f = std::make_unique<ScheduleFixture>(100000, 0.05, 4, 2000, 100);
+    f->calculate();
+    QWidget window;
+    window.resize(500, 400);
+    auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
+    grid->resize(500, 400);
+    grid->refreshAfterCalculate(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    grid->setTopRow(200);
+    QCOMPARE(grid->topRow(), 200);
+    grid->AutoSizeMainGrid(nullptr);
+    f->calculate();
+    grid->refreshAfterCalculate(nullptr);
+    QCOMPARE(grid->topRow(), 200);
+    grid->setTopRow(1000000);
+    QVERIFY(grid->topRow() > 1900);
+}
+
+void tst_ScheduleGrid::screenshot()
+{
+    auto f = ScheduleFixture::withChanges();
+    QWidget window;
+    window.resize(1100, 420);
+    auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
+    grid->setGeometry(0, 0, 1100, 420);
+    grid->refreshAfterCalculate(nullptr);
+    grid->AutoSizeMainGrid(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPixmap shot = window.grab();
+    QVERIFY(!shot.isNull());
+    // Set PRENTIVA_GRID_SHOT to a file name to look at the grid.
+    const QString out = qEnvironmentVariable("PRENTIVA_GRID_SHOT");
+    if (!out.isEmpty())
+        QVERIFY(shot.save(out));
+}
+
+QTEST_MAIN(tst_ScheduleGrid)
+#include "tst_schedulegrid.moc"
