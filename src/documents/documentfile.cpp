@@ -654,8 +654,10 @@ private:
         std::optional<QString> text;
         while (qint64(text ? text->size() : 0) < *length) {
             QString line;
-            if (m_in.line(line) != Input::Result::Ok)
+            if (m_in.line(line) != Input::Result::Ok) {
+                m_doc.gstrComments = text.value_or(QString()); // what was read stays
                 return stop();
+            }
             if (text)
                 *text += QLatin1String("\r\n");
             else

@@ -393,6 +393,26 @@ private slots:
         l->doc.Calculate();
     }
 
+    void hugeFileIsReadOnlyUpToTheLimit()
+    {
+        // A document followed by 66 MiB of junk lines: read in one pass up to the limit.
+        const QString path = m_dir.filePath("huge.pva");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytesOf(dataPath("mortgage-changes.pva")));
+            const QByteArray junk = QByteArray(1024 * 1024 - 2, 'x') + "\r\n";
+            for (int i = 0; i < 66; ++i)
+                QCOMPARE(f.write(junk), junk.size());
+        }
+        QVERIFY(QFileInfo(path).size() > DocumentFile::kMaxFileBytes);
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
+        QCOMPARE(l->resaved(), bytesOf(dataPath("mortgage-changes.pva")));
+        QFile::remove(path);
+    }
+
     void repairsLayoutAndPageSetup_data()
     {
         QTest::addColumn<QString>("path");
