@@ -27,7 +27,8 @@ bench: deps
 fuzz: deps
 	@CXX=clang++ CC=clang cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRENTIVA_FUZZ=ON -DPRENTIVA_GUI=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_document_reader
-	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 fuzz/corpus
+	@mkdir -p $(BUILD)-fuzz/corpus
+	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
