@@ -1,4 +1,5 @@
 #include "fileassociation.h"
+#include "shellresources.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +9,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-// The icons and the user guide live in this static library's resources.
-static void initShellResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(shell);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 const char *const kMimeFile = "mime/packages/prentiva.xml";

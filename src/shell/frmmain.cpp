@@ -1,4 +1,5 @@
 #include "frmmain.h"
+#include "shellresources.h"
 
 #include "appstate.h"
 #include "dialogfilechooser.h"
@@ -35,15 +36,6 @@
 
 #include <cmath>
 
-// The icons and the user guide live in this static library's resources.
-static void initShellResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(shell);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
