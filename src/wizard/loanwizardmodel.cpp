@@ -345,8 +345,9 @@ void LoanWizardModel::DeriveDownDollars()
         v.mvarDownDollars.reset();
         return;
     }
-    if (const OptionalDouble shown = show(Field::DownDollars, *v.mvarPurchasePrice * *v.mvarDownPercent / 100))
-        v.mvarDownDollars = shown; // above the field's maximum it is shown empty, the value stays
+    // Above the field's maximum the dollars are shown empty and dropped: a down payment kept
+    // from before would give an amount borrowed for a down payment that is no longer there.
+    v.mvarDownDollars = show(Field::DownDollars, *v.mvarPurchasePrice * *v.mvarDownPercent / 100);
 }
 
 // The premium rule: 3.75 % below 10 % down, 2.5 % below 25 %, none from 25 % on.
@@ -376,14 +377,13 @@ void LoanWizardModel::SetAmountBorrowed(OptionalDouble value)
         v.mvarAmountBorrowed.reset();
         return;
     }
+    // A down payment above the price leaves nothing to borrow: shown empty, and the amount of
+    // an earlier down payment is not kept for the document either.
     const double base = *v.mvarPurchasePrice - *v.mvarDownDollars;
     const double a = base + base * *v.mvarCMHC / 100;
-    if (a < 0) {
-        clearField(Field::AmountBorrowed); // shown empty; the working value stays
-        return;
-    }
-    if (const OptionalDouble shown = show(Field::AmountBorrowed, a))
-        v.mvarAmountBorrowed = shown;
+    v.mvarAmountBorrowed = a < 0 ? std::nullopt : show(Field::AmountBorrowed, a);
+    if (!v.mvarAmountBorrowed)
+        clearField(Field::AmountBorrowed);
 }
 
 void LoanWizardModel::editPurchasePrice(OptionalDouble value)

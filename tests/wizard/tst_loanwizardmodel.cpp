@@ -54,6 +54,8 @@ private slots:
     void premiumRule();
     void downPaymentInDollars_data();
     void downPaymentInDollars();
+    void downPaymentAbovePriceLeavesNoAmountBorrowed_data();
+    void downPaymentAbovePriceLeavesNoAmountBorrowed();
     void priceChangeKeepsTheUnitsValue();
     void typedPremiumSurvivesUntilPriceChange();
     void canadianMortgageMonthly();
@@ -216,6 +218,39 @@ void TestLoanWizardModel::downPaymentInDollars()
     QCOMPARE(w.fieldValue(Field::DownPercent), percent);
     QCOMPARE(w.fieldValue(Field::CMHC), premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
+}
+
+void TestLoanWizardModel::downPaymentAbovePriceLeavesNoAmountBorrowed_data()
+{
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("percent");
+    QTest::addColumn<OptionalDouble>("dollars");
+    // Used to keep the 92,250.00 of the 10 % down payment for the document.
+    QTest::newRow("150 % of 100,000") << 100000.0 << 150.0 << OptionalDouble(150000);
+    // Used to show 8,999,850,000.00 borrowed, from the dollars of the 10 % down payment.
+    QTest::newRow("150 % of 9,000,000,000: dollars beyond the field") << 9000000000.0 << 150.0 << OptionalDouble();
+}
+
+// A down payment above the price leaves the amount borrowed empty, also behind the field, and
+// nothing reaches the loan amount.
+void TestLoanWizardModel::downPaymentAbovePriceLeavesNoAmountBorrowed()
+{
+    QFETCH(double, price);
+    QFETCH(double, percent);
+    QFETCH(OptionalDouble, dollars);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(100000);
+    w.editDownPercent(10);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(92250));
+    w.editDownPercent(percent);
+    w.editPurchasePrice(price);
+    QCOMPARE(w.fieldValue(Field::DownDollars), dollars);
+    QCOMPARE(w.values().mvarDownDollars, dollars);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble());
+    QCOMPARE(w.values().mvarAmountBorrowed, OptionalDouble());
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble());
 }
 
 void TestLoanWizardModel::priceChangeKeepsTheUnitsValue()
