@@ -468,10 +468,15 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
     if (!fraction) {
         if (v.mvarLoanAmount && v.mvarBasicPayment && v.mdblNper > 0) {
             const double r = SolvePeriodicRate(v.mdblNper, *v.mvarBasicPayment, *v.mvarLoanAmount);
+            // The solver ends at 0 also for a payment below the interest-free one, which no
+            // rate repays; only a payment that repays the loan without interest (to the cent)
+            // is solved by a zero rate.
+            const bool solved = r > 0 || RoundAmount(GetPayment(0, v.mdblNper, -*v.mvarLoanAmount), 2) <=
+                                             RoundAmount(*v.mvarBasicPayment, 2);
             const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
-            if (std::isfinite(annual) && 100 * annual <= 1000)
+            if (solved && std::isfinite(annual) && 100 * annual <= 1000)
                 fraction = annual;
         }
     }

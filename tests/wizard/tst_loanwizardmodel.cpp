@@ -61,7 +61,8 @@ private slots:
     void canadianMortgageMonthly();
     void solveEachField_data();
     void solveEachField();
-    void solvedRateAboveLimitIsCleared();
+    void unsolvableRateIsCleared_data();
+    void unsolvableRateIsCleared();
     void clearedRateGivesInterestFreePayment();
     void paymentColours_data();
     void paymentColours();
@@ -348,17 +349,30 @@ void TestLoanWizardModel::solveEachField()
         QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::AnnualRate);
 }
 
-void TestLoanWizardModel::solvedRateAboveLimitIsCleared()
+void TestLoanWizardModel::unsolvableRateIsCleared_data()
 {
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<QString>("rate");
+    // 1200 over 12 monthly payments.
+    QTest::newRow("above what 1000 % gives") << 2000.0 << QString();
+    // Used to show 0.000 %: the solver ends at 0 when no rate is low enough.
+    QTest::newRow("below the interest-free payment") << 50.0 << QString();
+    QTest::newRow("the interest-free payment: 0 %") << 100.0 << QStringLiteral("0.000%");
+}
+
+void TestLoanWizardModel::unsolvableRateIsCleared()
+{
+    QFETCH(double, payment);
+    QFETCH(QString, rate);
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 1200, 7, 1);
     w.chooseCalculatedField(Calc::AnnualRate);
-    w.editBasicPayment(2000);
-    QVERIFY2(!w.values().mvarAnnualRate, "no rate up to 1000 % gives this payment");
-    QCOMPARE(w.fieldText(Field::AnnualRate), QString());
-    QCOMPARE(w.fieldText(Field::PeriodicRate), QString());
-    QVERIFY(!w.nextEnabled());
+    w.editBasicPayment(payment);
+    QCOMPARE(w.fieldText(Field::AnnualRate), rate);
+    QCOMPARE(w.values().mvarAnnualRate.has_value(), !rate.isEmpty());
+    QCOMPARE(w.fieldText(Field::PeriodicRate).isEmpty(), rate.isEmpty());
+    QCOMPARE(w.nextEnabled(), !rate.isEmpty());
 }
 
 void TestLoanWizardModel::clearedRateGivesInterestFreePayment()
