@@ -733,6 +733,10 @@ void LoanWizardModel::chooseFreqOfInst(int position)
     const double P = GetPeriodsPerYear(v.mintLoanType, position, v.mintPeriodsPerYearIndex);
     const double r = GetPeriodicRate(v.mvarAnnualRate, P, v.mintLoanType, v.mintCompounding);
     v.mdblNper = NPer(r, -payment, valueOrZero(v.mvarLoanAmount)).value_or(0);
+    // With no payment to carry over yet (the loan or the payment still to be typed), the
+    // amortization typed keeps its length instead of being emptied.
+    if (v.mdblNper == 0 && valueOrZero(v.mvarAmortization) > 0)
+        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, position);
     v.mvarTermNper = RoundUp(v.mdblNper, 0);
     const double amortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, position, 0);
     if (amortization == 0 || !show(Field::Amortization, amortization))

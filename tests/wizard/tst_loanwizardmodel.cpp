@@ -68,6 +68,7 @@ private slots:
     void paymentColours();
     void shortAmortizationIsCleared();
     void frequencySwitchCarriesThePayment();
+    void frequencySwitchBeforeThePaymentKeepsTheAmortization();
     void periodsPerYearLists_data();
     void periodsPerYearLists();
     void nextEnablingOnStep3();
@@ -442,6 +443,23 @@ void TestLoanWizardModel::frequencySwitchCarriesThePayment()
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
     QVERIFY(w.flags().mblnStep3Changed);
+}
+
+// Used to empty the amortization typed, so that the solved loan stayed at 0.00 until the
+// amortization was typed again.
+void TestLoanWizardModel::frequencySwitchBeforeThePaymentKeepsTheAmortization()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    w.chooseCalculatedField(Calc::LoanAmount);
+    w.editAnnualRate(7);
+    w.editAmortization(25);
+    w.chooseFreqOfInst(LoanCode::TwoWeeks);
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
+    w.editBasicPayment(322);
+    const double loan = w.fieldValue(Field::LoanAmount).value_or(0);
+    QVERIFY2(loan > 99000 && loan < 101000, qPrintable(QString::number(loan)));
+    QVERIFY(w.nextEnabled());
 }
 
 void TestLoanWizardModel::periodsPerYearLists_data()
