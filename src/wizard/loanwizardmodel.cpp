@@ -824,9 +824,21 @@ void LoanWizardModel::SetTermNper(OptionalDouble value)
     UpdateTermLength();
 }
 
+// The term's dates, from the period before the first payment to the one after the last, lie
+// within the calendar the program handles (years 100 to 9999); a document whose term does not
+// is refused when its file is opened again.
+bool LoanWizardModel::termWithinCalendar() const
+{
+    if (!v.mvarFirstPaymentDue || !v.mvarTermNper)
+        return false;
+    const qint32 n = qint32(std::trunc(*v.mvarTermNper));
+    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0)) &&
+           IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, n + 1));
+}
+
 void LoanWizardModel::UpdateLastPaymentDue()
 {
-    if (!v.mvarFirstPaymentDue || !v.mvarTermNper) {
+    if (!termWithinCalendar()) {
         v.mvarLastPaymentDue.reset();
         setText(Field::LastPaymentDue, QString());
         return;
@@ -885,7 +897,7 @@ void LoanWizardModel::UpdateButtons()
                         fieldValue(Field::BasicPayment) && valueOrZero(v.mvarAmortization) != 0;
         break;
     case 4:
-        m_nextEnabled = v.mvarFirstPaymentDue && fieldValue(Field::TermNper);
+        m_nextEnabled = v.mvarFirstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
         break;
     default:
         m_nextEnabled = true;

@@ -200,6 +200,7 @@ private:
 
     void UpdatePeriodicRate();
     void UpdateLastPaymentDue();
+    bool termWithinCalendar() const;
     void UpdateTermLength();
     OptionalDouble ComputeBasicPayment() const;
     OptionalDouble ComputeTermNper() const;

@@ -86,6 +86,9 @@ void TestCliWizard::badInput_data()
                                         << "usage: prentiva-cli new";
     QTest::newRow("term above 90000") << QStringList{"new", "--periods", "90001", "-o", "x.pva"} << "(1 to 90000)";
     QTest::newRow("incomplete loan") << QStringList{"new", "--rate", "7", "-o", "x.pva"} << "step 3 cannot be left";
+    QTest::newRow("term past the year 9999")
+        << QStringList{"new", "--amount", "1000", "--rate", "7", "--amortization", "25", "--first-due", "9990-01-01", "-o", "x.pva"}
+        << "its term runs outside the years 100 to 9999";
 }
 
 void TestCliWizard::badInput()

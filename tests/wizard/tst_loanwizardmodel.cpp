@@ -77,6 +77,8 @@ private slots:
     void compoundingChangeRecomputesOnStep3();
     void termCountAndColours();
     void termResetAfterStep3Change();
+    void termBeyondTheCalendarCannotFinish_data();
+    void termBeyondTheCalendarCannotFinish();
     void finishNewWritesTheDocument();
     void finishPropertiesWithoutChange();
     void finishPropertiesTitleOnly();
@@ -624,6 +626,38 @@ void TestLoanWizardModel::termResetAfterStep3Change()
     w.editAnnualRate(6);
     w.Next();
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+}
+
+void TestLoanWizardModel::termBeyondTheCalendarCannotFinish_data()
+{
+    QTest::addColumn<QDate>("firstDue");
+    QTest::addColumn<double>("periods");
+    QTest::addColumn<QString>("lastDue");
+    // Used to finish with a last payment in the year 10014: the file saved could not be opened.
+    QTest::newRow("300 months from 9990") << QDate(9990, 1, 1) << 300.0 << QString();
+    QTest::newRow("60 months from 9990") << QDate(9990, 1, 1) << 60.0 << QStringLiteral("12/1/9994");
+    // The period before the first payment would fall in the year 99.
+    QTest::newRow("first payment on 1 January 100") << QDate(100, 1, 1) << 60.0 << QString();
+}
+
+void TestLoanWizardModel::termBeyondTheCalendarCannotFinish()
+{
+    QFETCH(QDate, firstDue);
+    QFETCH(double, periods);
+    QFETCH(QString, lastDue);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    typeLoan(w, 100000, 7, 25);
+    w.Next();
+    w.editFirstPaymentDue(day(firstDue.year(), firstDue.month(), firstDue.day()));
+    w.editTermNper(periods);
+    QCOMPARE(w.fieldText(Field::LastPaymentDue), lastDue);
+    QCOMPARE(w.nextEnabled(), !lastDue.isEmpty());
+    LoanDocument doc(&usFormat());
+    const auto outcome = w.Finish(doc);
+    QCOMPARE(outcome.has_value(), !lastDue.isEmpty());
+    if (outcome)
+        QCOMPARE(doc.invalidField(), QString());
 }
 
 void TestLoanWizardModel::finishNewWritesTheDocument()

@@ -284,7 +284,9 @@ int Cli::runNew(const QStringList &args)
     doc.gstrFileName = *path;
     const auto outcome = w.Finish(doc);
     if (!outcome) {
-        printError(QStringLiteral("The loan cannot be finished: the number of periods of its term is not computable; give --periods."));
+        printError(w.fieldValue(Field::TermNper)
+                       ? QStringLiteral("The loan cannot be finished: its term runs outside the years 100 to 9999.")
+                       : QStringLiteral("The loan cannot be finished: the number of periods of its term is not computable; give --periods."));
         return kUsage;
     }
     // A new document: the default column layout, widths at the columns' minimum (no grid
