@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,6 +22,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -50,6 +54,7 @@ private slots:
     void openFile_data();
     void openFile();
     void commandLinePathOpensLikeRecentFile();
+    void toolbarHasNoFramePopupMenu();
     void recentFilesMenuFollowsList();
     void propertiesTitleEditMarksChangedWithoutRecompute();
     void progressBarTakesStatusBarPlace();
@@ -444,6 +449,29 @@ void tst_frmMain::commandLinePathOpensLikeRecentFile()
     QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
     QCOMPARE(m_main->recentFiles(), QStringList{path});
     QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
+}
+
+// The frame's own pop-up menu (right click on the toolbar or the menu bar) could hide the
+// toolbar behind the back of View > Toolbar, whose check mark then lied.
+void tst_frmMain::toolbarHasNoFramePopupMenu()
+{
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    bool popupShown = false;
+    QTimer::singleShot(0, m_main, [&popupShown] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popupShown = true;
+            popup->close();
+        }
+    });
+    QToolBar *bar = m_main->toolBar();
+    const QPoint pos(bar->width() - 2, bar->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, bar->mapToGlobal(pos));
+    QCoreApplication::sendEvent(bar, &event);
+    QCoreApplication::processEvents();
+    QVERIFY2(!popupShown, "a pop-up menu opened on the toolbar");
+    QVERIFY(bar->isVisible());
+    QVERIFY(m_main->actions().mnuViewToolbar->isChecked());
 }
 
 // Used to leave a document whose title alone changed marked unchanged, so closing lost the edit.
