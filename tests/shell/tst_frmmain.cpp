@@ -54,6 +54,7 @@ private slots:
     void openFile_data();
     void openFile();
     void commandLinePathOpensLikeRecentFile();
+    void commandLineRelativePathIsListedOnce();
     void toolbarHasNoFramePopupMenu();
     void recentFilesMenuFollowsList();
     void propertiesTitleEditMarksChangedWithoutRecompute();
@@ -449,6 +450,27 @@ void tst_frmMain::commandLinePathOpensLikeRecentFile()
     QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
     QCOMPARE(m_main->recentFiles(), QStringList{path});
     QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
+}
+
+// "./loan.pva" and "sub/../loan.pva" used to go into the recent list as written, next to the
+// same file opened by the Open dialog.
+void tst_frmMain::commandLineRelativePathIsListedOnce()
+{
+    const QString folder = QStringLiteral(PRENTIVA_TEST_DATA);
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("personal-loan.pva"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    for (const QString &argument : {QStringLiteral("./personal-loan.pva"), QStringLiteral("../data/personal-loan.pva"),
+                                    path}) {
+        delete m_main;
+        m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+        m_main->startUp(argument);
+        QVERIFY2(m_main->activeDocument(), qPrintable(argument));
+        QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
+        QCOMPARE(m_main->activeDocument()->doc().gstrFileName, path);
+    }
+    QCOMPARE(m_main->recentFiles(), QStringList{path});
 }
 
 // The frame's own pop-up menu (right click on the toolbar or the menu bar) could hide the
