@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -37,6 +38,8 @@ private slots:
     void init();
     void cleanup();
 
+    void menuItems_data();
+    void menuItems();
     void enablingWithoutDocuments();
     void enablingWithDocument();
     void pasteFollowsClipboard();
@@ -115,6 +118,54 @@ frmChild *tst_frmMain::newDoc()
     if (!child || child->doc().gridMain0.rowCount() <= 1)
         qWarning("New gave no computed document");
     return child;
+}
+
+void tst_frmMain::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
+    QTest::newRow("File") << QStringLiteral("&File")
+                          << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
+                                         "Save &As...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
+                                         "&Print...\tCtrl+P", "-", "E&xit"};
+    QTest::newRow("Edit") << QStringLiteral("&Edit")
+                          << QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+                                         "&Lump Sums...\tCtrl+L"};
+    QTest::newRow("View") << QStringLiteral("&View")
+                          << QStringList{"&Details", "&Summary", "-", "&Toolbar", "Status &Bar", "-",
+                                         "T&ime Left to Amortize...", "-", "&Options..."};
+    QTest::newRow("Format") << QStringLiteral("F&ormat")
+                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
+    QTest::newRow("Window") << QStringLiteral("&Window")
+                            << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons"};
+    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
+    QTest::newRow("pop-up") << QString()
+                            << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
+                                           "&AutoFit Columns", "-", "&Time Left to Amortize", "-", "&Detailed View",
+                                           "&Summary View"};
+}
+
+void tst_frmMain::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QMenu *shown = menu.isEmpty() ? m_main->contextMenu() : nullptr;
+    for (QAction *title : m_main->menuBar()->actions())
+        if (!shown && title->text() == menu)
+            shown = title->menu();
+    QVERIFY2(shown, qPrintable(menu));
+    QStringList actual;
+    for (QAction *item : shown->actions()) {
+        if (!item->isVisible())
+            continue; // the recent files, none yet
+        if (item->isSeparator()) {
+            actual << QStringLiteral("-");
+            continue;
+        }
+        const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+        actual << (keys.isEmpty() ? item->text() : item->text() + QLatin1Char('\t') + keys);
+    }
+    QCOMPARE(actual, items);
 }
 
 void tst_frmMain::enablingWithoutDocuments()
