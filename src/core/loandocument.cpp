@@ -214,12 +214,11 @@ QString LoanDocument::invalidField() const
         return QStringLiteral("Compounding: %1 is not a compounding code").arg(gintCompounding);
     if (gintFreqOfInst < 0 || gintFreqOfInst > 4)
         return QStringLiteral("FrequencyOfInstallment: %1 is not a payment frequency code").arg(gintFreqOfInst);
-    if (gintPeriodsPerYearIndex < 0 || gintPeriodsPerYearIndex > 2 || (gintFreqOfInst == 0 && gintPeriodsPerYearIndex != 0))
-        return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice for this frequency").arg(gintPeriodsPerYearIndex);
+    // Monthly loans always have 12 periods a year, whatever the choice holds.
+    if (gintPeriodsPerYearIndex < 0 || gintPeriodsPerYearIndex > 2)
+        return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice").arg(gintPeriodsPerYearIndex);
     if (gintAmortUnit != 0 && gintAmortUnit != 1)
         return QStringLiteral("AmortizationUnit: %1 is not an amortization unit code").arg(gintAmortUnit);
-    if (gintDownPaymentUnit != 0 && gintDownPaymentUnit != -1)
-        return QStringLiteral("DownPaymentUnit: %1 is neither 0 nor -1").arg(gintDownPaymentUnit);
     const std::pair<const char *, double> numbers[] = {{"LoanAmount", gdblLoanAmount},   {"AnnualRate", gdblAnnualRate},
                                                        {"Amortization", glngAmortization}, {"BasicPayment", gdblBasicPayment},
                                                        {"NumberOfPeriods", mdblNperTerm},  {"FirstPaymentDue", gdtmFirstPaymentDue}};

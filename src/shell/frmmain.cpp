@@ -487,7 +487,7 @@ void frmMain::startUp(const QString &commandLinePath)
     RefreshRecentFilesMenu();
     SetToolbar();
     if (!commandLinePath.isEmpty())
-        OpenFilePath(QDir::current().absoluteFilePath(commandLinePath));
+        OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
 }
 
 void frmMain::readSettings()

@@ -111,6 +111,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // No frame pop-up menu: the toolbar is shown and hidden by View > Toolbar only, which keeps
+    // its check mark.
+    QMenu *createPopupMenu() override { return nullptr; }
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -378,6 +378,7 @@ void tst_LoanDocument::invalidField_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expectedStart");
     QTest::newRow("valid") << "" << "";
+    QTest::newRow("monthly with a two-weekly choice left over") << "MonthlyChoice" << "";
     QTest::newRow("loan type") << "LoanType" << "LoanType:";
     QTest::newRow("compounding") << "Compounding" << "Compounding:";
     QTest::newRow("frequency") << "FrequencyOfInstallment" << "FrequencyOfInstallment:";
@@ -400,7 +401,8 @@ void tst_LoanDocument::invalidField()
     if (field == "LoanType") doc.gintLoanType = 2;
     if (field == "Compounding") doc.gintCompounding = 4;
     if (field == "FrequencyOfInstallment") doc.gintFreqOfInst = -1;
-    if (field == "PeriodsPerYearIndex") doc.gintPeriodsPerYearIndex = 1; // monthly has only choice 0
+    if (field == "PeriodsPerYearIndex") doc.gintPeriodsPerYearIndex = 3;
+    if (field == "MonthlyChoice") doc.gintPeriodsPerYearIndex = 2;
     if (field == "AmortizationUnit") doc.gintAmortUnit = 3;
     if (field == "LoanAmount") doc.gdblLoanAmount = std::nan("");
     if (field == "PurchasePrice") doc.gvarPurchasePrice = INFINITY;

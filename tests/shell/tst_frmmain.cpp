@@ -11,15 +11,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -33,6 +38,8 @@ private slots:
     void init();
     void cleanup();
 
+    void menuItems_data();
+    void menuItems();
     void enablingWithoutDocuments();
     void enablingWithDocument();
     void pasteFollowsClipboard();
@@ -50,6 +57,8 @@ private slots:
     void openFile_data();
     void openFile();
     void commandLinePathOpensLikeRecentFile();
+    void commandLineRelativePathIsListedOnce();
+    void toolbarHasNoFramePopupMenu();
     void recentFilesMenuFollowsList();
     void propertiesTitleEditMarksChangedWithoutRecompute();
     void progressBarTakesStatusBarPlace();
@@ -109,6 +118,54 @@ frmChild *tst_frmMain::newDoc()
     if (!child || child->doc().gridMain0.rowCount() <= 1)
         qWarning("New gave no computed document");
     return child;
+}
+
+void tst_frmMain::menuItems_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
+    QTest::newRow("File") << QStringLiteral("&File")
+                          << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
+                                         "Save &As...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
+                                         "&Print...\tCtrl+P", "-", "E&xit"};
+    QTest::newRow("Edit") << QStringLiteral("&Edit")
+                          << QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+                                         "&Lump Sums...\tCtrl+L"};
+    QTest::newRow("View") << QStringLiteral("&View")
+                          << QStringList{"&Details", "&Summary", "-", "&Toolbar", "Status &Bar", "-",
+                                         "T&ime Left to Amortize...", "-", "&Options..."};
+    QTest::newRow("Format") << QStringLiteral("F&ormat")
+                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
+    QTest::newRow("Window") << QStringLiteral("&Window")
+                            << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons"};
+    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
+    QTest::newRow("pop-up") << QString()
+                            << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
+                                           "&AutoFit Columns", "-", "&Time Left to Amortize", "-", "&Detailed View",
+                                           "&Summary View"};
+}
+
+void tst_frmMain::menuItems()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, items);
+    QMenu *shown = menu.isEmpty() ? m_main->contextMenu() : nullptr;
+    for (QAction *title : m_main->menuBar()->actions())
+        if (!shown && title->text() == menu)
+            shown = title->menu();
+    QVERIFY2(shown, qPrintable(menu));
+    QStringList actual;
+    for (QAction *item : shown->actions()) {
+        if (!item->isVisible())
+            continue; // the recent files, none yet
+        if (item->isSeparator()) {
+            actual << QStringLiteral("-");
+            continue;
+        }
+        const QString keys = item->shortcut().toString(QKeySequence::PortableText);
+        actual << (keys.isEmpty() ? item->text() : item->text() + QLatin1Char('\t') + keys);
+    }
+    QCOMPARE(actual, items);
 }
 
 void tst_frmMain::enablingWithoutDocuments()
@@ -444,6 +501,50 @@ void tst_frmMain::commandLinePathOpensLikeRecentFile()
     QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
     QCOMPARE(m_main->recentFiles(), QStringList{path});
     QCOMPARE(m_main->actions().mnuFileRecentFile[1]->data().toString(), path);
+}
+
+// "./loan.pva" and "sub/../loan.pva" used to go into the recent list as written, next to the
+// same file opened by the Open dialog.
+void tst_frmMain::commandLineRelativePathIsListedOnce()
+{
+    const QString folder = QStringLiteral(PRENTIVA_TEST_DATA);
+    const QString path = QDir(folder).absoluteFilePath(QStringLiteral("personal-loan.pva"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
+    for (const QString &argument : {QStringLiteral("./personal-loan.pva"), QStringLiteral("../data/personal-loan.pva"),
+                                    path}) {
+        delete m_main;
+        m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+        m_main->startUp(argument);
+        QVERIFY2(m_main->activeDocument(), qPrintable(argument));
+        QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
+        QCOMPARE(m_main->activeDocument()->doc().gstrFileName, path);
+    }
+    QCOMPARE(m_main->recentFiles(), QStringList{path});
+}
+
+// The frame's own pop-up menu (right click on the toolbar or the menu bar) could hide the
+// toolbar behind the back of View > Toolbar, whose check mark then lied.
+void tst_frmMain::toolbarHasNoFramePopupMenu()
+{
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main));
+    bool popupShown = false;
+    QTimer::singleShot(0, m_main, [&popupShown] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popupShown = true;
+            popup->close();
+        }
+    });
+    QToolBar *bar = m_main->toolBar();
+    const QPoint pos(bar->width() - 2, bar->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, bar->mapToGlobal(pos));
+    QCoreApplication::sendEvent(bar, &event);
+    QCoreApplication::processEvents();
+    QVERIFY2(!popupShown, "a pop-up menu opened on the toolbar");
+    QVERIFY(bar->isVisible());
+    QVERIFY(m_main->actions().mnuViewToolbar->isChecked());
 }
 
 // Used to leave a document whose title alone changed marked unchanged, so closing lost the edit.
