@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Prentiva needs to build, test and run, when they are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils)
+packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,4 +19,4 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+$sudo apt-get install -y -qq "${missing[@]}"
