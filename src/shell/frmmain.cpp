@@ -28,12 +28,14 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -494,8 +496,20 @@ void frmMain::readSettings()
 {
     // Resizes while the placement is restored are not recorded.
     m_loading = true;
-    const WindowPlacement p = m_settings->readPlacement();
+    WindowPlacement p = m_settings->readPlacement();
     const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
+    // A placement stored on a screen that is gone (a monitor unplugged) would open the window
+    // where nobody can see it: it then starts at the default position.
+    const QRect stored(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)),
+                       int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
+    const auto screens = QGuiApplication::screens();
+    const bool onScreen = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&stored](const QScreen *screen) {
+        return screen->availableGeometry().intersected(stored).width() >= 40;
+    });
+    if (!onScreen) {
+        p.left = WindowPlacement{}.left;
+        p.top = WindowPlacement{}.top;
+    }
     move(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)));
     resize(int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
     if (p.state == qint16(StoredWindowState::Minimised))

@@ -66,6 +66,7 @@ private slots:
     void autoFitKeepsTopRowAndMarksChanged();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
+    void placementOffEveryScreenStartsAtDefault();
 
 private:
     frmChild *newDoc();
@@ -675,6 +676,21 @@ void tst_frmMain::maximisedKeepsNormalPlacement()
     m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
     m_main->startUp(QString());
     QVERIFY(m_main->isMaximized());
+}
+
+// A placement left from a monitor that is gone used to open the window out of sight.
+void tst_frmMain::placementOffEveryScreenStartsAtDefault()
+{
+    QVERIFY(m_main->close());
+    delete m_main;
+    auto store = openSettingsStore();
+    store->setValue(QStringLiteral("Settings/MainLeft"), QStringLiteral("900000"));
+    store->setValue(QStringLiteral("Settings/MainTop"), QStringLiteral("-90000"));
+    store->sync();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QString());
+    const double dpi = m_main->logicalDpiX();
+    QCOMPARE(m_main->pos(), QPoint(qRound(1000 * dpi / 1440), qRound(1000 * double(m_main->logicalDpiY()) / 1440)));
 }
 
 QTEST_MAIN(tst_frmMain)
