@@ -198,6 +198,31 @@ double GetPayment(double rate, double periods, double presentValue)
     return -presentValue * rate / -std::expm1(-periods * std::log1p(rate));
 }
 
+double PV(double rate, double nper, double pmt)
+{
+    if (1 + rate == 1)
+        return -pmt * nper;
+    return -pmt * (1 - std::pow(1 + rate, -nper)) / rate;
+}
+
+OptionalDouble NPer(double rate, double pmt, double pv)
+{
+    double n;
+    if (1 + rate == 1) {
+        if (pmt == 0)
+            return std::nullopt;
+        n = -pv / pmt;
+    } else {
+        const double ratio = pmt / (pmt + pv * rate);
+        if (!(ratio > 0))
+            return std::nullopt;
+        n = std::log(ratio) / std::log1p(rate);
+    }
+    if (!std::isfinite(n) || n < 0)
+        return std::nullopt;
+    return n;
+}
+
 double SolvePeriodicRate(double periods, double payment, double loanAmount)
 {
     // The wizard accepts annual rates up to 1000 %: search up to twice that in monthly periods.

@@ -44,6 +44,14 @@ QString ElapsedText(QStringView form, DateValue from, DateValue to);
 
 // Level payment: -pv * rate / (1 - (1 + rate)^-periods); -pv / periods at a zero rate.
 double GetPayment(double rate, double periods, double presentValue);
+// The standard annuity functions with no future value and payments at the end of each period,
+// in the usual sign convention (a payment made is negative, money received positive):
+//   PV   = -pmt * (1 - (1 + r)^-n) / r             (-pmt * n at a zero rate)
+//   NPer = log(pmt / (pmt + pv * r)) / log(1 + r)  (-pv / pmt at a zero rate)
+double PV(double rate, double nper, double pmt);
+// Empty when no number of periods repays the loan: a payment that does not cover the
+// interest, a zero payment.
+OptionalDouble NPer(double rate, double pmt, double pv);
 // Bisection for the periodic rate whose level payment equals `payment`.
 double SolvePeriodicRate(double periods, double payment, double loanAmount);
 

@@ -42,18 +42,12 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.gintLoanType, doc.gintCompounding);
 
     // NPER of an annuity with no future value, payments at the period's end.
-    double nper;
-    if (rate == 0)
-        nper = payment != 0 ? balance / payment : std::nan("");
-    else if (payment - balance * rate <= 0)
-        nper = std::nan("");
-    else
-        nper = std::log(payment / (payment - balance * rate)) / std::log(1 + rate);
-    if (!std::isfinite(nper) || nper < 0 || nper > LoanCode::MaxPeriods * 100.0) {
+    const OptionalDouble nper = NPer(rate, -payment, balance);
+    if (!nper || *nper > LoanCode::MaxPeriods * 100.0) {
         result.status = Result::Status::PaymentTooLow;
         return result;
     }
-    const double left = RoundUp(nper, 0);
+    const double left = RoundUp(*nper, 0);
     const DateValue last = GetPaymentDate(rowDate, doc.gintFreqOfInst, qint32(left) + 1);
     if (!IsHandledDate(last)) {
         result.status = Result::Status::PaymentTooLow;

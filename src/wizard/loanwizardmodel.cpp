@@ -12,37 +12,6 @@ using Calculated = LoanWizardModel::Calculated;
 
 namespace {
 
-// The standard annuity functions with no future value and payments at the end of each period,
-// in the usual sign convention (a payment made is negative, money received positive).
-//   PV   = -pmt * (1 - (1 + r)^-n) / r             (-pmt * n at a zero rate)
-//   NPer = log(pmt / (pmt + pv * r)) / log(1 + r)  (-pv / pmt at a zero rate)
-double PV(double rate, double nper, double pmt)
-{
-    if (1 + rate == 1)
-        return -pmt * nper;
-    return -pmt * (1 - std::pow(1 + rate, -nper)) / rate;
-}
-
-// Empty when no number of periods repays the loan: a payment that does not cover the
-// interest, a zero payment.
-OptionalDouble NPer(double rate, double pmt, double pv)
-{
-    double n;
-    if (1 + rate == 1) {
-        if (pmt == 0)
-            return std::nullopt;
-        n = -pv / pmt;
-    } else {
-        const double ratio = pmt / (pmt + pv * rate);
-        if (!(ratio > 0))
-            return std::nullopt;
-        n = std::log(ratio) / std::log1p(rate);
-    }
-    if (!std::isfinite(n) || n < 0)
-        return std::nullopt;
-    return n;
-}
-
 // Mortgage compounding list position -> compounding code, and back.
 constexpr int kMortgageCodeAt[4] = {LoanCode::Annual, LoanCode::SemiAnnual, LoanCode::Quarterly,
                                     LoanCode::MonthlyCompounding};

@@ -23,6 +23,7 @@ private slots:
     void GetPeriodicRate();
     void GetPayment_data();
     void GetPayment();
+    void annuities();
     void SolvePeriodicRate_data();
     void SolvePeriodicRate();
     void GetPaymentDate_data();
@@ -141,6 +142,17 @@ void tst_Functions::GetPayment()
     QFETCH(double, expected);
     const double got = Functions::GetPayment(rate, periods, pv);
     QVERIFY2(std::fabs(got - expected) < 1e-4, qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
+}
+
+void tst_Functions::annuities()
+{
+    // Spreadsheet values: NPER(0.5%, -103.28, 1102.72) = 10.99997, PV(0.5%, 12, -100) = 1161.8932.
+    QVERIFY(std::fabs(*NPer(0.005, -103.28, 1102.72) - 10.999966) < 1e-5);
+    QCOMPARE(*NPer(0, -100, 1200), 12.0);
+    QVERIFY(!NPer(0.01, -5, 1000).has_value()); // the payment does not cover the interest
+    QVERIFY(!NPer(0, 0, 1000).has_value());
+    QVERIFY(std::fabs(PV(0.005, 12, -100) - 1161.8932) < 1e-4);
+    QCOMPARE(PV(0, 12, -100), 1200.0);
 }
 
 void tst_Functions::SolvePeriodicRate_data()
