@@ -43,6 +43,8 @@ frmChild::~frmChild()
 
 QMdiSubWindow *frmChild::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
+DocumentGrid *frmChild::VisibleGrid() const { return m_grid; }
+
 QSize frmChild::sizeHint() const { return {860, 440}; }
 
 void frmChild::calculateAndRefresh(ProgressSink &progress)

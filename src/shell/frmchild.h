@@ -7,6 +7,7 @@
 #include <memory>
 
 struct AppState;
+class DocumentGrid;
 class HiddenGrids;
 class LoanDocument;
 class ProgressSink;
@@ -29,6 +30,8 @@ public:
     const LoanDocument &doc() const { return *m_doc; }
     int slot() const { return m_slot; }
     ScheduleGrid *grid() const { return m_grid; }
+    // The grid of the view shown: the detailed grid, or the summary grid in the summary view.
+    DocumentGrid *VisibleGrid() const;
     QMdiSubWindow *subWindow() const;
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }

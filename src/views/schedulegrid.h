@@ -1,6 +1,8 @@
 #pragma once
 // The detailed grid of a document window (gridMain1): a QTableView over a model of the
 // document's schedule and its slot's ColumnProperties, with "No." as a fixed first column.
+#include "documentgrid.h"
+
 #include <QWidget>
 
 struct AppState;
@@ -9,7 +11,7 @@ class ProgressSink;
 class QTableView;
 class ScheduleModel;
 
-class ScheduleGrid : public QWidget
+class ScheduleGrid : public QWidget, public DocumentGrid
 {
     Q_OBJECT
 public:
@@ -30,7 +32,8 @@ public:
     void setRedraw(bool on);
     void applyScrollTrack();
 
-    QTableView *view() const;
+    QTableView *view() const override;
+    bool hasHeadingRow() const override { return true; }
     int currentRow() const; // schedule row of the current cell, 0 when none
 
     ScheduleModel *model() const;
@@ -38,9 +41,9 @@ public:
     bool isFilled() const;
     // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set
     // it; it reaches the record with the next StoreToArray.
-    void setColumnAlignment(int displayColumn, qint16 code);
+    void setColumnAlignment(int displayColumn, qint16 code) override;
     // Width of a display column in twips, as StoreToArray would store it.
-    int columnWidthTwips(int displayColumn) const;
+    int columnWidthTwips(int displayColumn) const override;
     // Schedule row shown at the top of the grid (1 when not scrolled, 0 when empty), and
     // scrolling so that a row comes to the top (the last row when there are fewer).
     int topRow() const;
