@@ -82,7 +82,9 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     whole.maximum = 999999999; // larger than the setting holds, so that too large is said, not cut
     m_txtInterval = new NumericEdit(whole, display, fraGrid);
     m_txtInterval->setObjectName(QStringLiteral("txtInterval"));
+    m_txtInterval->setFixedWidth(90);
     QPushButton *cmdColor = button(QStringLiteral("Color"), "cmdColor", fraGrid);
+    cmdColor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_txtColor = new QLineEdit(fraGrid);
     m_txtColor->setObjectName(QStringLiteral("txtColor"));
     m_txtColor->setReadOnly(true);
@@ -94,6 +96,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     gridLayout->addSpacing(12);
     gridLayout->addWidget(cmdColor);
     gridLayout->addWidget(m_txtColor);
+    gridLayout->addStretch(1);
     connect(cmdColor, &QPushButton::clicked, this, &frmOptions::chooseColour);
 
     m_chkScrollTrack = new QCheckBox(QStringLiteral("Scroll Track:"), fraFormatting);
