@@ -5,7 +5,6 @@
 #include "schedulegrid.h"
 
 #include <QChart>
-#include <QDateTimeAxis>
 #include <QLegend>
 #include <QLineSeries>
 #include <QCategoryAxis>
@@ -14,9 +13,6 @@
 #include <cmath>
 
 namespace {
-// Every tick of the year axis lies this far after 1 January, so that the evenly spaced ticks of
-// the axis (years of 365 and 366 days) never fall on 31 December and show the year before.
-constexpr int kYearTickOffsetDays = 2;
 // Room a tick label needs, in pixels, along the time axis and up the value axis.
 constexpr int kYearLabelPitch = 52;
 constexpr int kValueLabelPitch = 34;
@@ -29,7 +25,7 @@ qreal msecsOf(QDate date) { return qreal(QDateTime(date, QTime(0, 0)).toMSecsSin
 } // namespace
 
 SummaryChart::SummaryChart(QWidget *parent)
-    : QChartView(parent), m_principal(new QLineSeries), m_interest(new QLineSeries), m_time(new QDateTimeAxis),
+    : QChartView(parent), m_principal(new QLineSeries), m_interest(new QLineSeries), m_time(new QCategoryAxis),
       m_value(new QCategoryAxis)
 {
     setObjectName(QStringLiteral("MSChart1"));
@@ -55,7 +51,9 @@ SummaryChart::SummaryChart(QWidget *parent)
     c->addSeries(m_principal);
     c->addSeries(m_interest);
 
-    m_time->setFormat(QStringLiteral("yyyy"));
+    // The years at 1 January of round years (every 1, 2, 5, 10 ... years), which evenly spaced
+    // date ticks cannot give.
+    m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     // Labels of our own at the ticks: the display locale's currency form with its grouping,
     // which a printf label format cannot give.
     m_value->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -138,20 +136,19 @@ SummaryChart::YearScale SummaryChart::yearScale(QDate first, QDate last, int max
         return s;
     maxIntervals = std::max(1, maxIntervals);
     s.firstYear = first.year();
-    // A date in the first days of a year would sit left of the first tick.
-    if (first.dayOfYear() <= kYearTickOffsetDays)
-        --s.firstYear;
-    const int span = std::max(1, last.year() + 1 - s.firstYear);
-    // Steps of 1, 2, 5, 10, 20, 50 ... years, the first that fits.
-    int intervals = span;
+    s.lastYear = std::max(last.year(), s.firstYear) + 1;
+    // The round years from firstYear to lastYear, both included, for a step.
+    auto labels = [&](int step) {
+        const int from = (s.firstYear + step - 1) / step, to = s.lastYear / step;
+        return to - from + 1;
+    };
+    // Steps of 1, 2, 5, 10, 20, 50 ... years, the first whose labels fit.
     for (int k = 0; k < 15; ++k) {
         s.step = (k % 3 == 0 ? 1 : k % 3 == 1 ? 2 : 5) * int(std::pow(10, k / 3));
-        intervals = (span + s.step - 1) / s.step;
-        if (intervals <= maxIntervals)
+        s.ticks = labels(s.step);
+        if (s.ticks - 1 <= maxIntervals)
             break;
     }
-    s.lastYear = s.firstYear + intervals * s.step;
-    s.ticks = intervals + 1;
     return s;
 }
 
@@ -176,10 +173,13 @@ void SummaryChart::updateAxes()
 
     if (m_firstDate.isValid()) {
         const YearScale y = yearScale(m_firstDate, m_lastDate, std::clamp(plotWidth / kYearLabelPitch, 1, 20));
-        const QDateTime from(QDate(y.firstYear, 1, 1).addDays(kYearTickOffsetDays), QTime(0, 0));
-        const QDateTime to(QDate(y.lastYear, 1, 1).addDays(kYearTickOffsetDays), QTime(0, 0));
+        for (const QString &label : m_time->categoriesLabels())
+            m_time->remove(label);
+        const qreal from = msecsOf(QDate(y.firstYear, 1, 1)), to = msecsOf(QDate(y.lastYear, 1, 1));
+        m_time->setStartValue(from);
+        for (int year = (y.firstYear + y.step - 1) / y.step * y.step; year <= y.lastYear; year += y.step)
+            m_time->append(QString::number(year), msecsOf(QDate(year, 1, 1)));
         m_time->setRange(from, to);
-        m_time->setTickCount(y.ticks);
     }
 }
 

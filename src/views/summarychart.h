@@ -12,7 +12,6 @@
 #include <vector>
 
 class DisplayFormat;
-class QDateTimeAxis;
 class QLineSeries;
 class QCategoryAxis;
 
@@ -28,7 +27,8 @@ public:
 
     QLineSeries *principalSeries() const { return m_principal; }
     QLineSeries *interestSeries() const { return m_interest; }
-    QDateTimeAxis *timeAxis() const { return m_time; }
+    // The time axis: milliseconds since the epoch, labelled with years.
+    QCategoryAxis *timeAxis() const { return m_time; }
     // The value axis, labelled at its ticks with currency texts.
     QCategoryAxis *valueAxis() const { return m_value; }
 
@@ -41,14 +41,15 @@ public:
         int ticks = 2;
     };
     static ValueScale valueScale(double maxValue, int maxIntervals);
-    // The year axis: from 1 January of the first point's year to 1 January of a later year,
-    // in steps of 1, 2, 5, 10, 20, 50 ... years, at most `maxIntervals` of them.
+    // The year axis: from 1 January of the first point's year to 1 January of the year after the
+    // last point, labelled at the years that are multiples of a step of 1, 2, 5, 10, 20 ...
+    // years, the smallest that gives at most `maxIntervals` + 1 labels.
     struct YearScale
     {
         int firstYear = 0;
         int lastYear = 1; // the axis ends on 1 January of this year
         int step = 1;
-        int ticks = 2;
+        int ticks = 2;    // labelled years
     };
     static YearScale yearScale(QDate first, QDate last, int maxIntervals);
 
@@ -61,7 +62,7 @@ private:
 
     QLineSeries *m_principal;
     QLineSeries *m_interest;
-    QDateTimeAxis *m_time;
+    QCategoryAxis *m_time;
     QCategoryAxis *m_value;
     QDate m_firstDate, m_lastDate;
     double m_maxValue = 0;

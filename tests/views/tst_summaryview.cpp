@@ -6,7 +6,6 @@
 #include "summaryview.h"
 
 #include <QApplication>
-#include <QDateTimeAxis>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScrollArea>
@@ -106,9 +105,15 @@ void tst_SummaryView::chartFollowsChartTable()
     }
     // The axes hold every point: from 0 to above the loan, from before the first to after the last date.
     QVERIFY(chart->valueAxis()->min() == 0 && chart->valueAxis()->max() >= 100000);
-    QVERIFY(chart->timeAxis()->min().date() <= QDate(1998, 11, 1));
-    QVERIFY(chart->timeAxis()->max().date() >= QDate(2023, 10, 1));
-    QCOMPARE(chart->timeAxis()->format(), QStringLiteral("yyyy"));
+    auto dateAt = [](qreal msecs) { return QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date(); };
+    QCOMPARE(dateAt(chart->timeAxis()->min()), QDate(1998, 1, 1));
+    QCOMPARE(dateAt(chart->timeAxis()->max()), QDate(2024, 1, 1));
+    // Years labelled at 1 January of round years.
+    const QStringList years = chart->timeAxis()->categoriesLabels();
+    QVERIFY2(years.size() >= 3 && years.contains(QStringLiteral("2000")) && years.contains(QStringLiteral("2020")),
+             qPrintable(years.join('|')));
+    for (const QString &year : years)
+        QCOMPARE(dateAt(chart->timeAxis()->endValue(year)), QDate(year.toInt(), 1, 1));
     // Currency labels in the display locale at the ticks, grouped.
     const QStringList labels = chart->valueAxis()->categoriesLabels();
     QVERIFY2(labels.size() >= 2, qPrintable(labels.join('|')));
@@ -212,11 +217,15 @@ void tst_SummaryView::yearScale_data()
     QTest::addColumn<int>("firstYear");
     QTest::addColumn<int>("lastYear");
     QTest::addColumn<int>("step");
-    QTest::newRow("5-year car loan") << QDate(2024, 8, 15) << QDate(2029, 7, 15) << 10 << 2024 << 2030 << 1;
-    QTest::newRow("30-year mortgage, room for 8") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 8 << 2024 << 2059 << 5;
-    QTest::newRow("30-year mortgage, room for 16") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 16 << 2024 << 2056 << 2;
-    QTest::newRow("first payment on 1 January") << QDate(2025, 1, 1) << QDate(2025, 12, 1) << 10 << 2024 << 2026 << 1;
-    QTest::newRow("one payment") << QDate(2025, 6, 1) << QDate(2025, 6, 1) << 10 << 2025 << 2026 << 1;
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("5-year car loan: every year") << QDate(2024, 8, 15) << QDate(2029, 7, 15) << 10 << 2024 << 2030 << 1 << 7;
+    QTest::newRow("30-year mortgage, room for 8: 2025, 2030 ... 2055") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 8
+                                                                       << 2024 << 2055 << 5 << 7;
+    QTest::newRow("30-year mortgage, room for 16: 2024, 2026 ... 2054") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 16
+                                                                        << 2024 << 2055 << 2 << 16;
+    QTest::newRow("one year from 1 January") << QDate(2025, 1, 1) << QDate(2025, 12, 1) << 10 << 2025 << 2026 << 1 << 2;
+    QTest::newRow("one payment") << QDate(2025, 6, 1) << QDate(2025, 6, 1) << 10 << 2025 << 2026 << 1 << 2;
+    QTest::newRow("1750 weekly payments, room for 3") << QDate(2000, 1, 1) << QDate(2033, 7, 16) << 3 << 2000 << 2034 << 10 << 4;
 }
 
 void tst_SummaryView::yearScale()
@@ -227,11 +236,12 @@ void tst_SummaryView::yearScale()
     QFETCH(int, firstYear);
     QFETCH(int, lastYear);
     QFETCH(int, step);
+    QFETCH(int, ticks);
     const SummaryChart::YearScale s = SummaryChart::yearScale(first, last, intervals);
     QCOMPARE(s.firstYear, firstYear);
     QCOMPARE(s.lastYear, lastYear);
     QCOMPARE(s.step, step);
-    QCOMPARE(s.ticks, (lastYear - firstYear) / step + 1);
+    QCOMPARE(s.ticks, ticks);
 }
 
 QTEST_MAIN(tst_SummaryView)
