@@ -7,6 +7,7 @@
 #include "frmmain.h"
 #include "hiddenmenuitems.h"
 #include "schedulegrid.h"
+#include "summarychart.h"
 #include "summarymodel.h"
 #include "summaryview.h"
 
@@ -54,6 +55,7 @@ private slots:
     void viewSwitch();
     void summaryRebuiltAfterComputation();
     void summaryContextMenu();
+    void clickOnChartActivatesWindow();
 
 private:
     QTemporaryDir m_config;
@@ -208,6 +210,26 @@ void tst_SummaryViewShell::summaryContextMenu()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), grid->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(grid, &event);
     QCOMPARE(shown, kFullMenu);
+}
+
+void tst_SummaryViewShell::clickOnChartActivatesWindow()
+{
+    m_main->resize(900, 700);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *first = m_main->newDocument();
+    m_main->actions().mnuViewSummary->trigger();
+    frmChild *second = m_main->newDocument();
+    QVERIFY(first && second);
+    m_main->mdiArea()->tileSubWindows();
+    QCOMPARE(m_main->activeDocument(), second);
+    // A click where the chart is: the chart lets it through to the frame of the first window.
+    SummaryView *view = first->summary();
+    QWidget *frame = view->container();
+    const QPoint onChart = view->chart()->geometry().center();
+    QCOMPARE(frame->childAt(onChart), nullptr);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, onChart);
+    QCOMPARE(m_main->activeDocument(), first);
 }
 
 QTEST_MAIN(tst_SummaryViewShell)
