@@ -3,7 +3,7 @@
 # the desktop entry, the MIME type and the manual pages are valid, the user guide and its pictures
 # and the examples are where the program and the README say.
 # usage: check-installed-tree.sh DESTDIR PREFIX VERSION
-set -u
+set -u -o pipefail
 root="$1$2"
 version="$3"
 failures=0
@@ -17,7 +17,7 @@ expect_file() {
 # What is installed, and nothing from the build beside it.
 for f in bin/prentiva bin/prentiva-cli share/applications/prentiva.desktop share/mime/packages/prentiva.xml \
          share/icons/hicolor/scalable/apps/prentiva.svg share/icons/hicolor/scalable/mimetypes/application-x-prentiva.svg \
-         share/man/man1/prentiva.1 share/man/man1/prentiva-cli.1 share/doc/prentiva/userguide.html \
+         share/man/man1/prentiva.1.gz share/man/man1/prentiva-cli.1.gz share/doc/prentiva/userguide.html \
          share/doc/prentiva/examples/mortgage.pva share/doc/prentiva/examples/personal.pva; do
   expect_file "$f"
 done
@@ -52,7 +52,7 @@ out=$(XDG_DATA_HOME="$scratch" XDG_DATA_DIRS="$scratch" update-mime-database "$m
 
 # The manual pages render without a warning.
 for page in prentiva.1 prentiva-cli.1; do
-  out=$(groff -man -Tutf8 -ww -z "$root/share/man/man1/$page" 2>&1); rc=$?
+  out=$(zcat "$root/share/man/man1/$page.gz" | groff -man -Tutf8 -ww -z 2>&1); rc=$?
   [ $rc -eq 0 ] && [ -z "$out" ] && pass "groff $page" || fail "groff $page: $out"
 done
 
