@@ -1,6 +1,7 @@
 // prentiva-cli: the loan core from the command line, for scripts and for checking results
 // without a display.
 #include "clicommon.h"
+#include "messagesink.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +13,8 @@ const char *const kUsage =
     "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
-    "  new [options] -o FILE.pva";
+    "  new [options] -o FILE.pva\n"
+    "  --help | --version";
 }
 
 int main(int argc, char **argv)
@@ -28,6 +30,10 @@ int main(int argc, char **argv)
     if (command == QLatin1String("resave")) return Cli::runResave(args);
     if (command == QLatin1String("solve")) return Cli::runSolve(args);
     if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("--version")) {
+        Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
+        return Cli::kOk;
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         Cli::printLine(QString::fromLatin1(kUsage));
         return Cli::kOk;
