@@ -3,9 +3,11 @@
 #include "appstate.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
+#include "hiddenmenuitems.h"
 #include "loandocument.h"
 #include "progress.h"
 #include "schedulegrid.h"
+#include "summaryview.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -32,6 +34,17 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { m_main->showContextMenu(view->viewport()->mapToGlobal(pos)); });
     }
+
+    m_summary = new SummaryView(this);
+    m_layout->addWidget(m_summary, 1);
+    m_summary->hide();
+    connect(m_summary, &SummaryView::contextMenuRequested, this, [this](const QPoint &globalPos) {
+        // The summary offers the edit and view items only.
+        const MainActions &a = m_main->actions();
+        HiddenMenuItems summaryOnly(m_main->contextMenu(),
+                                    {a.mnuContext1LumpSum, a.mnuContext1AutofitColumns, a.mnuContext1TimeLeft});
+        m_main->showContextMenu(globalPos);
+    });
 }
 
 frmChild::~frmChild()
@@ -43,7 +56,12 @@ frmChild::~frmChild()
 
 QMdiSubWindow *frmChild::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
-DocumentGrid *frmChild::VisibleGrid() const { return m_grid; }
+DocumentGrid *frmChild::VisibleGrid() const
+{
+    if (m_view == View::Summary)
+        return m_summary;
+    return m_grid;
+}
 
 QSize frmChild::sizeHint() const { return {860, 440}; }
 
@@ -51,6 +69,7 @@ void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
     m_doc->Calculate(&progress);
     m_grid->refreshAfterCalculate(&progress);
+    m_summary->refresh(*m_doc, m_state.format);
     if (m_hidden && m_hidden->isVisible())
         m_hidden->refresh();
 }
@@ -65,8 +84,14 @@ void frmChild::recompute(ProgressSink &progress)
 
 void frmChild::setView(View view)
 {
-    Q_UNUSED(view);
-    m_view = View::Detailed;
+    m_view = view;
+    const bool summary = view == View::Summary;
+    m_grid->setVisible(!summary);
+    m_summary->setVisible(summary);
+    if (summary)
+        m_summary->view()->setFocus();
+    else if (QTableView *grid = m_grid->view())
+        grid->setFocus();
 }
 
 bool frmChild::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }

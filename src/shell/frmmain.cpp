@@ -12,6 +12,7 @@
 #include "frmtimeleft.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
+#include "optionscommand.h"
 #include "shellsettings.h"
 
 #include <QActionGroup>
@@ -991,7 +992,11 @@ void frmMain::PrintDocument() {}
 void frmMain::copySelection() {}
 void frmMain::pasteNumber() {}
 void frmMain::showLumpSums() {}
-void frmMain::showOptions() {}
+void frmMain::showOptions()
+{
+    if (m_activeDocument)
+        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
+}
 void frmMain::SetColumnAlignment(qint16 Value) { Q_UNUSED(Value); }
 
 void frmMain::showTimeLeft()

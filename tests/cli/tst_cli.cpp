@@ -31,6 +31,7 @@ private slots:
     void schedule();
     void scheduleCsv();
     void summary();
+    void summaryChart();
     void timeLeft_data();
     void timeLeft();
     void compare();
@@ -85,6 +86,26 @@ void tst_Cli::summary()
     QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
     QCOMPARE(lines[7], QStringLiteral("Periodic Rate\t.5000000%"));
     QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
+}
+
+void tst_Cli::summaryChart()
+{
+    const Run r = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--chart")});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    // One point per period (fewer than 50), the lump sum's own row passed over.
+    QVERIFY2(lines.size() >= 10 && lines.size() <= 12, qPrintable(r.out));
+    QCOMPARE(lines.first(), QStringLiteral("1\t1/15/1999\t$1,102.72\t$6.00\t36175"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells[0], QString::number(i + 1));
+    }
+    QCOMPARE(lines.last().split('\t')[2], QStringLiteral("$0.00"));
+    const Run iso = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--chart"), QStringLiteral("--locale"),
+                         QStringLiteral("de_DE"), QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
+    QCOMPARE(iso.code, 0);
+    QCOMPARE(iso.out.section('\n', 0, 0), QStringLiteral("1\t1999-01-15\t1.102,72\u00a0\u20ac\t6,00\u00a0\u20ac\t36175"));
 }
 
 void tst_Cli::timeLeft_data()

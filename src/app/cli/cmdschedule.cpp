@@ -50,13 +50,19 @@ int Cli::runSchedule(const QStringList &args)
 
 int Cli::runSummary(const QStringList &args)
 {
-    const QString line = QStringLiteral("prentiva-cli summary FILE.pva [--locale NAME] [--date-format FMT]");
+    const QString line = QStringLiteral("prentiva-cli summary FILE.pva [--chart] [--locale NAME] [--date-format FMT]");
     Options options;
     DisplayFormat format;
     Loaded loaded;
     int code = kOk;
-    if (!prepare(args, kFormatOptions, {}, line, options, format, loaded, code))
+    if (!prepare(args, kFormatOptions, {QStringLiteral("--chart")}, line, options, format, loaded, code))
         return code;
+    if (options.flag(QStringLiteral("--chart"))) {
+        // The chart table as the summary view's chart reads it: one line per chart point.
+        for (const Summary::ChartPoint &point : Summary::chartPoints(*loaded.doc, format))
+            printLine(point.cells().join(QLatin1Char('\t')));
+        return kOk;
+    }
     for (const auto &[label, value] : Summary::rows(*loaded.doc, format))
         printLine(label + QLatin1Char('\t') + value);
     return kOk;

@@ -9,7 +9,9 @@ namespace {
 const char *const kUsage =
     "prentiva-cli COMMAND ...\n"
     "  schedule FILE.pva [--locale NAME] [--date-format FMT] [--csv]\n"
-    "  summary FILE.pva [--locale NAME] [--date-format FMT]\n"
+    "  summary FILE.pva [--chart] [--locale NAME] [--date-format FMT]\n"
+    "      --chart: the chart points instead of the summary, one a line, tab-separated:\n"
+    "      period, date, ending balance, cumulative interest, day number\n"
     "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
