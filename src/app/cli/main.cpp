@@ -12,7 +12,8 @@ const char *const kUsage =
     "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
-    "  new [options] -o FILE.pva";
+    "  new [options] -o FILE.pva\n"
+    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...";
 }
 
 int main(int argc, char **argv)
@@ -28,6 +29,7 @@ int main(int argc, char **argv)
     if (command == QLatin1String("resave")) return Cli::runResave(args);
     if (command == QLatin1String("solve")) return Cli::runSolve(args);
     if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("edit")) return Cli::runEdit(args);
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         Cli::printLine(QString::fromLatin1(kUsage));
         return Cli::kOk;
