@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
 #include <QValidator>
@@ -45,10 +46,14 @@ QString notNumericMessage() { return QStringLiteral("Only numeric values are all
 struct CellEditor::Private
 {
     ScheduleGrid *grid;
+    // Children of the grid: gone (null) once the grid is being torn down, when no event may
+    // reach the grid any more.
+    QPointer<QTableView> view;
+    QPointer<ScheduleModel> model;
     DocumentEditor *editor;
     MessageSink *messages;
     const DisplayFormat &format;
-    QLineEdit *box = nullptr;
+    QPointer<QLineEdit> box;
     QLabel *percentSign = nullptr;
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
 
@@ -58,9 +63,10 @@ struct CellEditor::Private
     int mintReturnTopRow = 0;
 
     Private(ScheduleGrid *g, DocumentEditor *e, MessageSink *m, const DisplayFormat &f)
-        : grid(g), editor(e), messages(m), format(f)
+        : grid(g), view(g->view()), model(g->model()), editor(e), messages(m), format(f)
     {
     }
+    bool alive() const { return view && model; }
 };
 
 CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *messages, const DisplayFormat &format,
@@ -96,15 +102,15 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
 CellEditor::~CellEditor() { delete d; }
 
 QLineEdit *CellEditor::txtCell() const { return d->box; }
-bool CellEditor::isEditing() const { return !d->box->isHidden(); }
-QTableView *CellEditor::view() const { return d->grid->view(); }
+bool CellEditor::isEditing() const { return d->alive() && d->box && !d->box->isHidden(); }
+QTableView *CellEditor::view() const { return d->view; }
 
 CellEditRules::EditColumn CellEditor::currentEditColumn() const
 {
     const QModelIndex current = view()->currentIndex();
     if (!current.isValid())
         return CellEditRules::EditColumn::None;
-    const int scheduleColumn = d->grid->model()->scheduleColumnAt(current.column());
+    const int scheduleColumn = d->model->scheduleColumnAt(current.column());
     return CellEditRules::editableColumn(d->editor->document().gridMain0, ScheduleModel::scheduleRow(current.row()),
                                          scheduleColumn);
 }
@@ -214,7 +220,7 @@ bool CellEditor::boxKey(int key)
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
     const int row = current.isValid() ? ScheduleModel::scheduleRow(current.row()) : 1;
-    const int lastRow = d->grid->model()->rowCount(); // schedule rows 1..R-1 are the grid's
+    const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are the grid's
     d->mintReturnTopRow = d->grid->topRow();
     d->mintReturnCol = current.column();
     switch (key) {
@@ -277,7 +283,7 @@ void CellEditor::commit()
 void CellEditor::UpdateCellCoordinates()
 {
     QTableView *v = view();
-    ScheduleModel *m = d->grid->model();
+    ScheduleModel *m = d->model;
     const int rows = m->rowCount(), columns = m->columnCount();
     if (rows == 0 || columns == 0)
         return;
@@ -322,6 +328,8 @@ void CellEditor::cancelEdit()
 
 bool CellEditor::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!d->alive())
+        return false;
     if (watched == d->box) {
         if (event->type() == QEvent::KeyPress)
             return boxKey(static_cast<QKeyEvent *>(event)->key());

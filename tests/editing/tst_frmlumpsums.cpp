@@ -115,8 +115,10 @@ void tst_frmLumpSums::outOfRangeDateIsPulledBack()
 void tst_frmLumpSums::screenshot()
 {
     auto f = ScheduleFixture::withChanges();
+    f->addLumpSum(f->due(18), 2500);
+    f->calculate();
     RecordingMessages messages;
-    frmLumpSums dialog(*f->doc, f->state.format, 6, messages);
+    frmLumpSums dialog(*f->doc, f->state.format, 11, messages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QString out = qEnvironmentVariable("PRENTIVA_LUMPSUMS_SHOT");

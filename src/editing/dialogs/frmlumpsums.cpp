@@ -51,6 +51,8 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"), QString()});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_grid->setColumnHidden(2, true); // the day number
+    // The two visible columns share the list's width.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->hide();
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -113,8 +115,6 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
 
     WindowPlacement::prepareFixedDialog(this);
     setWindowFlag(Qt::WindowCloseButtonHint, false);
-    m_grid->setColumnWidth(0, int(m_grid->viewport()->width() * 0.49));
-    m_grid->setColumnWidth(1, int(m_grid->viewport()->width() * 0.49));
     // Activation: the picker has the focus and the buttons follow the proposal.
     QTimer::singleShot(0, this, [this] {
         m_date->setFocus();
