@@ -876,6 +876,7 @@ void frmMain::documentClosed(frmChild *child)
 {
     m_state.documentSlots.freeSlot(child->slot());
     m_documents.removeAll(child);
+    m_undoGroup->removeStack(child->editor()->undoStack());
     if (m_activeDocument == child) {
         m_activeDocument = nullptr;
         m_state.gintActiveSlot = 0;

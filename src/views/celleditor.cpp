@@ -77,6 +77,8 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
     d->box = new QLineEdit(v);
     d->box->setObjectName(QStringLiteral("txtCell"));
     d->box->setFrame(false);
+    // A thin edge in the selection colour, so that the box shows as the cell being edited.
+    d->box->setStyleSheet(QStringLiteral("QLineEdit#txtCell { border: 1px solid palette(highlight); padding: 0px; }"));
     d->box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->box->setFont(ScheduleGrid::gridFont());
     d->box->hide();
