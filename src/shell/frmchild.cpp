@@ -34,7 +34,10 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     m_editor->setRecompute([this] { recompute(*m_main); });
     m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
     m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
-    m_editor->setBeforeChange([this] { m_cellEditor->cancelEdit(); });
+    m_editor->setBeforeChange([this] {
+        if (m_cellEditor)
+            m_cellEditor->cancelEdit();
+    });
     connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
 
     if (QTableView *view = m_grid->view()) {
@@ -47,6 +50,7 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
 frmChild::~frmChild()
 {
     delete m_cellEditor; // no entry is committed into a document being destroyed
+    m_cellEditor = nullptr;
     // A window torn down without closing (the main window destroyed) still gives its slot back.
     if (m_slotHeld)
         m_state.documentSlots.freeSlot(m_slot);

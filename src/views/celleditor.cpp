@@ -164,6 +164,8 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
 {
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
+    // A current cell scrolled out of sight comes into view before the box is laid over it.
+    v->scrollTo(current);
     d->column = column;
     d->box->setValidator(new CellValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
     d->box->setText(text);

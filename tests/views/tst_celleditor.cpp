@@ -89,6 +89,7 @@ private slots:
     void typedRateAddsRecord();
     void keysThatOpen_data();
     void keysThatOpen();
+    void currentCellScrolledAwayComesBack();
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
     void escapeAndScrollDropEntry();
@@ -209,6 +210,22 @@ void tst_CellEditor::keysThatOpen()
         return;
     QCOMPARE(e.box()->text(), boxText);
     QCOMPARE(e.box()->selectedText(), wholeSelected ? boxText : QString());
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+void tst_CellEditor::currentCellScrolledAwayComesBack()
+{
+    Editing e(ScheduleFixture::withChanges(), 200);
+    QVERIFY(e.ready());
+    e.select(3, 8);
+    // The wheel scrolls the current cell out of sight; typing on it opens the box where it is seen.
+    QScrollBar *bar = e.view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(!e.view()->viewport()->rect().intersects(e.view()->visualRect(e.cell(3, 8))));
+    QTest::keyClick(e.view(), '5');
+    QVERIFY(e.cells->isEditing());
+    const QRect viewport = e.view()->viewport()->geometry();
+    QVERIFY2(viewport.contains(e.box()->geometry()), "the box opened outside the visible rows");
     QTest::keyClick(e.box(), Qt::Key_Escape);
 }
 
