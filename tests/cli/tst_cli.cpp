@@ -33,6 +33,7 @@ private slots:
     void summary();
     void timeLeft_data();
     void timeLeft();
+    void compare();
     void refusals_data();
     void refusals();
 };
@@ -103,6 +104,33 @@ void tst_Cli::timeLeft()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
+}
+
+void tst_Cli::compare()
+{
+    const QString mortgage = QStringLiteral(CLI_DATA "/../../../examples/mortgage.pva");
+    const QString personal = QStringLiteral(CLI_DATA "/../../../examples/personal.pva");
+    const Run r = cli({QStringLiteral("compare"), mortgage, personal});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("\tmortgage.pva\tpersonal.pva"));
+    QCOMPARE(lines.size(), 14);
+    QVERIFY(lines.contains(QStringLiteral("Interest Paid\t$294,283.05\t$2,909.44")));
+    QVERIFY(lines.contains(QStringLiteral("Interest Paid Difference\t\t\u2212$291,373.61")));
+    QVERIFY(lines.contains(QStringLiteral("Last Payment Date\t3/1/2048\t7/15/2028")));
+
+    const Run plain = cli({QStringLiteral("compare"), QStringLiteral("--without-changes"), mortgage});
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.startsWith(QStringLiteral("\tmortgage.pva\tmortgage.pva without changes\n")));
+    QVERIFY(plain.out.contains(QStringLiteral("\nInterest Saved\t")));
+
+    // One file without --without-changes, five files, or a file that cannot be read.
+    QCOMPARE(cli({QStringLiteral("compare"), mortgage}).code, 2);
+    QCOMPARE(cli({QStringLiteral("compare"), mortgage, mortgage, mortgage, mortgage, mortgage}).code, 2);
+    QCOMPARE(cli({QStringLiteral("compare"), QStringLiteral("--without-changes"), mortgage, personal}).code, 2);
+    const Run missing = cli({QStringLiteral("compare"), mortgage, QStringLiteral("/nonexistent/x.pva")});
+    QCOMPARE(missing.code, 1);
+    QVERIFY(missing.out.isEmpty());
 }
 
 void tst_Cli::refusals_data()

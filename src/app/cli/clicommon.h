@@ -56,5 +56,6 @@ int runResave(const QStringList &args);
 int runSolve(const QStringList &args);
 int runNew(const QStringList &args);
 int runEdit(const QStringList &args);
+int runCompare(const QStringList &args);
 
 } // namespace Cli
