@@ -93,7 +93,7 @@ private slots:
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
     void escapeAndScrollDropEntry();
-    void downOnLastVisibleRowScrollsByOne();
+    void upAndDownAtTheEdgesScrollByOne();
     void loneMinusGivesMessage();
     void hiddenDateColumnStillFindsDate();
     void copyTwoByThree();
@@ -288,7 +288,7 @@ void tst_CellEditor::escapeAndScrollDropEntry()
     QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
 }
 
-void tst_CellEditor::downOnLastVisibleRowScrollsByOne()
+void tst_CellEditor::upAndDownAtTheEdgesScrollByOne()
 {
     Editing e(ScheduleFixture::withChanges(), 220);
     QVERIFY(e.ready());
@@ -315,6 +315,18 @@ void tst_CellEditor::downOnLastVisibleRowScrollsByOne()
     QTest::keyClick(e.box(), Qt::Key_Down);
     QCOMPARE(e.grid->topRow(), top + 1);
     QCOMPARE(e.view()->currentIndex(), e.cell(top + 2, 9));
+    // Up on the first visible row scrolls back by one; Up on the first row stays there.
+    e.select(top + 1, 9);
+    QTest::keyClick(e.view(), Qt::Key_Space);
+    QTest::keyClick(e.box(), Qt::Key_Up);
+    QCOMPARE(e.grid->topRow(), top);
+    QCOMPARE(e.view()->currentIndex(), e.cell(top, 9));
+    e.grid->setTopRow(1);
+    e.select(2, 9);
+    QTest::keyClick(e.view(), Qt::Key_Space);
+    QTest::keyClick(e.box(), Qt::Key_Up);
+    QCOMPARE(e.view()->currentIndex(), e.cell(1, 9));
+    QCOMPARE(e.grid->topRow(), 1);
 }
 
 void tst_CellEditor::loneMinusGivesMessage()
