@@ -1,6 +1,8 @@
 #include "frmchild.h"
 
 #include "appstate.h"
+#include "celleditor.h"
+#include "documenteditor.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
 #include "hiddenmenuitems.h"
@@ -29,6 +31,17 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     m_layout->addWidget(m_grid, 1);
     m_grid->applyScrollTrack();
 
+    // The one path of a change: command, recomputation, the views refreshed.
+    m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
+    m_editor->setRecompute([this] { recompute(*m_main); });
+    m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
+    m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
+    m_editor->setBeforeChange([this] {
+        if (m_cellEditor)
+            m_cellEditor->cancelEdit();
+    });
+    connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
+
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
@@ -49,6 +62,8 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
 
 frmChild::~frmChild()
 {
+    delete m_cellEditor; // no entry is committed into a document being destroyed
+    m_cellEditor = nullptr;
     // A window torn down without closing (the main window destroyed) still gives its slot back.
     if (m_slotHeld)
         m_state.documentSlots.freeSlot(m_slot);

@@ -7,6 +7,8 @@
 #include <memory>
 
 struct AppState;
+class CellEditor;
+class DocumentEditor;
 class DocumentGrid;
 class HiddenGrids;
 class LoanDocument;
@@ -32,6 +34,10 @@ public:
     int slot() const { return m_slot; }
     ScheduleGrid *grid() const { return m_grid; }
     SummaryView *summary() const { return m_summary; }
+    // Every change of the document goes through its editor (and undo stack); the detailed grid's
+    // in-cell box is the cell editor's.
+    DocumentEditor *editor() const { return m_editor; }
+    CellEditor *cellEditor() const { return m_cellEditor; }
     // The grid of the view shown: the detailed grid, or the summary grid in the summary view.
     DocumentGrid *VisibleGrid() const;
     QMdiSubWindow *subWindow() const;
@@ -71,5 +77,7 @@ private:
     QVBoxLayout *m_layout;
     ScheduleGrid *m_grid;
     SummaryView *m_summary;
+    DocumentEditor *m_editor;
+    CellEditor *m_cellEditor;
     HiddenGrids *m_hidden = nullptr;
 };

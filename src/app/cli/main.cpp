@@ -16,6 +16,7 @@ const char *const kUsage =
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
     "  new [options] -o FILE.pva\n"
+    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
     "  --help | --version";
 }
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
     if (command == QLatin1String("resave")) return Cli::runResave(args);
     if (command == QLatin1String("solve")) return Cli::runSolve(args);
     if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("edit")) return Cli::runEdit(args);
     if (command == QLatin1String("compare")) return Cli::runCompare(args);
     if (command == QLatin1String("--version")) {
         Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
