@@ -1,5 +1,7 @@
 #include "optionscommand.h"
 
+#include "documenteditor.h"
+
 #include "appstate.h"
 #include "frmchild.h"
 #include "frmoptions.h"
@@ -35,9 +37,14 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     progress.SetProgressBarUbound(100);
     SetGridsRedraw(documents, false);
 
-    // ApplyColumnOptions: always, so OK recomputes the current document even without a change.
-    ColumnProperties &columns = state.documentSlots.columns(current.slot());
-    columns.Position = choice.positions;
+    // ApplyColumnOptions: a new column order is a change that Undo takes back; OK recomputes the
+    // current document even without one.
+    const ColumnProperties before = state.documentSlots.columns(current.slot());
+    if (before.Position != choice.positions) {
+        ColumnProperties after = before;
+        after.Position = choice.positions;
+        current.editor()->setColumns(before, after, QStringLiteral("Column Options"));
+    }
     current.recompute(progress);
 
     // ApplyDateFormatOption.
@@ -84,7 +91,7 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (editor.documentMarkedChanged())
-        state.documentSlots.state(current.slot()).blnChanged = -1;
+        current.editor()->markChangedOutsideUndo();
     if (!ok)
         return false;
     return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);

@@ -5,6 +5,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmoptions.h"
+#include "documenteditor.h"
 #include "optionscommand.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -114,6 +115,13 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(), QStringLiteral("yyyy-MM-dd"));
+
+    // The new column order is one change on the document's undo stack, and Undo takes it back.
+    QUndoStack *stack = m_first->editor()->undoStack();
+    QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
+    stack->undo();
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[8], qint16(8));
+    QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Cumulative Principal"));
 }
 
 void tst_OptionsCommand::shadingColourStoresBothKeys()
