@@ -4,6 +4,7 @@
 // program's CSV export writes the same bytes. Each form is built in one buffer, since a
 // schedule has up to 90000 rows of 14 cells.
 #include <QByteArray>
+#include <QString>
 
 class DisplayFormat;
 class LoanDocument;
@@ -17,5 +18,10 @@ QByteArray text(const LoanDocument &doc, const DisplayFormat &format);
 // RFC 4180 CSV with the same title line: amounts with two decimals and rates as the percent
 // shown, with a period decimal point and no grouping; dates as yyyy-mm-dd; CR LF line ends.
 QByteArray csv(const LoanDocument &doc);
+
+// Writes csv(doc) to `path` through a temporary file renamed into place, so a failure leaves the
+// earlier file, or none, and never half of one. Refuses a path that exists and is not a regular
+// file. On failure returns false and sets `error` to the reason.
+bool writeCsv(const QString &path, const LoanDocument &doc, QString *error = nullptr);
 
 } // namespace ScheduleExport

@@ -84,9 +84,15 @@ void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
     m_doc->Calculate(&progress);
     m_grid->refreshAfterCalculate(&progress);
+    refreshDerivedViews();
+}
+
+void frmChild::refreshDerivedViews()
+{
     m_summary->refresh(*m_doc, m_state.format);
     if (m_hidden && m_hidden->isVisible())
         m_hidden->refresh();
+    emit documentRefreshed();
 }
 
 void frmChild::recompute(ProgressSink &progress)

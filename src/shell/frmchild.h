@@ -48,6 +48,9 @@ public:
     void calculateAndRefresh(ProgressSink &progress);
     // A complete recomputation framed by the progress bar (upper bound 100).
     void recompute(ProgressSink &progress);
+    // Rebuilds what is derived from the computed schedule (the summary view, the hidden grids)
+    // and tells those who follow the document (a comparison of loans).
+    void refreshDerivedViews();
 
     View currentView() const { return m_view; }
     // Shows the detailed grid or the summary view (a new window shows the detailed grid).
@@ -62,6 +65,10 @@ public:
     bool closeWithoutPrompt() const { return m_closeWithoutPrompt; }
 
     QSize sizeHint() const override;
+
+signals:
+    // The document was computed again or is shown in another date format.
+    void documentRefreshed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

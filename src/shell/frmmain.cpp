@@ -2,7 +2,9 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "comparisoncommands.h"
 #include "dialogfilechooser.h"
+#include "exportcommand.h"
 #include "documenteditor.h"
 #include "editcommands.h"
 #include "documentfile.h"
@@ -95,6 +97,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
 
     createActions();
+    m_comparison = new ComparisonCommands(this);
+    m_export = new ExportCommand(this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -280,7 +284,7 @@ void frmMain::createMenus()
     m_fileMenu = bar->addMenu(QStringLiteral("&File"));
     m_fileMenu->addActions({a.mnuFileNew, a.mnuFileOpen, a.mnuFileClose});
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({a.mnuFileSave, a.mnuFileSaveAs});
+    m_fileMenu->addActions({a.mnuFileSave, a.mnuFileSaveAs, m_export->action()});
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.mnuFileProperties);
     m_fileMenu->addSeparator();
@@ -439,6 +443,8 @@ void frmMain::updateMenus()
                           a.mnuFormatAutoFit, a.mnuWindowCascade, a.mnuWindowTileHorizontal,
                           a.mnuWindowTileVertical, a.mnuWindowArrangeIcons, a.mnuDebugGrids})
         item->setEnabled(docs);
+    m_comparison->setEnabled(docs);
+    m_export->action()->setEnabled(docs);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
 }
@@ -462,6 +468,8 @@ void frmMain::updateWindowMenu()
     m_windowMenu->clear();
     m_windowMenu->addActions({a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical,
                               a.mnuWindowArrangeIcons});
+    m_windowMenu->addSeparator();
+    m_windowMenu->addActions(m_comparison->actions());
     if (m_documents.isEmpty())
         return;
     m_windowMenu->addSeparator();

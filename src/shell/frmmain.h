@@ -16,6 +16,8 @@
 #include <memory>
 
 struct AppState;
+class ComparisonCommands;
+class ExportCommand;
 class FileChooser;
 class LoanDocument;
 class MessageSink;
@@ -92,6 +94,7 @@ public:
     void showContextMenu(const QPoint &globalPos);
     void setStatusText(const QString &text); // the status bar's text panel
     MessageSink &messages() const { return *m_messages; }
+    FileChooser &files() const { return *m_files; }
     QUndoGroup *undoGroup() const { return m_undoGroup; } // the active document's undo stack
 
     frmChild *activeDocument() const { return m_activeDocument; } // gfrmActiveDocument
@@ -157,6 +160,8 @@ private:
     std::unique_ptr<FileChooser> m_ownFiles;
     MessageSink *m_messages;
     FileChooser *m_files;
+    ComparisonCommands *m_comparison = nullptr;
+    ExportCommand *m_export = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     WizardRunner m_wizard;
 

@@ -56,7 +56,7 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
             child->grid()->SetGridMain1DateColumn();
             child->grid()->AutoSizeMainGrid2(1, 0, 500);
             // The summary's dates and the chart table are texts in the date format too.
-            child->summary()->refresh(child->doc(), state.format);
+            child->refreshDerivedViews();
         }
     }
 

@@ -127,7 +127,7 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
+                                         "Save &As...", "E&xport Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
                                          "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
@@ -138,7 +138,8 @@ void tst_frmMain::menuItems_data()
     QTest::newRow("Format") << QStringLiteral("F&ormat")
                             << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
     QTest::newRow("Window") << QStringLiteral("&Window")
-                            << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons"};
+                            << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons", "-",
+                                           "Co&mpare Loans...", "Compare &Without Changes"};
     QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",

@@ -1,0 +1,115 @@
+#include "comparisoncommands.h"
+
+#include "comparisonwindow.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "loancomparison.h"
+#include "windowplacement.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+ComparisonCommands::ComparisonCommands(frmMain *main)
+    : QObject(main), m_main(main), m_compare(new QAction(QStringLiteral("Co&mpare Loans..."), this)),
+      m_withoutChanges(new QAction(QStringLiteral("Compare &Without Changes"), this))
+{
+    m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
+    m_withoutChanges->setObjectName(QStringLiteral("mnuWindowCompareWithoutChanges"));
+    m_withoutChanges->setStatusTip(QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
+    connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
+    connect(m_withoutChanges, &QAction::triggered, this, &ComparisonCommands::compareWithoutChanges);
+    setEnabled(false);
+}
+
+void ComparisonCommands::setEnabled(bool documentsOpen)
+{
+    m_compare->setEnabled(documentsOpen);
+    m_withoutChanges->setEnabled(documentsOpen);
+}
+
+ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)
+{
+    auto *comparison = new ComparisonWindow(documents, withoutChanges);
+    QMdiSubWindow *window = m_main->mdiArea()->addSubWindow(comparison);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowIcon(m_main->windowIcon());
+    connect(comparison, &ComparisonWindow::emptied, window, &QMdiSubWindow::close);
+    // The whole table and a chart below it, within the main window's client area.
+    const QSize wanted = comparison->sizeHint().expandedTo(QSize(560, 0)) + QSize(0, 320);
+    window->resize(wanted.boundedTo(m_main->mdiArea()->size()));
+    window->show();
+    m_main->mdiArea()->setActiveSubWindow(window);
+    return comparison;
+}
+
+void ComparisonCommands::compareLoans()
+{
+    const QList<frmChild *> picked = pickLoansToCompare(m_main->documents(), m_main->activeDocument(), m_main);
+    if (picked.size() == 1)
+        open(picked, true);
+    else if (picked.size() >= LoanComparison::kMinLoans)
+        open(picked, false);
+}
+
+void ComparisonCommands::compareWithoutChanges()
+{
+    if (frmChild *current = m_main->activeDocument())
+        open({current}, true);
+}
+
+QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChild *current, QWidget *parent)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("frmCompareLoans"));
+    dialog.setWindowTitle(QStringLiteral("Compare Loans"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *text = new QLabel(QStringLiteral("Check two to four loans to compare side by side, or one loan to compare "
+                                           "with itself without its rate, payment and lump-sum changes."),
+                            &dialog);
+    text->setWordWrap(true);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("lstLoans"));
+    // The current loan and the one after it start checked: the usual pair.
+    const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
+    const qsizetype partner = documents.size() > 1 ? (currentIndex + 1) % documents.size() : -1;
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        auto *item = new QListWidgetItem(documents[i]->caption(), list);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(i == currentIndex || i == partner ? Qt::Checked : Qt::Unchecked);
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    layout->addWidget(text);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    auto checkedCount = [list] {
+        int n = 0;
+        for (int i = 0; i < list->count(); ++i)
+            n += list->item(i)->checkState() == Qt::Checked;
+        return n;
+    };
+    auto update = [&] {
+        const int n = checkedCount();
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(n >= 1 && n <= LoanComparison::kMaxLoans);
+    };
+    QObject::connect(list, &QListWidget::itemChanged, &dialog, update);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    update();
+    WindowPlacement::prepareFixedDialog(&dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QList<frmChild *> picked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            picked.append(documents[i]);
+    return picked;
+}

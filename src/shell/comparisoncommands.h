@@ -1,0 +1,37 @@
+#pragma once
+// The Window menu's comparison commands: "Co&mpare Loans..." (pick two to four open documents)
+// and "Compare &Without Changes" (the current document against itself without its rate, payment
+// and lump-sum changes). Each opens a ComparisonWindow as a child of the main window.
+#include <QList>
+#include <QObject>
+
+class ComparisonWindow;
+class QAction;
+class frmChild;
+class frmMain;
+
+class ComparisonCommands final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ComparisonCommands(frmMain *main);
+
+    QList<QAction *> actions() const { return {m_compare, m_withoutChanges}; }
+    // With at least one document open.
+    void setEnabled(bool documentsOpen);
+
+    // Opens the comparison of `documents` (two to four, or one `withoutChanges`).
+    ComparisonWindow *open(const QList<frmChild *> &documents, bool withoutChanges);
+
+    void compareLoans();
+    void compareWithoutChanges();
+
+private:
+    frmMain *m_main;
+    QAction *m_compare;
+    QAction *m_withoutChanges;
+};
+
+// The picker of "Compare Loans...": the open documents, those checked compared. OK needs two to
+// four checked.
+QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChild *current, QWidget *parent);

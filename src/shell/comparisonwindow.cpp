@@ -1,0 +1,66 @@
+#include "comparisonwindow.h"
+
+#include "comparisonview.h"
+#include "frmchild.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ComparisonWindow::ComparisonWindow(const QList<frmChild *> &documents, bool withoutChanges, QWidget *parent)
+    : QWidget(parent), m_withoutChanges(withoutChanges), m_view(new ComparisonView(this))
+{
+    setWindowTitle(QStringLiteral("Comparison"));
+    // A window smaller than the table and the chart scrolls rather than squeezing them.
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_view);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll);
+    for (frmChild *child : documents) {
+        m_documents.append(child);
+        connect(child, &frmChild::documentRefreshed, this, &ComparisonWindow::refresh);
+        connect(child, &QWidget::windowTitleChanged, this, &ComparisonWindow::refresh);
+        connect(child, &QObject::destroyed, this, &ComparisonWindow::documentGone, Qt::QueuedConnection);
+    }
+    refresh();
+}
+
+QList<frmChild *> ComparisonWindow::documents() const
+{
+    QList<frmChild *> out;
+    for (const QPointer<frmChild> &child : m_documents)
+        if (child)
+            out.append(child);
+    return out;
+}
+
+void ComparisonWindow::documentGone()
+{
+    m_documents.removeAll(QPointer<frmChild>());
+    refresh();
+}
+
+void ComparisonWindow::refresh()
+{
+    const QList<frmChild *> open = documents();
+    if (open.size() < (m_withoutChanges ? 1 : 2)) {
+        m_plain.reset();
+        emit emptied();
+        return;
+    }
+    const DisplayFormat &format = open.front()->doc().format();
+    std::vector<LoanComparison::Loan> loans;
+    for (frmChild *child : open)
+        loans.push_back({child->caption(), &child->doc()});
+    std::vector<LoanComparison::Row> rows;
+    if (m_withoutChanges) {
+        m_plain = LoanComparison::withoutChanges(open.front()->doc());
+        loans.push_back({open.front()->caption() + QStringLiteral(" without changes"), &*m_plain});
+        rows = LoanComparison::savingsRows(loans[0], loans[1], format);
+    } else {
+        rows = LoanComparison::rows(loans, format);
+    }
+    m_view->showLoans(loans, rows, format);
+}

@@ -1,0 +1,39 @@
+#include "exportcommand.h"
+
+#include "filechooser.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "loandocument.h"
+#include "messagesink.h"
+#include "scheduleexport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+ExportCommand::ExportCommand(frmMain *main)
+    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("E&xport Schedule as CSV..."), this))
+{
+    m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
+    m_action->setStatusTip(QStringLiteral("Writes the schedule to a CSV file for a spreadsheet"));
+    connect(m_action, &QAction::triggered, this, &ExportCommand::exportSchedule);
+}
+
+void ExportCommand::exportSchedule()
+{
+    frmChild *child = m_main->activeDocument();
+    if (!child)
+        return;
+    // Beside the document, named after it: loan.pva gives loan.csv.
+    const LoanDocument &doc = child->doc();
+    const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
+    const QString base = source.completeBaseName() + QStringLiteral(".csv");
+    const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
+    const QString path = m_main->files().saveFileName(name, QStringLiteral("CSV Files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!ScheduleExport::writeCsv(path, doc, &error))
+        m_main->messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
+                                   applicationTitle(), MessageSink::Icon::Critical);
+}

@@ -1,0 +1,91 @@
+#include "comparisonview.h"
+
+#include "datedchart.h"
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "schedulegrid.h"
+
+#include <QChart>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QColor ComparisonView::lineColour(int loan)
+{
+    static const QColor colours[] = {QColor(31, 94, 168), QColor(222, 110, 24), QColor(46, 139, 87), QColor(128, 70, 160)};
+    return colours[std::clamp(loan, 0, 3)];
+}
+
+ComparisonView::ComparisonView(QWidget *parent) : QWidget(parent), m_table(new QTableWidget(this)), m_chart(new DatedChart(this))
+{
+    m_chart->setMinimumWidth(420);
+    setObjectName(QStringLiteral("Comparison"));
+    m_table->setFont(ScheduleGrid::gridFont());
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // All rows in view: the table is as tall as its rows, the chart takes the rest.
+    m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_chart->setMinimumHeight(240);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_table);
+    layout->addWidget(m_chart, 1);
+}
+
+void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
+                               const std::vector<LoanComparison::Row> &rows, const DisplayFormat &format)
+{
+    m_table->clear();
+    m_table->setRowCount(int(rows.size()));
+    m_table->setColumnCount(int(loans.size()));
+    QStringList captions;
+    for (const LoanComparison::Loan &loan : loans)
+        captions << loan.caption;
+    m_table->setHorizontalHeaderLabels(captions);
+    QStringList labels;
+    for (const LoanComparison::Row &row : rows)
+        labels << row.label;
+    m_table->setVerticalHeaderLabels(labels);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        for (int c = 0; c < int(loans.size()); ++c) {
+            auto *item = new QTableWidgetItem(rows[size_t(r)].values.value(c));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, item);
+        }
+    }
+
+    m_table->resizeColumnsToContents();
+    m_table->resizeRowsToContents();
+    m_table->setFixedHeight(m_table->horizontalHeader()->height() + m_table->verticalHeader()->length()
+                            + 2 * m_table->frameWidth()
+                            + (m_table->horizontalScrollBar()->isVisible() ? m_table->horizontalScrollBar()->height() : 0));
+
+    chart()->chart()->removeAllSeries();
+    QDate first, last;
+    double maxValue = 0;
+    for (int k = 0; k < int(loans.size()); ++k) {
+        QList<QPointF> points;
+        for (const auto &[date, balance] : LoanComparison::balanceCurve(*loans[size_t(k)].doc)) {
+            const QDate d = Functions::ToQDate(date);
+            if (!d.isValid())
+                continue;
+            points.append({DatedChart::msecsOf(d), balance});
+            maxValue = std::max(maxValue, balance);
+            if (!first.isValid() || d < first)
+                first = d;
+            if (!last.isValid() || d > last)
+                last = d;
+        }
+        m_chart->addLine(loans[size_t(k)].caption, lineColour(k))->replace(points);
+    }
+    m_chart->setExtent(first, last, maxValue, format.locale());
+}
