@@ -477,7 +477,8 @@ void tst_frmMain::openFile()
         QCOMPARE(m_messages.boxes.first().text, message.arg(path));
         QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
     }
-    QCOMPARE(m_main->recentFiles(), QStringList{path}); // a failed unlisted path is listed like any other
+    // A refused file used to join the recent list.
+    QCOMPARE(m_main->recentFiles(), opens ? QStringList{path} : QStringList{});
     if (!opens)
         return;
     frmChild *child = m_main->activeDocument();
