@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Prentiva needs to build, test and run, when they are missing.
 set -euo pipefail
-packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils)
+packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation libbenchmark-dev xvfb xauth poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
