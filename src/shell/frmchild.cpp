@@ -47,6 +47,18 @@ DocumentGrid *frmChild::VisibleGrid() const { return m_grid; }
 
 QSize frmChild::sizeHint() const { return {860, 440}; }
 
+void frmChild::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
+    setWindowTitle(title + QLatin1String("[*]"));
+    showChangedMark();
+}
+
+// The one place that sets the changed mark: the main window calls it after every command.
+void frmChild::showChangedMark() { setWindowModified(m_state.documentSlots.state(m_slot).blnChanged != 0); }
+
 void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
     m_doc->Calculate(&progress);

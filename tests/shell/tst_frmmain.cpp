@@ -582,7 +582,8 @@ void tst_frmMain::recentFilesMenuFollowsList()
     m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), false);
     QCOMPARE(m_main->recentFiles().first(), QStringLiteral("/LOANS/loan4.pva"));
     QCOMPARE(m_main->recentFiles().size(), 8);
-    QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("/LOANS/loan4.pva"));
+    QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("&1 /LOANS/loan4.pva")); // numbered as access keys
+    QCOMPARE(a.mnuFileRecentFile[8]->text(), QStringLiteral("&8 /loans/loan2.pva"));
     // The list is the store's: a new main window shows the same.
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Recent Files/RecentFile1")).toString(),
              QStringLiteral("/LOANS/loan4.pva"));
