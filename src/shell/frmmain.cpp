@@ -9,6 +9,7 @@
 #include "helpwindow.h"
 #include "loandocument.h"
 #include "mdiarrangement.h"
+#include "screenfit.h"
 #include "messageboxsink.h"
 #include "frmtimeleft.h"
 #include "recentfiles.h"
@@ -503,22 +504,18 @@ void frmMain::readSettings()
 {
     // Resizes while the placement is restored are not recorded.
     m_loading = true;
-    WindowPlacement p = m_settings->readPlacement();
+    const WindowPlacement p = m_settings->readPlacement();
     const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-    // A placement stored on a screen that is gone (a monitor unplugged) would open the window
-    // where nobody can see it: it then starts at the default position.
-    const QRect stored(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)),
-                       int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
-    const auto screens = QGuiApplication::screens();
-    const bool onScreen = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&stored](const QScreen *screen) {
-        return screen->availableGeometry().intersected(stored).width() >= 40;
-    });
-    if (!onScreen) {
-        p.left = WindowPlacement{}.left;
-        p.top = WindowPlacement{}.top;
-    }
-    move(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)));
-    resize(int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
+    auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
+    // A placement from a screen that is gone, or larger than this one, opens inside the screen
+    // with its title bar in reach: at the default position when it lies on no screen, shrunk
+    // when it does not fit.
+    const WindowPlacement first;
+    const QRect placed = ScreenFit::restoredGeometry(
+        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    move(placed.topLeft());
+    resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
         setWindowState(Qt::WindowMinimized);
     else if (p.state == qint16(StoredWindowState::Maximised))

@@ -1,5 +1,7 @@
 #include "helpwindow.h"
 
+#include "windowplacement.h"
+
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,4 +18,6 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(720, 640);
+    // Whole on the screen, however large the text is scaled.
+    WindowPlacement::centreOnScreen(this);
 }

@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "frmloandata.h"
+#include "windowplacement.h"
 
 namespace {
 const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
@@ -13,6 +14,8 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget 
     const QString interestCompound = settings->value(kInterestCompoundKey, QStringLiteral("0")).toString();
 
     frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
+    // Fixed, whole and centred on the screen, not on a main window that may be small or at an edge.
+    WindowPlacement::prepareFixedDialog(&dialog);
     dialog.exec();
     const LoanWizardModel::Outcome &outcome = dialog.outcome();
     // The compounding of the last loan written becomes the default of the next new one.

@@ -653,14 +653,14 @@ void tst_frmMain::placementRoundTrip()
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("6500"));
 
     m_main->move(150, 120);
-    m_main->resize(700, 500);
+    m_main->resize(560, 400); // inside the 800 x 600 offscreen screen with its frame
     m_main->show();
     QVERIFY(m_main->close());
     delete m_main;
     m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
     m_main->startUp(QString());
     QCOMPARE(m_main->pos(), QPoint(150, 120));
-    QCOMPARE(m_main->size(), QSize(700, 500));
+    QCOMPARE(m_main->size(), QSize(560, 400));
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("0"));
 }
 
