@@ -115,7 +115,7 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     setObjectName(QStringLiteral("frmLoanData"));
     setModal(true);
 
-    auto *picture = new QLabel;
+    auto *picture = m_picture = new QLabel;
     picture->setObjectName(QStringLiteral("picWizard"));
     picture->setPixmap(wizardPicture(QSize(150, 360), devicePixelRatioF()));
     picture->setFixedSize(150, 360);
@@ -180,6 +180,13 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
 }
 
 frmLoanData::~frmLoanData() = default;
+
+void frmLoanData::setPictureShown(bool shown)
+{
+    m_picture->setVisible(shown);
+    if (QLayout *l = layout())
+        l->activate();
+}
 
 // ---- Building the steps -------------------------------------------------------------------
 
