@@ -2,6 +2,7 @@
 
 #include "functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
@@ -48,7 +49,11 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
 {
     const QString point = locale.decimalPoint();
     qsizetype digitsAfterPoint = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // A field that holds negative values takes a leading minus sign.
+    qsizetype start = 0;
+    if (minimum < 0 && (text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-'))))
+        start = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1;
+    for (qsizetype i = start; i < text.size(); ++i) {
         if (text.mid(i, point.size()) == point && kind != Kind::Whole && decimals > 0) {
             if (digitsAfterPoint >= 0)
                 return false;
@@ -68,6 +73,8 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
         return false;
     if (*v >= minimum)
         return true;
+    if (*v < 0)
+        return false; // more digits only take a negative text further below
     // Below the minimum, a text may stand only while more digits can still bring it into the
     // range: "1" on the way to "1500", "0" on the way to "0.5", but not "0" in a field of whole
     // numbers from 1 (typing after a leading zero never brings it in).

@@ -27,7 +27,7 @@ struct NumericFormat
     // Reads an edit text; empty for an empty or unreadable text. No range check.
     std::optional<double> parse(const QString &text, const QLocale &locale) const;
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
-    // `decimals` decimals, not above the maximum, and not below the minimum unless more digits
-    // can still bring it up to it.
+    // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is
+    // negative; below the minimum only while more digits can still bring it up to it.
     bool acceptsWhileTyping(const QString &text, const QLocale &locale) const;
 };
