@@ -2,6 +2,7 @@
 // front after New and Open, what a cancelled New leaves, refused files and the recent list,
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
 #include "appstate.h"
+#include "documenteditor.h"
 #include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
@@ -380,6 +381,14 @@ void tst_DocumentWindows::changedMarkInTitle()
     QCoreApplication::processEvents();
     QVERIFY(!child->isWindowModified());
     QVERIFY(!m_main->isWindowModified());
+    // A cell edit marks it at once, with no menu command after it; its undo takes the mark away.
+    child->editor()->undoStack()->setClean();
+    child->showChangedMark();
+    QVERIFY(!child->isWindowModified());
+    child->editor()->editCell(5, CellEditRules::EditColumn::AnnualRate, 7.5);
+    QVERIFY(child->isWindowModified());
+    child->editor()->undoStack()->undo();
+    QVERIFY(!child->isWindowModified());
     // AutoFit marks it again.
     m_main->actions().mnuFormatAutoFit->trigger();
     QCoreApplication::processEvents();
