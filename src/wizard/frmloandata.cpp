@@ -330,7 +330,10 @@ QWidget *frmLoanData::createStep3()
     int row = 1;
     auto addRow = [&](const QString &label, QWidget *w, QLayout *l, QToolButton *arrow) {
         auto *text = new QLabel(label);
-        text->setBuddy(w ? w : l->itemAt(0)->widget());
+        QWidget *buddy = w; // the field, or the first of a row of fields
+        if (!buddy && l && l->count() > 0)
+            buddy = l->itemAt(0)->widget();
+        text->setBuddy(buddy);
         grid->addWidget(text, row, 0);
         if (w)
             grid->addWidget(w, row, 1);
