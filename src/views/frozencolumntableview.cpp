@@ -39,6 +39,9 @@ FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(paren
     reconnectHeaders();
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
+    // After the fixed part's own scrolling, which at the end would align its last row with the
+    // bottom edge while the grid keeps whole rows at the top.
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this] { keepTopRowWhole(m_frozen); });
 }
 
 void FrozenColumnTableView::reconnectHeaders()
@@ -116,7 +119,35 @@ void FrozenColumnTableView::resizeEvent(QResizeEvent *event)
 void FrozenColumnTableView::updateGeometries()
 {
     QTableView::updateGeometries();
+    keepTopRowWhole(this);
+    keepTopRowWhole(m_frozen);
     updateFrozenGeometry();
+}
+
+void FrozenColumnTableView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0)
+        keepTopRowWhole(this);
+}
+
+// Scrolled to the end by rows, a table view aligns its last row with the bottom edge, which
+// leaves the top row half under the header; the grid keeps the top row whole instead (the rows
+// that the scroll range leaves at the end all fit below it).
+void FrozenColumnTableView::keepTopRowWhole(QTableView *view)
+{
+    const QScrollBar *bar = verticalScrollBar();
+    QHeaderView *rows = view->verticalHeader();
+    if (view->verticalScrollMode() != ScrollPerItem || bar->maximum() <= 0 || bar->value() != bar->maximum())
+        return;
+    const int top = rows->logicalIndex(bar->value());
+    if (top < 0)
+        return;
+    const int wanted = rows->sectionPosition(top);
+    if (rows->offset() != wanted) {
+        rows->setOffset(wanted);
+        view->viewport()->update();
+    }
 }
 
 int FrozenColumnTableView::firstDataColumn() const

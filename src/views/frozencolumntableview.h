@@ -31,12 +31,14 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event = nullptr) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void reconnectHeaders();
     void showOnlyFirstColumn();
     void updateFrozenGeometry();
     int firstDataColumn() const;
+    void keepTopRowWhole(QTableView *view);
 
     QTableView *m_frozen;
 };

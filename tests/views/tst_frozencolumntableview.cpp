@@ -155,10 +155,13 @@ private slots:
         } else {
             QVERIFY2(g.onlyCurrentSelected(), qPrintable(QStringLiteral("%1 cells selected").arg(g.selected().size())));
         }
-        // No row half under the header; at the very end the last row sits on the bottom edge.
-        const QScrollBar *bar = g.view()->verticalScrollBar();
-        if (bar->value() < bar->maximum())
-            QCOMPARE(g.view()->rowViewportPosition(g.view()->rowAt(0)), 0);
+        // No row half under the header, at the end of the rows too, in the grid and its fixed
+        // part alike; the last row is whole in sight.
+        QCOMPARE(g.view()->rowViewportPosition(g.view()->rowAt(0)), 0);
+        QCOMPARE(g.frozen()->rowViewportPosition(g.view()->rowAt(0)), 0);
+        const int last = g.view()->model()->rowCount() - 1;
+        if (now.row() == last)
+            QVERIFY(g.view()->rowViewportPosition(last) + g.view()->rowHeight(last) <= g.view()->viewport()->height());
     }
 
     // A click on a title selected one cell only; the alignment commands act on whole columns.
