@@ -67,5 +67,20 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
             return false;
     }
     const auto v = parse(text, locale);
-    return !v || (*v <= maximum && *v >= std::min(minimum, 0.0));
+    if (!v)
+        return true;
+    if (*v > maximum)
+        return false;
+    if (*v >= minimum)
+        return true;
+    if (*v < 0)
+        return false; // more digits only take a negative text further below
+    // Below the minimum, a text may stand only while more digits can still bring it into the
+    // range: "1" on the way to "1500", "0" on the way to "0.5", but not "0" in a field of whole
+    // numbers from 1 (typing after a leading zero never brings it in).
+    if (digitsAfterPoint < 0 && *v > 0)
+        return true;
+    const int room = kind == Kind::Whole ? 0 : decimals - std::max<int>(0, int(digitsAfterPoint));
+    const double largest = *v + (1.0 - std::pow(10.0, -room)) * std::pow(10.0, -std::max<int>(0, int(digitsAfterPoint)));
+    return largest >= minimum;
 }

@@ -28,6 +28,6 @@ struct NumericFormat
     std::optional<double> parse(const QString &text, const QLocale &locale) const;
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
     // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is
-    // negative, and then not below the minimum.
+    // negative; below the minimum only while more digits can still bring it up to it.
     bool acceptsWhileTyping(const QString &text, const QLocale &locale) const;
 };

@@ -26,10 +26,12 @@ void RecentFiles::update(const QString &path, bool openFailed)
 {
     if (path.isEmpty())
         return;
-    if (!contains(path))
-        push(path);
-    else if (openFailed)
+    // A file that could not be opened is never offered again: it is dropped if listed and
+    // never added.
+    if (openFailed)
         remove(path);
+    else if (!contains(path))
+        push(path);
     else
         moveToTop(path);
 }

@@ -24,9 +24,9 @@ public:
     // IsInRecentMenu: the path is listed, compared without regard to case.
     bool contains(const QString &path) const { return indexOf(path) >= 0; }
 
-    // UpdateRecentFiles, after a file was opened or saved: a path not yet listed goes on top
-    // (even when it failed to open); a listed path that failed to open is removed; a listed
-    // path that opened goes to the top, in the spelling now given.
+    // UpdateRecentFiles, after a file was opened or saved: a path that failed to open is
+    // removed and never added; a path not yet listed goes on top; a listed path that opened
+    // goes to the top, in the spelling now given.
     void update(const QString &path, bool openFailed);
 
     // PushRecentFile: on top; the former eighth entry is lost.

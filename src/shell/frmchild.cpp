@@ -34,6 +34,8 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     // The one path of a change: command, recomputation, the views refreshed.
     m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
     m_editor->setRecompute([this] { recompute(*m_main); });
+    // After the editor has set the changed flag from the stack (connected first, so called first).
+    connect(m_editor->undoStack(), &QUndoStack::indexChanged, this, &frmChild::showChangedMark);
     m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
     m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
     m_editor->setBeforeChange([this] {
@@ -79,6 +81,19 @@ DocumentGrid *frmChild::VisibleGrid() const
 }
 
 QSize frmChild::sizeHint() const { return {860, 440}; }
+
+void frmChild::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    QString title = caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
+    setWindowTitle(title + QLatin1String("[*]"));
+    showChangedMark();
+}
+
+// The one place that sets the changed mark: after every change on the undo stack and every
+// command of the main window.
+void frmChild::showChangedMark() { setWindowModified(m_state.documentSlots.state(m_slot).blnChanged != 0); }
 
 void frmChild::calculateAndRefresh(ProgressSink &progress)
 {

@@ -41,8 +41,12 @@ public:
     // The grid of the view shown: the detailed grid, or the summary grid in the summary view.
     DocumentGrid *VisibleGrid() const;
     QMdiSubWindow *subWindow() const;
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    // The caption as the document names it (printing uses it); the title bar adds the changed
+    // mark through the "[*]" placeholder.
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // Shows in the title bar whether the document has unsaved changes (its slot's blnChanged).
+    void showChangedMark();
 
     // The engine and the view steps that follow it, inside the caller's progress phases.
     void calculateAndRefresh(ProgressSink &progress);
@@ -80,6 +84,7 @@ private:
     bool m_slotHeld = true;
     bool m_closeWithoutPrompt = false;
     View m_view = View::Detailed;
+    QString m_caption;
     std::unique_ptr<LoanDocument> m_doc;
     QVBoxLayout *m_layout;
     ScheduleGrid *m_grid;

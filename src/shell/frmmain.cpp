@@ -12,6 +12,8 @@
 #include "frmchild.h"
 #include "helpwindow.h"
 #include "loandocument.h"
+#include "mdiarrangement.h"
+#include "screenfit.h"
 #include "messageboxsink.h"
 #include "frmtimeleft.h"
 #include "recentfiles.h"
@@ -131,6 +133,7 @@ void frmMain::createActions()
     a.mnuFileNew = make(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
     a.mnuFileOpen = make(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
     a.mnuFileClose = make(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    a.mnuFileClose->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
     a.mnuFileSave = make(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     a.mnuFileSaveAs = make(QStringLiteral("Save &As..."));
     a.mnuFileProperties = make(QStringLiteral("Propert&ies"), QKeySequence(Qt::CTRL | Qt::Key_I));
@@ -254,10 +257,10 @@ void frmMain::createActions()
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
-    connect(a.mnuWindowCascade, &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
-    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this, [this] { tileDocuments(Qt::Vertical); });
-    connect(a.mnuWindowTileVertical, &QAction::triggered, this, [this] { tileDocuments(Qt::Horizontal); });
-    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, &frmMain::arrangeIcons);
+    connect(a.mnuWindowCascade, &QAction::triggered, this, [this] { MdiArrangement::cascade(m_mdi); });
+    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this, [this] { MdiArrangement::tile(m_mdi, Qt::Vertical); });
+    connect(a.mnuWindowTileVertical, &QAction::triggered, this, [this] { MdiArrangement::tile(m_mdi, Qt::Horizontal); });
+    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] { MdiArrangement::arrangeIcons(m_mdi); });
 
     connect(a.mnuHelpContents, &QAction::triggered, this, &frmMain::showHelpContents);
     connect(a.mnuHelpAbout, &QAction::triggered, this, &frmMain::showAbout);
@@ -340,8 +343,11 @@ void frmMain::createMenus()
     m_mnuContext1->addSeparator();
     m_mnuContext1->addActions({a.mnuContext1DetailedView, a.mnuContext1SummaryView});
 
-    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_mnuContext1})
+    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_mnuContext1}) {
         connect(menu, &QMenu::aboutToShow, this, &frmMain::updateMenus);
+        // After each command (menu, key or toolbar): the rules and the documents' changed marks.
+        connect(menu, &QMenu::triggered, this, &frmMain::updateMenus, Qt::QueuedConnection);
+    }
 }
 
 void frmMain::createToolBar()
@@ -447,6 +453,8 @@ void frmMain::updateMenus()
     m_export->action()->setEnabled(docs);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
+    for (frmChild *child : m_documents)
+        child->showChangedMark();
 }
 
 void frmMain::SetToolbar() { updateMenus(); }
@@ -482,7 +490,7 @@ void frmMain::updateWindowMenu()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
-        QAction *item = m_windowMenu->addAction(text, window, [this, window] { m_mdi->setActiveSubWindow(window); });
+        QAction *item = m_windowMenu->addAction(text, window, [this, window] { MdiArrangement::showChosen(m_mdi, window); });
         item->setCheckable(true);
         item->setChecked(window == m_mdi->activeSubWindow());
         ++number;
@@ -515,22 +523,18 @@ void frmMain::readSettings()
 {
     // Resizes while the placement is restored are not recorded.
     m_loading = true;
-    WindowPlacement p = m_settings->readPlacement();
+    const WindowPlacement p = m_settings->readPlacement();
     const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-    // A placement stored on a screen that is gone (a monitor unplugged) would open the window
-    // where nobody can see it: it then starts at the default position.
-    const QRect stored(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)),
-                       int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
-    const auto screens = QGuiApplication::screens();
-    const bool onScreen = screens.isEmpty() || std::any_of(screens.begin(), screens.end(), [&stored](const QScreen *screen) {
-        return screen->availableGeometry().intersected(stored).width() >= 40;
-    });
-    if (!onScreen) {
-        p.left = WindowPlacement{}.left;
-        p.top = WindowPlacement{}.top;
-    }
-    move(int(std::lround(p.left * dpiX / 1440)), int(std::lround(p.top * dpiY / 1440)));
-    resize(int(std::lround(p.width * dpiX / 1440)), int(std::lround(p.height * dpiY / 1440)));
+    auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
+    // A placement from a screen that is gone, or larger than this one, opens inside the screen
+    // with its title bar in reach: at the default position when it lies on no screen, shrunk
+    // when it does not fit.
+    const WindowPlacement first;
+    const QRect placed = ScreenFit::restoredGeometry(
+        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    move(placed.topLeft());
+    resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
         setWindowState(Qt::WindowMinimized);
     else if (p.state == qint16(StoredWindowState::Maximised))
@@ -629,6 +633,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
+    MdiArrangement::prepareSubWindow(window);
     m_documents.append(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
@@ -668,6 +673,7 @@ frmChild *frmMain::newDocument()
     const int slot = registry.AllocateDocumentSlot();
     registry.state(slot).blnChanged = -1;
     registry.state(slot).blnUntitled = -1;
+    const MdiArrangement::Snapshot others(m_mdi); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     const QString caption = QStringLiteral("Untitled%1").arg(slot);
@@ -684,6 +690,7 @@ frmChild *frmMain::newDocument()
         child->setCloseWithoutPrompt(true);
         child->subWindow()->close();
         gblnWizardCancelled = false;
+        others.restore();
         documentActivated(m_mdi->activeSubWindow());
         return nullptr;
     }
@@ -697,6 +704,7 @@ frmChild *frmMain::newDocument()
     child->grid()->setRedraw(true);
     SetToolbar();
     registry.SetPageOptionDefault(slot);
+    MdiArrangement::bringToFront(m_mdi, child->subWindow());
     return child;
 }
 
@@ -761,6 +769,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     child->recompute(*this);
     child->grid()->setRedraw(true);
+    MdiArrangement::bringToFront(m_mdi, child->subWindow());
     return child;
 }
 
@@ -925,7 +934,7 @@ void frmMain::RefreshRecentFilesMenu()
         const QString path = used ? entries.at(k - 1) : QString();
         QString caption = QDir::toNativeSeparators(path);
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
-        item->setText(caption);
+        item->setText(QStringLiteral("&%1 %2").arg(k).arg(caption)); // numbered, with access keys
         item->setData(path);
         item->setVisible(used);
     }
@@ -942,50 +951,6 @@ void frmMain::setView(int view)
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }
-
-void frmMain::tileDocuments(Qt::Orientation orientation)
-{
-    QList<QMdiSubWindow *> windows;
-    for (QMdiSubWindow *window : m_mdi->subWindowList())
-        if (!window->isMinimized() && !window->isHidden())
-            windows.append(window);
-    if (windows.isEmpty())
-        return;
-    const QRect area = m_mdi->viewport()->rect();
-    const int n = int(windows.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow *window = windows.at(i);
-        if (window->isMaximized())
-            window->showNormal();
-        QRect r;
-        if (orientation == Qt::Vertical) { // one above the other
-            const int h = area.height() / n;
-            r = QRect(0, i * h, area.width(), i == n - 1 ? area.height() - i * h : h);
-        } else { // side by side
-            const int w = area.width() / n;
-            r = QRect(i * w, 0, i == n - 1 ? area.width() - i * w : w, area.height());
-        }
-        window->setGeometry(r);
-    }
-}
-
-void frmMain::arrangeIcons()
-{
-    // Minimised document windows in a row along the bottom edge.
-    const QRect area = m_mdi->viewport()->rect();
-    int x = 0, y = area.bottom();
-    for (QMdiSubWindow *window : m_mdi->subWindowList()) {
-        if (!window->isMinimized())
-            continue;
-        const QSize size = window->size();
-        if (x > 0 && x + size.width() > area.width()) {
-            x = 0;
-            y -= size.height();
-        }
-        window->move(x, y - size.height() + 1);
-        x += size.width();
-    }
-}
 
 void frmMain::toggleHiddenGrids()
 {

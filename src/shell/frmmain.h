@@ -137,8 +137,6 @@ private:
     bool writeDocument(frmChild *child, const QString &path);
     void RefreshRecentFilesMenu();
     void updateWindowMenu();
-    void tileDocuments(Qt::Orientation orientation);
-    void arrangeIcons();
     void autoFitColumns();
     void showHelpContents();
     void showAbout();

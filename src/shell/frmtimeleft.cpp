@@ -4,6 +4,7 @@
 #include "loandocument.h"
 #include "messagesink.h"
 #include "timeleft.h"
+#include "windowplacement.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -73,6 +74,7 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
         else
             m_cboDate->setCurrentIndex(item);
     }
+    WindowPlacement::prepareFixedDialog(this);
 }
 
 void frmTimeLeft::cboDateClick(int index)

@@ -1,6 +1,8 @@
 #include "helpwindow.h"
 #include "prentivaversion.h"
 
+#include "windowplacement.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -35,4 +37,6 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(720, 640);
+    // Whole on the screen, however large the text is scaled.
+    WindowPlacement::centreOnScreen(this);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A table view whose first column stays in place when the table scrolls sideways: a second view
-// over the same model and selection shows only that column, laid over the left edge.
+// over the same model and selection shows only that column, laid over the left edge. The first
+// column works as a row header: a click on it selects rows, and the keyboard's cursor moves over
+// the other columns, selecting as it goes the way a spreadsheet does.
 #include <QTableView>
 
 class FrozenColumnTableView : public QTableView
@@ -26,13 +28,17 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event = nullptr) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void reconnectHeaders();
     void showOnlyFirstColumn();
     void updateFrozenGeometry();
+    int firstDataColumn() const;
+    void keepTopRowWhole(QTableView *view);
 
     QTableView *m_frozen;
 };

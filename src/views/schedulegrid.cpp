@@ -19,6 +19,9 @@
 namespace {
 constexpr int kHeaderHeightTwips = 450;
 constexpr int kAutoSizeMarginTwips = 150;
+// A visible column is never narrower than this, so that it can still be seen and grabbed: a
+// border dragged to nothing used to store a width of 0 for a column still listed as visible.
+constexpr int kMinimumColumnTwips = 240;
 }
 
 struct ScheduleGrid::Private
@@ -45,7 +48,7 @@ struct ScheduleGrid::Private
 
     void setDisplayColumnWidth(int p, int twips)
     {
-        twips = std::clamp(twips, 0, 32767);
+        twips = std::clamp(twips, kMinimumColumnTwips, 32767);
         if (size_t(p) >= widthTwips.size())
             widthTwips.resize(size_t(p) + 1, 0);
         widthTwips[size_t(p)] = twips;
@@ -78,8 +81,9 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
     d->view->verticalHeader()->hide();
     d->view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     d->view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    d->view->horizontalHeader()->setMinimumSectionSize(0);
-    d->view->frozenView()->horizontalHeader()->setMinimumSectionSize(0);
+    const int minimumPixels = d->toPixelsX(kMinimumColumnTwips);
+    d->view->horizontalHeader()->setMinimumSectionSize(minimumPixels);
+    d->view->frozenView()->horizontalHeader()->setMinimumSectionSize(minimumPixels);
     d->view->horizontalHeader()->setHighlightSections(false);
     d->view->frozenView()->horizontalHeader()->setHighlightSections(false);
     d->view->setHeaderHeight(int(std::lround(kHeaderHeightTwips * d->dpiY() / 1440.0)));
@@ -93,7 +97,12 @@ ScheduleGrid::~ScheduleGrid() { delete d; }
 
 QFont ScheduleGrid::gridFont()
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The stored widths were made for the original 8-point sans serif; Liberation Sans (Arial's
+    // metrics) shows at those widths what they showed, where DejaVu Sans is about 15 % wider and
+    // cut every "10/30/2026" in a 1000-twip "Date" column.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
@@ -261,7 +270,7 @@ int ScheduleGrid::columnWidthTwips(int displayColumn) const
     const int given = size_t(displayColumn) < d->widthTwips.size() ? d->widthTwips[size_t(displayColumn)] : -1;
     if (given >= 0 && d->toPixelsX(given) == pixels)
         return given;
-    return std::clamp(d->toTwipsX(pixels), 0, 32767);
+    return std::clamp(d->toTwipsX(pixels), kMinimumColumnTwips, 32767);
 }
 
 int ScheduleGrid::topRow() const
@@ -276,5 +285,6 @@ void ScheduleGrid::setTopRow(int scheduleRow)
     if (rows == 0)
         return;
     const int row = std::clamp(scheduleRow - 1, 0, rows - 1);
-    d->view->verticalScrollBar()->setValue(d->view->verticalHeader()->sectionPosition(row));
+    // The grid scrolls by whole rows: the scroll value is the top row.
+    d->view->verticalScrollBar()->setValue(d->view->verticalHeader()->visualIndex(row));
 }

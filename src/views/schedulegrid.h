@@ -49,7 +49,8 @@ public:
     int topRow() const;
     void setTopRow(int scheduleRow);
 
-    // The grid's font: 8-point sans serif (DejaVu Sans where installed).
+    // The grid's font: 8-point Liberation Sans, metric-compatible with the font the stored widths
+    // were made for (another sans serif where it is missing).
     static QFont gridFont();
 
 private:

@@ -7,6 +7,8 @@
 ScheduleHeaderView::ScheduleHeaderView(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    // A click on a title selects the column (Shift and Ctrl extend), for the format commands.
+    setSectionsClickable(true);
 }
 
 void ScheduleHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

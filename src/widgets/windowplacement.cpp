@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,18 +43,65 @@ QRect availableArea(const QWidget *widget)
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect restoreOnScreens(const QRect &stored, const QList<QRect> &availableAreas, const QMargins &frame,
+                       const QPoint &fallbackTopLeft, const QSize &fallbackSize)
+{
+    const QSize client = stored.width() > 0 && stored.height() > 0 ? stored.size() : fallbackSize;
+    QRect outer(stored.topLeft(), client.grownBy(frame));
+    // The screen that shows most of it; a sliver of a title bar at a screen's edge is not enough.
+    const QRect *best = nullptr;
+    qint64 bestArea = 0;
+    for (const QRect &area : availableAreas) {
+        const QRect common = area.intersected(outer);
+        const qint64 shown = qint64(common.width()) * common.height();
+        if (common.width() >= 40 && common.height() >= 20 && shown > bestArea) {
+            best = &area;
+            bestArea = shown;
+        }
+    }
+    if (!best) {
+        if (availableAreas.isEmpty())
+            return QRect(stored.topLeft(), client);
+        best = &availableAreas.first();
+        outer.moveTopLeft(fallbackTopLeft);
+    }
+    const QRect fitted = fitInto(outer, *best, fallbackSize.grownBy(frame));
+    return QRect(fitted.topLeft(), fitted.size().shrunkBy(frame));
+}
+
+QMargins frameMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry(), client = window->geometry();
+    const QMargins known(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    if (!known.isNull() || window->isVisible())
+        return known;
+    const int border = 4;
+    const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+    return {border, title + border, border, border};
+}
+
 void fitToScreen(QWidget *window)
 {
     const QRect available = availableArea(window);
     if (available.isEmpty())
         return;
     // The frame adds the title bar and borders around the client geometry.
-    const QRect frame = window->frameGeometry();
-    const QMargins extra(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-                         frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
-    const QRect fitted = fitInto(frame, available);
-    const QRect client = fitted.marginsRemoved(extra);
-    window->resize(client.size());
+    const QMargins extra = frameMargins(window);
+    const QRect outer(window->pos(), window->size().grownBy(extra));
+    const QRect fitted = fitInto(outer, available);
+    window->resize(fitted.size().shrunkBy(extra));
+    window->move(fitted.topLeft());
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QRect available = availableArea(window);
+    if (available.isEmpty())
+        return;
+    const QMargins extra = frameMargins(window);
+    const QRect fitted = centredIn(window->size().grownBy(extra), available);
+    window->resize(fitted.size().shrunkBy(extra));
     window->move(fitted.topLeft());
 }
 
@@ -64,12 +113,16 @@ void prepareFixedDialog(QDialog *dialog)
              Qt::WindowCloseButtonHint;
     dialog->setWindowFlags(flags);
     const QRect available = availableArea(dialog->parentWidget() ? dialog->parentWidget() : dialog);
+    const QMargins extra = frameMargins(dialog);
     QSize size = dialog->sizeHint().expandedTo(dialog->minimumSizeHint());
     if (!available.isEmpty())
-        size = size.boundedTo(available.size());
+        size = size.boundedTo(available.size().shrunkBy(extra));
+    // A layout with a fixed-size constraint would grow the dialog back past the screen.
+    if (QLayout *layout = dialog->layout(); layout && layout->sizeConstraint() == QLayout::SetFixedSize)
+        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
     dialog->setFixedSize(size);
     if (!available.isEmpty())
-        dialog->move(centredIn(size, available).topLeft());
+        dialog->move(centredIn(size.grownBy(extra), available).topLeft());
 }
 
 } // namespace WindowPlacement

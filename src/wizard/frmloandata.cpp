@@ -115,7 +115,7 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     setObjectName(QStringLiteral("frmLoanData"));
     setModal(true);
 
-    auto *picture = new QLabel;
+    auto *picture = m_picture = new QLabel;
     picture->setObjectName(QStringLiteral("picWizard"));
     picture->setPixmap(wizardPicture(QSize(150, 360), devicePixelRatioF()));
     picture->setFixedSize(150, 360);
@@ -181,6 +181,13 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
 
 frmLoanData::~frmLoanData() = default;
 
+void frmLoanData::setPictureShown(bool shown)
+{
+    m_picture->setVisible(shown);
+    if (QLayout *l = layout())
+        l->activate();
+}
+
 // ---- Building the steps -------------------------------------------------------------------
 
 NumericEdit *frmLoanData::createNumeric(Field field, const char *name, const QString &toolTip)
@@ -209,7 +216,13 @@ QToolButton *frmLoanData::createArrow(Calc field, const char *name, const QStrin
     b->setToolTip(toolTip);
     b->setAutoRaise(true);
     b->setIconSize(QSize(20, 20));
-    b->setFocusPolicy(Qt::NoFocus);
+    // In the tab order after its field, with a key of its own (Alt+1 to Alt+4 from the top), so
+    // that a keyboard user can choose any of the four as the calculated field.
+    b->setFocusPolicy(Qt::StrongFocus);
+    const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_1 + int(field))));
+    b->setShortcut(key);
+    b->setAccessibleName(toolTip);
+    b->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     m_arrows[size_t(field)] = b;
     return b;
 }
@@ -224,9 +237,9 @@ QWidget *frmLoanData::createStep1()
     tip->setObjectName(QStringLiteral("lblTip"));
 
     auto *type = new QGroupBox(QStringLiteral("Loan Type:"));
-    OptionPersonalLoan = new QRadioButton(QStringLiteral("Personal Loan"));
+    OptionPersonalLoan = new QRadioButton(QStringLiteral("&Personal Loan"));
     OptionPersonalLoan->setObjectName(QStringLiteral("OptionPersonalLoan"));
-    OptionMortgageLoan = new QRadioButton(QStringLiteral("Mortgage Loan"));
+    OptionMortgageLoan = new QRadioButton(QStringLiteral("&Mortgage Loan"));
     OptionMortgageLoan->setObjectName(QStringLiteral("OptionMortgageLoan"));
     auto *typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(OptionPersonalLoan);
@@ -235,7 +248,7 @@ QWidget *frmLoanData::createStep1()
     cboCompounding = new QComboBox;
     cboCompounding->setObjectName(QStringLiteral("cboCompounding"));
     auto *compounding = new QFormLayout;
-    compounding->addRow(QStringLiteral("Interest Compounded:"), cboCompounding);
+    compounding->addRow(QStringLiteral("Interest &Compounded:"), cboCompounding);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -271,13 +284,16 @@ QWidget *frmLoanData::createStep2()
     auto *form = new QFormLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("Title:"), txtTitle);
-    form->addRow(QStringLiteral("Comments:"), txtComments);
-    form->addRow(QStringLiteral("Purchase Price:"), createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
-    form->addRow(QStringLiteral("Down Payment:"), down);
-    form->addRow(QStringLiteral("CMHC Premium:"),
+    // Each label's access key reaches its field.
+    form->addRow(QStringLiteral("&Title:"), txtTitle);
+    form->addRow(QStringLiteral("C&omments:"), txtComments);
+    form->addRow(QStringLiteral("P&urchase Price:"), createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
+    auto *downLabel = new QLabel(QStringLiteral("&Down Payment:"));
+    downLabel->setBuddy(m_numeric[size_t(Field::DownPercent)]);
+    form->addRow(downLabel, down);
+    form->addRow(QStringLiteral("CM&HC Premium:"),
                  createNumeric(Field::CMHC, "txtCMHC", QStringLiteral("Canada Mortgage and Housing Corporation")));
-    form->addRow(QStringLiteral("Amount Borrowed:"), createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
+    form->addRow(QStringLiteral("&Amount Borrowed:"), createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
     return page;
 }
 
@@ -313,7 +329,12 @@ QWidget *frmLoanData::createStep3()
 
     int row = 1;
     auto addRow = [&](const QString &label, QWidget *w, QLayout *l, QToolButton *arrow) {
-        grid->addWidget(new QLabel(label), row, 0);
+        auto *text = new QLabel(label);
+        QWidget *buddy = w; // the field, or the first of a row of fields
+        if (!buddy && l && l->count() > 0)
+            buddy = l->itemAt(0)->widget();
+        text->setBuddy(buddy);
+        grid->addWidget(text, row, 0);
         if (w)
             grid->addWidget(w, row, 1);
         else
@@ -322,17 +343,17 @@ QWidget *frmLoanData::createStep3()
             grid->addWidget(arrow, row, 2, Qt::AlignCenter);
         ++row;
     };
-    addRow(QStringLiteral("Loan Amount:"), createNumeric(Field::LoanAmount, "txtLoanAmount"), nullptr,
+    addRow(QStringLiteral("&Loan Amount:"), createNumeric(Field::LoanAmount, "txtLoanAmount"), nullptr,
            createArrow(Calc::LoanAmount, "cmdCalcLoanAmount", QStringLiteral("Calculate Loan Amount")));
-    addRow(QStringLiteral("Interest Rate:"), createNumeric(Field::AnnualRate, "txtAnnualRate"), nullptr,
+    addRow(QStringLiteral("Interest &Rate:"), createNumeric(Field::AnnualRate, "txtAnnualRate"), nullptr,
            createArrow(Calc::AnnualRate, "cmdCalcAnnualRate", QStringLiteral("Calculate Interest Rate")));
-    addRow(QStringLiteral("Amortization:"), nullptr, amortization,
+    addRow(QStringLiteral("A&mortization:"), nullptr, amortization,
            createArrow(Calc::Amortization, "cmdCalcAmortization", QStringLiteral("Calculate Amortization")));
-    addRow(QStringLiteral("Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
-    addRow(QStringLiteral("Basic Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
+    addRow(QStringLiteral("&Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
+    addRow(QStringLiteral("Basic &Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
            createArrow(Calc::BasicPayment, "cmdCalcBasicPayment", QStringLiteral("Calculate Basic Payment")));
     addRow(QStringLiteral("Periodic Rate:"), periodicRate, nullptr, nullptr);
-    addRow(QStringLiteral("Periods per Year:"), cboPeriodsPerYear, nullptr, nullptr);
+    addRow(QStringLiteral("Periods per &Year:"), cboPeriodsPerYear, nullptr, nullptr);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return page;
@@ -356,8 +377,8 @@ QWidget *frmLoanData::createStep4()
     auto *term = new QGroupBox(QStringLiteral("Term:"));
     auto *form = new QFormLayout(term);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("First Payment Due:"), dtpFirstPaymentDue);
-    form->addRow(QStringLiteral("Number of Periods:"), createNumeric(Field::TermNper, "txtTermNper"));
+    form->addRow(QStringLiteral("&First Payment Due:"), dtpFirstPaymentDue);
+    form->addRow(QStringLiteral("Number of &Periods:"), createNumeric(Field::TermNper, "txtTermNper"));
     m_display[size_t(Field::NumberOfYears)] = createDisplay("txtNumberOfYears");
     m_display[size_t(Field::NumberOfMonths)] = createDisplay("txtNumberOfMonths");
     m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");

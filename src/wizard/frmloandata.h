@@ -32,6 +32,8 @@ public:
     // What the caller learns once the dialog has closed.
     const LoanWizardModel::Outcome &outcome() const { return m_outcome; }
     const LoanWizardModel &model() const { return m_model; }
+    // The decorative picture beside the steps; left out where the screen is too small for it.
+    void setPictureShown(bool shown);
 
 public slots:
     void reject() override; // Cancel and Esc
@@ -64,6 +66,7 @@ private:
     bool m_loading = true;
 
     QStackedWidget *m_steps = nullptr;
+    QLabel *m_picture = nullptr;
     QPushButton *cmdBack = nullptr, *cmdNext = nullptr, *cmdCancel = nullptr;
     QRadioButton *OptionPersonalLoan = nullptr, *OptionMortgageLoan = nullptr;
     QComboBox *cboCompounding = nullptr;

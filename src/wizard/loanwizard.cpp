@@ -2,6 +2,7 @@
 
 #include "appstate.h"
 #include "frmloandata.h"
+#include "windowplacement.h"
 
 namespace {
 const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
@@ -13,6 +14,13 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget 
     const QString interestCompound = settings->value(kInterestCompoundKey, QStringLiteral("0")).toString();
 
     frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
+    // Fixed, whole and centred on the screen, not on a main window that may be small or at an
+    // edge. On a screen too small for it (large text scaling) the picture gives up its room.
+    const QSize room = WindowPlacement::availableArea(parent ? parent : &dialog).size().shrunkBy(
+        WindowPlacement::frameMargins(&dialog));
+    if (!room.isEmpty() && (dialog.sizeHint().width() > room.width() || dialog.sizeHint().height() > room.height()))
+        dialog.setPictureShown(false);
+    WindowPlacement::prepareFixedDialog(&dialog);
     dialog.exec();
     const LoanWizardModel::Outcome &outcome = dialog.outcome();
     // The compounding of the last loan written becomes the default of the next new one.

@@ -37,8 +37,9 @@ private slots:
         QTest::newRow("listed file that failed to open is removed")
             << QStringList{"/h/a.pva", "/h/b.pva", "/h/c.pva"} << "/h/B.PVA" << true << QStringList{"/h/a.pva", "/h/c.pva"};
         QTest::newRow("removing the only entry empties the list") << QStringList{"/h/a.pva"} << "/h/a.pva" << true << QStringList{};
-        QTest::newRow("unlisted file that failed to open is still added")
-            << QStringList{"/h/a.pva"} << "/h/gone.pva" << true << QStringList{"/h/gone.pva", "/h/a.pva"};
+        // A refused readme.txt, binary or empty file used to join the list.
+        QTest::newRow("unlisted file that failed to open is not added")
+            << QStringList{"/h/a.pva"} << "/h/gone.pva" << true << QStringList{"/h/a.pva"};
         QTest::newRow("an empty path changes nothing") << QStringList{"/h/a.pva"} << "" << false << QStringList{"/h/a.pva"};
     }
     void update()

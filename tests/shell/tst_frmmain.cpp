@@ -478,7 +478,8 @@ void tst_frmMain::openFile()
         QCOMPARE(m_messages.boxes.first().text, message.arg(path));
         QCOMPARE(m_messages.boxes.first().title, QStringLiteral("Prentiva 3.0"));
     }
-    QCOMPARE(m_main->recentFiles(), QStringList{path}); // a failed unlisted path is listed like any other
+    // A refused file used to join the recent list.
+    QCOMPARE(m_main->recentFiles(), opens ? QStringList{path} : QStringList{});
     if (!opens)
         return;
     frmChild *child = m_main->activeDocument();
@@ -582,7 +583,8 @@ void tst_frmMain::recentFilesMenuFollowsList()
     m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), false);
     QCOMPARE(m_main->recentFiles().first(), QStringLiteral("/LOANS/loan4.pva"));
     QCOMPARE(m_main->recentFiles().size(), 8);
-    QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("/LOANS/loan4.pva"));
+    QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("&1 /LOANS/loan4.pva")); // numbered as access keys
+    QCOMPARE(a.mnuFileRecentFile[8]->text(), QStringLiteral("&8 /loans/loan2.pva"));
     // The list is the store's: a new main window shows the same.
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Recent Files/RecentFile1")).toString(),
              QStringLiteral("/LOANS/loan4.pva"));
@@ -652,14 +654,14 @@ void tst_frmMain::placementRoundTrip()
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("6500"));
 
     m_main->move(150, 120);
-    m_main->resize(700, 500);
+    m_main->resize(560, 400); // inside the 800 x 600 offscreen screen with its frame
     m_main->show();
     QVERIFY(m_main->close());
     delete m_main;
     m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
     m_main->startUp(QString());
     QCOMPARE(m_main->pos(), QPoint(150, 120));
-    QCOMPARE(m_main->size(), QSize(700, 500));
+    QCOMPARE(m_main->size(), QSize(560, 400));
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("0"));
 }
 

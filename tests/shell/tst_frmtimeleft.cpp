@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 class tst_frmTimeLeft : public QObject
@@ -50,6 +51,25 @@ private slots:
         QVERIFY(dialog.txtPayments()->isReadOnly());
         QVERIFY(messages.boxes.isEmpty());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Number of Years/Payments Left"));
+    }
+
+    // A fixed dialog centred on the screen, whole, without minimize or maximize buttons, even
+    // when its owner is small and at the screen's corner.
+    void fixedAndCentredOnTheScreen()
+    {
+        QWidget owner;
+        owner.setGeometry(0, 0, 200, 150);
+        owner.show();
+        FakeMessages messages;
+        frmTimeLeft dialog(m_doc, m_state.format, 1, messages, &owner);
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY(available.contains(dialog.frameGeometry()));
+        QVERIFY2((dialog.frameGeometry().center() - available.center()).manhattanLength() <= 40, "centred on the screen");
+        QVERIFY2(dialog.txtLastPayment()->width() >= dialog.txtLastPayment()->sizeHint().width() / 2, "laid out whole");
     }
 
 private:

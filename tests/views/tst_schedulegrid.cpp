@@ -1,5 +1,6 @@
 // The detailed grid widget: Init / StoreToArray / ReadFromArray, auto-size, progress phases,
 // the fixed "No." column, scroll tracking and the look of a filled grid.
+#include "documentfile.h"
 #include "progress.h"
 #include "schedulefixture.h"
 #include "schedulegrid.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -74,6 +76,9 @@ private slots:
     void frozenFirstColumn();
     void scrollTracking();
     void topRowKeptByRecompute();
+    void storedWidthsShowWholeTexts_data();
+    void storedWidthsShowWholeTexts();
+    void visibleColumnKeepsMinimumWidth();
     void screenshot();
 };
 
@@ -334,8 +339,8 @@ void tst_ScheduleGrid::frozenFirstColumn()
     grid->view()->horizontalScrollBar()->setValue(grid->view()->horizontalScrollBar()->maximum());
     QVERIFY(grid->view()->horizontalScrollBar()->value() > 0);
     QCOMPARE(frozen->geometry(), before);
-    grid->view()->verticalScrollBar()->setValue(100);
-    QCOMPARE(frozen->verticalScrollBar()->value(), 100);
+    grid->view()->verticalScrollBar()->setValue(5); // the grid scrolls by rows
+    QCOMPARE(frozen->verticalScrollBar()->value(), 5);
     // Resizing the fixed column from its own header reaches the grid.
     frozen->setColumnWidth(0, 70);
     QCOMPARE(grid->view()->columnWidth(0), 70);
@@ -375,6 +380,87 @@ void tst_ScheduleGrid::topRowKeptByRecompute()
     QCOMPARE(grid->topRow(), 200);
     grid->setTopRow(1000000);
     QVERIFY(grid->topRow() > 1900);
+}
+
+// With DejaVu Sans as the grid font a "Date" column stored at 1000 twips, the usual width,
+// showed "10/30/2…": every date of a two-digit month lost its year.
+void tst_ScheduleGrid::storedWidthsShowWholeTexts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("dates at 1000 twips, two-digit months") << "date-1000-twips.pva";
+    QTest::newRow("personal loan") << "personal-loan.pva";
+    QTest::newRow("mortgage with changes") << "mortgage-changes.pva";
+}
+
+void tst_ScheduleGrid::storedWidthsShowWholeTexts()
+{
+    QFETCH(QString, file);
+    AppState state;
+    auto doc = std::make_unique<LoanDocument>(&state.format);
+    doc->slot = state.documentSlots.AllocateDocumentSlot();
+    state.documentSlots.Documents(doc->slot) = doc.get();
+    const auto result = DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc,
+                                           state.documentSlots.columns(doc->slot), state.documentSlots.printOptions(doc->slot));
+    QVERIFY2(result.ok(), qPrintable(result.message));
+    doc->Calculate();
+    ScheduleGrid grid(*doc, state);
+    grid.refreshAfterCalculate(nullptr);
+    QTableView *view = grid.view();
+    QVERIFY2(QFontInfo(view->font()).family() == QLatin1String("Liberation Sans"),
+             qPrintable(QStringLiteral("grid font is %1; install fonts-liberation").arg(QFontInfo(view->font()).family())));
+    // The delegate's text room: the cell less the grid line and a margin on each side.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics fm(view->font(), view);
+    const QAbstractItemModel *model = view->model();
+    int checkedDates = 0;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const int room = view->columnWidth(c) - 1 - 2 * margin;
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QString text = model->index(r, c).data().toString();
+            if (fm.horizontalAdvance(text) > room)
+                QFAIL(qPrintable(QStringLiteral("\"%1\" (row %2, %3) needs %4 px, the column leaves %5")
+                                     .arg(text).arg(r + 1).arg(model->headerData(c, Qt::Horizontal).toString())
+                                     .arg(fm.horizontalAdvance(text)).arg(room)));
+            if (c == state.documentSlots.columns(doc->slot).Position[1] && text.size() == 10)
+                ++checkedDates;
+        }
+        // Titles wrap at spaces: each word fits in the plain face.
+        const QFontMetrics titleFm(view->horizontalHeader()->font(), view);
+        const int titleRoom = view->columnWidth(c) - 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+        for (const QString &word : model->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
+            QVERIFY2(titleFm.horizontalAdvance(word) <= titleRoom, qPrintable(word));
+    }
+    if (file.startsWith(QLatin1String("date-1000")))
+        QVERIFY2(checkedDates > 50, "the fixture has dates of two-digit months");
+}
+
+// A border dragged to nothing used to store "Width",0 for a column still listed as visible.
+void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
+{
+    auto f = ScheduleFixture::withChanges();
+    f->columns().Width[4] = 0; // as a file may hold it
+    QWidget window;
+    auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
+    grid->resize(800, 300);
+    grid->refreshAfterCalculate(nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHeaderView *header = grid->view()->horizontalHeader();
+    const int p = f->columns().Position[4];
+    QVERIFY2(grid->view()->columnWidth(p) >= 10, "a stored 0 shows the column");
+    // The user drags the next border onto the column's left edge.
+    const int left = header->sectionViewportPosition(p + 1);
+    const QPoint border(left + header->sectionSize(p + 1) - 1, header->height() / 2);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
+    QMouseEvent move(QEvent::MouseMove, QPointF(left - 200, border.y()), header->viewport()->mapToGlobal(QPointF(left - 200, border.y())),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(left - 200, border.y()));
+    QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
+    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    for (int i = 0; i < ColumnProperties::kColumns; ++i)
+        if (f->columns().Position[size_t(i)] >= 0)
+            QVERIFY2(f->columns().Width[size_t(i)] >= 200, qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().Width[size_t(i)])));
 }
 
 void tst_ScheduleGrid::screenshot()

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -80,6 +82,10 @@ private slots:
     void calculatedFieldArrows();
     void cancelLeavesNoWindow();
     void finishSavesCompoundingForTheNextLoan();
+    void calculatedFieldFromTheKeyboard();
+    void accessKeysReachTheFields_data();
+    void accessKeysReachTheFields();
+    void fixedAndCentredOnTheScreen();
 
 private:
     QTemporaryDir m_config;
@@ -245,6 +251,103 @@ void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
         QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
     QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
+}
+
+// The arrows took no focus and had no key: a keyboard user could solve only the payment.
+void TestFrmLoanData::calculatedFieldFromTheKeyboard()
+{
+    using Calc = LoanWizardModel::Calculated;
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    // Tab goes from a field to its arrow; Space there makes it the calculated field.
+    auto *loanAmount = child<QLineEdit>(&dialog, "txtLoanAmount");
+    loanAmount->setFocus();
+    QTRY_VERIFY(loanAmount->hasFocus());
+    QTest::keyClick(loanAmount, Qt::Key_Tab);
+    auto *loanArrow = child<QToolButton>(&dialog, "cmdCalcLoanAmount");
+    QVERIFY2(loanArrow->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
+    QTest::keyClick(loanArrow, Qt::Key_Space);
+    QCOMPARE(dialog.model().values().mintCalculatedField, Calc::LoanAmount);
+    // Alt+1 to Alt+4 choose the four from the top.
+    const std::array<Calc, 4> order = {Calc::LoanAmount, Calc::AnnualRate, Calc::Amortization, Calc::BasicPayment};
+    for (int k = 3; k >= 0; --k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + k), Qt::AltModifier);
+        QTRY_COMPARE(dialog.model().values().mintCalculatedField, order[size_t(k)]); // a key clicks after a flash
+    }
+    dialog.reject();
+}
+
+void TestFrmLoanData::accessKeysReachTheFields_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("step 1: Interest Compounded") << 1 << int(Qt::Key_C) << "cboCompounding";
+    QTest::newRow("step 1: Personal Loan") << 1 << int(Qt::Key_P) << "OptionPersonalLoan";
+    QTest::newRow("step 2: Title") << 2 << int(Qt::Key_T) << "txtTitle";
+    QTest::newRow("step 2: Down Payment") << 2 << int(Qt::Key_D) << "txtDownPercent";
+    QTest::newRow("step 2: Amount Borrowed") << 2 << int(Qt::Key_A) << "txtAmountBorrowed";
+    QTest::newRow("step 3: Loan Amount") << 3 << int(Qt::Key_L) << "txtLoanAmount";
+    QTest::newRow("step 3: Interest Rate") << 3 << int(Qt::Key_R) << "txtAnnualRate";
+    QTest::newRow("step 3: Amortization") << 3 << int(Qt::Key_M) << "txtAmortization";
+    QTest::newRow("step 3: Basic Payments") << 3 << int(Qt::Key_P) << "txtBasicPayment";
+    QTest::newRow("step 3: Frequency of Installment") << 3 << int(Qt::Key_F) << "cboFreqOfInst";
+    QTest::newRow("step 4: First Payment Due") << 4 << int(Qt::Key_F) << "dtpFirstPaymentDue";
+    QTest::newRow("step 4: Number of Periods") << 4 << int(Qt::Key_P) << "txtTermNper";
+}
+
+void TestFrmLoanData::accessKeysReachTheFields()
+{
+    QFETCH(int, step);
+    QFETCH(int, key);
+    QFETCH(QString, field);
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    if (step >= 2)
+        clickNext(&dialog);
+    if (step >= 3)
+        clickNext(&dialog);
+    if (step == 4) {
+        type(&dialog, "txtLoanAmount", QStringLiteral("100000"));
+        type(&dialog, "txtAnnualRate", QStringLiteral("7"));
+        type(&dialog, "txtAmortization", QStringLiteral("25"));
+        clickNext(&dialog);
+    }
+    QCOMPARE(dialog.model().step(), step);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::AltModifier);
+    QWidget *target = child(&dialog, field.toLatin1().constData());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY2(focus && (focus == target || target->isAncestorOf(focus)),
+             qPrintable(QStringLiteral("focus on %1").arg(focus ? focus->objectName() : QStringLiteral("nothing"))));
+    dialog.reject();
+}
+
+// The wizard opened centred on a small main window (pushed to the screen's edge) with minimize
+// and maximize buttons; it is a fixed dialog centred on the screen.
+void TestFrmLoanData::fixedAndCentredOnTheScreen()
+{
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150); // small and at the corner
+    owner.show();
+    LoanDocument doc(&usFormat());
+    whenShown([](QWidget *dialog) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+        const QRect available = dialog->screen()->availableGeometry();
+        const QRect frame = dialog->frameGeometry();
+        QVERIFY2(available.contains(frame), "whole on the screen");
+        QVERIFY2((frame.center() - available.center()).manhattanLength() <= 40,
+                 qPrintable(QStringLiteral("centre %1,%2").arg(frame.center().x()).arg(frame.center().y())));
+        QVERIFY2(available.contains(child(dialog, "cmdCancel")->mapToGlobal(QPoint(0, 0))), "Cancel in sight");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QVERIFY(runLoanWizard(doc, false, &owner).gblnWizardCancelled);
 }
 
 QTEST_MAIN(TestFrmLoanData)

@@ -1,0 +1,23 @@
+#include "screenfit.h"
+
+#include "windowplacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace ScreenFit {
+
+QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint &defaultTopLeft, const QSize &defaultSize)
+{
+    QList<QRect> areas;
+    if (QScreen *primary = QGuiApplication::primaryScreen())
+        areas.append(primary->availableGeometry()); // first: where a lost window goes
+    for (const QScreen *screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.append(screen->availableGeometry());
+    return WindowPlacement::restoreOnScreens(stored, areas, WindowPlacement::frameMargins(window), defaultTopLeft,
+                                             defaultSize);
+}
+
+} // namespace ScreenFit
