@@ -8,7 +8,9 @@
 #include "frmchild.h"
 #include "helpwindow.h"
 #include "loandocument.h"
+#include "mainprinthost.h"
 #include "messageboxsink.h"
+#include "printcommands.h"
 #include "frmtimeleft.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
@@ -129,6 +131,7 @@ void frmMain::createActions()
     a.mnuFilePageSetup = make(QStringLiteral("Page Set&up"));
     a.mnuFilePrintPreview = make(QStringLiteral("Print Pre&view"));
     a.mnuFilePrint = make(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.mnuFileExportPdf = make(QStringLiteral("Export to &PDF..."));
     a.mnuFileExit = make(QStringLiteral("E&xit"));
     a.mnuFileRecentFile[0] = new QAction(this);
     a.mnuFileRecentFile[0]->setSeparator(true);
@@ -216,6 +219,7 @@ void frmMain::createActions()
     connect(a.mnuFilePageSetup, &QAction::triggered, this, &frmMain::showPageSetup);
     connect(a.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::OpenPrintPreview);
     connect(a.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintDocument);
+    connect(a.mnuFileExportPdf, &QAction::triggered, this, &frmMain::exportPdf);
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
     for (QAction *copy : {a.mnuEditCopy, a.mnuContext1Copy})
@@ -275,7 +279,7 @@ void frmMain::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.mnuFileProperties);
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({a.mnuFilePageSetup, a.mnuFilePrintPreview, a.mnuFilePrint});
+    m_fileMenu->addActions({a.mnuFilePageSetup, a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf});
     for (QAction *item : a.mnuFileRecentFile)
         m_fileMenu->addAction(item);
     m_fileMenu->addSeparator();
@@ -413,7 +417,7 @@ void frmMain::updateMenus()
     const MainActions &a = m_actions;
     const bool docs = hasDocuments();
     for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
-                          a.mnuFilePrintPreview, a.mnuFilePrint})
+                          a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
         item->setEnabled(docs);
     for (QAction *never : {a.mnuEditUndo, a.mnuEditCut, a.mnuContext1Undo, a.mnuContext1Cut})
         never->setEnabled(false);
@@ -985,9 +989,30 @@ void frmMain::toggleHiddenGrids()
 }
 
 // Commands whose dialogs come with their subsystems; they plug in here.
-void frmMain::showPageSetup() {}
-void frmMain::OpenPrintPreview() {}
-void frmMain::PrintDocument() {}
+void frmMain::showPageSetup()
+{
+    if (m_activeDocument)
+        PrintCommands::showPageSetup(MainPrintHost::target(m_state, *m_activeDocument),
+                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::OpenPrintPreview()
+{
+    if (m_activeDocument)
+        PrintCommands::OpenPrintPreview(MainPrintHost::target(m_state, *m_activeDocument),
+                                        std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::PrintDocument()
+{
+    if (m_activeDocument)
+        PrintCommands::PrintDocument(MainPrintHost::target(m_state, *m_activeDocument),
+                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::exportPdf()
+{
+    if (m_activeDocument)
+        PrintCommands::exportPdf(MainPrintHost::target(m_state, *m_activeDocument),
+                                 std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
 void frmMain::copySelection() {}
 void frmMain::pasteNumber() {}
 void frmMain::showLumpSums() {}
