@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -243,7 +244,7 @@ void frmPrintPreview::restoreHost()
     if (sub && m_shown) {
         // Once the preview's sub-window is gone, so that the document area does not hand its
         // maximized state on to the document window.
-        connect(sub, &QObject::destroyed, window, restore);
+        connect(sub, &QObject::destroyed, window, [window, restore] { QTimer::singleShot(0, window, restore); });
     } else {
         restore();
     }
