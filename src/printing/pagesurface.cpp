@@ -147,6 +147,23 @@ void PageSurface::setFont(const QFont &font)
     drawn.setHintingPreference(QFont::PreferNoHinting);
     drawn.setKerning(false);
     m_metrics = std::make_unique<QFontMetricsF>(drawn);
+    m_advances.fill(-1);
+    m_lineHeight = int(std::ceil(m_metrics->height()));
+}
+
+double PageSurface::advance(QStringView text) const
+{
+    double width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 255)
+            return m_metrics->horizontalAdvance(text.toString());
+        float &a = m_advances[u];
+        if (a < 0)
+            a = float(m_metrics->horizontalAdvance(c));
+        width += a;
+    }
+    return width;
 }
 
 void PageSurface::setFontSize(double points)
@@ -178,9 +195,9 @@ quint8 PageSurface::fontIndex()
     return quint8(m_fontIndex);
 }
 
-int PageSurface::LineHeight() const { return int(std::ceil(metrics().height())); }
+int PageSurface::LineHeight() const { return m_lineHeight; }
 int PageSurface::LineAdvance() const { return int(std::trunc(1.3 * LineHeight())); }
-int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(metrics().horizontalAdvance(text))); }
+int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(advance(text))); }
 
 void PageSurface::MeasureText(const QString &text)
 {
@@ -196,7 +213,6 @@ void PageSurface::reportLine(const QString &line)
 
 void PageSurface::WrapText(const QString &text)
 {
-    const QFontMetricsF &fm = metrics();
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
     int lines = 0;
     auto addLine = [&](const QString &line) {
@@ -211,7 +227,7 @@ void PageSurface::WrapText(const QString &text)
         while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
             ++end;
         const QString paragraph = text.mid(start, end - start);
-        if (fm.horizontalAdvance(paragraph) <= room || paragraph.size() <= 1) {
+        if (advance(paragraph) <= room || paragraph.size() <= 1) {
             addLine(paragraph);
         } else {
             // Greedy: as many words as fit; a word wider than the box alone is cut where it must.
@@ -226,7 +242,7 @@ void PageSurface::WrapText(const QString &text)
                     ++wordEnd; // the spaces after a word stay with it
                 const QString word = paragraph.mid(i, wordEnd - i);
                 const QString candidate = line + word;
-                if (fm.horizontalAdvance(candidate.trimmed()) <= room) {
+                if (advance(QStringView(candidate).trimmed()) <= room) {
                     line = candidate;
                     i = wordEnd;
                     continue;
@@ -238,7 +254,7 @@ void PageSurface::WrapText(const QString &text)
                 }
                 // The word alone is too wide: cut it, one character at least per line.
                 qsizetype k = 1;
-                while (i + k < wordEnd && fm.horizontalAdvance(paragraph.mid(i, k + 1)) <= room)
+                while (i + k < wordEnd && advance(QStringView(paragraph).mid(i, k + 1)) <= room)
                     ++k;
                 addLine(paragraph.mid(i, k));
                 i += k;

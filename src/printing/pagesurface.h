@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -165,6 +166,9 @@ private:
     void snapshot(PageRecord &record) const;
     quint8 fontIndex();
     const QFontMetricsF &metrics() const;
+    // Width of a text in twips: the sum of the cached advances of its characters when all are
+    // Latin-1 (kerning is off, so that is what the line takes), else measured by the font.
+    double advance(QStringView text) const;
     void addText(const QString &text, bool boxed);
     void reportLine(const QString &line);
 
@@ -183,6 +187,8 @@ private:
     QFont m_font;
     int m_fontIndex = -1;                 // m_font's entry in m_fonts, -1 not yet entered
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable std::array<float, 256> m_advances{};   // per Latin-1 character, -1 not yet measured
+    int m_lineHeight = 0;
     int m_x = 0, m_y = 0, m_boxWidth = 1440, m_align = 0, m_frame = 0, m_fill = 0;
     QRgb m_lineColor = qRgb(0, 0, 0), m_fillColor = qRgb(255, 255, 255);
     int m_measured = 0;
