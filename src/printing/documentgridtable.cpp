@@ -8,6 +8,15 @@
 DocumentGridTable::DocumentGridTable(const DocumentGrid &grid)
     : m_grid(grid), m_model(grid.view() ? grid.view()->model() : nullptr), m_offset(grid.hasHeadingRow() ? 1 : 0)
 {
+    for (int c = 0; c < columnCount(); ++c) {
+        qint16 code = 1;
+        if (m_model->rowCount() > 0) {
+            const auto align = Qt::Alignment(m_model->data(m_model->index(0, c), Qt::TextAlignmentRole).toInt());
+            code = (align & Qt::AlignRight) ? 7 : (align & Qt::AlignHCenter) ? 4 : 1;
+        }
+        m_alignment.push_back(code);
+        m_width.push_back(m_grid.columnWidthTwips(c));
+    }
 }
 
 int DocumentGridTable::rowCount() const { return m_model ? m_model->rowCount() + m_offset : 0; }
@@ -23,18 +32,8 @@ QString DocumentGridTable::text(int row, int column) const
     return m_model->data(m_model->index(row - m_offset, column), Qt::DisplayRole).toString();
 }
 
-qint16 DocumentGridTable::alignment(int column) const
-{
-    if (!m_model || m_model->rowCount() == 0)
-        return 1;
-    const auto align = Qt::Alignment(m_model->data(m_model->index(0, column), Qt::TextAlignmentRole).toInt());
-    if (align & Qt::AlignRight)
-        return 7;
-    if (align & Qt::AlignHCenter)
-        return 4;
-    return 1;
-}
+qint16 DocumentGridTable::alignment(int column) const { return m_alignment[size_t(column)]; }
 
-int DocumentGridTable::columnWidth(int column) const { return m_grid.columnWidthTwips(column); }
+int DocumentGridTable::columnWidth(int column) const { return m_width[size_t(column)]; }
 
 QFont DocumentGridTable::font() const { return m_grid.view() ? m_grid.view()->font() : QFont(); }

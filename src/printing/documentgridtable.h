@@ -4,6 +4,8 @@
 // alignment and on-screen width of each column and the grid's font.
 #include "printtable.h"
 
+#include <vector>
+
 class DocumentGrid;
 class QAbstractItemModel;
 
@@ -21,5 +23,7 @@ public:
 private:
     const DocumentGrid &m_grid;
     const QAbstractItemModel *m_model;
-    int m_offset; // model row of table row 1 ... is table row - m_offset
+    int m_offset; // the model row of table row r is r - m_offset
+    std::vector<qint16> m_alignment; // per column, read once
+    std::vector<int> m_width;
 };
