@@ -447,6 +447,8 @@ bool PageSurface::PrintPages(QPagedPaintDevice &device, int first, int last) con
     last = qMin(PageCount(), last);
     if (first > last)
         return true;
+    // The paper by its standard name where it has one, so that a printer takes it from the right
+    // tray; the drawing keeps the twips of the paper list.
     auto layoutOf = [this](int pageNumber) {
         const PageRecord &record = page(pageNumber);
         const double w = record.paperWidth / double(kTwipsPerInch), h = record.paperHeight / double(kTwipsPerInch);
