@@ -1,4 +1,5 @@
 #include "fileassociation.h"
+#include "prentivaversion.h"
 #include "shellresources.h"
 
 #include <QDir>
@@ -123,6 +124,8 @@ bool FileAssociation::writeFiles(const QString &dataDir, const QString &programP
 
 void FileAssociation::registerForCurrentUser()
 {
+    if (systemAssociationInstalled(QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_DATA_DIRS")))
+        return;
     const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QDir dir(dataDir);
     const bool noCache = !QFileInfo::exists(dir.filePath(QStringLiteral("mime/mime.cache")));
@@ -130,4 +133,21 @@ void FileAssociation::registerForCurrentUser()
         return;
     refresh(QStringLiteral("update-mime-database"), {dir.filePath(QStringLiteral("mime"))});
     refresh(QStringLiteral("update-desktop-database"), {dir.filePath(QStringLiteral("applications"))});
+}
+
+bool FileAssociation::systemAssociationInstalled(const QString &programDir, const QString &xdgDataDirs)
+{
+    const QString own = QFileInfo(QDir(programDir).filePath(QStringLiteral(PRENTIVA_DATA_FROM_BIN))).canonicalFilePath();
+    if (programDir.isEmpty() || own.isEmpty())
+        return false;
+    const QString dirs = xdgDataDirs.isEmpty() ? QStringLiteral("/usr/local/share/:/usr/share/") : xdgDataDirs;
+    for (const QString &entry : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        // The base directory specification ignores relative entries.
+        if (!QDir::isAbsolutePath(entry) || QFileInfo(entry).canonicalFilePath() != own)
+            continue;
+        const QDir dir(own);
+        return QFileInfo(dir.filePath(QLatin1String(kDesktopFile))).isFile()
+               && QFileInfo(dir.filePath(QLatin1String(kMimeFile))).isFile();
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 // prentiva-cli: the loan core from the command line, for scripts and for checking results
 // without a display.
 #include "clicommon.h"
+#include "messagesink.h"
 
 #include <cstdio>
 #include <memory>
@@ -14,15 +15,19 @@ namespace {
 const char *const kUsage =
     "prentiva-cli COMMAND ...\n"
     "  schedule FILE.pva [--locale NAME] [--date-format FMT] [--csv]\n"
-    "  summary FILE.pva [--locale NAME] [--date-format FMT]\n"
+    "  summary FILE.pva [--chart] [--locale NAME] [--date-format FMT]\n"
+    "      --chart: the chart points instead of the summary, one a line, tab-separated:\n"
+    "      period, date, ending balance, cumulative interest, day number\n"
     "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
-    "  new [options] -o FILE.pva"
+    "  new [options] -o FILE.pva\n"
+    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
 #ifdef PRENTIVA_HAVE_PRINTING
-    "\n  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]"
+    "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
 #endif
-    ;
+    "  --help | --version";
 }
 
 int main(int argc, char **argv)
@@ -56,6 +61,12 @@ int main(int argc, char **argv)
     if (command == QLatin1String("resave")) return Cli::runResave(args);
     if (command == QLatin1String("solve")) return Cli::runSolve(args);
     if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("edit")) return Cli::runEdit(args);
+    if (command == QLatin1String("compare")) return Cli::runCompare(args);
+    if (command == QLatin1String("--version")) {
+        Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
+        return Cli::kOk;
+    }
 #ifdef PRENTIVA_HAVE_PRINTING
     if (command == QLatin1String("pdf")) return Cli::runPdf(args);
 #endif

@@ -6,8 +6,28 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+const char *const kUsage =
+    "usage: prentiva [FILE.pva]\n"
+    "       prentiva --help | --version\n"
+    "Opens the loan document FILE.pva, or starts with no document.\n"
+    "The whole rest of the command line is taken as the one path, spaces included.\n";
+}
+
 int main(int argc, char **argv)
 {
+    // Answered before the application starts, so that they need no display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Prentiva %s\n", qPrintable(programVersion()));
+        return 0;
+    }
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     // The document type is registered first, at every start; a failure never stops the start.
     FileAssociation::registerForCurrentUser();
