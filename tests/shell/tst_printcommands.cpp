@@ -6,6 +6,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmprintpreview.h"
+#include "pagesurface.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +25,7 @@ private slots:
     void init();
     void cleanup();
     void previewHidesAndRestoresTheBars();
+    void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
 
@@ -78,6 +80,35 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     QCOMPARE(menus, 6); // File, Edit, View, Format, Window, Help
     QCOMPARE(m_main->statusBar()->currentMessage(), QString());
     QTRY_VERIFY(!frmPrintPreview::openPreview());
+}
+
+void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
+{
+    m_main->activeDocument()->setView(frmChild::View::Summary);
+    m_main->actions().mnuFilePrintPreview->trigger();
+    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    QVERIFY(preview);
+    const PageSurface &s = preview->surface();
+    QCOMPARE(s.PageCount(), 1);
+    // Its first line is the heading row: no boxes; the other lines are boxed body rows.
+    const auto &page = s.page(1);
+    QStringList texts;
+    bool headingBoxed = true, bodyBoxed = false;
+    for (const auto &op : page.ops) {
+        if (op.kind != PageSurface::OpKind::Text)
+            continue;
+        const QString text = s.opText(page, op);
+        texts << text;
+        if (text == "Loan Type")
+            headingBoxed = op.frame;
+        if (text == "Loan Amount")
+            bodyBoxed = op.frame;
+    }
+    QVERIFY2(texts.contains("Loan Type") && texts.contains("Mortgage Loan"), qPrintable(texts.join('|')));
+    QVERIFY(!headingBoxed);
+    QVERIFY(bodyBoxed);
+    QVERIFY(!texts.contains("Opening Balance"));
+    preview->close();
 }
 
 void tst_PrintCommands::exportToPdf()
