@@ -14,7 +14,9 @@
 #include "loandocument.h"
 #include "mdiarrangement.h"
 #include "screenfit.h"
+#include "mainprinthost.h"
 #include "messageboxsink.h"
+#include "printcommands.h"
 #include "frmtimeleft.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
@@ -140,6 +142,7 @@ void frmMain::createActions()
     a.mnuFilePageSetup = make(QStringLiteral("Page Set&up"));
     a.mnuFilePrintPreview = make(QStringLiteral("Print Pre&view"));
     a.mnuFilePrint = make(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.mnuFileExportPdf = make(QStringLiteral("Export to &PDF..."));
     a.mnuFileExit = make(QStringLiteral("E&xit"));
     a.mnuFileRecentFile[0] = new QAction(this);
     a.mnuFileRecentFile[0]->setSeparator(true);
@@ -232,6 +235,7 @@ void frmMain::createActions()
     connect(a.mnuFilePageSetup, &QAction::triggered, this, &frmMain::showPageSetup);
     connect(a.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::OpenPrintPreview);
     connect(a.mnuFilePrint, &QAction::triggered, this, &frmMain::PrintDocument);
+    connect(a.mnuFileExportPdf, &QAction::triggered, this, &frmMain::exportPdf);
     connect(a.mnuFileExit, &QAction::triggered, this, &QWidget::close);
 
     for (QAction *copy : {a.mnuEditCopy, a.mnuContext1Copy})
@@ -291,7 +295,7 @@ void frmMain::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.mnuFileProperties);
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({a.mnuFilePageSetup, a.mnuFilePrintPreview, a.mnuFilePrint});
+    m_fileMenu->addActions({a.mnuFilePageSetup, a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf});
     for (QAction *item : a.mnuFileRecentFile)
         m_fileMenu->addAction(item);
     m_fileMenu->addSeparator();
@@ -432,7 +436,7 @@ void frmMain::updateMenus()
     const MainActions &a = m_actions;
     const bool docs = hasDocuments();
     for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
-                          a.mnuFilePrintPreview, a.mnuFilePrint})
+                          a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
         item->setEnabled(docs);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
@@ -959,9 +963,30 @@ void frmMain::toggleHiddenGrids()
 }
 
 // Commands whose dialogs come with their subsystems; they plug in here.
-void frmMain::showPageSetup() {}
-void frmMain::OpenPrintPreview() {}
-void frmMain::PrintDocument() {}
+void frmMain::showPageSetup()
+{
+    if (m_activeDocument)
+        PrintCommands::showPageSetup(MainPrintHost::target(m_state, *m_activeDocument),
+                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::OpenPrintPreview()
+{
+    if (m_activeDocument)
+        PrintCommands::OpenPrintPreview(MainPrintHost::target(m_state, *m_activeDocument),
+                                        std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::PrintDocument()
+{
+    if (m_activeDocument)
+        PrintCommands::PrintDocument(MainPrintHost::target(m_state, *m_activeDocument),
+                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
+void frmMain::exportPdf()
+{
+    if (m_activeDocument)
+        PrintCommands::exportPdf(MainPrintHost::target(m_state, *m_activeDocument),
+                                 std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+}
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
 void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, this); }

@@ -36,7 +36,7 @@ class ShellSettings;
 struct MainActions
 {
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileClose, *mnuFileSave, *mnuFileSaveAs, *mnuFileProperties,
-        *mnuFilePageSetup, *mnuFilePrintPreview, *mnuFilePrint, *mnuFileExit;
+        *mnuFilePageSetup, *mnuFilePrintPreview, *mnuFilePrint, *mnuFileExportPdf, *mnuFileExit;
     std::array<QAction *, 9> mnuFileRecentFile; // 0 is the separator
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditLumpSums;
     QAction *mnuViewDetails, *mnuViewSummary, *mnuViewToolbar, *mnuViewStatusBar, *mnuViewTimeLeft, *mnuViewOptions;
@@ -147,6 +147,7 @@ private:
     void showPageSetup();
     void OpenPrintPreview();
     void PrintDocument();
+    void exportPdf();
     void copySelection();
     void pasteNumber();
     void showLumpSums();

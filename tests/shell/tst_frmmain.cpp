@@ -128,7 +128,7 @@ void tst_frmMain::menuItems_data()
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
                                          "Save &As...", "E&xport Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
-                                         "&Print...\tCtrl+P", "-", "E&xit"};
+                                         "&Print...\tCtrl+P", "Export to &PDF...", "-", "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                                          "&Lump Sums...\tCtrl+L"};

@@ -57,5 +57,6 @@ int runSolve(const QStringList &args);
 int runNew(const QStringList &args);
 int runEdit(const QStringList &args);
 int runCompare(const QStringList &args);
+int runPdf(const QStringList &args); // only where the printing library is built
 
 } // namespace Cli

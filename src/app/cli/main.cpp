@@ -3,7 +3,13 @@
 #include "clicommon.h"
 #include "messagesink.h"
 
+#include <cstdio>
+#include <memory>
+
 #include <QCoreApplication>
+#ifdef PRENTIVA_HAVE_PRINTING
+#include <QGuiApplication>
+#endif
 
 namespace {
 const char *const kUsage =
@@ -18,13 +24,34 @@ const char *const kUsage =
     "  new [options] -o FILE.pva\n"
     "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
+#ifdef PRENTIVA_HAVE_PRINTING
+    "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
+#endif
     "  --help | --version";
 }
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+#ifdef PRENTIVA_HAVE_PRINTING
+    // Laying out pages measures text, which needs the fonts of a GUI application, but no display.
+    std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && qstrcmp(argv[1], "pdf") == 0) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The platform's notes (a missing runtime folder, font fallbacks) are not the tool's
+        // messages: standard error carries only those.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(text));
+        });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+#else
+    auto app = std::make_unique<QCoreApplication>(argc, argv);
+#endif
+    QStringList args = app->arguments().mid(1);
     if (args.isEmpty())
         return Cli::usage(QString::fromLatin1(kUsage));
     const QString command = args.takeFirst();
@@ -40,6 +67,9 @@ int main(int argc, char **argv)
         Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
         return Cli::kOk;
     }
+#ifdef PRENTIVA_HAVE_PRINTING
+    if (command == QLatin1String("pdf")) return Cli::runPdf(args);
+#endif
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         Cli::printLine(QString::fromLatin1(kUsage));
         return Cli::kOk;

@@ -1,0 +1,170 @@
+// Printing a 90000-period schedule (about 1700 Letter pages): laying out every page on the page
+// surface, from the document and from the detailed grid the window shows, and writing the PDF.
+// Goals: all pages composed in under 3 s, the PDF in under 10 s. The pages are drawing
+// records only; the "record_MB" counter is what they hold.
+#include "appstate.h"
+#include "documentgridtable.h"
+#include "documenttables.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "pagecomposer.h"
+#include "pagesurface.h"
+#include "pdfexport.h"
+#include "schedulegrid.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// 90000 weekly payments that repay 250,000 at 0.26 % a year about the end of the term: the
+// amortization (1731 years) and the last payment date (year 3755) stay within the program's
+// limits, and every amount stays an ordinary amount.
+struct LongDocument
+{
+    AppState state;
+    LoanDocument doc{&state.format};
+    LongDocument()
+    {
+        doc.gintLoanType = 1;
+        doc.gintCompounding = 0;
+        doc.gdblLoanAmount = 250000;
+        doc.gdblAnnualRate = 0.0026;
+        doc.glngAmortization = 1731;
+        doc.gintAmortUnit = 0;
+        doc.gintFreqOfInst = 4;
+        doc.gintPeriodsPerYearIndex = 0;
+        doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
+        doc.mdblNperTerm = 90000;
+        doc.gdblBasicPayment = 12.64;
+        doc.gstrTitle = QStringLiteral("Long weekly schedule");
+        doc.slot = state.documentSlots.AllocateDocumentSlot();
+        state.documentSlots.Documents(doc.slot) = &doc;
+        ColumnProperties &columns = state.documentSlots.columns(doc.slot);
+        columns.setTitles();
+        columns.setNewDocumentLayout();
+        for (auto &w : columns.Width)
+            w = 1400;
+        state.documentSlots.printOptions(doc.slot).applyDefaults();
+        doc.Calculate();
+        // The lowest payment in cents that still repays within the term, found from above.
+        while (doc.gridMain0.rowCount() < 90002 && doc.gdblBasicPayment > 12.5) {
+            doc.gdblBasicPayment -= 0.01;
+            doc.Calculate();
+        }
+    }
+    CompositionInput input() const
+    {
+        CompositionInput in;
+        in.options = state.documentSlots.printOptions(doc.slot);
+        in.caption = QStringLiteral("long.pva");
+        in.dateText = QStringLiteral("12/22/2026");
+        return in;
+    }
+};
+
+LongDocument &longDocument()
+{
+    static LongDocument d;
+    return d;
+}
+
+double recordMegabytes(const PageSurface &s)
+{
+    double bytes = 0;
+    for (int p = 1; p <= s.PageCount(); ++p)
+        bytes += double(s.page(p).ops.capacity() * sizeof(PageSurface::Op) + size_t(s.page(p).texts.capacity()) * 2);
+    return bytes / (1024.0 * 1024.0);
+}
+
+void counters(benchmark::State &state, const PageSurface &s, int rows)
+{
+    state.counters["pages"] = double(s.PageCount());
+    state.counters["rows"] = double(rows);
+    state.counters["record_MB"] = recordMegabytes(s);
+}
+
+void BM_ComposeLongSchedule(benchmark::State &state)
+{
+    LongDocument &d = longDocument();
+    const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
+    const CompositionInput in = d.input();
+    PageSurface surface;
+    for (auto _ : state) {
+        PageComposer composer(table, in, surface);
+        if (!composer.ComposePages())
+            state.SkipWithError("the pages were refused");
+    }
+    counters(state, surface, table.rowCount());
+}
+BENCHMARK(BM_ComposeLongSchedule)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ComposeLongScheduleFromTheGrid(benchmark::State &state)
+{
+    LongDocument &d = longDocument();
+    ScheduleGrid grid(d.doc, d.state);
+    grid.refreshAfterCalculate(nullptr);
+    const DocumentGridTable table(grid);
+    const CompositionInput in = d.input();
+    PageSurface surface;
+    for (auto _ : state) {
+        PageComposer composer(table, in, surface);
+        if (!composer.ComposePages())
+            state.SkipWithError("the pages were refused");
+    }
+    counters(state, surface, table.rowCount());
+}
+BENCHMARK(BM_ComposeLongScheduleFromTheGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WriteLongSchedulePdf(benchmark::State &state)
+{
+    LongDocument &d = longDocument();
+    const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
+    const CompositionInput in = d.input();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.pdf"));
+    PageSurface surface;
+    for (auto _ : state) {
+        PageComposer composer(table, in, surface);
+        if (!composer.ComposePages() || !PdfExport::write(surface, path))
+            state.SkipWithError("the PDF was not written");
+    }
+    counters(state, surface, table.rowCount());
+    state.counters["pdf_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_WriteLongSchedulePdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The preview's first page: drawn from its records on a screen-sized image.
+void BM_PaintFirstPage(benchmark::State &state)
+{
+    LongDocument &d = longDocument();
+    const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
+    const CompositionInput in = d.input();
+    PageSurface surface;
+    PageComposer(table, in, surface).ComposePages();
+    QImage image(850, 1100, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        surface.paintPage(painter, 1, 100, 100);
+    }
+}
+BENCHMARK(BM_PaintFirstPage)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,59 @@
+// pdf: the document's detailed grid (or its summary) laid out with its saved page setup and
+// written to a PDF file, as the desktop program prints it.
+#include "clicommon.h"
+
+#include "appstate.h"
+#include "documenttables.h"
+#include "pagecomposer.h"
+#include "pagesurface.h"
+#include "pdfexport.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+int Cli::runPdf(const QStringList &args)
+{
+    const QString line = QStringLiteral("prentiva-cli pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]");
+    Options options;
+    if (!parseOptions(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")}, {QStringLiteral("--summary")}, options)
+        || options.rest.size() != 2)
+        return usage(line);
+    DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return usage(line);
+    const QString in = options.rest[0], out = options.rest[1];
+    Loaded loaded;
+    if (!load(in, format, loaded))
+        return kRefused;
+
+    CompositionInput input;
+    input.options = loaded.print;
+    // A file without a page setup prints with the page setup of a new document.
+    if (input.options == PrintOptions{})
+        input.options.applyDefaults();
+    input.gstrTitle = loaded.doc->gstrTitle;
+    input.gstrComments = loaded.doc->gstrComments;
+    input.caption = QFileInfo(in).fileName();
+    input.dateText = format.locale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const AppState displayDefaults;
+    input.gintRowInterval = displayDefaults.gintRowInterval;
+    input.gvarRowIntervalColor = displayDefaults.gvarRowIntervalColor;
+
+    std::unique_ptr<PrintTable> table;
+    if (options.flag(QStringLiteral("--summary")))
+        table = std::make_unique<SummaryTable>(*loaded.doc, format);
+    else
+        table = std::make_unique<ScheduleTable>(*loaded.doc, loaded.columns, format);
+    PageSurface surface;
+    PageComposer composer(*table, input, surface);
+    if (!composer.ComposePages()) {
+        printError(composer.errorMessage());
+        return kRefused;
+    }
+    QString reason;
+    if (!PdfExport::write(surface, out, &reason, input.caption)) {
+        printError(QStringLiteral("File '%1' cannot be written: %2.").arg(out, reason));
+        return kRefused;
+    }
+    return kOk;
+}

@@ -1,0 +1,69 @@
+#include "documenttables.h"
+
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "loandocument.h"
+#include "pagesurface.h"
+#include "summary.h"
+
+ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
+    : m_doc(doc), m_format(format)
+{
+    const int n = columns.GetNumberOfVisibleColumns();
+    m_column.assign(size_t(n), -1);
+    m_title.assign(size_t(n), QString());
+    m_alignment.assign(size_t(n), ColumnProperties::kAlignCentre);
+    m_width.assign(size_t(n), 0);
+    // As the grid reads a damaged layout: the first column that claims a position keeps it.
+    for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+        const int p = columns.Position[size_t(i)];
+        if (p < 0 || p >= n || m_column[size_t(p)] != -1)
+            continue;
+        m_column[size_t(p)] = i;
+        m_title[size_t(p)] = columns.Title[size_t(i)].isEmpty() ? ColumnProperties::defaultTitle(i) : columns.Title[size_t(i)];
+        m_alignment[size_t(p)] = columns.Alignment[size_t(i)];
+        m_width[size_t(p)] = qMax<int>(0, columns.Width[size_t(i)]);
+    }
+}
+
+int ScheduleTable::rowCount() const { return qMax(1, m_doc.gridMain0.rowCount()); }
+
+QString ScheduleTable::text(int row, int column) const
+{
+    if (row == 0)
+        return m_title[size_t(column)];
+    const int c = m_column[size_t(column)];
+    if (c < 0 || row >= m_doc.gridMain0.rowCount())
+        return {};
+    return Schedule::cellText(m_doc.gridMain0.row(row), c, m_format);
+}
+
+QFont ScheduleTable::font() const { return PageSurface::defaultFont(); }
+
+SummaryTable::SummaryTable(const LoanDocument &doc, const DisplayFormat &format) : m_rows(Summary::rows(doc, format))
+{
+    measure();
+}
+
+SummaryTable::SummaryTable(std::vector<std::pair<QString, QString>> rows) : m_rows(std::move(rows)) { measure(); }
+
+void SummaryTable::measure()
+{
+    PageSurface surface;
+    surface.setFont(font());
+    for (const auto &[label, value] : m_rows) {
+        m_width[0] = qMax(m_width[0], surface.TextWidth(label));
+        m_width[1] = qMax(m_width[1], surface.TextWidth(value));
+    }
+    // Room for the cell padding on both sides, as on screen.
+    for (int &w : m_width)
+        w += 240;
+}
+
+QString SummaryTable::text(int row, int column) const
+{
+    const auto &r = m_rows[size_t(row)];
+    return column == 0 ? r.first : r.second;
+}
+
+QFont SummaryTable::font() const { return PageSurface::defaultFont(); }

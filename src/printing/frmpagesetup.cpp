@@ -1,0 +1,374 @@
+#include "frmpagesetup.h"
+
+#include "messagesink.h"
+#include "numericedit.h"
+#include "pagesetupmodel.h"
+#include "windowplacement.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+int frmPageSetup::gintPageSetupTab = 0;
+
+namespace {
+
+// A small picture of a sheet in portrait or landscape, with a few lines of text on it.
+QPixmap sheetPicture(bool landscape)
+{
+    const QSize size = landscape ? QSize(44, 34) : QSize(34, 44);
+    QPixmap pixmap(size + QSize(2, 2));
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::darkGray);
+    p.setBrush(Qt::white);
+    p.drawRect(QRect(QPoint(0, 0), size));
+    p.setPen(QColor(120, 120, 160));
+    for (int y = 6; y < size.height() - 4; y += 5)
+        p.drawLine(5, y, size.width() - 5, y);
+    return pixmap;
+}
+
+NumericFormat inches()
+{
+    NumericFormat f;
+    f.kind = NumericFormat::Kind::Decimal;
+    f.decimals = 2;
+    f.minimum = 0;
+    f.maximum = 100;
+    return f;
+}
+
+NumericFormat percent()
+{
+    NumericFormat f;
+    f.kind = NumericFormat::Kind::Whole;
+    f.decimals = 0;
+    f.minimum = 10;
+    f.maximum = 400;
+    return f;
+}
+
+QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+
+} // namespace
+
+frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
+                           const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
+    : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText), m_firstColumnWidth(firstColumnWidth)
+{
+    setObjectName(QStringLiteral("frmPageSetup"));
+    setWindowTitle(QStringLiteral("Page Setup"));
+    auto *layout = new QVBoxLayout(this);
+    tabPage = new QTabWidget(this);
+    tabPage->setObjectName(QStringLiteral("tabPage"));
+    layout->addWidget(tabPage);
+    const QStringList captions = {QStringLiteral("Page"), QStringLiteral("Margins"), QStringLiteral("Header / Footer"),
+                                  QStringLiteral("Sheet")};
+    for (const QString &caption : captions)
+        tabPage->addTab(new QWidget(tabPage), caption);
+    buildPagePage(tabPage->widget(0), format);
+    buildMarginsPage(tabPage->widget(1), format);
+    buildHeaderFooterPage(tabPage->widget(2));
+    buildSheetPage(tabPage->widget(3));
+
+    auto *buttons = new QHBoxLayout;
+    auto button = [this, buttons](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        buttons->addWidget(b);
+        return b;
+    };
+    buttons->addStretch(1);
+    cmdOK = button("cmdOK", QStringLiteral("OK"));
+    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"));
+    cmdPrint = button("cmdPrint", QStringLiteral("Print"));
+    cmdPrintPreview = button("cmdPrintPreview", QStringLiteral("Print Preview"));
+    cmdOK->setDefault(true);
+    cmdPrint->setVisible(!fromPreview);
+    cmdPrintPreview->setVisible(!fromPreview);
+    layout->addLayout(buttons);
+    connect(cmdOK, &QPushButton::clicked, this, &frmPageSetup::okClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmPageSetup::reject);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { commitAndClose(Outcome::Print); });
+    connect(cmdPrintPreview, &QPushButton::clicked, this, [this] { commitAndClose(Outcome::PrintPreview); });
+
+    // The tab last used, for any document, until the program ends.
+    if (gintPageSetupTab == 0)
+        gintPageSetupTab = 1;
+    tabPage->setCurrentIndex(gintPageSetupTab - 1);
+    connect(tabPage, &QTabWidget::currentChanged, this, [](int index) { gintPageSetupTab = index + 1; });
+
+    m_model.open();
+    ShowPageOptions();
+    m_model.opened();
+    WindowPlacement::prepareFixedDialog(this);
+}
+
+void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
+{
+    auto *layout = new QVBoxLayout(page);
+    auto *orientation = new QGroupBox(QStringLiteral("Orientation"), page);
+    auto *o = new QGridLayout(orientation);
+    optPortrait = new QRadioButton(QStringLiteral("Portrait"), orientation);
+    optPortrait->setObjectName(QStringLiteral("optPortrait"));
+    optLandscape = new QRadioButton(QStringLiteral("Landscape"), orientation);
+    optLandscape->setObjectName(QStringLiteral("optLandscape"));
+    auto picture = [orientation](bool landscape) {
+        auto *label = new QLabel(orientation);
+        label->setPixmap(sheetPicture(landscape));
+        return label;
+    };
+    o->addWidget(picture(false), 0, 0);
+    o->addWidget(optPortrait, 0, 1);
+    o->addWidget(picture(true), 0, 2);
+    o->addWidget(optLandscape, 0, 3);
+    o->setColumnStretch(4, 1);
+    layout->addWidget(orientation);
+    auto orientationClicked = [this] { m_model.setPortrait(optPortrait->isChecked()); };
+    connect(optPortrait, &QRadioButton::clicked, this, orientationClicked);
+    connect(optLandscape, &QRadioButton::clicked, this, orientationClicked);
+
+    auto *scaling = new QGroupBox(QStringLiteral("Scaling"), page);
+    auto *s = new QHBoxLayout(scaling);
+    fpScaling = new NumericEdit(percent(), format, scaling);
+    fpScaling->setObjectName(QStringLiteral("fpScaling"));
+    fpScaling->setMaximumWidth(70);
+    s->addWidget(fpScaling);
+    s->addWidget(new QLabel(QStringLiteral("% normal size"), scaling));
+    s->addStretch(1);
+    layout->addWidget(scaling);
+    connect(fpScaling, &NumericEdit::valueEdited, this, [this](OptionalDouble v) { m_model.setScaling(v); });
+
+    auto *paper = new QHBoxLayout;
+    paper->addWidget(new QLabel(QStringLiteral("Paper Size:"), page));
+    cboPageSize = new QComboBox(page);
+    cboPageSize->setObjectName(QStringLiteral("cboPageSize"));
+    for (const char *text : PrintOptions::paperSizes())
+        cboPageSize->addItem(QString::fromLatin1(text));
+    paper->addWidget(cboPageSize, 1);
+    layout->addLayout(paper);
+    layout->addStretch(1);
+    connect(cboPageSize, &QComboBox::currentIndexChanged, this, [this](int i) { m_model.setPaperPosition(i); });
+}
+
+void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
+{
+    auto *layout = new QGridLayout(page);
+    auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number) {
+        auto *edit = new NumericEdit(inches(), format, parent);
+        edit->setObjectName(QLatin1String(name));
+        edit->setMaximumWidth(80);
+        connect(edit, &NumericEdit::valueEdited, this, [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
+        return edit;
+    };
+    auto *margins = new QGroupBox(QStringLiteral("Margins"), page);
+    auto *m = new QGridLayout(margins);
+    fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::MarginTop);
+    fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom);
+    fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::MarginLeft);
+    fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::MarginRight);
+    m->addWidget(new QLabel(QStringLiteral("Top:"), margins), 0, 0);
+    m->addWidget(fpMarginTop, 0, 1);
+    m->addWidget(new QLabel(QStringLiteral("Bottom:"), margins), 1, 0);
+    m->addWidget(fpMarginBottom, 1, 1);
+    m->addWidget(new QLabel(QStringLiteral("Left:"), margins), 2, 0);
+    m->addWidget(fpMarginLeft, 2, 1);
+    m->addWidget(new QLabel(QStringLiteral("Right:"), margins), 3, 0);
+    m->addWidget(fpMarginRight, 3, 1);
+    layout->addWidget(margins, 0, 0, 2, 1);
+
+    auto *edge = new QGroupBox(QStringLiteral("From Edge"), page);
+    auto *e = new QGridLayout(edge);
+    fpHeader = box(edge, "fpHeader", PageSetupModel::Number::HeaderEdge);
+    fpFooter = box(edge, "fpFooter", PageSetupModel::Number::FooterEdge);
+    e->addWidget(new QLabel(QStringLiteral("Header:"), edge), 0, 0);
+    e->addWidget(fpHeader, 0, 1);
+    e->addWidget(new QLabel(QStringLiteral("Footer:"), edge), 1, 0);
+    e->addWidget(fpFooter, 1, 1);
+    layout->addWidget(edge, 0, 1);
+
+    auto *centre = new QGroupBox(QStringLiteral("Center on Page"), page);
+    auto *c = new QVBoxLayout(centre);
+    chkHorizontal = new QCheckBox(QStringLiteral("Horizontally"), centre);
+    chkHorizontal->setObjectName(QStringLiteral("chkHorizontal"));
+    chkVertical = new QCheckBox(QStringLiteral("Vertically"), centre);
+    chkVertical->setObjectName(QStringLiteral("chkVertical"));
+    c->addWidget(chkHorizontal);
+    c->addWidget(chkVertical);
+    layout->addWidget(centre, 1, 1);
+    layout->setRowStretch(2, 1);
+    connect(chkHorizontal, &QCheckBox::toggled, this, [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterHorizontally, on); });
+    connect(chkVertical, &QCheckBox::toggled, this, [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterVertically, on); });
+}
+
+void frmPageSetup::buildHeaderFooterPage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    auto grid = [page](const char *name) {
+        auto *g = new QTableWidget(3, 3, page);
+        g->setObjectName(QLatin1String(name));
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionMode(QAbstractItemView::NoSelection);
+        g->setFocusPolicy(Qt::NoFocus);
+        g->setShowGrid(false);
+        g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const int width = int(1560 * g->logicalDpiX() / 1440.0); // 1560 twips each
+        for (int c = 0; c < 3; ++c)
+            g->setColumnWidth(c, width);
+        const int row = g->fontMetrics().height() + 4;
+        for (int r = 0; r < 3; ++r)
+            g->setRowHeight(r, row);
+        g->setFixedSize(3 * width + 2 * g->frameWidth(), 3 * row + 2 * g->frameWidth());
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                g->setItem(r, c, new QTableWidgetItem);
+        return g;
+    };
+    auto list = [page](const char *name) {
+        auto *combo = new QComboBox(page);
+        combo->setObjectName(QLatin1String(name));
+        for (const char *text : PrintOptions::headerFooterChoices())
+            combo->addItem(QString::fromLatin1(text));
+        return combo;
+    };
+    gridHeader = grid("gridHeader");
+    cboHeader = list("cboHeader");
+    cboFooter = list("cboFooter");
+    gridFooter = grid("gridFooter");
+    layout->addWidget(gridHeader, 0, Qt::AlignHCenter);
+    auto *h = new QHBoxLayout;
+    h->addWidget(new QLabel(QStringLiteral("Header:"), page));
+    h->addWidget(cboHeader, 1);
+    layout->addLayout(h);
+    auto *f = new QHBoxLayout;
+    f->addWidget(new QLabel(QStringLiteral("Footer:"), page));
+    f->addWidget(cboFooter, 1);
+    layout->addLayout(f);
+    layout->addWidget(gridFooter, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    connect(cboHeader, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fillPreview(gridHeader, 0, i);
+        m_model.setHeaderChoice(i);
+    });
+    connect(cboFooter, &QComboBox::currentIndexChanged, this, [this](int i) {
+        fillPreview(gridFooter, 2, i);
+        m_model.setFooterChoice(i);
+    });
+}
+
+void frmPageSetup::buildSheetPage(QWidget *page)
+{
+    auto *layout = new QVBoxLayout(page);
+    auto *print = new QGroupBox(QStringLiteral("Print"), page);
+    auto *p = new QGridLayout(print);
+    auto check = [this, print](const char *name, const QString &caption, PageSetupModel::Check which) {
+        auto *box = new QCheckBox(caption, print);
+        box->setObjectName(QLatin1String(name));
+        connect(box, &QCheckBox::toggled, this, [this, which](bool on) { m_model.setCheck(which, on); });
+        return box;
+    };
+    chkGridlines = check("chkGridlines", QStringLiteral("Gridlines"), PageSetupModel::Check::GridLines);
+    chkColor = check("chkColor", QStringLiteral("Black and White"), PageSetupModel::Check::BlackAndWhite);
+    chkHeading = check("chkHeading", QStringLiteral("Repeat Columns Heading"), PageSetupModel::Check::RepeatHeading);
+    chkTitleComments = check("chkTitleComments", QStringLiteral("Title and Comments"), PageSetupModel::Check::TitleComments);
+    p->addWidget(chkGridlines, 0, 0);
+    p->addWidget(chkColor, 1, 0);
+    p->addWidget(chkHeading, 0, 1);
+    p->addWidget(chkTitleComments, 1, 1);
+    layout->addWidget(print);
+    layout->addWidget(new QLabel(QStringLiteral("Number of Rows per Page:"), page));
+    Slider1 = new QSlider(Qt::Horizontal, page);
+    Slider1->setObjectName(QStringLiteral("Slider1"));
+    Slider1->setRange(0, 6);
+    Slider1->setPageStep(1);
+    Slider1->setTickPosition(QSlider::TicksBelow);
+    Slider1->setTickInterval(1);
+    layout->addWidget(Slider1);
+    auto *ends = new QHBoxLayout;
+    ends->addWidget(new QLabel(QStringLiteral("Fewer"), page));
+    ends->addStretch(1);
+    ends->addWidget(new QLabel(QStringLiteral("More"), page));
+    layout->addLayout(ends);
+    layout->addStretch(1);
+    connect(Slider1, &QSlider::valueChanged, this, [this](int position) { m_model.setSliderPosition(position); });
+}
+
+void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
+{
+    const auto cells = PageSetupModel::previewCells(choice, today());
+    const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop};
+    for (int c = 0; c < 3; ++c) {
+        QTableWidgetItem *item = grid->item(row, c);
+        item->setText(cells[size_t(c)]);
+        item->setTextAlignment(align[c]);
+    }
+}
+
+void frmPageSetup::ShowPageOptions()
+{
+    const PrintOptions &o = m_model.pending();
+    (o.Orientation == -1 ? optPortrait : optLandscape)->setChecked(true);
+    fpScaling->setValue(double(o.Scaling));
+    cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
+    fpMarginTop->setValue(double(o.MarginTop));
+    fpMarginBottom->setValue(double(o.MarginBottom));
+    fpMarginLeft->setValue(double(o.MarginLeft));
+    fpMarginRight->setValue(double(o.MarginRight));
+    fpHeader->setValue(double(o.HeaderEdge));
+    fpFooter->setValue(double(o.FooterEdge));
+    chkHorizontal->setChecked(o.CenterHorizontally == 1);
+    chkVertical->setChecked(o.CenterVertically == 1);
+    cboHeader->setCurrentIndex(qBound(0, int(o.HeaderListIndex), cboHeader->count() - 1));
+    cboFooter->setCurrentIndex(qBound(0, int(o.FooterListIndex), cboFooter->count() - 1));
+    fillPreview(gridHeader, 0, cboHeader->currentIndex());
+    fillPreview(gridFooter, 2, cboFooter->currentIndex());
+    chkGridlines->setChecked(o.GridLines == 1);
+    chkColor->setChecked(o.BlackAndWhite == 1);
+    chkHeading->setChecked(o.RepeatHeading == 1);
+    chkTitleComments->setChecked(o.TitleComments == 1);
+    // A position the slider already holds sends no change: the pending spacing stays the
+    // record's (90 from a file stays 90 until the slider is moved).
+    const QSignalBlocker block(Slider1);
+    Slider1->setValue(PageSetupModel::sliderPosition(o.RowsPerPage));
+}
+
+void frmPageSetup::okClicked()
+{
+    if (!m_model.marginsFit(m_sampleText, m_firstColumnWidth)) {
+        m_messages.message(PageSetupModel::marginsTooBigMessage(), applicationTitle());
+        return;
+    }
+    commitAndClose(Outcome::Ok);
+}
+
+void frmPageSetup::commitAndClose(Outcome outcome)
+{
+    m_model.commit();
+    m_outcome = outcome;
+    QDialog::accept();
+}
+
+void frmPageSetup::reject()
+{
+    m_model.cancel();
+    m_outcome = Outcome::Cancel;
+    QDialog::reject();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The page setup dialog ("Page Setup"): the tabs "Page", "Margins", "Header / Footer" and
+// "Sheet" over the pending copy of a document's print settings (PageSetupModel, which holds the
+// rules). OK checks the margins on a page surface; Print and Print Preview commit and hand the
+// document on; they are hidden when the dialog is opened from the preview.
+#include <QDialog>
+
+class DisplayFormat;
+class MessageSink;
+class NumericEdit;
+class PageSetupModel;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabWidget;
+class QTableWidget;
+
+class frmPageSetup : public QDialog
+{
+    Q_OBJECT
+public:
+    enum class Outcome { Cancel, Ok, Print, PrintPreview };
+
+    // `sampleText` and `firstColumnWidth` (twips) are cell (1, 1) and column 0 of the visible
+    // grid, for the margin check of OK.
+    frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages, const QString &sampleText,
+                 int firstColumnWidth, bool fromPreview, QWidget *parent = nullptr);
+
+    Outcome outcome() const { return m_outcome; }
+    // The tab last selected, 1-based, until the program ends (0 before the first use).
+    static int gintPageSetupTab;
+
+    // Cancel, Esc and the close box: nothing is committed and OptionsChanged is 0.
+    void reject() override;
+
+private:
+    void buildPagePage(QWidget *page, const DisplayFormat &format);
+    void buildMarginsPage(QWidget *page, const DisplayFormat &format);
+    void buildHeaderFooterPage(QWidget *page);
+    void buildSheetPage(QWidget *page);
+    void ShowPageOptions();
+    void fillPreview(QTableWidget *grid, int row, int choice);
+    void okClicked();
+    void commitAndClose(Outcome outcome);
+
+    PageSetupModel &m_model;
+    MessageSink &m_messages;
+    QString m_sampleText;
+    int m_firstColumnWidth;
+    Outcome m_outcome = Outcome::Cancel;
+
+    QTabWidget *tabPage;
+    QRadioButton *optPortrait, *optLandscape;
+    NumericEdit *fpScaling;
+    QComboBox *cboPageSize;
+    NumericEdit *fpMarginTop, *fpMarginBottom, *fpMarginLeft, *fpMarginRight, *fpHeader, *fpFooter;
+    QCheckBox *chkHorizontal, *chkVertical;
+    QComboBox *cboHeader, *cboFooter;
+    QTableWidget *gridHeader, *gridFooter;
+    QCheckBox *chkGridlines, *chkColor, *chkHeading, *chkTitleComments;
+    QSlider *Slider1;
+    QPushButton *cmdOK, *cmdCancel, *cmdPrint, *cmdPrintPreview;
+};

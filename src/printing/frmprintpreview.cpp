@@ -1,0 +1,295 @@
+#include "frmprintpreview.h"
+
+#include "appstate.h"
+#include "documentgridtable.h"
+#include "frmpagesetup.h"
+#include "messagesink.h"
+#include "pagecomposer.h"
+#include "pagepreview.h"
+#include "pagesetupmodel.h"
+#include "printcommands.h"
+#include "printhost.h"
+#include "progress.h"
+#include "schedulegrid.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPointer<frmPrintPreview> g_openPreview;
+
+bool platformPrintDialog(QPrinter &printer, int pageCount, bool selection, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+    if (selection)
+        options |= QAbstractPrintDialog::PrintSelection;
+    dialog.setOptions(options);
+    dialog.setMinMax(1, pageCount);
+    dialog.setFromTo(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+frmPrintPreview::PrintDialogRunner &printDialogRunner()
+{
+    static frmPrintPreview::PrintDialogRunner runner = platformPrintDialog;
+    return runner;
+}
+
+} // namespace
+
+void frmPrintPreview::setPrintDialogRunner(PrintDialogRunner runner)
+{
+    printDialogRunner() = runner ? std::move(runner) : PrintDialogRunner(platformPrintDialog);
+}
+
+frmPrintPreview *frmPrintPreview::openPreview() { return g_openPreview.data(); }
+
+frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host, bool direct, QWidget *parent)
+    : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
+{
+    setObjectName(QStringLiteral("frmPrintPreview"));
+    setWindowTitle(target.caption);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 2, 4, 2);
+    auto button = [this, bar](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        return b;
+    };
+    cmdNext = button("cmdNext", QStringLiteral("Next"));
+    cmdPrevious = button("cmdPrevious", QStringLiteral("Previous"));
+    cboZoom = new QComboBox(this);
+    cboZoom->setObjectName(QStringLiteral("cboZoom"));
+    cboZoom->setEditable(false);
+    bar->addWidget(cboZoom);
+    cmdPrint = button("cmdPrint", QStringLiteral("Print..."));
+    cmdSetup = button("cmdSetup", QStringLiteral("Setup"));
+    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    bar->addStretch(1);
+    layout->addLayout(bar);
+
+    m_preview = new PagePreview(m_surface, this);
+    layout->addWidget(m_preview, 1);
+
+    connect(cmdNext, &QPushButton::clicked, this, &frmPrintPreview::next);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmPrintPreview::previous);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintPreview::printCommand);
+    connect(cmdSetup, &QPushButton::clicked, this, &frmPrintPreview::setup);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+
+    // The document window may go while the preview is open: the preview goes with it.
+    if (m_target.window)
+        connect(m_target.window, &QObject::destroyed, this, &QWidget::close);
+
+    if (!m_direct) {
+        m_surface.setBackdropColor(QColor(128, 128, 128));
+        ComposePages();
+    }
+    for (int zoom = 200; zoom >= 20; zoom -= 20)
+        cboZoom->addItem(QStringLiteral("%1%").arg(zoom));
+    cboZoom->setCurrentIndex(5); // 100%
+    m_surface.setZoom(100);
+    connect(cboZoom, &QComboBox::currentTextChanged, this, &frmPrintPreview::setZoomText);
+}
+
+frmPrintPreview::~frmPrintPreview() { restoreHost(); }
+
+bool frmPrintPreview::ComposePages()
+{
+    if (!m_target.visibleGrid || !m_target.state)
+        return false;
+    const CompositionInput input = PrintCommands::compositionInput(m_target);
+    const DocumentGridTable table(*m_target.visibleGrid);
+    PageComposer composer(table, input, m_surface);
+    const bool ok = composer.ComposePages(&m_host->progress());
+    m_host->progress().ShowProgressBar(false);
+    if (!ok)
+        m_host->messages().message(composer.errorMessage(), applicationTitle());
+    if (!m_direct) {
+        m_surface.setCurrentPage(1);
+        updateNavigation();
+        m_surface.ShowPage();
+    }
+    return ok;
+}
+
+void frmPrintPreview::updateNavigation()
+{
+    const int page = m_surface.CurrentPage(), count = m_surface.PageCount();
+    cmdPrevious->setEnabled(page > 1);
+    cmdNext->setEnabled(page < count);
+    m_host->setStatusText(QStringLiteral("Page %1 of %2").arg(page).arg(count));
+}
+
+void frmPrintPreview::next()
+{
+    if (m_surface.CurrentPage() >= m_surface.PageCount())
+        return;
+    m_surface.setCurrentPage(m_surface.CurrentPage() + 1);
+    m_surface.ShowPage();
+    updateNavigation();
+}
+
+void frmPrintPreview::previous()
+{
+    if (m_surface.CurrentPage() <= 1)
+        return;
+    m_surface.setCurrentPage(m_surface.CurrentPage() - 1);
+    m_surface.ShowPage();
+    updateNavigation();
+}
+
+void frmPrintPreview::setZoomText(const QString &entry)
+{
+    QString number = entry;
+    number.remove(QLatin1Char('%'));
+    bool ok = false;
+    const int zoom = number.toInt(&ok);
+    if (!ok)
+        return;
+    m_surface.setZoom(zoom);
+    m_surface.ShowPage();
+}
+
+void frmPrintPreview::setup()
+{
+    AppState &state = *m_target.state;
+    PageSetupModel model(state.documentSlots, m_target.slot);
+    const DocumentGridTable table(*m_target.visibleGrid);
+    const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
+    frmPageSetup dialog(model, state.format, m_host->messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
+                        true, m_host->mainWindow());
+    dialog.exec();
+    if (state.documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
+        ComposePages();
+}
+
+void frmPrintPreview::printCommand()
+{
+    // Without the preview the pages are composed first, so that the dialog offers the pages
+    // that will really print (scaling included).
+    if (m_direct && !ComposePages())
+        return;
+    if (m_surface.PageCount() == 0)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(m_target.caption);
+    if (!printDialogRunner()(printer, m_surface.PageCount(), !m_direct, m_host->mainWindow()))
+        return;
+    printer.setFullPage(true);
+    int first = 1, last = m_surface.PageCount();
+    switch (printer.printRange()) {
+    case QPrinter::Selection:
+    case QPrinter::CurrentPage:
+        first = last = m_surface.CurrentPage();
+        break;
+    case QPrinter::PageRange:
+        first = qMax(1, printer.fromPage());
+        last = printer.toPage() > 0 ? qMin(printer.toPage(), m_surface.PageCount()) : m_surface.PageCount();
+        break;
+    case QPrinter::AllPages:
+        break;
+    }
+    // Failures of the printer end the command without a message.
+    m_surface.PrintPages(printer, first, last);
+}
+
+void frmPrintPreview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmPrintPreview::restoreHost()
+{
+    if (m_restored)
+        return;
+    m_restored = true;
+    m_host->setBarsVisible(true);
+    m_host->setStatusText(QString());
+    QPointer<QMdiSubWindow> window = m_target.window;
+    if (!window)
+        return;
+    const auto state = Qt::WindowStates(gintDocWindowState);
+    ScheduleGrid *grid = m_shown ? m_target.detailedGrid : nullptr;
+    const int topRow = gintDocTopRow;
+    auto restore = [window, state, grid, topRow] {
+        if (!window)
+            return;
+        window->setWindowState(state);
+        if (grid)
+            grid->setTopRow(topRow);
+    };
+    auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (sub && m_shown) {
+        // Once the preview's sub-window is gone, so that the document area does not hand its
+        // maximized state on to the document window.
+        connect(sub, &QObject::destroyed, window, [window, restore] { QTimer::singleShot(0, window, restore); });
+    } else {
+        restore();
+    }
+}
+
+void frmPrintPreview::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (m_shown) {
+        restoreHost();
+        // The sub-window goes with its preview.
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+            sub->deleteLater();
+    }
+}
+
+frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (g_openPreview) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(g_openPreview->parentWidget()))
+            host->mdiArea()->setActiveSubWindow(sub);
+        return g_openPreview;
+    }
+    const int topRow = target.detailedGrid ? target.detailedGrid->topRow() : 0;
+    PrintHost &h = *host;
+    h.setBarsVisible(false);
+    const int windowState = target.window ? int(target.window->windowState()) : 0;
+    auto *preview = new frmPrintPreview(target, std::move(host), false);
+    preview->gintDocTopRow = topRow;
+    preview->gintDocWindowState = windowState;
+    preview->m_shown = true;
+    g_openPreview = preview;
+    QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowTitle(target.caption);
+    sub->showMaximized();
+    h.mdiArea()->setActiveSubWindow(sub);
+    preview->cmdClose->setFocus();
+    return preview;
+}
+
+void frmPrintPreview::PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    const int windowState = target.window ? int(target.window->windowState()) : 0;
+    frmPrintPreview preview(target, std::move(host), true);
+    preview.gintDocWindowState = windowState;
+    preview.printCommand();
+}

@@ -1,0 +1,141 @@
+#include "pagesetupmodel.h"
+
+#include "documentslots.h"
+#include "pagesurface.h"
+
+#include <QDate>
+#include <QLocale>
+
+#include <cmath>
+
+PageSetupModel::PageSetupModel(DocumentSlots &documentSlots, int slot) : m_slots(documentSlots), m_slot(slot) {}
+
+PrintOptions &PageSetupModel::rec() { return m_slots.printOptions(m_slot); }
+const PrintOptions &PageSetupModel::record() const { return m_slots.printOptions(m_slot); }
+bool PageSetupModel::changed() const { return record().OptionsChanged == -1; }
+
+void PageSetupModel::open()
+{
+    if (m_slots.state(m_slot).blnUntitled)
+        m_slots.SetPageOptionDefault(m_slot);
+    m_pending = record();
+}
+
+void PageSetupModel::opened() { rec().OptionsChanged = 0; }
+
+template <typename T> void PageSetupModel::set(T PrintOptions::*field, T value)
+{
+    m_pending.*field = value;
+    if (!(rec().*field == value))
+        rec().OptionsChanged = -1; // never set back by returning to the old value
+}
+
+void PageSetupModel::setPortrait(bool portrait) { set(&PrintOptions::Orientation, qint16(portrait ? -1 : 0)); }
+
+void PageSetupModel::setCheck(Check check, bool on)
+{
+    qint16 PrintOptions::*field = nullptr;
+    switch (check) {
+    case Check::GridLines: field = &PrintOptions::GridLines; break;
+    case Check::BlackAndWhite: field = &PrintOptions::BlackAndWhite; break;
+    case Check::RepeatHeading: field = &PrintOptions::RepeatHeading; break;
+    case Check::TitleComments: field = &PrintOptions::TitleComments; break;
+    case Check::CenterHorizontally: field = &PrintOptions::CenterHorizontally; break;
+    case Check::CenterVertically: field = &PrintOptions::CenterVertically; break;
+    }
+    set(field, qint16(on ? 1 : 0));
+}
+
+void PageSetupModel::setNumber(Number number, OptionalDouble inches)
+{
+    float PrintOptions::*field = nullptr;
+    switch (number) {
+    case Number::MarginTop: field = &PrintOptions::MarginTop; break;
+    case Number::MarginBottom: field = &PrintOptions::MarginBottom; break;
+    case Number::MarginLeft: field = &PrintOptions::MarginLeft; break;
+    case Number::MarginRight: field = &PrintOptions::MarginRight; break;
+    case Number::HeaderEdge: field = &PrintOptions::HeaderEdge; break;
+    case Number::FooterEdge: field = &PrintOptions::FooterEdge; break;
+    }
+    const double v = inches && std::isfinite(*inches) ? qBound(0.0, *inches, 100.0) : 0.0;
+    set(field, float(v));
+}
+
+void PageSetupModel::setScaling(OptionalDouble percent)
+{
+    const double v = percent && std::isfinite(*percent) ? qBound(10.0, *percent, 400.0) : 10.0;
+    set(&PrintOptions::Scaling, qint16(std::lround(v)));
+}
+
+void PageSetupModel::setPaperPosition(int position)
+{
+    set(&PrintOptions::PageSize, qint16(qBound(0, position, int(PrintOptions::paperSizes().size()) - 1) + 1));
+}
+
+void PageSetupModel::setHeaderChoice(int position)
+{
+    set(&PrintOptions::HeaderListIndex, qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
+}
+
+void PageSetupModel::setFooterChoice(int position)
+{
+    set(&PrintOptions::FooterListIndex, qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
+}
+
+void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::RowsPerPage, rowsPerPageAt(position)); }
+
+int PageSetupModel::sliderPosition(int rowsPerPage)
+{
+    // nearbyint rounds halves to the even neighbour: 90 gives 2.5, position 2.
+    return qBound(0, int(std::nearbyint((140 - rowsPerPage) / 20.0)), 6);
+}
+
+qint16 PageSetupModel::rowsPerPageAt(int position) { return qint16(140 - 20 * qBound(0, position, 6)); }
+
+std::array<QString, 3> PageSetupModel::previewCells(int choice, const QString &today)
+{
+    const QString page = QStringLiteral("Page 1"), file = QStringLiteral("File Name");
+    switch (choice) {
+    case 1: return {QString(), page, QString()};
+    case 2: return {QString(), file, QString()};
+    case 3: return {QString(), today, QString()};
+    case 4: return {QString(), file, page};
+    case 5: return {QString(), page, file};
+    case 6: return {QString(), page, today};
+    case 7: return {QString(), today, page};
+    }
+    return {};
+}
+
+bool PageSetupModel::marginsFit(const QString &sampleText, int firstColumnWidth) const
+{
+    PageSurface surface;
+    surface.StartDoc();
+    surface.setOrientation(m_pending.Orientation == -1 ? 0 : 1);
+    auto twips = [](float inches) { return int(std::nearbyint(double(inches) * 1440.0)); };
+    surface.setMarginTop(twips(m_pending.MarginTop));
+    surface.setMarginBottom(twips(m_pending.MarginBottom));
+    surface.setMarginLeft(twips(m_pending.MarginLeft));
+    surface.setMarginRight(twips(m_pending.MarginRight));
+    surface.setLineSpacing(record().RowsPerPage);
+    surface.MeasureText(sampleText);
+    const int line = surface.MeasuredHeight();
+    const bool fits = surface.PageHeight() - surface.MarginTop() - surface.MarginBottom() > 3 * line
+        && surface.PageWidth() - surface.MarginLeft() - surface.MarginRight() > firstColumnWidth;
+    surface.EndDoc();
+    return fits;
+}
+
+void PageSetupModel::commit()
+{
+    PrintOptions &r = rec();
+    if (r.OptionsChanged != -1)
+        return;
+    const qint16 initialized = r.OptionsInitialized;
+    r = m_pending;
+    r.OptionsInitialized = initialized;
+    r.OptionsChanged = -1;
+    m_slots.state(m_slot).blnChanged = -1;
+}
+
+void PageSetupModel::cancel() { rec().OptionsChanged = 0; }

@@ -1,0 +1,70 @@
+#pragma once
+// The rules of the page setup dialog, without widgets: the pending copy of a document's print
+// settings, the change flag, the slider mapping, the header and footer previews, the margin
+// check of OK and the commit. The dialog's controls call it; the tests drive it directly.
+#include "printoptions.h"
+#include "types.h"
+
+#include <QString>
+
+#include <array>
+
+class DocumentSlots;
+
+class PageSetupModel
+{
+public:
+    enum class Check { GridLines, BlackAndWhite, RepeatHeading, TitleComments, CenterHorizontally, CenterVertically };
+    enum class Number { MarginTop, MarginBottom, MarginLeft, MarginRight, HeaderEdge, FooterEdge };
+
+    // The dialog edits the record of `slot`.
+    PageSetupModel(DocumentSlots &documentSlots, int slot);
+
+    // Opening: an untitled document gets its defaults first (SetPageOptionDefault); then the
+    // record is copied into the pending copy (ReadPageOptions).
+    void open();
+    // After the controls were set from the pending copy: their events do not count as changes.
+    void opened();
+
+    const PrintOptions &pending() const { return m_pending; }
+    const PrintOptions &record() const;
+    int slot() const { return m_slot; }
+    // OptionsChanged of the record is -1.
+    bool changed() const;
+
+    void setPortrait(bool portrait);
+    void setCheck(Check check, bool on);
+    void setNumber(Number number, OptionalDouble inches); // empty: 0
+    void setScaling(OptionalDouble percent);              // empty: 10
+    void setPaperPosition(int position);                  // PageSize = position + 1
+    void setHeaderChoice(int position);
+    void setFooterChoice(int position);
+    void setSliderPosition(int position);                 // RowsPerPage = 140 - 20 x position
+
+    // Slider position of a spacing: (140 - spacing) / 20 to the nearest whole number, halves to
+    // the even neighbour, within 0-6.
+    static int sliderPosition(int rowsPerPage);
+    static qint16 rowsPerPageAt(int position);
+    // The literal words of the preview grids for a header or footer choice: left, centre, right.
+    static std::array<QString, 3> previewCells(int choice, const QString &today);
+
+    // The check of OK: on a default surface (Letter, default font) in the chosen orientation with
+    // the pending margins and the record's spacing, three lines of `sampleText` must fit the
+    // height inside the margins and `firstColumnWidth` (twips) the width.
+    bool marginsFit(const QString &sampleText, int firstColumnWidth) const;
+    static QString marginsTooBigMessage() { return QStringLiteral("The Margins are too Big"); }
+
+    // CommitPageOptions: when something changed, the pending copy goes into the record and the
+    // document is marked changed. OptionsChanged stays as it is for the caller.
+    void commit();
+    // Cancel: OptionsChanged = 0; the record is untouched.
+    void cancel();
+
+private:
+    PrintOptions &rec();
+    template <typename T> void set(T PrintOptions::*field, T value);
+
+    DocumentSlots &m_slots;
+    int m_slot;
+    PrintOptions m_pending;
+};

@@ -1,0 +1,475 @@
+#include "pagesurface.h"
+
+#include <QPagedPaintDevice>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr int kTwipsPerInch = 1440;
+constexpr int mm(double millimetres) { return int(millimetres * kTwipsPerInch / 25.4 + 0.5); }
+
+// Portrait width and height of the 13 papers, in the order of the paper list.
+const std::array<QSize, 13> kPapers = {{
+    {12240, 15840}, // Letter, 8 1/2 x 11 in.
+    {12240, 20160}, // Legal, 8 1/2 x 14 in.
+    {10800, 15120}, // Executive, 7 1/2 x 10 1/2 in.
+    {15840, 24480}, // Tabloid, 11 x 17 in.
+    {24480, 15840}, // Ledger, 17 x 11 in.
+    {7920, 12240},  // Statement, 5 1/2 x 8 1/2 in.
+    {12240, 18720}, // Folio, 8 1/2 x 13 in.
+    {mm(297), mm(420)}, // A3
+    {mm(210), mm(297)}, // A4
+    {mm(148), mm(210)}, // A5
+    {mm(250), mm(354)}, // B4
+    {mm(182), mm(257)}, // B5
+    {mm(215), mm(275)}, // Quarto
+}};
+
+int clampScaling(int percent) { return percent >= 10 && percent <= 400 ? percent : 100; }
+
+// Inside width at the drawing scale: the true width divided by the scale.
+int scaledInside(int paper, int marginA, int marginB, int scaling)
+{
+    const qint64 inside = qint64(paper) - marginA - marginB;
+    return int(inside * 100 / scaling);
+}
+
+} // namespace
+
+QSize PageSurface::paperTwips(int code)
+{
+    return code >= 1 && code <= int(kPapers.size()) ? kPapers[size_t(code - 1)] : kPapers[0];
+}
+
+QFont PageSurface::defaultFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+PageSurface::PageSurface() { setFont(defaultFont()); }
+
+PageSurface::~PageSurface() = default;
+
+void PageSurface::StartDoc()
+{
+    m_pages.clear();
+    m_fonts.clear();
+    m_fontIndex = -1;
+    m_headerTexts.clear();
+    m_header = m_footer = -1;
+    m_pages.emplace_back();
+    m_open = true;
+    m_currentPage = 1;
+}
+
+void PageSurface::snapshot(PageRecord &record) const
+{
+    const QSize paper = paperTwips(m_paperCode);
+    record.paperWidth = m_orientation == 1 ? paper.height() : paper.width();
+    record.paperHeight = m_orientation == 1 ? paper.width() : paper.height();
+    record.marginLeft = m_marginLeft;
+    record.marginTop = m_marginTop;
+    record.marginRight = m_marginRight;
+    record.marginBottom = m_marginBottom;
+    record.scalingX = m_scalingX;
+    record.scalingY = m_scalingY;
+    record.lineSpacing = m_lineSpacing;
+    record.padding = m_padding;
+    record.headerGap = m_headerGap;
+    record.header = m_header;
+    record.footer = m_footer;
+    record.headerFont = m_headerFont;
+    record.footerFont = m_footerFont;
+}
+
+void PageSurface::NewPage()
+{
+    if (m_pages.empty())
+        StartDoc();
+    snapshot(m_pages.back());
+    m_pages.emplace_back();
+    m_open = true;
+}
+
+void PageSurface::EndDoc()
+{
+    if (m_pages.empty())
+        StartDoc();
+    if (m_open)
+        snapshot(m_pages.back());
+    m_open = false;
+    m_currentPage = qBound(1, m_currentPage, PageCount());
+}
+
+void PageSurface::setCurrentPage(int page) { m_currentPage = qBound(1, page, qMax(1, PageCount())); }
+
+void PageSurface::setPaperSize(int code) { m_paperCode = code >= 1 && code <= int(kPapers.size()) ? code : 1; }
+void PageSurface::setOrientation(int orientation) { m_orientation = orientation == 1 ? 1 : 0; }
+void PageSurface::setMarginLeft(int twips) { m_marginLeft = qMax(0, twips); }
+void PageSurface::setMarginTop(int twips) { m_marginTop = qMax(0, twips); }
+void PageSurface::setMarginRight(int twips) { m_marginRight = qMax(0, twips); }
+void PageSurface::setMarginBottom(int twips) { m_marginBottom = qMax(0, twips); }
+void PageSurface::setScalingX(int percent) { m_scalingX = clampScaling(percent); }
+void PageSurface::setScalingY(int percent) { m_scalingY = clampScaling(percent); }
+void PageSurface::setLineSpacing(int twips) { m_lineSpacing = qMax(0, twips); }
+
+int PageSurface::PageWidth() const
+{
+    const QSize paper = paperTwips(m_paperCode);
+    const int width = m_orientation == 1 ? paper.height() : paper.width();
+    return m_marginLeft + m_marginRight + scaledInside(width, m_marginLeft, m_marginRight, m_scalingX);
+}
+
+int PageSurface::PageHeight() const
+{
+    const QSize paper = paperTwips(m_paperCode);
+    const int height = m_orientation == 1 ? paper.width() : paper.height();
+    return m_marginTop + m_marginBottom + scaledInside(height, m_marginTop, m_marginBottom, m_scalingY);
+}
+
+void PageSurface::setFont(const QFont &font)
+{
+    m_font = font;
+    if (m_font.pointSizeF() <= 0)
+        m_font.setPointSize(8);
+    m_fontIndex = -1;
+    QFont drawn = m_font;
+    // A point is 20 twips: a pixel size in twips measures and draws the same on every device.
+    drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
+    drawn.setHintingPreference(QFont::PreferNoHinting);
+    drawn.setKerning(false);
+    m_metrics = std::make_unique<QFontMetricsF>(drawn);
+    m_advances.fill(-1);
+    m_lineHeight = int(std::ceil(m_metrics->height()));
+}
+
+double PageSurface::advance(QStringView text) const
+{
+    double width = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u > 255)
+            return m_metrics->horizontalAdvance(text.toString());
+        float &a = m_advances[u];
+        if (a < 0)
+            a = float(m_metrics->horizontalAdvance(c));
+        width += a;
+    }
+    return width;
+}
+
+void PageSurface::setFontSize(double points)
+{
+    QFont font = m_font;
+    font.setPointSizeF(points > 0 && points < 1000 ? points : 8);
+    setFont(font);
+}
+
+const QFontMetricsF &PageSurface::metrics() const { return *m_metrics; }
+
+quint8 PageSurface::fontIndex()
+{
+    if (m_fontIndex < 0) {
+        QFont drawn = m_font;
+        drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
+        drawn.setHintingPreference(QFont::PreferNoHinting);
+        drawn.setKerning(false);
+        for (size_t i = 0; i < m_fonts.size(); ++i)
+            if (m_fonts[i] == drawn)
+                m_fontIndex = int(i);
+        if (m_fontIndex < 0) {
+            if (m_fonts.size() >= 255)
+                m_fonts.pop_back(); // far more fonts than any page uses: the newest slot is reused
+            m_fonts.push_back(drawn);
+            m_fontIndex = int(m_fonts.size()) - 1;
+        }
+    }
+    return quint8(m_fontIndex);
+}
+
+int PageSurface::LineHeight() const { return m_lineHeight; }
+int PageSurface::LineAdvance() const { return int(std::trunc(1.3 * LineHeight())); }
+int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(advance(text))); }
+
+void PageSurface::MeasureText(const QString &text)
+{
+    Q_UNUSED(text);
+    m_measured = LineHeight() + m_lineSpacing;
+}
+
+void PageSurface::reportLine(const QString &line)
+{
+    if (m_lineHandler)
+        m_lineHandler(line);
+}
+
+void PageSurface::WrapText(const QString &text)
+{
+    const double room = qMax(0, m_boxWidth - 2 * m_padding);
+    int lines = 0;
+    auto addLine = [&](const QString &line) {
+        reportLine(line);
+        ++lines;
+    };
+    // A paragraph per line break of the text (CR LF, LF or CR).
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    while (start <= n && n > 0) {
+        qsizetype end = start;
+        while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
+            ++end;
+        const QString paragraph = text.mid(start, end - start);
+        if (advance(paragraph) <= room || paragraph.size() <= 1) {
+            addLine(paragraph);
+        } else {
+            // Greedy: as many words as fit; a word wider than the box alone is cut where it must.
+            QString line;
+            qsizetype i = 0;
+            const qsizetype m = paragraph.size();
+            while (i < m) {
+                qsizetype wordEnd = i;
+                while (wordEnd < m && paragraph[wordEnd] != QLatin1Char(' '))
+                    ++wordEnd;
+                while (wordEnd < m && paragraph[wordEnd] == QLatin1Char(' '))
+                    ++wordEnd; // the spaces after a word stay with it
+                const QString word = paragraph.mid(i, wordEnd - i);
+                const QString candidate = line + word;
+                if (advance(QStringView(candidate).trimmed()) <= room) {
+                    line = candidate;
+                    i = wordEnd;
+                    continue;
+                }
+                if (!line.isEmpty()) {
+                    addLine(line.trimmed());
+                    line.clear();
+                    continue;
+                }
+                // The word alone is too wide: cut it, one character at least per line.
+                qsizetype k = 1;
+                while (i + k < wordEnd && advance(QStringView(paragraph).mid(i, k + 1)) <= room)
+                    ++k;
+                addLine(paragraph.mid(i, k));
+                i += k;
+            }
+            if (!line.trimmed().isEmpty())
+                addLine(line.trimmed());
+        }
+        if (end >= n)
+            break;
+        if (text[end] == QLatin1Char('\r') && end + 1 < n && text[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+        if (start == n) {
+            addLine(QString()); // a text ending in a line break ends with an empty line
+            break;
+        }
+    }
+    m_measured = lines == 0 ? 0 : LineHeight() + m_lineSpacing + (lines - 1) * LineAdvance();
+}
+
+void PageSurface::addText(const QString &text, bool boxed)
+{
+    if (m_pages.empty())
+        StartDoc();
+    PageRecord &record = m_pages.back();
+    Op op{};
+    op.x = m_x;
+    op.y = m_y;
+    op.w = m_boxWidth;
+    op.h = LineHeight() + m_lineSpacing;
+    op.kind = OpKind::Text;
+    op.align = quint8(m_align);
+    op.frame = boxed && m_frame ? 1 : 0;
+    op.fill = boxed && m_fill ? 1 : 0;
+    op.font = fontIndex();
+    op.lineColor = m_lineColor;
+    op.fillColor = m_fillColor;
+    const int width = text.isEmpty() ? 0 : TextWidth(text);
+    switch (m_align) {
+    case 1: op.textX = (m_boxWidth - width) / 2; break;
+    case 2: op.textX = m_boxWidth - m_padding - width; break;
+    default: op.textX = m_padding; break;
+    }
+    op.textStart = quint32(record.texts.size());
+    op.textLength = quint16(qMin<qsizetype>(text.size(), 65535));
+    record.texts.append(QStringView(text).left(op.textLength));
+    record.ops.push_back(op);
+}
+
+void PageSurface::PrintText(const QString &text) { addText(text, true); }
+
+void PageSurface::DrawRectangle(int x, int y, int width, int height)
+{
+    if (m_pages.empty())
+        StartDoc();
+    Op op{};
+    op.x = x;
+    op.y = y;
+    op.w = width;
+    op.h = height;
+    op.kind = OpKind::Rectangle;
+    op.frame = 1;
+    op.lineColor = m_lineColor;
+    op.fillColor = m_fillColor;
+    m_pages.back().ops.push_back(op);
+}
+
+void PageSurface::setHeaderText(const QString &parts)
+{
+    m_headerTexts.push_back(parts);
+    m_header = int(m_headerTexts.size()) - 1;
+    m_headerFont = fontIndex();
+    if (!m_pages.empty() && m_open) {
+        m_pages.back().header = m_header;
+        m_pages.back().headerFont = m_headerFont;
+    }
+}
+
+void PageSurface::setFooterText(const QString &parts)
+{
+    m_headerTexts.push_back(parts);
+    m_footer = int(m_headerTexts.size()) - 1;
+    m_footerFont = fontIndex();
+    if (!m_pages.empty() && m_open) {
+        m_pages.back().footer = m_footer;
+        m_pages.back().footerFont = m_footerFont;
+    }
+}
+
+QString PageSurface::headerText(int page) const
+{
+    const int k = this->page(page).header;
+    return k >= 0 ? m_headerTexts[size_t(k)] : QString();
+}
+
+QString PageSurface::footerText(int page) const
+{
+    const int k = this->page(page).footer;
+    return k >= 0 ? m_headerTexts[size_t(k)] : QString();
+}
+
+void PageSurface::ShowPage()
+{
+    if (m_showHandler)
+        m_showHandler();
+}
+
+void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY) const
+{
+    if (pageNumber < 1 || pageNumber > PageCount())
+        return;
+    const PageRecord &record = page(pageNumber);
+    painter.save();
+    painter.scale(dpiX / kTwipsPerInch, dpiY / kTwipsPerInch);
+    // On paper a line of about half a point; on a screen one pixel at any zoom.
+    QPen pen(Qt::black);
+    if (dpiX >= 300) {
+        pen.setWidth(10);
+    } else {
+        pen.setWidth(0);
+        pen.setCosmetic(true);
+    }
+    const int lineHeight = LineHeight();
+
+    auto drawParts = [&](const QString &parts, quint8 font, bool top) {
+        if (parts.isEmpty() || font >= m_fonts.size())
+            return;
+        const QStringList p = parts.split(QLatin1Char('|'));
+        painter.setFont(m_fonts[font]);
+        painter.setPen(Qt::black);
+        const QFontMetricsF fm(m_fonts[font]);
+        const double height = fm.height();
+        double y = top ? record.marginTop - record.headerGap - height
+                       : record.paperHeight - record.marginBottom + record.headerGap;
+        y = qBound(0.0, y, qMax(0.0, record.paperHeight - height));
+        const double baseline = y + fm.ascent();
+        const double left = record.marginLeft, right = record.paperWidth - record.marginRight;
+        if (p.size() > 0 && !p[0].isEmpty())
+            painter.drawText(QPointF(left, baseline), p[0]);
+        if (p.size() > 1 && !p[1].isEmpty())
+            painter.drawText(QPointF((left + right - fm.horizontalAdvance(p[1])) / 2, baseline), p[1]);
+        if (p.size() > 2 && !p[2].isEmpty())
+            painter.drawText(QPointF(right - fm.horizontalAdvance(p[2]), baseline), p[2]);
+    };
+    if (record.header >= 0)
+        drawParts(m_headerTexts[size_t(record.header)], record.headerFont, true);
+    if (record.footer >= 0)
+        drawParts(m_headerTexts[size_t(record.footer)], record.footerFont, false);
+
+    painter.translate(record.marginLeft, record.marginTop);
+    painter.scale(record.scalingX / 100.0, record.scalingY / 100.0);
+    int font = -1;
+    QRgb penColour = qRgb(0, 0, 0);
+    pen.setColor(QColor::fromRgb(penColour));
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    std::vector<double> ascents(m_fonts.size(), -1);
+    for (const Op &op : record.ops) {
+        const QRect box(op.x, op.y, op.w, op.h);
+        if (op.kind == OpKind::Text && op.fill)
+            painter.fillRect(box, QColor::fromRgb(op.fillColor));
+        if (op.frame) {
+            if (op.lineColor != penColour) {
+                penColour = op.lineColor;
+                pen.setColor(QColor::fromRgb(penColour));
+            }
+            painter.setPen(pen);
+            painter.drawRect(box);
+        }
+        if (op.kind != OpKind::Text || op.textLength == 0 || op.font >= m_fonts.size())
+            continue;
+        if (op.font != font) {
+            font = op.font;
+            painter.setFont(m_fonts[size_t(font)]);
+            if (ascents[size_t(font)] < 0)
+                ascents[size_t(font)] = QFontMetricsF(m_fonts[size_t(font)]).ascent();
+        }
+        painter.setPen(Qt::black);
+        const double baseline = op.y + record.lineSpacing / 2.0 + ascents[size_t(font)];
+        painter.drawText(QPointF(op.x + op.textX, baseline),
+                         QString::fromRawData(record.texts.constData() + op.textStart, op.textLength));
+    }
+    Q_UNUSED(lineHeight);
+    painter.restore();
+}
+
+bool PageSurface::PrintPages(QPagedPaintDevice &device, int first, int last) const
+{
+    first = qMax(1, first);
+    last = qMin(PageCount(), last);
+    if (first > last)
+        return true;
+    // The paper by its standard name where it has one, so that a printer takes it from the right
+    // tray; the drawing keeps the twips of the paper list.
+    auto layoutOf = [this](int pageNumber) {
+        const PageRecord &record = page(pageNumber);
+        const double w = record.paperWidth / double(kTwipsPerInch), h = record.paperHeight / double(kTwipsPerInch);
+        const QPageSize size(QSizeF(qMin(w, h), qMax(w, h)), QPageSize::Inch, QString(), QPageSize::ExactMatch);
+        return QPageLayout(size, w > h ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                           QPageLayout::Inch);
+    };
+    device.setPageLayout(layoutOf(first));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int p = first; p <= last; ++p) {
+        if (p > first) {
+            const QPageLayout layout = layoutOf(p);
+            if (!(layout == device.pageLayout()))
+                device.setPageLayout(layout);
+            if (!device.newPage())
+                return false;
+        }
+        paintPage(painter, p, device.logicalDpiX(), device.logicalDpiY());
+    }
+    return painter.end();
+}

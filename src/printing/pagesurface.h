@@ -1,0 +1,200 @@
+#pragma once
+// The page surface the printing code draws on: a document of pages kept as drawing records in
+// twips (1440 per inch), measured and laid out once and played onto any device afterwards: the
+// preview widget, a printer or a PDF writer. No page image is ever kept; a page is drawn from its
+// records when it is shown or printed, so the preview, the paper and the PDF look the same.
+//
+// Coordinates of the drawing calls are twips from the top-left corner inside the margins, y
+// downwards, at the drawing scale: with ScalingX = 50 a 1440-twip box comes out half an inch
+// wide. PageWidth and PageHeight report the paper as the drawing sees it (margins at their true
+// size, the area inside them divided by the scale), so that a layout that tests
+// "PageHeight - MarginTop - MarginBottom" finds the room it really has at that scale.
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+class PageSurface
+{
+public:
+    // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
+    static QSize paperTwips(int code);
+    // The font of the grids (8-point DejaVu Sans), the surface's default.
+    static QFont defaultFont();
+
+    PageSurface();
+    ~PageSurface();
+    PageSurface(const PageSurface &) = delete;
+    PageSurface &operator=(const PageSurface &) = delete;
+
+    // New empty document with page 1 open / next page (CurrentX and CurrentY kept) / last page
+    // closed. Settings (paper, margins, font, colours) stay as they were.
+    void StartDoc();
+    void NewPage();
+    void EndDoc();
+    // Pages of the last ended document (the open one while composing); the page shown, 1-based.
+    int PageCount() const { return int(m_pages.size()); }
+    int CurrentPage() const { return m_currentPage; }
+    void setCurrentPage(int page);
+
+    int PaperSize() const { return m_paperCode; }
+    void setPaperSize(int code);          // outside 1-13: Letter
+    int Orientation() const { return m_orientation; }
+    void setOrientation(int orientation); // 0 portrait, 1 landscape
+    int MarginLeft() const { return m_marginLeft; }
+    int MarginTop() const { return m_marginTop; }
+    int MarginRight() const { return m_marginRight; }
+    int MarginBottom() const { return m_marginBottom; }
+    void setMarginLeft(int twips);
+    void setMarginTop(int twips);
+    void setMarginRight(int twips);
+    void setMarginBottom(int twips);
+    // The paper in the present orientation, the area inside the margins at the drawing scale.
+    int PageWidth() const;
+    int PageHeight() const;
+    int ScalingX() const { return m_scalingX; }
+    int ScalingY() const { return m_scalingY; }
+    void setScalingX(int percent); // 10-400; anything else is taken as 100
+    void setScalingY(int percent);
+
+    int LineSpacing() const { return m_lineSpacing; }
+    void setLineSpacing(int twips);
+    QFont Font() const { return m_font; }
+    void setFont(const QFont &font);
+    double FontSize() const { return m_font.pointSizeF(); }
+    void setFontSize(double points);
+    // Inner padding of a box's text, left and right; gap between header/footer and the body.
+    void setTextPadding(int twips) { m_padding = qMax(0, twips); }
+    void setHeaderGap(int twips) { m_headerGap = qMax(0, twips); }
+
+    int CurrentX() const { return m_x; }
+    int CurrentY() const { return m_y; }
+    void setCurrentX(int twips) { m_x = twips; }
+    void setCurrentY(int twips) { m_y = twips; }
+    int BoxWidth() const { return m_boxWidth; }
+    void setBoxWidth(int twips) { m_boxWidth = qMax(0, twips); }
+    int TextAlign() const { return m_align; }
+    void setTextAlign(int align) { m_align = align >= 0 && align <= 2 ? align : 0; } // 0 left, 1 centre, 2 right
+    int BoxFrame() const { return m_frame; }
+    int BoxFill() const { return m_fill; }
+    void setBoxFrame(int on) { m_frame = on ? 1 : 0; }
+    void setBoxFill(int on) { m_fill = on ? 1 : 0; }
+    QColor LineColor() const { return QColor::fromRgb(m_lineColor); }
+    QColor FillColor() const { return QColor::fromRgb(m_fillColor); }
+    void setLineColor(const QColor &colour) { m_lineColor = colour.rgb(); }
+    void setFillColor(const QColor &colour) { m_fillColor = colour.rgb(); }
+
+    // One line of text: MeasuredHeight = LineHeight + LineSpacing.
+    void MeasureText(const QString &text);
+    // Breaks the text into lines that fit BoxWidth (at spaces, inside a word only when the word
+    // alone is wider) and at its line breaks; reports each line in order to the line handler.
+    // MeasuredHeight of n lines: LineHeight + LineSpacing + (n - 1) * LineAdvance. Draws nothing.
+    void WrapText(const QString &text);
+    void setLineHandler(std::function<void(const QString &)> handler) { m_lineHandler = std::move(handler); }
+    int MeasuredHeight() const { return m_measured; }
+    // One line without the spacing, and the distance between the lines of a wrapped block.
+    int LineHeight() const;
+    int LineAdvance() const;
+    // Width of a text in the present font, twips.
+    int TextWidth(const QString &text) const;
+
+    // One line at CurrentX, CurrentY, aligned in BoxWidth; with BoxFrame and BoxFill a box of the
+    // line's height (LineHeight + LineSpacing) outlined in LineColor and filled with FillColor.
+    void PrintText(const QString &text);
+    // An outline in LineColor.
+    void DrawRectangle(int x, int y, int width, int height);
+    // "left|centre|right" in the top (bottom) margin of this page and the pages after it.
+    void setHeaderText(const QString &parts);
+    void setFooterText(const QString &parts);
+
+    // The preview: the page CurrentPage at Zoom percent on BackdropColor. ShowPage tells the
+    // preview widget (its show handler) to show CurrentPage again.
+    int Zoom() const { return m_zoom; }
+    void setZoom(int percent) { m_zoom = qBound(10, percent, 400); }
+    QColor BackdropColor() const { return m_backdrop; }
+    void setBackdropColor(const QColor &colour) { m_backdrop = colour; }
+    void ShowPage();
+    void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
+
+    // Sends pages first..last (1-based, clipped to the document) to a printer or PDF writer.
+    // False when the device could not be opened.
+    bool PrintPages(QPagedPaintDevice &device, int first, int last) const;
+    bool PrintCurrentPage(QPagedPaintDevice &device) const { return PrintPages(device, m_currentPage, m_currentPage); }
+
+    // Drawing records, for the preview, the devices and the tests.
+    enum class OpKind : quint8 { Text, Rectangle };
+    struct Op
+    {
+        qint32 x, y, w, h;      // twips inside the margins, at the drawing scale
+        qint32 textX;           // where the text starts, from x (the alignment in the box)
+        quint32 textStart;      // into the page's text buffer
+        quint16 textLength;
+        OpKind kind;
+        quint8 align : 2, frame : 1, fill : 1;
+        quint8 font;            // into fonts()
+        QRgb lineColor, fillColor;
+    };
+    struct PageRecord
+    {
+        int paperWidth = 0, paperHeight = 0; // twips, in the page's orientation
+        int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
+        int scalingX = 100, scalingY = 100;
+        int lineSpacing = 0, padding = 0, headerGap = 0;
+        int header = -1, footer = -1;         // into the document's header texts
+        quint8 headerFont = 0, footerFont = 0;
+        std::vector<Op> ops;
+        QString texts;
+    };
+    const PageRecord &page(int page) const { return m_pages.at(size_t(page - 1)); }
+    QString opText(const PageRecord &record, const Op &op) const { return record.texts.mid(op.textStart, op.textLength); }
+    QString headerText(int page) const;  // "" when the page has none
+    QString footerText(int page) const;
+    const std::vector<QFont> &fonts() const { return m_fonts; }
+
+    // Draws one page on a painter whose device has the given resolution, paper at the origin.
+    void paintPage(QPainter &painter, int page, double dpiX, double dpiY) const;
+
+private:
+    void snapshot(PageRecord &record) const;
+    quint8 fontIndex();
+    const QFontMetricsF &metrics() const;
+    // Width of a text in twips: the sum of the cached advances of its characters when all are
+    // Latin-1 (kerning is off, so that is what the line takes), else measured by the font.
+    double advance(QStringView text) const;
+    void addText(const QString &text, bool boxed);
+    void reportLine(const QString &line);
+
+    std::vector<PageRecord> m_pages;
+    std::vector<QFont> m_fonts;            // as drawn: pixel size = points x 20 (twips)
+    std::vector<QString> m_headerTexts;
+    int m_header = -1, m_footer = -1;
+    quint8 m_headerFont = 0, m_footerFont = 0;
+    bool m_open = false;
+    int m_currentPage = 1;
+
+    int m_paperCode = 1, m_orientation = 0;
+    int m_marginLeft = 0, m_marginTop = 0, m_marginRight = 0, m_marginBottom = 0;
+    int m_scalingX = 100, m_scalingY = 100;
+    int m_lineSpacing = 0, m_padding = 0, m_headerGap = 0;
+    QFont m_font;
+    int m_fontIndex = -1;                 // m_font's entry in m_fonts, -1 not yet entered
+    mutable std::unique_ptr<QFontMetricsF> m_metrics;
+    mutable std::array<float, 256> m_advances{};   // per Latin-1 character, -1 not yet measured
+    int m_lineHeight = 0;
+    int m_x = 0, m_y = 0, m_boxWidth = 1440, m_align = 0, m_frame = 0, m_fill = 0;
+    QRgb m_lineColor = qRgb(0, 0, 0), m_fillColor = qRgb(255, 255, 255);
+    int m_measured = 0;
+    std::function<void(const QString &)> m_lineHandler;
+
+    int m_zoom = 100;
+    QColor m_backdrop = QColor(128, 128, 128);
+    std::function<void()> m_showHandler;
+};

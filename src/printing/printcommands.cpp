@@ -1,0 +1,105 @@
+#include "printcommands.h"
+
+#include "appstate.h"
+#include "documentgridtable.h"
+#include "frmpagesetup.h"
+#include "frmprintpreview.h"
+#include "loandocument.h"
+#include "messagesink.h"
+#include "pagesetupmodel.h"
+#include "pdfexport.h"
+#include "printhost.h"
+#include "progress.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QLocale>
+
+CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
+{
+    CompositionInput in;
+    const AppState &state = *target.state;
+    in.options = state.documentSlots.printOptions(target.slot);
+    if (target.doc) {
+        in.gstrTitle = target.doc->gstrTitle;
+        in.gstrComments = target.doc->gstrComments;
+    }
+    in.caption = target.caption;
+    in.dateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    in.gintRowInterval = state.gintRowInterval;
+    in.gvarRowIntervalColor = state.gvarRowIntervalColor;
+    return in;
+}
+
+void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (!target.state || !target.visibleGrid)
+        return;
+    AppState &state = *target.state;
+    PageSetupModel model(state.documentSlots, target.slot);
+    const DocumentGridTable table(*target.visibleGrid);
+    const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
+    frmPageSetup dialog(model, state.format, host->messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
+                        false, host->mainWindow());
+    dialog.exec();
+    switch (dialog.outcome()) {
+    case frmPageSetup::Outcome::Print:
+        PrintDocument(target, std::move(host));
+        break;
+    case frmPageSetup::Outcome::PrintPreview:
+        OpenPrintPreview(target, std::move(host));
+        break;
+    case frmPageSetup::Outcome::Ok:
+    case frmPageSetup::Outcome::Cancel:
+        break;
+    }
+}
+
+void PrintCommands::OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (target.state && target.visibleGrid)
+        frmPrintPreview::OpenPrintPreview(target, std::move(host));
+}
+
+void PrintCommands::PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (target.state && target.visibleGrid)
+        frmPrintPreview::PrintDocument(target, std::move(host));
+}
+
+void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (!target.state || !target.visibleGrid)
+        return;
+    const CompositionInput input = compositionInput(target);
+    const DocumentGridTable table(*target.visibleGrid);
+    PageSurface surface;
+    PageComposer composer(table, input, surface);
+    const bool composed = composer.ComposePages(&host->progress());
+    host->progress().ShowProgressBar(false);
+    if (!composed) {
+        host->messages().message(composer.errorMessage(), applicationTitle());
+        return;
+    }
+    // Beside the document, under its name.
+    const QFileInfo document(target.doc && !target.doc->gstrFileName.isEmpty() ? target.doc->gstrFileName : target.caption);
+    QString name = document.completeBaseName() + QStringLiteral(".pdf");
+    if (document.isAbsolute())
+        name = document.absolutePath() + QLatin1Char('/') + name;
+    QString path = host->saveFileName(name, QStringLiteral("PDF Files (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += QStringLiteral(".pdf");
+        // The dialog confirmed the name without the extension; ask for the one we write.
+        if (QFileInfo::exists(path)
+            && host->messages().askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?").arg(path),
+                                               applicationTitle(), MessageSink::Icon::Question)
+                   != MessageSink::Answer::Yes)
+            return;
+    }
+    QString reason;
+    if (!PdfExport::write(surface, path, &reason, target.caption))
+        host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason), applicationTitle(),
+                                 MessageSink::Icon::Critical);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The printing commands of the main window, for the active document: File > Page Setup,
+// Print Preview, Print and Export to PDF.
+#include "pagecomposer.h"
+#include "printtarget.h"
+
+#include <memory>
+
+class PrintHost;
+
+namespace PrintCommands {
+
+// Page setup; its Print and Print Preview buttons go on to PrintDocument and OpenPrintPreview.
+void showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+void OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+void PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+// The same pages into a PDF file the user chooses, written through a temporary file.
+void exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+
+// What a composition of the target reads: its page setup, title, comments, caption, today's
+// date and the shading settings.
+CompositionInput compositionInput(const PrintTarget &target);
+
+} // namespace PrintCommands

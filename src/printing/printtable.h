@@ -1,0 +1,19 @@
+#pragma once
+// What the page composer prints: a table whose row 0 is the heading row and rows 1 to R-1 the
+// body, each column with its width in twips and its alignment code (1 left, 4 centre, 7 right),
+// in one font. The desktop's visible grid, the schedule of a document and its summary figures
+// are each one of these.
+#include <QFont>
+#include <QString>
+
+class PrintTable
+{
+public:
+    virtual ~PrintTable() = default;
+    virtual int rowCount() const = 0;    // R, the heading row included
+    virtual int columnCount() const = 0;
+    virtual QString text(int row, int column) const = 0;
+    virtual qint16 alignment(int column) const = 0;
+    virtual int columnWidth(int column) const = 0; // twips
+    virtual QFont font() const = 0;
+};

@@ -1,0 +1,118 @@
+// prentiva-cli pdf: the schedule or the summary of a document in a PDF, read back with pdftotext;
+// the messages and exit codes of the other commands; an unwritable OUT leaves no file.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int code = -1;
+    QString out, err;
+};
+
+Run run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool needs no display of its own
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+Run cli(const QStringList &args) { return run(QStringLiteral(PRENTIVA_CLI), args); }
+
+const QString carLoan = QStringLiteral(CLI_DATA "/carloan.pva");
+} // namespace
+
+class tst_CliPdf : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void schedule();
+    void summary();
+    void refusals_data();
+    void refusals();
+    void unwritableOutLeavesNoFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_CliPdf::initTestCase()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("poppler-utils (pdftotext) are not installed");
+}
+
+void tst_CliPdf::schedule()
+{
+    const QString out = m_dir.filePath("car.pdf");
+    const Run r = cli({"pdf", carLoan, out});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    const Run text = run("pdftotext", {"-layout", out, "-"});
+    QCOMPARE(text.code, 0);
+    // The default page setup: the page number in the header, the file name without its folder
+    // in the footer, the column titles, the first payment.
+    QVERIFY2(text.out.contains("Page 1"), qPrintable(text.out.left(300)));
+    QVERIFY2(text.out.contains("carloan.pva") && !text.out.contains(CLI_DATA), qPrintable(text.out.right(300)));
+    QVERIFY(text.out.contains("No."));
+    QVERIFY(text.out.contains("$103.28"));
+    QVERIFY(text.out.contains("1/15/1999"));
+    QVERIFY(!QFile::exists(out + ".tmp"));
+}
+
+void tst_CliPdf::summary()
+{
+    const QString out = m_dir.filePath("car-summary.pdf");
+    const Run r = cli({"pdf", carLoan, out, "--summary", "--date-format", "yyyy-MM-dd"});
+    QCOMPARE(r.code, 0);
+    const Run text = run("pdftotext", {"-layout", out, "-"});
+    QVERIFY2(text.out.contains("Loan Type") && text.out.contains("Personal Loan"), qPrintable(text.out));
+    QVERIFY2(text.out.contains("1999-01-15"), qPrintable(text.out));
+    QVERIFY(!text.out.contains("Opening Balance"));
+}
+
+void tst_CliPdf::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no output") << QStringList{"pdf", carLoan} << 2 << "usage: prentiva-cli pdf FILE.pva OUT.pdf";
+    QTest::newRow("unknown option") << QStringList{"pdf", carLoan, "x.pdf", "--landscape"} << 2 << "Unknown option --landscape.";
+    QTest::newRow("missing file") << QStringList{"pdf", "/nonexistent/x.pva", "x.pdf"} << 1
+                                  << "File '/nonexistent/x.pva' does not exist.";
+}
+
+void tst_CliPdf::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const Run r = cli(args);
+    QCOMPARE(r.code, code);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(!QFile::exists("x.pdf"));
+}
+
+void tst_CliPdf::unwritableOutLeavesNoFile()
+{
+    const QString folder = m_dir.filePath("out");
+    QVERIFY(QDir().mkdir(folder));
+    const QString out = folder + "/missing/car.pdf";
+    const Run r = cli({"pdf", carLoan, out});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(out)), qPrintable(r.err));
+    QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(tst_CliPdf)
+#include "tst_clipdf.moc"

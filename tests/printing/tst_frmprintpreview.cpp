@@ -1,0 +1,337 @@
+// The preview window, the print command and the page setup dialog, driven through their
+// widgets with a stand-in for the main window: paging and its buttons, the status text, the
+// zoom list, the bars hidden while the preview is open, the page range of a print, Setup, and
+// the dialog's buttons and margin check.
+#include "frmpagesetup.h"
+#include "frmprintpreview.h"
+#include "messagesink.h"
+#include "pagesetupmodel.h"
+#include "printhost.h"
+#include "progress.h"
+#include "schedulefixture.h"
+#include "schedulegrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTabWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class Messages final : public MessageSink
+{
+public:
+    QStringList texts;
+    void message(const QString &text, const QString &, Icon) override { texts << text; }
+    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+};
+
+// What the preview sees of a main window; the test reads what was asked of it.
+struct HostState
+{
+    QMdiArea *area = nullptr;
+    bool barsVisible = true;
+    QString status;
+    Messages messages;
+};
+
+class Host final : public PrintHost
+{
+public:
+    explicit Host(HostState &state) : m(state) {}
+    QWidget *mainWindow() override { return m.area; }
+    QMdiArea *mdiArea() override { return m.area; }
+    void setBarsVisible(bool visible) override { m.barsVisible = visible; }
+    void setStatusText(const QString &text) override { m.status = text; }
+    ProgressSink &progress() override { return NullProgress::instance(); }
+    MessageSink &messages() override { return m.messages; }
+    QString saveFileName(const QString &, const QString &) override { return {}; }
+
+private:
+    HostState &m;
+};
+
+int pdfPages(const QString &path)
+{
+    QProcess p;
+    p.start("pdfinfo", {path});
+    p.waitForFinished(30000);
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+} // namespace
+
+class tst_frmPrintPreview : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void onePageDocument();
+    void pagingForwardAndBack();
+    void zoomList();
+    void closingRestoresTheMainWindow();
+    void printPageRange();
+    void printWithoutPreviewOffersNoSelection();
+    void setupCancelLeavesThePages();
+    void setupFromThePreviewHidesPrintButtons();
+    void marginsTooBigKeepsTheDialogOpen();
+
+private:
+    PrintTarget target();
+    void show(int payments);
+
+    std::unique_ptr<ScheduleFixture> m_fixture;
+    std::unique_ptr<QMdiArea> m_area;
+    QPointer<QMdiSubWindow> m_docWindow;
+    ScheduleGrid *m_grid = nullptr;
+    HostState m_host;
+};
+
+void tst_frmPrintPreview::init()
+{
+    m_area = std::make_unique<QMdiArea>();
+    m_area->resize(1000, 800);
+    m_host = {};
+    m_host.area = m_area.get();
+}
+
+void tst_frmPrintPreview::cleanup()
+{
+    frmPrintPreview::setPrintDialogRunner({});
+    m_area.reset();
+    m_fixture.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto leaked = QApplication::topLevelWidgets();
+    int visible = 0;
+    for (QWidget *w : leaked)
+        visible += w->isVisible() ? 1 : 0;
+    QCOMPARE(visible, 0);
+}
+
+void tst_frmPrintPreview::show(int payments)
+{
+    m_fixture = std::make_unique<ScheduleFixture>(100000, 0.06, 0, payments, 700);
+    for (auto &w : m_fixture->columns().Width)
+        w = 800;
+    m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).applyDefaults();
+    m_fixture->calculate();
+    m_grid = new ScheduleGrid(*m_fixture->doc, m_fixture->state);
+    m_grid->refreshAfterCalculate(nullptr);
+    m_docWindow = m_area->addSubWindow(m_grid);
+    m_docWindow->setWindowTitle("loan.pva");
+    m_area->show();
+    m_docWindow->show();
+}
+
+PrintTarget tst_frmPrintPreview::target()
+{
+    PrintTarget t;
+    t.state = &m_fixture->state;
+    t.slot = m_fixture->doc->slot;
+    t.doc = m_fixture->doc.get();
+    t.visibleGrid = m_grid;
+    t.caption = "loan.pva";
+    t.window = m_docWindow;
+    t.detailedGrid = m_grid;
+    return t;
+}
+
+void tst_frmPrintPreview::onePageDocument()
+{
+    show(10);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QVERIFY(preview);
+    QCOMPARE(preview->surface().PageCount(), 1);
+    QVERIFY(!preview->nextButton()->isEnabled());
+    QVERIFY(!preview->previousButton()->isEnabled());
+    QCOMPARE(m_host.status, "Page 1 of 1");
+    QCOMPARE(preview->zoomList()->currentText(), "100%");
+    QCOMPARE(preview->zoomList()->count(), 10);
+    QVERIFY(preview->parentWidget()->isMaximized());
+    preview->close();
+}
+
+void tst_frmPrintPreview::pagingForwardAndBack()
+{
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    const int pages = preview->surface().PageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QVERIFY(preview->nextButton()->isEnabled());
+    for (int p = 2; p <= pages; ++p)
+        QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
+    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QVERIFY(!preview->nextButton()->isEnabled());
+    QCOMPARE(m_host.status, QStringLiteral("Page %1 of %1").arg(pages));
+    QTest::mouseClick(preview->previousButton(), Qt::LeftButton);
+    QVERIFY(preview->nextButton()->isEnabled());
+    for (int p = pages - 1; p > 1; --p)
+        QTest::mouseClick(preview->previousButton(), Qt::LeftButton);
+    QVERIFY(!preview->previousButton()->isEnabled());
+    QCOMPARE(m_host.status, QStringLiteral("Page 1 of %1").arg(pages));
+    // Only one preview at a time.
+    QCOMPARE(frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host)), preview);
+    preview->close();
+}
+
+void tst_frmPrintPreview::zoomList()
+{
+    show(10);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    preview->zoomList()->setCurrentIndex(preview->zoomList()->findText("40%"));
+    QCOMPARE(preview->surface().Zoom(), 40);
+    preview->close();
+}
+
+void tst_frmPrintPreview::closingRestoresTheMainWindow()
+{
+    show(150);
+    m_grid->setTopRow(40);
+    const int top = m_grid->topRow();
+    const Qt::WindowStates state = m_docWindow->windowState();
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QVERIFY(!m_host.barsVisible);
+    m_grid->setTopRow(1);
+    QTest::keyClick(preview, Qt::Key_Escape);
+    QVERIFY(m_host.barsVisible);
+    QCOMPARE(m_host.status, QString());
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QTRY_COMPARE(m_grid->topRow(), top);
+    QCOMPARE(m_docWindow->windowState(), state);
+}
+
+void tst_frmPrintPreview::printPageRange()
+{
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo is not installed");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("range.pdf");
+    show(250);
+    bool selectionOffered = false;
+    frmPrintPreview::setPrintDialogRunner([&](QPrinter &printer, int pageCount, bool selection, QWidget *) {
+        selectionOffered = selection;
+        if (pageCount < 5)
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        return true;
+    });
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QVERIFY(preview->surface().PageCount() >= 5);
+    preview->printCommand();
+    QVERIFY(selectionOffered); // from the preview, the page shown can be printed
+    QCOMPARE(pdfPages(path), 2);
+    preview->close();
+}
+
+void tst_frmPrintPreview::printWithoutPreviewOffersNoSelection()
+{
+    show(150);
+    bool called = false, selectionOffered = true;
+    int pages = 0;
+    frmPrintPreview::setPrintDialogRunner([&](QPrinter &, int pageCount, bool selection, QWidget *) {
+        called = true;
+        selectionOffered = selection;
+        pages = pageCount;
+        return false; // Cancel: nothing is printed, no message
+    });
+    frmPrintPreview::PrintDocument(target(), std::make_unique<Host>(m_host));
+    QVERIFY(called);
+    QVERIFY(!selectionOffered);
+    QVERIFY(pages >= 3);
+    QVERIFY(m_host.messages.texts.isEmpty());
+    QVERIFY(m_host.barsVisible);
+    QVERIFY(!frmPrintPreview::openPreview());
+}
+
+void tst_frmPrintPreview::setupCancelLeavesThePages()
+{
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->reject();
+    });
+    preview->setup();
+    QCOMPARE(preview->surface().CurrentPage(), 2); // not recomposed
+    // A change recomposes and goes back to page 1.
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QComboBox *>("cboPageSize")->setCurrentIndex(1); // Legal
+        dialog->findChild<QPushButton *>("cmdOK")->click();
+    });
+    const int before = preview->surface().PageCount();
+    preview->setup();
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
+    preview->close();
+}
+
+void tst_frmPrintPreview::setupFromThePreviewHidesPrintButtons()
+{
+    show(10);
+    const int slot = m_fixture->doc->slot;
+    for (bool fromPreview : {true, false}) {
+        PageSetupModel model(m_fixture->state.documentSlots, slot);
+        frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 600, fromPreview);
+        QCOMPARE(dialog.findChild<QPushButton *>("cmdPrint")->isHidden(), fromPreview);
+        QCOMPARE(dialog.findChild<QPushButton *>("cmdPrintPreview")->isHidden(), fromPreview);
+        QCOMPARE(dialog.windowTitle(), "Page Setup");
+        // The tab last used is the one shown next time.
+        dialog.findChild<QTabWidget *>("tabPage")->setCurrentIndex(3);
+    }
+    QCOMPARE(frmPageSetup::gintPageSetupTab, 4);
+    const PrintOptions before = m_fixture->state.documentSlots.printOptions(slot);
+    PageSetupModel model(m_fixture->state.documentSlots, slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 600, false);
+    QCOMPARE(dialog.findChild<QTabWidget *>("tabPage")->currentIndex(), 3);
+    QCOMPARE(dialog.findChild<QSlider *>("Slider1")->value(), 3);
+    dialog.findChild<QPushButton *>("cmdOK")->click();
+    QCOMPARE(dialog.outcome(), frmPageSetup::Outcome::Ok);
+    QVERIFY(m_fixture->state.documentSlots.printOptions(slot) == before); // nothing touched, nothing changed
+}
+
+void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
+{
+    show(10);
+    const int slot = m_fixture->doc->slot;
+    PageSetupModel model(m_fixture->state.documentSlots, slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 720, false);
+    dialog.show();
+    auto *left = dialog.findChild<QLineEdit *>("fpMarginLeft");
+    auto *right = dialog.findChild<QLineEdit *>("fpMarginRight");
+    for (QLineEdit *box : {left, right}) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "4");
+    }
+    dialog.findChild<QPushButton *>("cmdOK")->click();
+    QCOMPARE(m_host.messages.texts, QStringList{"The Margins are too Big"});
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(model.pending().MarginLeft, 4.0f);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
+    dialog.findChild<QPushButton *>("cmdCancel")->click();
+    QCOMPARE(int(m_fixture->state.documentSlots.printOptions(slot).OptionsChanged), 0);
+}
+
+QTEST_MAIN(tst_frmPrintPreview)
+#include "tst_frmprintpreview.moc"

@@ -1,0 +1,145 @@
+// The page surface: paper, orientation and scale, wrapping, and the header carried to later pages.
+#include "pagesurface.h"
+
+#include <QTest>
+
+class tst_PageSurface : public QObject
+{
+    Q_OBJECT
+private slots:
+    void paper_data();
+    void paper();
+    void scalingWidensTheDrawingPage();
+    void wrapReportsLinesInOrder_data();
+    void wrapReportsLinesInOrder();
+    void headerCarriesToLaterPages();
+    void recordsKeepTwipsAndText();
+};
+
+void tst_PageSurface::paper_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("Letter portrait, 8.5 x 11 in") << 1 << 0 << 12240 << 15840;
+    QTest::newRow("Letter landscape swaps") << 1 << 1 << 15840 << 12240;
+    QTest::newRow("Ledger is 17 x 11 in portrait") << 5 << 0 << 24480 << 15840;
+    QTest::newRow("A4, 210 x 297 mm") << 9 << 0 << 11906 << 16838;
+    QTest::newRow("Quarto, 215 x 275 mm, landscape") << 13 << 1 << 15591 << 12189;
+    QTest::newRow("unknown code 0 is Letter") << 0 << 0 << 12240 << 15840;
+}
+
+void tst_PageSurface::paper()
+{
+    QFETCH(int, code);
+    QFETCH(int, orientation);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    PageSurface s;
+    s.setPaperSize(code);
+    s.setOrientation(orientation);
+    QCOMPARE(s.PageWidth(), width);
+    QCOMPARE(s.PageHeight(), height);
+}
+
+void tst_PageSurface::scalingWidensTheDrawingPage()
+{
+    // At 50 % the area inside the margins holds twice the twips; the margins stay as they are.
+    PageSurface s;
+    s.setMarginLeft(720);
+    s.setMarginRight(720);
+    s.setMarginTop(1440);
+    s.setMarginBottom(0);
+    s.setScalingX(50);
+    s.setScalingY(50);
+    QCOMPARE(s.PageWidth() - s.MarginLeft() - s.MarginRight(), 2 * (12240 - 1440));
+    QCOMPARE(s.PageHeight() - s.MarginTop(), 2 * (15840 - 1440));
+    s.setScalingX(0); // a broken record prints at normal size rather than dividing by zero
+    QCOMPARE(s.ScalingX(), 100);
+}
+
+void tst_PageSurface::wrapReportsLinesInOrder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("fits on one line") << "Opening Balance" << 4000 << QStringList{"Opening Balance"};
+    QTest::newRow("breaks at the space") << "Opening Balance" << 1300 << QStringList{"Opening", "Balance"};
+    QTest::newRow("line breaks of the comments") << "first\r\nsecond\nthird" << 8640
+                                                 << QStringList{"first", "second", "third"};
+    QTest::newRow("a word wider than the box is cut") << "WWWWWWWWWWWW" << 800 << QStringList{"WWW", "WWW", "WWW", "WWW"};
+    QTest::newRow("empty text: no line") << "" << 1000 << QStringList{};
+}
+
+void tst_PageSurface::wrapReportsLinesInOrder()
+{
+    QFETCH(QString, text);
+    QFETCH(int, boxWidth);
+    QFETCH(QStringList, lines);
+    PageSurface s;
+    s.setTextPadding(30);
+    s.setLineSpacing(80);
+    s.setBoxWidth(boxWidth);
+    QStringList reported;
+    s.setLineHandler([&](const QString &line) { reported << line; });
+    s.WrapText(text);
+    if (QTest::currentDataTag() == QByteArray("a word wider than the box is cut")) {
+        // The cut depends on the font; each piece fits and together they are the word.
+        QVERIFY2(reported.size() > 1, qPrintable(reported.join('/')));
+        QCOMPARE(reported.join(QString()), text);
+        for (const QString &piece : reported)
+            QVERIFY2(s.TextWidth(piece) <= boxWidth - 60 || piece.size() == 1, qPrintable(piece));
+    } else {
+        QCOMPARE(reported, lines);
+    }
+    const int n = int(reported.size());
+    QCOMPARE(s.MeasuredHeight(), n == 0 ? 0 : s.LineHeight() + 80 + (n - 1) * s.LineAdvance());
+    QVERIFY(s.PageCount() == 0); // wrapping draws nothing
+}
+
+void tst_PageSurface::headerCarriesToLaterPages()
+{
+    PageSurface s;
+    s.StartDoc();
+    s.setHeaderText("|Page 1|");
+    s.NewPage();
+    s.NewPage();
+    s.setFooterText("|loan.pva|");
+    s.EndDoc();
+    QCOMPARE(s.PageCount(), 3);
+    QCOMPARE(s.headerText(1), "|Page 1|");
+    QCOMPARE(s.headerText(3), "|Page 1|");
+    QCOMPARE(s.footerText(2), QString());
+    QCOMPARE(s.footerText(3), "|loan.pva|");
+}
+
+void tst_PageSurface::recordsKeepTwipsAndText()
+{
+    PageSurface s;
+    s.StartDoc();
+    s.setCurrentX(1440);
+    s.setCurrentY(720);
+    s.setBoxWidth(2000);
+    s.setTextAlign(2);
+    s.setBoxFrame(1);
+    s.setLineColor(QColor(0, 0, 255));
+    s.PrintText("1,234.56");
+    s.DrawRectangle(10, 20, 30, 40);
+    s.EndDoc();
+    const auto &page = s.page(1);
+    QCOMPARE(page.ops.size(), size_t(2));
+    const auto &text = page.ops[0];
+    QCOMPARE(s.opText(page, text), "1,234.56");
+    QCOMPARE(QPoint(text.x, text.y), QPoint(1440, 720));
+    QCOMPARE(text.w, 2000);
+    QCOMPARE(int(text.frame), 1);
+    QCOMPARE(text.lineColor, qRgb(0, 0, 255));
+    // Right-aligned: the text ends at the box's right edge less the padding.
+    QCOMPARE(text.textX + s.TextWidth("1,234.56"), 2000);
+    QCOMPARE(int(page.ops[1].kind), int(PageSurface::OpKind::Rectangle));
+    QCOMPARE(s.CurrentX(), 1440); // drawing does not move the position
+}
+
+QTEST_MAIN(tst_PageSurface)
+#include "tst_pagesurface.moc"

@@ -1,0 +1,139 @@
+// The main window's printing commands: the preview hides the toolbar and the menus and shows
+// "Page 1 of n" in the status bar, and closing it brings them back; Export to PDF writes the
+// pages to the file chosen and says why when it cannot.
+#include "appstate.h"
+#include "fakes.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "frmprintpreview.h"
+#include "pagesurface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+class tst_PrintCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void previewHidesAndRestoresTheBars();
+    void summaryViewPrintsTheSummaryGrid();
+    void exportToPdf();
+    void exportToAnUnwritableFolder();
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_files;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_dialogs;
+    frmMain *m_main = nullptr;
+};
+
+void tst_PrintCommands::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
+void tst_PrintCommands::init()
+{
+    openSettingsStore()->clear();
+    m_state = std::make_unique<AppState>();
+    m_messages = FakeMessages();
+    m_dialogs = FakeFiles();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    QVERIFY(m_main->activeDocument());
+}
+
+void tst_PrintCommands::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void tst_PrintCommands::previewHidesAndRestoresTheBars()
+{
+    QVERIFY(m_main->toolBar()->isVisible());
+    m_main->actions().mnuFilePrintPreview->trigger();
+    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    QVERIFY(preview);
+    QVERIFY(!m_main->toolBar()->isVisible());
+    for (QAction *menu : m_main->menuBar()->actions())
+        QVERIFY2(!menu->isVisible(), qPrintable(menu->text()));
+    QCOMPARE(m_main->statusBar()->currentMessage(), QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount()));
+    preview->close();
+    QVERIFY(m_main->toolBar()->isVisible());
+    int menus = 0;
+    for (QAction *menu : m_main->menuBar()->actions())
+        menus += menu->isVisible() ? 1 : 0;
+    QCOMPARE(menus, 6); // File, Edit, View, Format, Window, Help
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+}
+
+void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
+{
+    m_main->activeDocument()->setView(frmChild::View::Summary);
+    m_main->actions().mnuFilePrintPreview->trigger();
+    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    QVERIFY(preview);
+    const PageSurface &s = preview->surface();
+    QCOMPARE(s.PageCount(), 1);
+    // Its first line is the heading row: no boxes; the other lines are boxed body rows.
+    const auto &page = s.page(1);
+    QStringList texts;
+    bool headingBoxed = true, bodyBoxed = false;
+    for (const auto &op : page.ops) {
+        if (op.kind != PageSurface::OpKind::Text)
+            continue;
+        const QString text = s.opText(page, op);
+        texts << text;
+        if (text == "Loan Type")
+            headingBoxed = op.frame;
+        if (text == "Loan Amount")
+            bodyBoxed = op.frame;
+    }
+    QVERIFY2(texts.contains("Loan Type") && texts.contains("Mortgage Loan"), qPrintable(texts.join('|')));
+    QVERIFY(!headingBoxed);
+    QVERIFY(bodyBoxed);
+    QVERIFY(!texts.contains("Opening Balance"));
+    preview->close();
+}
+
+void tst_PrintCommands::exportToPdf()
+{
+    const QString path = m_files.filePath("mortgage");
+    m_dialogs.saveAnswers << path;
+    m_main->actions().mnuFileExportPdf->trigger();
+    QCOMPARE(m_dialogs.saveDefaults.value(0), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pdf"));
+    QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
+    QFile pdf(path + ".pdf"); // the extension the dialog left off
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+}
+
+void tst_PrintCommands::exportToAnUnwritableFolder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/out.pdf");
+    m_dialogs.saveAnswers << path;
+    m_main->actions().mnuFileExportPdf->trigger();
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(path)),
+             qPrintable(m_messages.boxes[0].text));
+    QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+QTEST_MAIN(tst_PrintCommands)
+#include "tst_printcommands.moc"
