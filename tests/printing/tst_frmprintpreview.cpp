@@ -262,7 +262,7 @@ void tst_frmPrintPreview::printWithoutPreviewOffersNoSelection()
 
 void tst_frmPrintPreview::setupCancelLeavesThePages()
 {
-    show(150);
+    show(400); // enough rows that Letter and Legal need different page counts
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
     QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
     QTimer::singleShot(0, [] {
@@ -280,6 +280,7 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
         dialog->findChild<QPushButton *>("cmdOK")->click();
     });
     const int before = preview->surface().PageCount();
+    QVERIFY(before >= 4);
     preview->setup();
     QCOMPARE(preview->surface().CurrentPage(), 1);
     QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
