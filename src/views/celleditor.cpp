@@ -1,4 +1,5 @@
 #include "celleditor.h"
+#include "numericvalidator.h"
 
 #include "displayformat.h"
 #include "documenteditor.h"
@@ -17,27 +18,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTableView>
-#include <QValidator>
 
 namespace {
-
-// Keeps the box to what its column can hold, by the same rules as every number box.
-class CellValidator : public QValidator
-{
-public:
-    CellValidator(const NumericFormat &format, const QLocale &locale, QObject *parent)
-        : QValidator(parent), m_format(format), m_locale(locale)
-    {
-    }
-    State validate(QString &input, int &) const override
-    {
-        return m_format.acceptsWhileTyping(input, m_locale) ? Acceptable : Invalid;
-    }
-
-private:
-    NumericFormat m_format;
-    QLocale m_locale;
-};
 
 QString notNumericMessage() { return QStringLiteral("Only numeric values are allowed. Previous value will be restored."); }
 
@@ -167,7 +149,7 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     // A current cell scrolled out of sight comes into view before the box is laid over it.
     v->scrollTo(current);
     d->column = column;
-    d->box->setValidator(new CellValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
+    d->box->setValidator(new NumericValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
     d->box->setText(text);
     const bool percent = column == CellEditRules::EditColumn::AnnualRate;
     d->percentSign->setVisible(percent);

@@ -1,31 +1,9 @@
 #include "numericedit.h"
+#include "numericvalidator.h"
 
 #include <QFocusEvent>
 #include <QTimer>
-#include <QValidator>
 
-namespace {
-
-// Refuses keystrokes that the field cannot hold; the formatted text set while the box has no
-// focus is not typed and never validated.
-class NumericValidator : public QValidator
-{
-public:
-    NumericValidator(const NumericFormat &format, const QLocale &locale, QObject *parent)
-        : QValidator(parent), m_format(format), m_locale(locale)
-    {
-    }
-    State validate(QString &input, int &) const override
-    {
-        return m_format.acceptsWhileTyping(input, m_locale) ? Acceptable : Invalid;
-    }
-
-private:
-    NumericFormat m_format;
-    QLocale m_locale;
-};
-
-} // namespace
 
 NumericEdit::NumericEdit(const NumericFormat &format, const DisplayFormat &display, QWidget *parent)
     : QLineEdit(parent), m_format(format), m_display(display)
