@@ -15,6 +15,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr size_t kMaxPoints = 400;
+} // namespace
+
 QColor ComparisonView::lineColour(int loan)
 {
     static const QColor colours[] = {QColor(31, 94, 168), QColor(222, 110, 24), QColor(46, 139, 87), QColor(128, 70, 160)};
@@ -74,7 +78,13 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
     double maxValue = 0;
     for (int k = 0; k < int(loans.size()); ++k) {
         QList<QPointF> points;
-        for (const auto &[date, balance] : LoanComparison::balanceCurve(*loans[size_t(k)].doc)) {
+        // A few hundred points draw a smooth line; a 90000-period schedule needs no more.
+        const auto curve = LoanComparison::balanceCurve(*loans[size_t(k)].doc);
+        const size_t step = std::max<size_t>(1, (curve.size() + kMaxPoints - 1) / kMaxPoints);
+        for (size_t i = 0; i < curve.size(); ++i) {
+            if (i % step != 0 && i + 1 != curve.size())
+                continue;
+            const auto &[date, balance] = curve[i];
             const QDate d = Functions::ToQDate(date);
             if (!d.isValid())
                 continue;
