@@ -10,25 +10,20 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "longdocument.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString g_document;
 
-// A weekly mortgage of $300,000 at 0.25 % whose term of 90000 payments ends before it is repaid.
+// The long document with a few lump sums.
 QString writeLongDocument(const QString &dir)
 {
     AppState state;
     LoanDocument doc(&state.format);
-    doc.gintLoanType = 1;
-    doc.gdblLoanAmount = 300000;
-    doc.gdblAnnualRate = 0.0025;
-    doc.glngAmortization = 1731;
-    doc.gintFreqOfInst = 4;
-    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-    doc.mdblNperTerm = 90000;
-    doc.gdblBasicPayment = 14.50;
+    fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
         const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, k * 50);
         doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("100"), due + 3);

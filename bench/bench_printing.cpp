@@ -18,31 +18,20 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "longdocument.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// 90000 weekly payments that repay 250,000 at 0.26 % a year about the end of the term: the
-// amortization (1731 years) and the last payment date (year 3755) stay within the program's
-// limits, and every amount stays an ordinary amount.
+// The long document with its slot, a column layout and the default page setup.
 struct LongDocument
 {
     AppState state;
     LoanDocument doc{&state.format};
     LongDocument()
     {
-        doc.gintLoanType = 1;
-        doc.gintCompounding = 0;
-        doc.gdblLoanAmount = 250000;
-        doc.gdblAnnualRate = 0.0026;
-        doc.glngAmortization = 1731;
-        doc.gintAmortUnit = 0;
-        doc.gintFreqOfInst = 4;
-        doc.gintPeriodsPerYearIndex = 0;
-        doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-        doc.mdblNperTerm = 90000;
-        doc.gdblBasicPayment = 12.64;
-        doc.gstrTitle = QStringLiteral("Long weekly schedule");
+        fillLongWeeklyLoan(doc);
         doc.slot = state.documentSlots.AllocateDocumentSlot();
         state.documentSlots.Documents(doc.slot) = &doc;
         ColumnProperties &columns = state.documentSlots.columns(doc.slot);
@@ -51,12 +40,6 @@ struct LongDocument
         for (auto &w : columns.Width)
             w = 1400;
         state.documentSlots.printOptions(doc.slot).applyDefaults();
-        doc.Calculate();
-        // The lowest payment in cents that still repays within the term, found from above.
-        while (doc.gridMain0.rowCount() < 90002 && doc.gdblBasicPayment > 12.5) {
-            doc.gdblBasicPayment -= 0.01;
-            doc.Calculate();
-        }
     }
     CompositionInput input() const
     {
