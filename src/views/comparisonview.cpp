@@ -8,7 +8,6 @@
 
 #include <QChart>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QLineSeries>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,6 +36,7 @@ ComparisonView::ComparisonView(QWidget *parent) : QWidget(parent), m_table(new Q
     // All rows in view: the table is as tall as its rows, the chart takes the rest.
     m_table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the window scrolls, not the table
     m_table->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_chart->setMinimumHeight(240);
     auto *layout = new QVBoxLayout(this);
@@ -70,8 +70,9 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
     m_table->resizeColumnsToContents();
     m_table->resizeRowsToContents();
     m_table->setFixedHeight(m_table->horizontalHeader()->height() + m_table->verticalHeader()->length()
-                            + 2 * m_table->frameWidth()
-                            + (m_table->horizontalScrollBar()->isVisible() ? m_table->horizontalScrollBar()->height() : 0));
+                            + 2 * m_table->frameWidth());
+    m_table->setMinimumWidth(m_table->verticalHeader()->width() + m_table->horizontalHeader()->length()
+                             + 2 * m_table->frameWidth());
 
     chart()->chart()->removeAllSeries();
     QDate first, last;
