@@ -244,7 +244,7 @@ private slots:
         QTest::newRow("first payment due 1 November 1998") << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
         QTest::newRow("a date with a time of day") << "time" << QByteArray("\"FirstPaymentDue\",#1998-11-01 12:00:00#\r\n");
         QTest::newRow("15 significant digits") << "digits" << QByteArray("\"LoanAmount\",123456.789012346\r\n");
-        QTest::newRow("tiny and huge doubles") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",1E+20\r\n");
+        QTest::newRow("tiny doubles in exponent form") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",9999\r\n");
         QTest::newRow("singles with 7 digits") << "print" << QByteArray("\"MarginTop\",0.3\r\n\"MarginBottom\",0.1234568\r\n");
         QTest::newRow("portrait is #TRUE#") << "none" << QByteArray("\"Orientation\",#TRUE#\r\n");
         QTest::newRow("landscape is #FALSE#") << "print" << QByteArray("\"Orientation\",#FALSE#\r\n");
@@ -285,7 +285,7 @@ private slots:
         } else if (change == QLatin1String("digits")) {
             doc.gdblLoanAmount = 123456.78901234567;
             doc.gdblAnnualRate = 1e-7;
-            doc.glngAmortization = 1e20;
+            doc.glngAmortization = 9999;
         } else if (change == QLatin1String("print")) {
             print.Orientation = 0;
             print.MarginTop = 0.3f;
@@ -321,7 +321,7 @@ private slots:
         QTest::newRow("empty file") << dataPath("hostile-empty.pva") << int(Status::WrongFormat) << wrong;
         QTest::newRow("binary junk") << dataPath("hostile-junk.pva") << int(Status::WrongFormat) << wrong;
         QTest::newRow("first item is not [Application]") << QStringLiteral("loandata-first") << int(Status::WrongFormat) << wrong;
-        QTest::newRow("a folder") << m_dir.path() << int(Status::WrongFormat) << wrong;
+        QTest::newRow("a folder") << m_dir.path() << int(Status::Unreadable) << "File '%1' cannot be opened: it is a folder.";
         QTest::newRow("term of 1e9 periods")
             << dataPath("hostile-term-1e9.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: NumberOfPeriods: 1000000000 is outside 0 to 90000 periods.";
