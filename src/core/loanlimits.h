@@ -25,6 +25,21 @@ constexpr int MaxPeriods = LoanCode::MaxPeriods;
 // Title and comments, in characters as the document holds them (a CR LF line break counts two).
 constexpr int MaxTextLength = 1024 * 1024;
 
+// A title or comments as the document file can keep them: the characters windows-1252 cannot
+// store left out, and no more than `maxLength` characters as the document holds them (a line
+// break `\n` counts two, as the file stores it as CR LF). `leftOut` names what was dropped.
+struct StorableText
+{
+    QString text;
+    QString leftOut;       // the distinct characters left out, in order of appearance
+    bool shortened = false; // cut at the length cap
+    qsizetype maxLength = MaxTextLength;
+    bool changed() const { return shortened || !leftOut.isEmpty(); }
+    // A short note for the user: "The file cannot store these characters, left out: 房 🏠".
+    QString note() const;
+};
+StorableText storableText(QStringView text, qsizetype maxLength = MaxTextLength);
+
 // Whether `value` lies in [lo, hi] as the document file holds it: numbers are written with 15
 // significant digits, so a value just below a limit may be written as the limit's neighbour
 // above it. Checking the written form keeps what was accepted readable after a save.

@@ -2,6 +2,7 @@
 
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 
 #include <cmath>
 
@@ -38,14 +39,14 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
     switch (field) {
     case Field::PurchasePrice:
     case Field::DownDollars:
-    case Field::AmountBorrowed: return {K::Money, 2, 0, 9999999999.0};
+    case Field::AmountBorrowed: return {K::Money, 2, 0, LoanLimits::MaxPrice};
     case Field::DownPercent:
     case Field::CMHC:
-    case Field::AnnualRate: return {K::Percent, 3, 0, 1000};
+    case Field::AnnualRate: return {K::Percent, 3, 0, LoanLimits::MaxPercent};
     case Field::LoanAmount:
-    case Field::BasicPayment: return {K::Money, 2, 0, 9999999999.99};
-    case Field::Amortization: return {K::Decimal, 3, 0, 9999};
-    case Field::TermNper: return {K::Whole, 0, 1, double(LoanCode::MaxPeriods)};
+    case Field::BasicPayment: return {K::Money, 2, 0, LoanLimits::MaxAmount};
+    case Field::Amortization: return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
+    case Field::TermNper: return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
     default: return {};
     }
 }
