@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 const char *const kUsage =
     "prentiva-cli COMMAND ...\n"
@@ -17,8 +19,15 @@ const char *const kUsage =
 
 int main(int argc, char **argv)
 {
+    // A write beyond the file size limit then fails with "File too large" like any failed
+    // save, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    // The raw arguments: QCoreApplication::arguments() would turn a file name that is not valid
+    // UTF-8 into another name.
+    QStringList args;
+    if (!Cli::decodedArguments(argc - 1, argv + 1, args))
+        return Cli::kUsage;
     if (args.isEmpty())
         return Cli::usage(QString::fromLatin1(kUsage));
     const QString command = args.takeFirst();

@@ -6,8 +6,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // A save beyond the file size limit fails with "File too large" and the document stays
+    // open, instead of the signal ending the program with the work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The document type is registered first, at every start; a failure never stops the start.
     FileAssociation::registerForCurrentUser();
