@@ -52,6 +52,7 @@ public:
     QString gstrPathName;
     QString gstrFileName;
     int slot = 0;
+    bool readWithNotice = false; // opened with the corruption notice: see DamagedSave
 
     ChangeTable gridAnnualRate;
     ChangeTable gridBasicPayment;

@@ -1118,6 +1118,7 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (printRepaired)
         notes << QStringLiteral("Page setup values that could not be used have been reset to their defaults.");
     result.message = notes.join(QLatin1Char('\n'));
+    doc.readWithNotice = !result.message.isEmpty();
     return result;
 }
 

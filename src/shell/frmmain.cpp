@@ -2,6 +2,7 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "damagedsave.h"
 #include "dialogfilechooser.h"
 #include "documentfile.h"
 #include "frmabout.h"
@@ -759,6 +760,8 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                                            "The document stays open with its changes.")
                                 .arg(QDir::toNativeSeparators(path), error),
                             applicationTitle(), MessageSink::Icon::Warning);
+    } else {
+        DamagedSave::saved(child->doc());
     }
     return ok;
 }
@@ -768,6 +771,11 @@ bool frmMain::saveDocument(frmChild *child)
     DocumentState &state = m_state.documentSlots.state(child->slot());
     if (state.blnUntitled)
         return saveDocumentAs(child);
+    switch (DamagedSave::beforeSave(child->doc(), child->doc().gstrFileName, *m_messages)) {
+    case DamagedSave::Decision::SaveAs: return saveDocumentAs(child);
+    case DamagedSave::Decision::Cancel: return false;
+    case DamagedSave::Decision::Write: break;
+    }
     if (!writeDocument(child, child->doc().gstrFileName))
         return false;
     state.blnUntitled = 0;
