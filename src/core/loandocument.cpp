@@ -27,6 +27,10 @@ qint32 termPeriods(double nper)
     return n > LoanCode::MaxPeriods ? LoanCode::MaxPeriods : qint32(n);
 }
 
+// Beyond this a balance (and the percent paid of a loan of one cent) would no longer be a
+// finite number.
+constexpr double kLargestBalance = 1e300;
+
 // One change table consumed in date order by a cursor: the record to apply next and its date.
 struct Cursor
 {
@@ -148,6 +152,14 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
                 payments.advance();
             }
             const double interest = balance * periodicRate;
+            // Payments below the interest let the balance grow without end; at the rates the
+            // limits allow it leaves the range of a double within a few thousand periods. The
+            // run ends at the last period whose amounts (and percent paid) are still numbers.
+            if (!(std::fabs(balance + interest) < kLargestBalance && std::fabs(cumInterest + interest) < kLargestBalance)) {
+                r = ScheduleRow{};
+                --row;
+                break;
+            }
             if (balance + interest < payment) {
                 payment = balance + interest;
                 lastPayment = true;

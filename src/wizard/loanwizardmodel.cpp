@@ -446,7 +446,7 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
             const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
-            if (solved && std::isfinite(annual) && 100 * annual <= 1000)
+            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
                 fraction = annual;
         }
     }
@@ -539,7 +539,7 @@ void LoanWizardModel::UpdatePeriodicRate()
     if (v.mvarAnnualRate) {
         v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
         const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
-        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > 1000;
+        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
         if (std::isfinite(r) && !overLimit) {
             v.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
@@ -885,7 +885,7 @@ void LoanWizardModel::Next()
         if (f.mblnAmountBorrowedChanged) {
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
-                const bool usable = *borrowed >= 0.01 && *borrowed <= 9999999999.99;
+                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
             f.mblnAmountBorrowedChanged = false;

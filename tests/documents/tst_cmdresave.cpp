@@ -113,6 +113,22 @@ private slots:
         QFile::remove(fifo);
     }
 
+    // A write past the file size limit used to end the program with SIGXFSZ and no message.
+    void fileSizeLimitFailsTheSave()
+    {
+        const QString out = m_dir.filePath("limited.pva");
+        QProcess p;
+        // dash counts ulimit -f in blocks of 512 bytes: the document is larger.
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\" resave \"$1\" \"$2\""),
+                                            QStringLiteral(PRENTIVA_CLI), dataPath("mortgage-changes.pva"), out});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains("cannot be saved: File too large."), err.constData());
+        QVERIFY(!QFile::exists(out));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QStringList>("args");
