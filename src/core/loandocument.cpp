@@ -260,7 +260,7 @@ QString LoanDocument::invalidField() const
             return QStringLiteral("%1: %2 is outside 0 to %3").arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
     if (gstrTitle.size() > MaxTextLength)
         return QStringLiteral("Title: longer than %1 characters").arg(MaxTextLength);
-    if (gstrComments.size() > MaxTextLength)
+    if (writtenLength(gstrComments) > MaxTextLength)
         return QStringLiteral("Comments: longer than %1 characters").arg(MaxTextLength);
     if (!IsHandledDate(gdtmFirstPaymentDue))
         return QStringLiteral("FirstPaymentDue: the date is outside the years 100 to 9999");

@@ -53,6 +53,18 @@ StorableText storableText(QStringView text, qsizetype maxLength)
     return out;
 }
 
+qsizetype writtenLength(QStringView text)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        length += c == QLatin1Char('\r') || c == QLatin1Char('\n') ? 2 : 1;
+    }
+    return length;
+}
+
 QString StorableText::note() const
 {
     QStringList parts;

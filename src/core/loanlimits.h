@@ -40,6 +40,10 @@ struct StorableText
 };
 StorableText storableText(QStringView text, qsizetype maxLength = MaxTextLength);
 
+// The length of `text` as the file stores it: every line break (CR LF, or a lone CR or LF)
+// counts two.
+qsizetype writtenLength(QStringView text);
+
 // Whether `value` lies in [lo, hi] as the document file holds it: numbers are written with 15
 // significant digits, so a value just below a limit may be written as the limit's neighbour
 // above it. Checking the written form keeps what was accepted readable after a save.
