@@ -851,8 +851,17 @@ bool frmMain::queryCloseDocument(frmChild *child)
         return true;
     if (answer != MessageSink::Answer::Yes)
         return false;
-    const bool untitled = state.blnUntitled;
-    const QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
+    bool untitled = state.blnUntitled;
+    QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
+    if (!untitled) {
+        const DamagedSave::Decision decision = DamagedSave::beforeSave(child->doc(), path, *m_messages);
+        if (decision == DamagedSave::Decision::Cancel)
+            return false;
+        if (decision == DamagedSave::Decision::SaveAs) {
+            path = AskSaveFileName(path);
+            untitled = true; // a new name: listed among the recent files like an untitled one
+        }
+    }
     if (path.isEmpty())
         return false;
     // A save that fails keeps the window open: closing it would lose the changes.

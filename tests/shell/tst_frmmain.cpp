@@ -69,6 +69,7 @@ private slots:
     void placementOffEveryScreenStartsAtDefault();
     void damagedFileFirstSaveAsks_data();
     void damagedFileFirstSaveAsks();
+    void damagedFileSavedOnCloseAsks();
 
 private:
     frmChild *newDoc();
@@ -743,6 +744,39 @@ void tst_frmMain::damagedFileFirstSaveAsks()
         QVERIFY(m_messages.boxes.isEmpty());
     }
     closeWindow(child);
+}
+
+void tst_frmMain::damagedFileSavedOnCloseAsks()
+{
+    // Regression: the close prompt's Yes wrote what could be read over the damaged file.
+    const QString path = m_files.filePath(QStringLiteral("damaged-close.pva"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/hostile-compounding-letter.pva"), path));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray damaged = original.readAll();
+    original.close();
+    frmChild *child = m_main->OpenDocumentFile(path);
+    QVERIFY(child);
+    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    m_messages.boxes.clear();
+    // Save the changes? Yes. Replace the original? Cancel: the window stays, the file too.
+    m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};
+    QVERIFY(!child->subWindow()->close());
+    QCOMPARE(m_messages.boxes.size(), 2);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), damaged);
+    original.close();
+    // Yes, then No: saved under another name, the original kept.
+    const QString copy = m_files.filePath(QStringLiteral("damaged-copy.pva"));
+    m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
+    m_dialogs.saveAnswers = {copy};
+    QVERIFY(child->subWindow()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), damaged);
+    QCOMPARE(m_main->recentFiles().first(), copy);
 }
 
 QTEST_MAIN(tst_frmMain)
