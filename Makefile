@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz clean
+.PHONY: run test deps configure build bench fuzz package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -30,5 +30,14 @@ fuzz: deps
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus
 
+# A Debian package of the two programs, built in Release for prefix /usr into $(BUILD)-package/.
+package:
+	@scripts/install-deps.sh dpkg-dev file
+	@cmake -S . -B $(BUILD)-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DPRENTIVA_FIND_SOURCE_DATA=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build $(BUILD)-package -j $(JOBS) --target prentiva prentiva-cli manpages
+	@cd $(BUILD)-package && cpack -G DEB
+	@ls $(BUILD)-package/prentiva_*.deb
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-package

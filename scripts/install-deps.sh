@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Prentiva needs to build, test and run, when they are missing.
+# Installs the Debian packages Prentiva needs to build, test and run, when they are missing, and
+# the packages named as arguments (what `make package` needs beyond that).
 set -euo pipefail
-packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils)
+packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev libqt6svg6 libgl-dev fonts-dejavu-core libbenchmark-dev xvfb xauth poppler-utils desktop-file-utils libxml2-utils shared-mime-info groff-base "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -32,24 +32,70 @@ void stripZeros(std::string &s)
     s.resize(end);
 }
 
-// Fixed-point digits of |value| with correct rounding. std::to_chars breaks exact ties to even,
-// QLocale away from zero; a tie (an exact binary fraction such as 0.125) is rare, so those are
-// left to QLocale by returning false.
+} // namespace
+
 bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end)
 {
-    // A tie at `decimals` places is odd / (2 * 10^decimals); being a binary fraction it is then
-    // odd / 2^(decimals + 1), so exactly the values that ldexp turns into an odd integer.
-    const double scaled = std::ldexp(value, decimals + 1);
-    if (std::fabs(scaled) < 9e15 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0)
-        return false;
-    const auto [e, ec] = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
-        return false;
-    end = e;
+    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    const double a = std::fabs(value);
+    if (decimals < 0 || decimals > 9 || !(a * kScale[decimals] < 0x1p50) || size < 32) {
+        // A tie at `decimals` places is odd / (2 * 10^decimals); being a binary fraction it is
+        // then odd / 2^(decimals + 1), so exactly the values that ldexp turns into an odd integer.
+        const double scaled = std::ldexp(value, decimals + 1);
+        if (std::fabs(scaled) < 0x1p53 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0)
+            return false;
+        const auto [e, ec] = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+        if (ec != std::errc())
+            return false;
+        end = e;
+        return true;
+    }
+    // The digits std::to_chars gives. x = a * scale is off the exact product by at most x * 2^-53,
+    // so unless its fraction lies that close to 0, 1/2 or 1, it decides the rounding; otherwise
+    // fma, which rounds once and so gives the exact sign of a * scale - y, decides.
+    const double scale = kScale[decimals];
+    const double x = a * scale;
+    double n = std::floor(x);
+    const double f = x - n;
+    const double margin = x * 0x1p-52;
+    if (f > margin && f < 1 - margin && std::fabs(f - 0.5) > margin) {
+        if (f > 0.5)
+            n += 1;
+    } else {
+        if (std::fma(a, scale, -n) < 0)
+            n -= 1;
+        else if (std::fma(a, scale, -(n + 1)) >= 0)
+            n += 1;
+        const double half = std::fma(a, scale, -(n + 0.5));
+        if (half == 0)
+            return false;
+        if (half > 0)
+            n += 1;
+    }
+    if (n == 0 && std::signbit(value))
+        return false; // QLocale decides whether a negative that rounds to zero keeps its sign
+    // Written right to left into a scratch buffer, then moved in one fixed-size copy (no calls).
+    constexpr int kLongest = 32; // sign, 16 integer digits, point, 9 decimals
+    char scratch[2 * kLongest];
+    char *const stop = scratch + kLongest;
+    char *d = stop;
+    auto whole = static_cast<unsigned long long>(n);
+    for (int i = 0; i < decimals; ++i) {
+        *--d = char('0' + whole % 10);
+        whole /= 10;
+    }
+    if (decimals > 0)
+        *--d = '.';
+    do {
+        *--d = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    if (std::signbit(value))
+        *--d = '-';
+    std::memcpy(buf, d, kLongest);
+    end = buf + (stop - d);
     return true;
 }
-
-} // namespace
 
 QString plainDecimal(double value, int digits)
 {
@@ -138,6 +184,9 @@ void DisplayFormat::prepareFastNumbers()
     m_positiveSuffix = positive.mid(p + core.size());
     m_negativePrefix = negative.left(n);
     m_negativeSuffix = negative.mid(n + core.size());
+    const qsizetype fixed = std::max(m_positivePrefix.size(), m_negativePrefix.size())
+        + std::max(m_positiveSuffix.size(), m_negativeSuffix.size()) + m_decimal.size() + 2;
+    m_fastCurrencyRoom = std::max<qsizetype>(0, (kMaxText - fixed) * 3 / (3 + m_group.size()));
     m_fastNumbers = true;
     for (double v : {0.0, 0.01, 5.0, 12.5, 0.125, 999.995, 1000.0, 123456.785, -0.01, -7.5, -1234567.891, 98765432109.99}) {
         if (currency(v) != slowCurrency(v) || fixedDecimals(v, 3) != m_locale.toString(v, 'f', 3)) {
@@ -172,7 +221,9 @@ void DisplayFormat::prepareFastDates()
             return; // anything else is left to QLocale
         i += run;
     }
-    if (m_locale.zeroDigit() != QLatin1String("0"))
+    // Each part takes at most 16 characters of the fast path's buffer.
+    const bool shortNames = std::all_of(m_shortMonths.begin(), m_shortMonths.end(), [](const QString &n) { return n.size() <= 16; });
+    if (m_locale.zeroDigit() != QLatin1String("0") || m_dateParts.size() > 12 || !shortNames)
         return;
     m_fastDates = true;
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2023, 12, 31), QDate(1005, 5, 9)}) {
@@ -190,73 +241,126 @@ QString DisplayFormat::slowCurrency(double value) const
     return grouped.toCurrencyString(value, m_currencySymbol, 2);
 }
 
-QString DisplayFormat::fixedDecimals(double value, int decimals) const
+namespace {
+
+// Copies a text to a cursor, at most `room` characters.
+QChar *putText(QChar *o, QStringView text, qsizetype room = DisplayFormat::kMaxText)
 {
-    if (!m_fastNumbers)
-        return m_locale.toString(value, 'f', decimals);
+    // Mostly a sign or a separator of one character: a loop, not a call to memcpy.
+    const QChar *t = text.data();
+    for (qsizetype i = 0, n = std::min(text.size(), room); i < n; ++i)
+        *o++ = t[i];
+    return o;
+}
+
+QString textOf(const QChar *begin, const QChar *end) { return QString(begin, end - begin); }
+
+} // namespace
+
+QChar *DisplayFormat::putFixedDecimals(QChar *o, double value, int decimals, bool dropLeadingZero) const
+{
     char buf[400];
     char *end = nullptr;
-    if (!fixedDigits(value, decimals, buf, sizeof buf, end))
-        return m_locale.toString(value, 'f', decimals);
-    QString out = QString::fromLatin1(buf, end - buf);
-    if (m_decimal != QLatin1String("."))
-        out.replace(QLatin1Char('.'), m_decimal);
-    return out;
+    if (!m_fastNumbers || !fixedDigits(value, decimals, buf, sizeof buf, end)) {
+        QString text = m_locale.toString(value, 'f', decimals);
+        // No digit before the decimal point when the integer part is zero: .500%
+        if (dropLeadingZero && text.startsWith(m_zeroPoint))
+            text.remove(0, m_zeroDigit.size());
+        else if (dropLeadingZero && text.startsWith(m_negativeZeroPoint))
+            text.remove(m_negativeSign.size(), m_zeroDigit.size());
+        return putText(o, text, kMaxText - 1);
+    }
+    // The fast path has ASCII digits and "-" (checked when the locale is set).
+    const char *b = buf;
+    if (*b == '-')
+        *o++ = QLatin1Char(*b++);
+    if (dropLeadingZero && b[0] == '0' && b[1] == '.')
+        ++b;
+    for (; b != end; ++b) {
+        if (*b == '.')
+            o = putText(o, m_decimal);
+        else
+            *o++ = QLatin1Char(*b);
+    }
+    return o;
+}
+
+QString DisplayFormat::fixedDecimals(double value, int decimals) const
+{
+    char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
+    QChar *const text = reinterpret_cast<QChar *>(buffer);
+    return textOf(text, putFixedDecimals(text, value, decimals, false));
 }
 
 QString DisplayFormat::currency(double value) const
 {
+    char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
+    QChar *const text = reinterpret_cast<QChar *>(buffer);
+    return textOf(text, putCurrency(text, value));
+}
+
+QChar *DisplayFormat::putCurrency(QChar *o, double value) const
+{
     if (!std::isfinite(value))
-        return plainDecimal(value);
+        return putText(o, plainDecimal(value));
     if (std::fabs(value) < 0.005)
         value = 0; // no ($0.00) or -$0.00 for an amount that shows as zero
-    if (!m_fastNumbers)
-        return slowCurrency(value);
     char buf[400];
     char *end = nullptr;
-    if (!fixedDigits(std::fabs(value), 2, buf, sizeof buf, end))
-        return slowCurrency(value);
+    if (!m_fastNumbers || !fixedDigits(std::fabs(value), 2, buf, sizeof buf, end) || m_fastCurrencyRoom < end - buf)
+        return putText(o, slowCurrency(value));
     const bool negative = value < 0;
     const int intLen = int(end - buf) - 3;
-    const QString &prefix = negative ? m_negativePrefix : m_positivePrefix;
-    const QString &suffix = negative ? m_negativeSuffix : m_positiveSuffix;
-    QString out(prefix.size() + intLen + (intLen - 1) / 3 * m_group.size() + m_decimal.size() + 2 + suffix.size(), Qt::Uninitialized);
-    QChar *o = out.data();
-    auto put = [&o](const QString &t) { for (QChar c : t) *o++ = c; };
-    put(prefix);
-    for (int i = 0; i < intLen; ++i) {
-        if (i > 0 && (intLen - i) % 3 == 0)
-            put(m_group);
-        *o++ = QLatin1Char(buf[i]);
+    o = putText(o, negative ? m_negativePrefix : m_positivePrefix);
+    const char *b = buf;
+    for (int lead = intLen - (intLen - 1) / 3 * 3; lead > 0; --lead)
+        *o++ = QLatin1Char(*b++);
+    for (const char *point = buf + intLen; b != point; b += 3) {
+        o = putText(o, m_group);
+        *o++ = QLatin1Char(b[0]);
+        *o++ = QLatin1Char(b[1]);
+        *o++ = QLatin1Char(b[2]);
     }
-    put(m_decimal);
+    o = putText(o, m_decimal);
     *o++ = QLatin1Char(buf[intLen + 1]);
     *o++ = QLatin1Char(buf[intLen + 2]);
-    put(suffix);
-    return out;
+    return putText(o, negative ? m_negativeSuffix : m_positiveSuffix);
 }
 
 QString DisplayFormat::percent(double value) const
 {
+    char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
+    QChar *const text = reinterpret_cast<QChar *>(buffer);
+    return textOf(text, putPercent(text, value));
+}
+
+QChar *DisplayFormat::putPercent(QChar *o, double value) const
+{
     double v = value * 100;
     if (std::fabs(v) < 0.005)
         v = 0;
-    return fixedDecimals(v, 2) + QLatin1Char('%');
+    o = putFixedDecimals(o, v, 2, false);
+    *o++ = QLatin1Char('%');
+    return o;
 }
 
 QString DisplayFormat::fractionPercent(double value, int decimals) const
 {
+    char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
+    QChar *const text = reinterpret_cast<QChar *>(buffer);
+    return textOf(text, putFractionPercent(text, value, decimals));
+}
+
+QChar *DisplayFormat::putFractionPercent(QChar *o, double value, int decimals) const
+{
     double v = value * 100;
-    if (std::fabs(v) < 0.5 * std::pow(10.0, -decimals))
+    static constexpr double kHalfUnit[] = {0.5, 0.05, 0.005, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10, 5e-11};
+    const double halfUnit = decimals >= 0 && decimals <= 10 ? kHalfUnit[decimals] : 0.5 * std::pow(10.0, -decimals);
+    if (std::fabs(v) < halfUnit)
         v = 0;
-    QString text = fixedDecimals(v, decimals);
-    // No digit before the decimal point when the integer part is zero: .500%
-    if (text.startsWith(m_zeroPoint))
-        text.remove(0, m_zeroDigit.size());
-    else if (text.startsWith(m_negativeZeroPoint))
-        text.remove(m_negativeSign.size(), m_zeroDigit.size());
-    text += QLatin1Char('%');
-    return text;
+    o = putFixedDecimals(o, v, decimals, true);
+    *o++ = QLatin1Char('%');
+    return o;
 }
 
 QString DisplayFormat::plainNumber(double value) const
@@ -271,19 +375,24 @@ QString DisplayFormat::plainNumber(double value) const
 
 QString DisplayFormat::FormatDate(DateValue date) const
 {
+    char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
+    QChar *const text = reinterpret_cast<QChar *>(buffer);
+    return textOf(text, putDate(text, date));
+}
+
+QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
+{
     const QDate d = Functions::ToQDate(date);
     if (!d.isValid())
-        return {};
+        return o;
     if (!m_fastDates || d.year() < 1000 || d.year() > 9999)
-        return m_locale.toString(d, m_dateFormat);
+        return putText(o, m_locale.toString(d, m_dateFormat));
     int y, m, day;
     d.getDate(&y, &m, &day);
-    QString out;
-    out.reserve(12);
-    auto two = [&out](int v, bool pad) {
+    auto two = [&o](int v, bool pad) {
         if (pad || v >= 10)
-            out += QLatin1Char(char('0' + v / 10));
-        out += QLatin1Char(char('0' + v % 10));
+            *o++ = QLatin1Char(char('0' + v / 10));
+        *o++ = QLatin1Char(char('0' + v % 10));
     };
     for (const DatePart &part : m_dateParts) {
         switch (part.token) {
@@ -291,12 +400,12 @@ QString DisplayFormat::FormatDate(DateValue date) const
         case DateToken::Day2: two(day, true); break;
         case DateToken::Month: two(m, false); break;
         case DateToken::Month2: two(m, true); break;
-        case DateToken::MonthName: out += m_shortMonths[size_t(m - 1)]; break;
+        case DateToken::MonthName: o = putText(o, m_shortMonths[size_t(m - 1)]); break;
         case DateToken::Year4: two(y / 100, true); two(y % 100, true); break;
-        case DateToken::Literal: out += part.literal; break;
+        case DateToken::Literal: *o++ = part.literal; break;
         }
     }
-    return out;
+    return o;
 }
 
 std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const

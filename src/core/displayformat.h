@@ -42,12 +42,19 @@ public:
     QString rate7(double value) const { return fractionPercent(value, 7); }
     QString rate8(double value) const { return fractionPercent(value, 8); }
     QString fractionPercent(double value, int decimals) const;
+    // The same texts written at `o`, returning the end, for callers that write many of them into
+    // one buffer; each writes at most kMaxText characters.
+    static constexpr int kMaxText = 1024;
+    QChar *putCurrency(QChar *o, double value) const;
+    QChar *putPercent(QChar *o, double value) const;
+    QChar *putFractionPercent(QChar *o, double value, int decimals) const;
     // Plain decimal text in the locale: shortest form up to 15 significant digits, no grouping,
     // no trailing zeros (25, 20.3992136307975, 7.25).
     QString plainNumber(double value) const;
 
     // FormatDate: the date in the display date format.
     QString FormatDate(DateValue date) const;
+    QChar *putDate(QChar *o, DateValue date) const;
     // DateFromText: a day number, or a date text in the display format or another form the
     // locale reads. Empty when the text is no date.
     std::optional<DateValue> DateFromText(const QString &text) const;
@@ -69,6 +76,8 @@ private:
     void prepareFastDates();
     QString slowCurrency(double value) const;
     QString fixedDecimals(double value, int decimals) const; // locale digits, no grouping
+    // `dropLeadingZero`: ".500" rather than "0.500" when the integer part is zero.
+    QChar *putFixedDecimals(QChar *o, double value, int decimals, bool dropLeadingZero) const;
 
     QLocale m_locale;
     QString m_dateFormat;
@@ -76,6 +85,7 @@ private:
     QString m_zeroDigit, m_negativeSign, m_zeroPoint, m_negativeZeroPoint;
 
     bool m_fastNumbers = false;
+    qsizetype m_fastCurrencyRoom = 0; // the most digits the fast currency form fits in kMaxText
     QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
     QString m_group, m_decimal;
     enum class DateToken : quint8 { Day, Day2, Month, Month2, MonthName, Year4, Literal };
@@ -88,3 +98,8 @@ private:
 // Locale-independent decimal text with a period: up to `digits` significant digits, shortest
 // form, no trailing zeros, no decimal point for whole values. Used by the document files.
 QString plainDecimal(double value, int digits = 15);
+
+// Fixed-point ASCII digits of `value` with `decimals` places and a period, correctly rounded, into
+// buf (at least 400 bytes for any double); `end` is set past the last character. False for an exact
+// tie (such as 0.125 to two places), which callers hand to QLocale so that ties go away from zero.
+bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end);

@@ -1,6 +1,8 @@
 #pragma once
 // Message boxes go through this seam so that tests and the command-line tool can capture the
 // exact text and title; the GUI shows a QMessageBox.
+#include "prentivaversion.h"
+
 #include <QString>
 
 class MessageSink
@@ -23,5 +25,5 @@ public:
 
 // Application title used as the caption of message boxes.
 inline QString applicationTitle() { return QStringLiteral("Prentiva 3.0"); }
-// Program version as written into document files.
-inline QString programVersion() { return QStringLiteral("3.3.1"); }
+// Program version as written into document files and shown by --version (the CMake project version).
+inline QString programVersion() { return QStringLiteral(PRENTIVA_VERSION); }

@@ -2,6 +2,7 @@
 
 #include "functions.h"
 
+#include <algorithm>
 #include <cmath>
 
 double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
@@ -48,7 +49,11 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
 {
     const QString point = locale.decimalPoint();
     qsizetype digitsAfterPoint = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    // A field that holds negative values takes a leading minus sign.
+    qsizetype start = 0;
+    if (minimum < 0 && (text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-'))))
+        start = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1;
+    for (qsizetype i = start; i < text.size(); ++i) {
         if (text.mid(i, point.size()) == point && kind != Kind::Whole && decimals > 0) {
             if (digitsAfterPoint >= 0)
                 return false;
@@ -62,5 +67,5 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
             return false;
     }
     const auto v = parse(text, locale);
-    return !v || *v <= maximum;
+    return !v || (*v <= maximum && *v >= std::min(minimum, 0.0));
 }

@@ -27,6 +27,7 @@ struct NumericFormat
     // Reads an edit text; empty for an empty or unreadable text. No range check.
     std::optional<double> parse(const QString &text, const QLocale &locale) const;
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
-    // `decimals` decimals and not above the maximum.
+    // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is
+    // negative, and then not below the minimum.
     bool acceptsWhileTyping(const QString &text, const QLocale &locale) const;
 };

@@ -53,6 +53,8 @@ public:
     // The cell's text as the detailed grid shows it; empty for an unfilled cell.
     static QString cellText(const ScheduleRow &row, int column, const DisplayFormat &format);
     QString cellText(int r, int column, const DisplayFormat &format) const { return cellText(row(r), column, format); }
+    // The same text written at `o` (at most DisplayFormat::kMaxText characters); returns the end.
+    static QChar *putCellText(QChar *o, const ScheduleRow &row, int column, const DisplayFormat &format);
 
 private:
     std::vector<ScheduleRow> m_rows{1};

@@ -45,7 +45,8 @@ std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &
         p.date = s.cellText(r, 1, f);
         p.balance = s.cellText(r, 6, f);
         p.cumInterest = s.cellText(r, 11, f);
-        p.dayNumber = plainDecimal(s.row(r).date);
+        p.dateValue = s.row(r).date;
+        p.dayNumber = plainDecimal(p.dateValue);
         p.balanceValue = f.NumberOrZero(p.balance);
         p.cumInterestValue = f.NumberOrZero(p.cumInterest);
         return p;

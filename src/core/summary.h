@@ -4,6 +4,7 @@
 #include "types.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -27,6 +28,10 @@ struct ChartPoint
     QString dayNumber;    // column 4
     double balanceValue = 0;
     double cumInterestValue = 0;
+    DateValue dateValue = 0;  // the date of column 1, for the chart's time axis
+
+    // The five cells in column order, as the chart table holds them.
+    QStringList cells() const { return {period, date, balance, cumInterest, dayNumber}; }
 };
 // Step s = RoundUp(N / 50, 0) periods per point; the last point is always the last schedule row.
 // No points when no period was computed.

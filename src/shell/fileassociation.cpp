@@ -1,4 +1,5 @@
 #include "fileassociation.h"
+#include "prentivaversion.h"
 #include "shellresources.h"
 
 #include <QDir>
@@ -143,6 +144,8 @@ QString FileAssociation::systemTool(const QString &name)
 
 void FileAssociation::registerForCurrentUser()
 {
+    if (systemAssociationInstalled(QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_DATA_DIRS")))
+        return;
     // Without a home of its own the user has no place for the association: nothing is written
     // (it would land under /.local/share, or under the current folder for a relative path).
     const QString dataDir = userDataDir();
@@ -154,4 +157,21 @@ void FileAssociation::registerForCurrentUser()
         return;
     refresh(QStringLiteral("update-mime-database"), {dir.filePath(QStringLiteral("mime"))});
     refresh(QStringLiteral("update-desktop-database"), {dir.filePath(QStringLiteral("applications"))});
+}
+
+bool FileAssociation::systemAssociationInstalled(const QString &programDir, const QString &xdgDataDirs)
+{
+    const QString own = QFileInfo(QDir(programDir).filePath(QStringLiteral(PRENTIVA_DATA_FROM_BIN))).canonicalFilePath();
+    if (programDir.isEmpty() || own.isEmpty())
+        return false;
+    const QString dirs = xdgDataDirs.isEmpty() ? QStringLiteral("/usr/local/share/:/usr/share/") : xdgDataDirs;
+    for (const QString &entry : dirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        // The base directory specification ignores relative entries.
+        if (!QDir::isAbsolutePath(entry) || QFileInfo(entry).canonicalFilePath() != own)
+            continue;
+        const QDir dir(own);
+        return QFileInfo(dir.filePath(QLatin1String(kDesktopFile))).isFile()
+               && QFileInfo(dir.filePath(QLatin1String(kMimeFile))).isFile();
+    }
+    return false;
 }

@@ -15,7 +15,13 @@ public:
     static bool writeFiles(const QString &dataDir, const QString &programPath);
     // At every start: the user's XDG data directory, the running program; the desktop databases
     // are refreshed in the background when something changed and their tools exist.
+    // Nothing is written when the program is installed with its system-wide association.
     static void registerForCurrentUser();
+    // True when the program in `programDir` is installed with the system-wide association: its
+    // own shared data folder (<prefix>/share) is one of `xdgDataDirs` (the XDG_DATA_DIRS value,
+    // empty for the default) and holds the desktop entry and the MIME package. A program run from
+    // a build folder has none and keeps its per-user association.
+    static bool systemAssociationInstalled(const QString &programDir, const QString &xdgDataDirs);
 
     // The user's data directory by the XDG base-directory rules: $XDG_DATA_HOME when it is an
     // absolute path (a relative one is ignored), else $HOME/.local/share; empty without a

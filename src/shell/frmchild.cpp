@@ -1,11 +1,15 @@
 #include "frmchild.h"
 
 #include "appstate.h"
+#include "celleditor.h"
+#include "documenteditor.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
+#include "hiddenmenuitems.h"
 #include "loandocument.h"
 #include "progress.h"
 #include "schedulegrid.h"
+#include "summaryview.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -27,15 +31,39 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     m_layout->addWidget(m_grid, 1);
     m_grid->applyScrollTrack();
 
+    // The one path of a change: command, recomputation, the views refreshed.
+    m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
+    m_editor->setRecompute([this] { recompute(*m_main); });
+    m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
+    m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
+    m_editor->setBeforeChange([this] {
+        if (m_cellEditor)
+            m_cellEditor->cancelEdit();
+    });
+    connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
+
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
                 [this, view](const QPoint &pos) { m_main->showContextMenu(view->viewport()->mapToGlobal(pos)); });
     }
+
+    m_summary = new SummaryView(this);
+    m_layout->addWidget(m_summary, 1);
+    m_summary->hide();
+    connect(m_summary, &SummaryView::contextMenuRequested, this, [this](const QPoint &globalPos) {
+        // The summary offers the edit and view items only.
+        const MainActions &a = m_main->actions();
+        HiddenMenuItems summaryOnly(m_main->contextMenu(),
+                                    {a.mnuContext1LumpSum, a.mnuContext1AutofitColumns, a.mnuContext1TimeLeft});
+        m_main->showContextMenu(globalPos);
+    });
 }
 
 frmChild::~frmChild()
 {
+    delete m_cellEditor; // no entry is committed into a document being destroyed
+    m_cellEditor = nullptr;
     // A window torn down without closing (the main window destroyed) still gives its slot back.
     if (m_slotHeld)
         m_state.documentSlots.freeSlot(m_slot);
@@ -43,7 +71,12 @@ frmChild::~frmChild()
 
 QMdiSubWindow *frmChild::subWindow() const { return qobject_cast<QMdiSubWindow *>(parentWidget()); }
 
-DocumentGrid *frmChild::VisibleGrid() const { return m_grid; }
+DocumentGrid *frmChild::VisibleGrid() const
+{
+    if (m_view == View::Summary)
+        return m_summary;
+    return m_grid;
+}
 
 QSize frmChild::sizeHint() const { return {860, 440}; }
 
@@ -51,6 +84,7 @@ void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
     m_doc->Calculate(&progress);
     m_grid->refreshAfterCalculate(&progress);
+    m_summary->refresh(*m_doc, m_state.format);
     if (m_hidden && m_hidden->isVisible())
         m_hidden->refresh();
 }
@@ -65,8 +99,14 @@ void frmChild::recompute(ProgressSink &progress)
 
 void frmChild::setView(View view)
 {
-    Q_UNUSED(view);
-    m_view = View::Detailed;
+    m_view = view;
+    const bool summary = view == View::Summary;
+    m_grid->setVisible(!summary);
+    m_summary->setVisible(summary);
+    if (summary)
+        m_summary->view()->setFocus();
+    else if (QTableView *grid = m_grid->view())
+        grid->setFocus();
 }
 
 bool frmChild::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }

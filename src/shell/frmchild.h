@@ -7,6 +7,8 @@
 #include <memory>
 
 struct AppState;
+class CellEditor;
+class DocumentEditor;
 class DocumentGrid;
 class HiddenGrids;
 class LoanDocument;
@@ -14,6 +16,7 @@ class ProgressSink;
 class QMdiSubWindow;
 class QVBoxLayout;
 class ScheduleGrid;
+class SummaryView;
 class frmMain;
 
 class frmChild final : public QWidget
@@ -30,6 +33,11 @@ public:
     const LoanDocument &doc() const { return *m_doc; }
     int slot() const { return m_slot; }
     ScheduleGrid *grid() const { return m_grid; }
+    SummaryView *summary() const { return m_summary; }
+    // Every change of the document goes through its editor (and undo stack); the detailed grid's
+    // in-cell box is the cell editor's.
+    DocumentEditor *editor() const { return m_editor; }
+    CellEditor *cellEditor() const { return m_cellEditor; }
     // The grid of the view shown: the detailed grid, or the summary grid in the summary view.
     DocumentGrid *VisibleGrid() const;
     QMdiSubWindow *subWindow() const;
@@ -42,7 +50,7 @@ public:
     void recompute(ProgressSink &progress);
 
     View currentView() const { return m_view; }
-    // The summary view is not built yet; the detailed grid stays shown.
+    // Shows the detailed grid or the summary view (a new window shows the detailed grid).
     void setView(View view);
 
     bool hiddenGridsVisible() const;
@@ -68,5 +76,8 @@ private:
     std::unique_ptr<LoanDocument> m_doc;
     QVBoxLayout *m_layout;
     ScheduleGrid *m_grid;
+    SummaryView *m_summary;
+    DocumentEditor *m_editor;
+    CellEditor *m_cellEditor;
     HiddenGrids *m_hidden = nullptr;
 };

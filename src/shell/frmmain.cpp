@@ -4,6 +4,8 @@
 #include "appstate.h"
 #include "damagedsave.h"
 #include "dialogfilechooser.h"
+#include "documenteditor.h"
+#include "editcommands.h"
 #include "documentfile.h"
 #include "frmabout.h"
 #include "frmchild.h"
@@ -13,6 +15,7 @@
 #include "frmtimeleft.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
+#include "optionscommand.h"
 #include "shellsettings.h"
 
 #include <QActionGroup>
@@ -35,6 +38,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +145,12 @@ void frmMain::createActions()
     for (QAction *item : a.mnuFileRecentFile)
         item->setVisible(false);
 
-    a.mnuEditUndo = make(QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    // Undo and Redo follow the active document's stack, named after its change.
+    m_undoGroup = new QUndoGroup(this);
+    a.mnuEditUndo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    a.mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    a.mnuEditRedo = m_undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    a.mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     a.mnuEditCut = make(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     a.mnuEditCopy = make(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     a.mnuEditPaste = make(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
@@ -179,7 +188,7 @@ void frmMain::createActions()
     // The Debug menu is never on the menu bar; its shortcut works through the window.
     addAction(a.mnuDebugGrids);
 
-    a.mnuContext1Undo = make(QStringLiteral("&Undo"));
+    a.mnuContext1Undo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
     a.mnuContext1Cut = make(QStringLiteral("Cu&t"));
     a.mnuContext1Copy = make(QStringLiteral("&Copy"));
     a.mnuContext1Paste = make(QStringLiteral("&Paste"));
@@ -283,7 +292,7 @@ void frmMain::createMenus()
     m_fileMenu->addAction(a.mnuFileExit);
 
     m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
-    m_editMenu->addAction(a.mnuEditUndo);
+    m_editMenu->addActions({a.mnuEditUndo, a.mnuEditRedo});
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
     m_editMenu->addSeparator();
@@ -416,7 +425,7 @@ void frmMain::updateMenus()
     for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
                           a.mnuFilePrintPreview, a.mnuFilePrint})
         item->setEnabled(docs);
-    for (QAction *never : {a.mnuEditUndo, a.mnuEditCut, a.mnuContext1Undo, a.mnuContext1Cut})
+    for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
     const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
@@ -472,6 +481,8 @@ void frmMain::updateWindowMenu()
         ++number;
     }
 }
+
+void frmMain::setStatusText(const QString &text) { m_textPanel->setText(text); }
 
 void frmMain::showContextMenu(const QPoint &globalPos)
 {
@@ -612,6 +623,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
     m_documents.append(child);
+    m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
     m_state.gintActiveSlot = slot;
     return child;
@@ -628,6 +640,7 @@ void frmMain::showDocumentWindow(frmChild *child)
     m_mdi->setActiveSubWindow(window);
     m_activeDocument = child;
     m_state.gintActiveSlot = child->slot();
+    m_undoGroup->setActiveStack(child->editor()->undoStack());
     CheckSelectedView();
 }
 
@@ -638,6 +651,7 @@ void frmMain::documentActivated(QMdiSubWindow *window)
         return;
     m_activeDocument = child;
     m_state.gintActiveSlot = child->slot();
+    m_undoGroup->setActiveStack(child->editor()->undoStack());
     CheckSelectedView();
 }
 
@@ -762,6 +776,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                             applicationTitle(), MessageSink::Icon::Warning);
     } else {
         DamagedSave::saved(child->doc());
+        child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
     }
     return ok;
 }
@@ -828,13 +843,11 @@ QString frmMain::AskSaveFileName(const QString &defaultName)
 
 void frmMain::editProperties(frmChild *child)
 {
+    const LoanDocument before = child->editor()->parametersOf();
     const WizardOutcome outcome = m_wizard(child->doc(), true, this);
     gblnWizardCancelled = false;
-    // A title or comments edit changes the document without a new computation.
     if (outcome.blnChanged || outcome.gblnWizardApplied)
-        m_state.documentSlots.state(child->slot()).blnChanged = -1;
-    if (outcome.gblnWizardApplied)
-        child->recompute(*this);
+        child->editor()->parametersEdited(before, outcome.gblnWizardApplied, QStringLiteral("Properties"));
 }
 
 bool frmMain::queryCloseDocument(frmChild *child)
@@ -880,6 +893,7 @@ void frmMain::documentClosed(frmChild *child)
 {
     m_state.documentSlots.freeSlot(child->slot());
     m_documents.removeAll(child);
+    m_undoGroup->removeStack(child->editor()->undoStack());
     if (m_activeDocument == child) {
         m_activeDocument = nullptr;
         m_state.gintActiveSlot = 0;
@@ -935,21 +949,7 @@ void frmMain::setView(int view)
     CheckSelectedView();
 }
 
-void frmMain::autoFitColumns()
-{
-    frmChild *child = m_activeDocument;
-    if (!child)
-        return;
-    ScheduleGrid *grid = child->grid();
-    const int topRow = grid->topRow();
-    ShowProgressBar(true);
-    SetProgressBarUbound(100);
-    grid->AutoSizeMainGrid(this);
-    ShowProgressBar(false);
-    if (topRow > 0)
-        grid->setTopRow(topRow);
-    m_state.documentSlots.state(child->slot()).blnChanged = -1;
-}
+void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }
 
 void frmMain::tileDocuments(Qt::Orientation orientation)
 {
@@ -1005,11 +1005,15 @@ void frmMain::toggleHiddenGrids()
 void frmMain::showPageSetup() {}
 void frmMain::OpenPrintPreview() {}
 void frmMain::PrintDocument() {}
-void frmMain::copySelection() {}
-void frmMain::pasteNumber() {}
-void frmMain::showLumpSums() {}
-void frmMain::showOptions() {}
-void frmMain::SetColumnAlignment(qint16 Value) { Q_UNUSED(Value); }
+void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
+void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
+void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, this); }
+void frmMain::showOptions()
+{
+    if (m_activeDocument)
+        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
+}
+void frmMain::SetColumnAlignment(qint16 Value) { EditCommands::setColumnAlignment(m_activeDocument, Value); }
 
 void frmMain::showTimeLeft()
 {

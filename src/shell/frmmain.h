@@ -27,6 +27,7 @@ class QMenu;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
+class QUndoGroup;
 class ShellSettings;
 
 // The commands, shared by the menus, the toolbar and the pop-up menu.
@@ -35,7 +36,7 @@ struct MainActions
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileClose, *mnuFileSave, *mnuFileSaveAs, *mnuFileProperties,
         *mnuFilePageSetup, *mnuFilePrintPreview, *mnuFilePrint, *mnuFileExit;
     std::array<QAction *, 9> mnuFileRecentFile; // 0 is the separator
-    QAction *mnuEditUndo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditLumpSums;
+    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditLumpSums;
     QAction *mnuViewDetails, *mnuViewSummary, *mnuViewToolbar, *mnuViewStatusBar, *mnuViewTimeLeft, *mnuViewOptions;
     QAction *mnuFormatJustifyLeft, *mnuFormatJustifyCenter, *mnuFormatJustifyRight, *mnuFormatAutoFit;
     QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons;
@@ -89,6 +90,9 @@ public:
     bool queryCloseDocument(frmChild *child);
     void documentClosed(frmChild *child);
     void showContextMenu(const QPoint &globalPos);
+    void setStatusText(const QString &text); // the status bar's text panel
+    MessageSink &messages() const { return *m_messages; }
+    QUndoGroup *undoGroup() const { return m_undoGroup; } // the active document's undo stack
 
     frmChild *activeDocument() const { return m_activeDocument; } // gfrmActiveDocument
     QList<frmChild *> documents() const { return m_documents; }
@@ -158,6 +162,7 @@ private:
 
     MainActions m_actions{};
     QActionGroup *m_viewGroup = nullptr;
+    QUndoGroup *m_undoGroup = nullptr;
     QMdiArea *m_mdi = nullptr;
     QMenu *m_fileMenu = nullptr, *m_editMenu = nullptr, *m_viewMenu = nullptr, *m_formatMenu = nullptr,
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_mnuContext1 = nullptr;

@@ -1,8 +1,26 @@
 #include "helpwindow.h"
+#include "prentivaversion.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+QString HelpWindow::userGuidePathFor(const QString &programDir)
+{
+    const QString guide = QStringLiteral("userguide.html");
+    QStringList candidates{QDir(programDir).filePath(QStringLiteral(PRENTIVA_DOC_FROM_BIN "/") + guide)};
+    if (const QString source = QStringLiteral(PRENTIVA_SOURCE_DATA); !source.isEmpty())
+        candidates << QDir(source).filePath(QStringLiteral("docs/") + guide);
+    for (const QString &path : candidates)
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    return QStringLiteral(":/docs/") + guide;
+}
+
+QString HelpWindow::userGuidePath() { return userGuidePathFor(QCoreApplication::applicationDirPath()); }
 
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
@@ -11,7 +29,8 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
-    m_browser->setSource(QUrl(QStringLiteral("qrc") + userGuidePath()));
+    const QString path = userGuidePath();
+    m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);

@@ -1,5 +1,5 @@
 #pragma once
-// The help viewer: the bundled HTML user guide in a browser window of its own.
+// The help viewer: the HTML user guide in a browser window of its own.
 #include <QWidget>
 
 class QTextBrowser;
@@ -9,7 +9,11 @@ class HelpWindow final : public QWidget
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
-    static QString userGuidePath() { return QStringLiteral(":/docs/userguide.html"); }
+    // The user guide to show: the installed copy (<prefix>/share/doc/prentiva beside the program's
+    // bin folder), else the source folder's for a run from the build folder, else the copy bundled
+    // in the resources (without its screenshots).
+    static QString userGuidePath();
+    static QString userGuidePathFor(const QString &programDir);
     QTextBrowser *browser() const { return m_browser; }
 
 private:

@@ -96,11 +96,20 @@ void ShellSettings::readDisplaySettings(AppState &state) const
 
 void ShellSettings::writeDisplaySettings(const AppState &state)
 {
-    m_store->setValue(QLatin1String(kDateFormat), state.format.dateFormat());
-    m_store->setValue(QLatin1String(kRowInterval), int16Text(state.gintRowInterval));
-    m_store->setValue(QLatin1String(kRowIntervalColor), QString::number(state.gvarRowIntervalColor));
-    m_store->setValue(QLatin1String(kScrollTrack), int16Text(state.gintScrollTrack));
+    writeDateFormat(state.format.dateFormat());
+    writeRowInterval(state.gintRowInterval, state.gvarRowIntervalColor);
+    writeScrollTrack(state.gintScrollTrack);
 }
+
+void ShellSettings::writeDateFormat(const QString &format) { m_store->setValue(QLatin1String(kDateFormat), format); }
+
+void ShellSettings::writeRowInterval(qint16 interval, quint32 colour)
+{
+    m_store->setValue(QLatin1String(kRowInterval), int16Text(interval));
+    m_store->setValue(QLatin1String(kRowIntervalColor), QString::number(colour));
+}
+
+void ShellSettings::writeScrollTrack(qint16 track) { m_store->setValue(QLatin1String(kScrollTrack), int16Text(track)); }
 
 qint16 ShellSettings::childWindowState() const
 {

@@ -37,6 +37,10 @@ public:
     // gstrDateFormat, gintRowInterval, gvarRowIntervalColor, gintScrollTrack.
     void readDisplaySettings(AppState &state) const;
     void writeDisplaySettings(const AppState &state);
+    // One setting at a time, as the options dialog changes them.
+    void writeDateFormat(const QString &format);
+    void writeRowInterval(qint16 interval, quint32 colour); // "RowInterval" and "RowIntervalColor"
+    void writeScrollTrack(qint16 track);
 
     qint16 childWindowState() const;
     void setChildWindowState(qint16 state);

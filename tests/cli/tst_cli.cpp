@@ -37,8 +37,10 @@ private slots:
     void schedule();
     void scheduleCsv();
     void summary();
+    void summaryChart();
     void timeLeft_data();
     void timeLeft();
+    void compare();
     void refusals_data();
     void refusals();
     void help_data();
@@ -97,6 +99,26 @@ void tst_Cli::summary()
     QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
 }
 
+void tst_Cli::summaryChart()
+{
+    const Run r = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--chart")});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    // One point per period (fewer than 50), the lump sum's own row passed over.
+    QVERIFY2(lines.size() >= 10 && lines.size() <= 12, qPrintable(r.out));
+    QCOMPARE(lines.first(), QStringLiteral("1\t1/15/1999\t$1,102.72\t$6.00\t36175"));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList cells = lines[i].split('\t');
+        QCOMPARE(cells.size(), 5);
+        QCOMPARE(cells[0], QString::number(i + 1));
+    }
+    QCOMPARE(lines.last().split('\t')[2], QStringLiteral("$0.00"));
+    const Run iso = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--chart"), QStringLiteral("--locale"),
+                         QStringLiteral("de_DE"), QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
+    QCOMPARE(iso.code, 0);
+    QCOMPARE(iso.out.section('\n', 0, 0), QStringLiteral("1\t1999-01-15\t1.102,72\u00a0\u20ac\t6,00\u00a0\u20ac\t36175"));
+}
+
 void tst_Cli::timeLeft_data()
 {
     QTest::addColumn<QString>("date");
@@ -114,6 +136,33 @@ void tst_Cli::timeLeft()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
+}
+
+void tst_Cli::compare()
+{
+    const QString mortgage = QStringLiteral(CLI_DATA "/../../../examples/mortgage.pva");
+    const QString personal = QStringLiteral(CLI_DATA "/../../../examples/personal.pva");
+    const Run r = cli({QStringLiteral("compare"), mortgage, personal});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.first(), QStringLiteral("\tmortgage.pva\tpersonal.pva"));
+    QCOMPARE(lines.size(), 14);
+    QVERIFY(lines.contains(QStringLiteral("Interest Paid\t$294,283.05\t$2,909.44")));
+    QVERIFY(lines.contains(QStringLiteral("Interest Paid Difference\t\t\u2212$291,373.61")));
+    QVERIFY(lines.contains(QStringLiteral("Last Payment Date\t3/1/2048\t7/15/2028")));
+
+    const Run plain = cli({QStringLiteral("compare"), QStringLiteral("--without-changes"), mortgage});
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.out.startsWith(QStringLiteral("\tmortgage.pva\tmortgage.pva without changes\n")));
+    QVERIFY(plain.out.contains(QStringLiteral("\nInterest Saved\t")));
+
+    // One file without --without-changes, five files, or a file that cannot be read.
+    QCOMPARE(cli({QStringLiteral("compare"), mortgage}).code, 2);
+    QCOMPARE(cli({QStringLiteral("compare"), mortgage, mortgage, mortgage, mortgage, mortgage}).code, 2);
+    QCOMPARE(cli({QStringLiteral("compare"), QStringLiteral("--without-changes"), mortgage, personal}).code, 2);
+    const Run missing = cli({QStringLiteral("compare"), mortgage, QStringLiteral("/nonexistent/x.pva")});
+    QCOMPARE(missing.code, 1);
+    QVERIFY(missing.out.isEmpty());
 }
 
 void tst_Cli::refusals_data()

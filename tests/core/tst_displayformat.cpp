@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <random>
 
 class tst_DisplayFormat : public QObject
 {
@@ -14,6 +15,7 @@ private slots:
     void cLocaleFallsBackToUs();
     void fastTextMatchesQLocale_data();
     void fastTextMatchesQLocale();
+    void fixedDigitsRoundAsQt();
     void dates_data();
     void dates();
     void DateFromText_data();
@@ -106,6 +108,36 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
     }
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
         QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
+}
+
+// The fast fixed-point digits behind every schedule amount and the CSV export: the same text as
+// QByteArray::number for values next to each rounding boundary, and false only for exact ties
+// and negatives that round to zero.
+void tst_DisplayFormat::fixedDigitsRoundAsQt()
+{
+    std::mt19937_64 random(20261222);
+    std::vector<double> values = {0, -0.0, 0.005, 0.015, 1.005, 2.675, 1e-300, 0x1p50 / 100, 0x1p50 / 100 + 1, 1e15, 1e300};
+    for (int i = 0; i < 20000; ++i) {
+        const double cents = double(random() % 10000000000ULL) + 0.5;
+        const double near = cents / 100;
+        values.push_back(near);
+        values.push_back(std::nextafter(near, 0));
+        values.push_back(-std::nextafter(near, 1e300));
+        values.push_back(std::ldexp(double(random() % 1000000), -int(random() % 20)));
+    }
+    for (double v : values) {
+        for (int decimals : {0, 2, 3, 7}) {
+            char buf[400];
+            char *end = nullptr;
+            if (fixedDigits(v, decimals, buf, sizeof buf, end)) {
+                QCOMPARE(QByteArray(buf, end - buf), QByteArray::number(v, 'f', decimals));
+            } else {
+                const double scaled = std::ldexp(v, decimals + 1);
+                const bool tie = scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0;
+                QVERIFY2(tie || (std::signbit(v) && std::fabs(v) * std::pow(10.0, decimals) < 1), QByteArray::number(v, 'g', 17));
+            }
+        }
+    }
 }
 
 void tst_DisplayFormat::dates_data()

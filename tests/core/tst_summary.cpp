@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace Functions;
 
 namespace {
@@ -34,6 +36,8 @@ private slots:
     void summaryRows();
     void chartPoints_data();
     void chartPoints();
+    void chartPointsOfLoanPaidOffEarly();
+    void summaryRowsOfPersonalLoan();
     void timeLeft_data();
     void timeLeft();
     void timeLeftTooLow();
@@ -96,6 +100,62 @@ void tst_Summary::chartPoints()
     QCOMPARE(chart.back().period, QString::number(periods));
     QCOMPARE(chart.back().balanceValue, 0.0);
     QVERIFY(chart.back().cumInterestValue > 0);
+}
+
+void tst_Summary::chartPointsOfLoanPaidOffEarly()
+{
+    // A 300-period mortgage that a lump sum of 60,000 after payment 60 ends years early: the chart
+    // covers only the periods computed, and its last point is the last schedule row.
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 300, 700.42);
+    doc.gridLumpSum.addRecord("", "60000", D(2003, 11, 15));
+    doc.Calculate();
+    const double N = doc.gdblActualNumberOfPeriods;
+    QVERIFY2(N > 60 && N < 200, qPrintable(QString::number(N)));
+    const auto chart = Summary::chartPoints(doc, usFormat());
+    const int step = int(std::ceil(N / 50));
+    QCOMPARE(int(chart.size()), int(std::ceil(N / step)) + ((int(std::ceil(N / step)) - 1) * step + 1 != N ? 1 : 0));
+    const Schedule &s = doc.gridMain0;
+    const int last = s.rowCount() - 1;
+    QCOMPARE(chart.back().date, s.cellText(last, 1, usFormat()));
+    QCOMPARE(chart.back().period, QString::number(N));
+    QCOMPARE(chart.back().balance, QStringLiteral("$0.00"));
+    QCOMPARE(chart.back().cumInterest, s.cellText(last, 11, usFormat()));
+    // Each regular point is the first payment row at or after its target period, in date order.
+    for (size_t k = 0; k + 1 < chart.size(); ++k) {
+        QCOMPARE(chart[k].period, QString::number(int(k) * step + 1));
+        QCOMPARE(chart[k].dayNumber, QString::number(qint64(usFormat().DateFromText(chart[k].date).value_or(-1))));
+        QVERIFY2(chart[k].balanceValue > chart[k + 1].balanceValue, qPrintable(chart[k].period));
+        QVERIFY2(chart[k].cumInterestValue < chart[k + 1].cumInterestValue, qPrintable(chart[k].period));
+    }
+    // The values are the currency texts read back: 100,000 less (700.42 - 575.00 interest at
+    // .5750039 % a month).
+    QCOMPARE(chart.front().balance, QStringLiteral("$99,874.58"));
+    QCOMPARE(chart.front().balanceValue, 99874.58);
+}
+
+void tst_Summary::summaryRowsOfPersonalLoan()
+{
+    // 15,000 at 8.9 % over 5 years, paid monthly: a car loan as a dealer quotes it (a spreadsheet's
+    // PMT(0.089/12, 60, -15000) gives 310.65).
+    LoanDocument doc(&usFormat());
+    doc.gintLoanType = 0;
+    doc.gintCompounding = 0; // a personal loan compounds monthly whatever the code
+    doc.gdblLoanAmount = 15000;
+    doc.gdblAnnualRate = 0.089;
+    doc.glngAmortization = 5;
+    doc.gintFreqOfInst = 0;
+    doc.gdblBasicPayment = 310.65;
+    doc.gdtmFirstPaymentDue = D(2024, 8, 15);
+    doc.mdblNperTerm = 60;
+    doc.Calculate();
+    const auto rows = Summary::rows(doc, usFormat());
+    const QStringList values = {"Personal Loan", "Monthly", "$15,000.00", "8.900%", "5", "Monthly", "$310.65",
+                                ".7416667%", "12", "8/15/2024", "7/15/2029", "60"};
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(rows[size_t(i)].second, values[i]);
+    QCOMPARE(rows[12].second, usFormat().currency(doc.gdblTotalPayments));
+    QCOMPARE(rows[13].second, usFormat().currency(doc.gdblTotalPayments - 15000));
 }
 
 void tst_Summary::timeLeft_data()

@@ -133,7 +133,7 @@ void tst_frmMain::menuItems_data()
                                          "Save &As...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
                                          "&Print...\tCtrl+P", "-", "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
+                          << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                                          "&Lump Sums...\tCtrl+L"};
     QTest::newRow("View") << QStringLiteral("&View")
                           << QStringList{"&Details", "&Summary", "-", "&Toolbar", "Status &Bar", "-",

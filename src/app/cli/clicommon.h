@@ -74,5 +74,7 @@ int runTimeLeft(const QStringList &args);
 int runResave(const QStringList &args);
 int runSolve(const QStringList &args);
 int runNew(const QStringList &args);
+int runEdit(const QStringList &args);
+int runCompare(const QStringList &args);
 
 } // namespace Cli

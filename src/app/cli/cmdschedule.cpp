@@ -3,6 +3,7 @@
 
 #include "functions.h"
 #include "messagesink.h"
+#include "scheduleexport.h"
 #include "summary.h"
 #include "timeleft.h"
 
@@ -11,42 +12,6 @@
 namespace {
 
 const QStringList kFormatOptions = {QStringLiteral("--locale"), QStringLiteral("--date-format")};
-
-QString csvField(const QString &text)
-{
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')))
-        return text;
-    QString quoted = text;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
-
-// A schedule cell for spreadsheets: amounts with two decimals and rates as the percent shown,
-// with a period decimal point; dates as yyyy-mm-dd.
-QString csvCell(const ScheduleRow &row, int column)
-{
-    if (!Schedule::cellFilled(row, column))
-        return {};
-    auto amount = [](double v) { return QString::number(std::abs(v) < 0.005 ? 0.0 : v, 'f', 2); };
-    switch (column) {
-    case 0: return QString::number(row.period);
-    case 1: return Functions::ToQDate(row.date).toString(Qt::ISODate);
-    case 2: return amount(row.opening);
-    case 3: return QString::number(row.annualRate * 100, 'f', 3);
-    case 4: return amount(row.interest);
-    case 5: return amount(row.principal);
-    case 6: return amount(row.closing);
-    case 7: return QString::number(row.percentPaid * 100, 'f', 2);
-    case 8: return amount(row.payment);
-    case 9: return amount(row.lumpSum);
-    case 10: return amount(row.cumPayments);
-    case 11: return amount(row.cumInterest);
-    case 12: return amount(row.cumPrincipal);
-    case 13: return plainDecimal(row.date);
-    }
-    return {};
-}
 
 bool prepare(const QStringList &args, const QStringList &withValue, const QStringList &flags, const QString &usageLine,
              Cli::Options &options, DisplayFormat &format, Cli::Loaded &loaded, int &exitCode)
@@ -77,43 +42,27 @@ int Cli::runSchedule(const QStringList &args)
     int code = kOk;
     if (!prepare(args, kFormatOptions, {QStringLiteral("--csv")}, line, options, format, loaded, code))
         return code;
-    const bool csv = options.flag(QStringLiteral("--csv"));
-    QStringList titles;
-    for (int c = 0; c < ColumnProperties::kColumns; ++c)
-        titles << ColumnProperties::defaultTitle(c);
-    titles << QStringLiteral("Day");
-    const Schedule &s = loaded.doc->gridMain0;
-    QString out;
-    out.reserve(s.rowCount() * 160);
-    const QString separator = csv ? QStringLiteral(",") : QStringLiteral("\t");
-    const QString end = csv ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    if (csv) {
-        for (QString &t : titles)
-            t = csvField(t);
-    }
-    out += titles.join(separator) + end;
-    for (int r = 1; r < s.rowCount(); ++r) {
-        for (int c = 0; c < Schedule::kColumns; ++c) {
-            if (c)
-                out += separator;
-            out += csv ? csvField(csvCell(s.row(r), c)) : s.cellText(r, c, format);
-        }
-        out += end;
-    }
-    const QByteArray bytes = out.toUtf8();
+    const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
+                                                                     : ScheduleExport::text(*loaded.doc, format);
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     return kOk;
 }
 
 int Cli::runSummary(const QStringList &args)
 {
-    const QString line = QStringLiteral("prentiva-cli summary FILE.pva [--locale NAME] [--date-format FMT]");
+    const QString line = QStringLiteral("prentiva-cli summary FILE.pva [--chart] [--locale NAME] [--date-format FMT]");
     Options options;
     DisplayFormat format;
     Loaded loaded;
     int code = kOk;
-    if (!prepare(args, kFormatOptions, {}, line, options, format, loaded, code))
+    if (!prepare(args, kFormatOptions, {QStringLiteral("--chart")}, line, options, format, loaded, code))
         return code;
+    if (options.flag(QStringLiteral("--chart"))) {
+        // The chart table as the summary view's chart reads it: one line per chart point.
+        for (const Summary::ChartPoint &point : Summary::chartPoints(*loaded.doc, format))
+            printLine(point.cells().join(QLatin1Char('\t')));
+        return kOk;
+    }
     for (const auto &[label, value] : Summary::rows(*loaded.doc, format))
         printLine(label + QLatin1Char('\t') + value);
     return kOk;

@@ -1,6 +1,7 @@
 // prentiva-cli: the loan core from the command line, for scripts and for checking results
 // without a display.
 #include "clicommon.h"
+#include "messagesink.h"
 
 #include <QCoreApplication>
 
@@ -10,11 +11,16 @@ namespace {
 const char *const kUsage =
     "prentiva-cli COMMAND ...\n"
     "  schedule FILE.pva [--locale NAME] [--date-format FMT] [--csv]\n"
-    "  summary FILE.pva [--locale NAME] [--date-format FMT]\n"
+    "  summary FILE.pva [--chart] [--locale NAME] [--date-format FMT]\n"
+    "      --chart: the chart points instead of the summary, one a line, tab-separated:\n"
+    "      period, date, ending balance, cumulative interest, day number\n"
     "  time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]\n"
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
-    "  new [options] -o FILE.pva";
+    "  new [options] -o FILE.pva\n"
+    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
+    "  --help | --version";
 }
 
 int main(int argc, char **argv)
@@ -37,6 +43,12 @@ int main(int argc, char **argv)
     if (command == QLatin1String("resave")) return Cli::runResave(args);
     if (command == QLatin1String("solve")) return Cli::runSolve(args);
     if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("edit")) return Cli::runEdit(args);
+    if (command == QLatin1String("compare")) return Cli::runCompare(args);
+    if (command == QLatin1String("--version")) {
+        Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
+        return Cli::kOk;
+    }
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         Cli::printLine(QString::fromLatin1(kUsage));
         return Cli::kOk;

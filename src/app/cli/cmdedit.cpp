@@ -1,0 +1,163 @@
+// edit: changes of rates, payments and lump sums on a document, for scripts. Each option is
+// applied as the grid applies an entry typed into that row's cell, or as the lump sums dialog's
+// Add does, through the same editing rules; the file is written once at the end, and not at all
+// when an option is refused.
+#include "clicommon.h"
+
+#include "celleditrules.h"
+#include "documenteditor.h"
+#include "documentfile.h"
+#include "documentslots.h"
+#include "functions.h"
+#include "lumpsumlist.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString kEditUsage = QStringLiteral(
+    "prentiva-cli edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "  DATE is yyyy-mm-dd; PCT a percent (7.25); AMOUNT a plain number with a period (1500.50).\n"
+    "  --rate and --payment change the payment row due on DATE; --lump-sum adds or replaces the\n"
+    "  lump sum dated DATE. An empty value (--rate 2025-06-01=) deletes that record.");
+
+struct Change
+{
+    QString option, argument;
+    DateValue date = 0;
+    std::optional<double> value; // empty: delete
+};
+
+bool refuse(const Change &c, const QString &why)
+{
+    Cli::printError(QStringLiteral("Option %1 %2: %3").arg(c.option, c.argument, why));
+    return false;
+}
+
+// DATE=VALUE with the value read as the box of the column would take it.
+bool parseChange(const QString &option, const QString &argument, Change &out)
+{
+    out.option = option;
+    out.argument = argument;
+    const qsizetype eq = argument.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return refuse(out, QStringLiteral("expected DATE=VALUE."));
+    const QDate date = QDate::fromString(argument.left(eq), QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || !Functions::IsHandledDate(Functions::FromQDate(date)))
+        return refuse(out, QStringLiteral("'%1' is not a date (yyyy-mm-dd).").arg(argument.left(eq)));
+    out.date = Functions::FromQDate(date);
+    const QString text = argument.mid(eq + 1).trimmed();
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    bool ok = plain.match(text).hasMatch();
+    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
+    if (!ok || !std::isfinite(v))
+        return refuse(out, QStringLiteral("'%1' is not a number.").arg(text));
+    using CellEditRules::EditColumn;
+    const EditColumn column = option == QLatin1String("--rate")      ? EditColumn::AnnualRate
+                              : option == QLatin1String("--payment") ? EditColumn::Payment
+                                                                     : EditColumn::LumpSum;
+    const NumericFormat box = CellEditRules::boxFormat(column);
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 > box.decimals)
+        return refuse(out, QStringLiteral("'%1' has more than %2 decimals.").arg(text).arg(box.decimals));
+    if (!box.inRange(v))
+        return refuse(out, QStringLiteral("'%1' is not between %2 and %3.")
+                               .arg(text, plainDecimal(box.minimum), plainDecimal(box.maximum)));
+    if (column == EditColumn::LumpSum && v == 0)
+        return refuse(out, QStringLiteral("a lump sum of 0 is none; an empty value removes one."));
+    out.value = v;
+    return true;
+}
+
+// The payment row due on `date`, or 0.
+int paymentRow(const Schedule &schedule, DateValue date)
+{
+    for (int r = 2; r < schedule.rowCount(); ++r)
+        if (schedule.row(r).kind == RowKind::Payment && schedule.row(r).date == date)
+            return r;
+    return 0;
+}
+
+bool apply(DocumentEditor &editor, const DisplayFormat &format, const Change &c)
+{
+    using CellEditRules::EditColumn;
+    LoanDocument &doc = editor.document();
+    if (c.option == QLatin1String("--lump-sum")) {
+        LumpSumList list(doc, format);
+        if (!c.value) {
+            const int i = list.indexOf(c.date);
+            if (i >= 0)
+                list.remove(i);
+        } else if (!list.add(c.date, *c.value).added) {
+            return refuse(c, QStringLiteral("%1 (%2 to %3).")
+                                 .arg(LumpSumList::outOfRangeMessage(),
+                                      Functions::ToQDate(list.minDate()).toString(Qt::ISODate),
+                                      Functions::ToQDate(list.maxDate()).toString(Qt::ISODate)));
+        }
+        if (list.differsFrom(doc.gridLumpSum))
+            editor.setLumpSums(list.toTable());
+        return true;
+    }
+    const int row = paymentRow(doc.gridMain0, c.date);
+    if (!row)
+        return refuse(c, QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
+    const EditColumn column = c.option == QLatin1String("--rate") ? EditColumn::AnnualRate : EditColumn::Payment;
+    editor.editCell(row, column, c.value);
+    return true;
+}
+
+} // namespace
+
+int Cli::runEdit(const QStringList &args)
+{
+    Options options;
+    if (!parseOptions(args, {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"),
+                             QStringLiteral("--lump-sum")},
+                      {QStringLiteral("--help")}, options))
+        return usage(kEditUsage);
+    if (options.flag(QStringLiteral("--help"))) {
+        printLine(kEditUsage);
+        return kOk;
+    }
+    const auto out = options.value(QStringLiteral("-o"));
+    if (options.rest.size() != 1 || !out || out->isEmpty())
+        return usage(kEditUsage);
+
+    // Every option is read before anything is loaded or written.
+    QList<Change> changes;
+    for (qsizetype i = 0; i < options.names.size(); ++i) {
+        const QString &name = options.names[i];
+        if (name == QLatin1String("-o"))
+            continue;
+        Change c;
+        if (!parseChange(name, options.values[i].value_or(QString()), c))
+            return kRefused;
+        changes << c;
+    }
+
+    DisplayFormat format;
+    Loaded loaded;
+    if (!load(options.rest.first(), format, loaded))
+        return kRefused;
+    DocumentSlots registry;
+    const int slot = registry.AllocateDocumentSlot();
+    loaded.doc->slot = slot;
+    registry.Documents(slot) = loaded.doc.get();
+    registry.columns(slot) = loaded.columns;
+    DocumentEditor editor(*loaded.doc, registry);
+    // Each change applies to the schedule the ones before it left.
+    for (const Change &c : changes)
+        if (!apply(editor, format, c))
+            return kRefused;
+
+    QString reason;
+    if (!DocumentFile::write(*out, *loaded.doc, registry.columns(slot), loaded.print, &reason)) {
+        printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
+        return kRefused;
+    }
+    return kOk;
+}

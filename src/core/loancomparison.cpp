@@ -1,0 +1,169 @@
+#include "loancomparison.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace LoanComparison {
+
+namespace {
+
+const QChar kMinus(0x2212);
+
+// The document's figures in row order; `money` marks the rows that get a difference row.
+struct Figure
+{
+    QString label;
+    bool money;
+    double value; // for money rows
+};
+
+std::vector<Figure> figures(const LoanDocument &d)
+{
+    return {
+        {QStringLiteral("Basic Payments"), true, d.gdblBasicPayment},
+        {QStringLiteral("Frequency of Installment"), false, 0},
+        {QStringLiteral("First Annual Rate"), false, 0},
+        {QStringLiteral("Last Annual Rate"), false, 0},
+        {QStringLiteral("Number of Periods"), false, 0},
+        {QStringLiteral("Last Payment Date"), false, 0},
+        {QStringLiteral("Total Payments"), true, d.gdblTotalPayments},
+        {QStringLiteral("Interest Paid"), true, d.gdblTotalInterest},
+        {QStringLiteral("Balance at End of Term"), true, balanceAtEndOfTerm(d)},
+    };
+}
+
+QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
+{
+    switch (index) {
+    case 0: return f.currency(d.gdblBasicPayment);
+    case 1: return Functions::GetFrequencyName(d.gintFreqOfInst);
+    case 2: return f.rate3(d.gdblAnnualRate);
+    case 3: return f.rate3(lastAnnualRate(d));
+    case 4: return f.plainNumber(d.gdblActualNumberOfPeriods);
+    case 5: return f.FormatDate(d.gdtmActualLastPaymentDate);
+    case 6: return f.currency(d.gdblTotalPayments);
+    case 7: return f.currency(d.gdblTotalInterest);
+    case 8: return f.currency(balanceAtEndOfTerm(d));
+    }
+    return {};
+}
+
+} // namespace
+
+double balanceAtEndOfTerm(const LoanDocument &doc)
+{
+    const Schedule &s = doc.gridMain0;
+    for (int r = s.rowCount() - 1; r >= 1; --r) {
+        const ScheduleRow &row = s.row(r);
+        if (row.kind == RowKind::Payment || row.kind == RowKind::LumpSum)
+            return row.closing;
+        if (row.kind == RowKind::Start)
+            return doc.gdblLoanAmount;
+    }
+    return doc.gdblLoanAmount;
+}
+
+double lastAnnualRate(const LoanDocument &doc)
+{
+    const Schedule &s = doc.gridMain0;
+    for (int r = s.rowCount() - 1; r >= 1; --r) {
+        if (s.row(r).kind == RowKind::Payment)
+            return s.row(r).annualRate;
+    }
+    return doc.gdblAnnualRate;
+}
+
+QString signedCurrency(double value, const DisplayFormat &format)
+{
+    const double cents = std::round(value * 100) / 100;
+    if (std::fabs(cents) < 0.005)
+        return format.currency(0);
+    return (cents > 0 ? QString(QLatin1Char('+')) : QString(kMinus)) + format.currency(std::fabs(value));
+}
+
+QString monthsText(DateValue from, DateValue to)
+{
+    const QDate f = Functions::ToQDate(from), t = Functions::ToQDate(to);
+    if (!f.isValid() || !t.isValid())
+        return {};
+    const bool negative = t < f;
+    const QDate a = negative ? t : f, b = negative ? f : t;
+    int months = (b.year() - a.year()) * 12 + (b.month() - a.month());
+    // A month counts once its day is reached (the 31st is reached on a shorter month's last day).
+    if (b.day() < a.day() && b.day() < b.daysInMonth())
+        --months;
+    const int years = months / 12, rest = months % 12;
+    QStringList parts;
+    if (years)
+        parts << QString::number(years) + (years == 1 ? QLatin1String(" Year") : QLatin1String(" Years"));
+    if (rest || !years)
+        parts << QString::number(rest) + (rest == 1 ? QLatin1String(" Month") : QLatin1String(" Months"));
+    const QString text = parts.join(QLatin1Char(' '));
+    return negative && months ? kMinus + text : text;
+}
+
+std::vector<Row> rows(const std::vector<Loan> &loans, const DisplayFormat &format)
+{
+    std::vector<Row> out;
+    if (loans.empty())
+        return out;
+    const std::vector<Figure> labels = figures(*loans.front().doc);
+    std::vector<std::vector<Figure>> all;
+    for (const Loan &loan : loans)
+        all.push_back(figures(*loan.doc));
+    for (size_t i = 0; i < labels.size(); ++i) {
+        Row row{labels[i].label, {}};
+        for (const Loan &loan : loans)
+            row.values << figureText(*loan.doc, i, format);
+        out.push_back(row);
+    }
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (!labels[i].money)
+            continue;
+        Row row{labels[i].label + QStringLiteral(" Difference"), {QString()}};
+        for (size_t k = 1; k < loans.size(); ++k)
+            row.values << signedCurrency(all[k][i].value - all[0][i].value, format);
+        out.push_back(row);
+    }
+    return out;
+}
+
+std::vector<Row> savingsRows(const Loan &doc, const Loan &plain, const DisplayFormat &format)
+{
+    std::vector<Row> out = rows({doc, plain}, format);
+    const double saved = plain.doc->gdblTotalInterest - doc.doc->gdblTotalInterest;
+    // A saving is shown plainly; changes that cost more show as a negative saving.
+    const QString savedText = saved < -0.005 ? kMinus + format.currency(-saved) : format.currency(std::max(saved, 0.0));
+    out.push_back({QStringLiteral("Interest Saved"), {savedText, QString()}});
+    out.push_back({QStringLiteral("Time Saved"),
+                   {monthsText(doc.doc->gdtmActualLastPaymentDate, plain.doc->gdtmActualLastPaymentDate), QString()}});
+    return out;
+}
+
+LoanDocument withoutChanges(const LoanDocument &doc)
+{
+    LoanDocument plain = doc;
+    plain.ClearHiddenGrids();
+    plain.Calculate();
+    return plain;
+}
+
+std::vector<std::pair<DateValue, double>> balanceCurve(const LoanDocument &doc)
+{
+    std::vector<std::pair<DateValue, double>> curve;
+    const Schedule &s = doc.gridMain0;
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        if (row.kind == RowKind::Start)
+            curve.emplace_back(row.date, doc.gdblLoanAmount);
+        else if (row.kind == RowKind::Payment)
+            curve.emplace_back(row.date, row.closing);
+    }
+    return curve;
+}
+
+} // namespace LoanComparison

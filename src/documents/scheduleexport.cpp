@@ -1,0 +1,152 @@
+#include "scheduleexport.h"
+
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+QStringList titles()
+{
+    QStringList t;
+    for (int c = 0; c < ColumnProperties::kColumns; ++c)
+        t << ColumnProperties::defaultTitle(c);
+    t << QStringLiteral("Day");
+    return t;
+}
+
+QString csvField(const QString &text)
+{
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+// Each CSV cell is written at a cursor into a line buffer: kCellMax bytes hold any cell.
+constexpr int kCellMax = 400;
+
+char *putWhole(char *o, qint64 v) { return std::to_chars(o, o + 24, v).ptr; }
+
+// Fixed-point text with a period, rounded as QString::number(v, 'f', decimals) rounds.
+char *putFixed(char *o, double v, int decimals)
+{
+    char *end = nullptr;
+    if (fixedDigits(v, decimals, o, kCellMax, end))
+        return end;
+    const QByteArray text = QByteArray::number(v, 'f', decimals).left(kCellMax);
+    return std::copy(text.begin(), text.end(), o);
+}
+
+char *putAmount(char *o, double v) { return putFixed(o, std::fabs(v) < 0.005 ? 0.0 : v, 2); }
+
+char *putIsoDate(char *o, DateValue date)
+{
+    const QDate d = Functions::ToQDate(date);
+    if (!d.isValid())
+        return o;
+    if (d.year() < 1000 || d.year() > 9999) {
+        const QByteArray text = d.toString(Qt::ISODate).toLatin1();
+        return std::copy(text.begin(), text.end(), o);
+    }
+    int y, m, day;
+    d.getDate(&y, &m, &day);
+    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10), '-',
+                           char('0' + m / 10),   char('0' + m % 10),        '-',
+                           char('0' + day / 10), char('0' + day % 10)};
+    return std::copy(text, text + sizeof text, o);
+}
+
+// A schedule cell for spreadsheets; no cell text needs CSV quoting.
+char *putCsvCell(char *o, const ScheduleRow &row, int column)
+{
+    if (!Schedule::cellFilled(row, column))
+        return o;
+    switch (column) {
+    case 0: return putWhole(o, row.period);
+    case 1: return putIsoDate(o, row.date);
+    case 2: return putAmount(o, row.opening);
+    case 3: return putFixed(o, row.annualRate * 100, 3);
+    case 4: return putAmount(o, row.interest);
+    case 5: return putAmount(o, row.principal);
+    case 6: return putAmount(o, row.closing);
+    case 7: return putFixed(o, row.percentPaid * 100, 2);
+    case 8: return putAmount(o, row.payment);
+    case 9: return putAmount(o, row.lumpSum);
+    case 10: return putAmount(o, row.cumPayments);
+    case 11: return putAmount(o, row.cumInterest);
+    case 12: return putAmount(o, row.cumPrincipal);
+    case Schedule::kDateKeyColumn:
+        if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
+            return putWhole(o, qint64(row.date));
+        const QByteArray text = plainDecimal(row.date).toLatin1().left(kCellMax);
+        return std::copy(text.begin(), text.end(), o);
+    }
+    return o;
+}
+
+} // namespace
+
+QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &format)
+{
+    const Schedule &s = doc.gridMain0;
+    QByteArray out;
+    out.reserve(qsizetype(s.rowCount()) * 120 + 256);
+    out += titles().join(QLatin1Char('\t')).toUtf8();
+    out += '\n';
+    // Each line is written into one buffer, then encoded onto the end of `out`.
+    QString line(Schedule::kColumns * (DisplayFormat::kMaxText + 1) + 1, Qt::Uninitialized);
+    QChar *const begin = line.data();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        QChar *o = begin;
+        for (int c = 0; c < Schedule::kColumns; ++c) {
+            if (c)
+                *o++ = QLatin1Char('\t');
+            o = Schedule::putCellText(o, row, c, format);
+        }
+        *o++ = QLatin1Char('\n');
+        const QStringView text(begin, o - begin);
+        const qsizetype used = out.size();
+        out.resize(used + utf8.requiredSpace(text.size()));
+        char *end = utf8.appendToBuffer(out.data() + used, text);
+        out.truncate(end - out.constData());
+    }
+    return out;
+}
+
+QByteArray ScheduleExport::csv(const LoanDocument &doc)
+{
+    const Schedule &s = doc.gridMain0;
+    QByteArray out;
+    out.reserve(qsizetype(s.rowCount()) * 110 + 256);
+    QStringList header = titles();
+    for (QString &t : header)
+        t = csvField(t);
+    out += header.join(QLatin1Char(',')).toUtf8();
+    out += "\r\n";
+    char line[Schedule::kColumns * (kCellMax + 1) + 2];
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        char *o = line;
+        for (int c = 0; c < Schedule::kColumns; ++c) {
+            if (c)
+                *o++ = ',';
+            o = putCsvCell(o, row, c);
+        }
+        *o++ = '\r';
+        *o++ = '\n';
+        out.append(line, o - line);
+    }
+    return out;
+}

@@ -1,0 +1,129 @@
+#include "celleditrules.h"
+
+#include "displayformat.h"
+#include "loandocument.h"
+#include "schedule.h"
+
+#include <cmath>
+
+namespace CellEditRules {
+
+EditColumn editColumnOf(int scheduleColumn)
+{
+    switch (scheduleColumn) {
+    case 3: return EditColumn::AnnualRate;
+    case 8: return EditColumn::Payment;
+    case 9: return EditColumn::LumpSum;
+    default: return EditColumn::None;
+    }
+}
+
+int scheduleColumnOf(EditColumn column)
+{
+    switch (column) {
+    case EditColumn::AnnualRate: return 3;
+    case EditColumn::Payment: return 8;
+    case EditColumn::LumpSum: return 9;
+    case EditColumn::None: break;
+    }
+    return -1;
+}
+
+EditColumn editableColumn(const Schedule &schedule, int scheduleRow, int scheduleColumn)
+{
+    if (scheduleRow <= 1 || scheduleRow >= schedule.rowCount())
+        return EditColumn::None;
+    const ScheduleRow &row = schedule.row(scheduleRow);
+    if (row.kind == RowKind::Empty || row.kind == RowKind::Start)
+        return EditColumn::None;
+    const EditColumn column = editColumnOf(scheduleColumn);
+    if (column == EditColumn::LumpSum)
+        return column;
+    if (column != EditColumn::None && Schedule::cellFilled(row, 2))
+        return column;
+    return EditColumn::None;
+}
+
+NumericFormat boxFormat(EditColumn column)
+{
+    using K = NumericFormat::Kind;
+    switch (column) {
+    case EditColumn::AnnualRate: return {K::Percent, 3, 0, 1000};
+    case EditColumn::Payment: return {K::Decimal, 2, -9999999999.99, 9999999999.99};
+    case EditColumn::LumpSum: return {K::Decimal, 2, -9000000000.0, 9000000000.0};
+    case EditColumn::None: break;
+    }
+    return {};
+}
+
+Entry readEntry(const QString &boxText, const QString &cellText, const DisplayFormat &format)
+{
+    const QString t = boxText.trimmed();
+    if (t == cellText)
+        return {};
+    if (t.isEmpty())
+        return {Entry::Kind::Clear, 0};
+    // CleanNumericText drops a trailing minus, so a lone "-" cleans to nothing: no number either.
+    const auto cleaned = format.CleanNumericText(t);
+    const auto value = cleaned && !cleaned->isEmpty() ? format.parseNumber(*cleaned) : std::nullopt;
+    if (!value || !std::isfinite(*value))
+        return {Entry::Kind::NotNumeric, 0};
+    // The number the cell shows, typed again or left as the box opened, is no change.
+    const auto shown = format.CleanNumericText(cellText);
+    if (shown && !shown->isEmpty() && format.parseNumber(*shown) == value)
+        return {};
+    return {Entry::Kind::Value, *value};
+}
+
+Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> value, const DisplayFormat &format)
+{
+    // The record is found by its day number, so a record written under another display date
+    // format is still the one of this row.
+    int found = 0;
+    for (int r = 1; r < table.rowCount(); ++r)
+        if (table.date(r) == date)
+            found = r;
+    if (!value) {
+        if (!found)
+            return Outcome::NoChange;
+        table.removeRecord(found);
+        return Outcome::Deleted;
+    }
+    const QString text = format.plainNumber(*value);
+    Outcome outcome = Outcome::Added;
+    if (found) {
+        if (table.value(found, format.locale()) == *value)
+            return Outcome::NoChange;
+        table.setCell(found, 0, format.FormatDate(date));
+        table.setCell(found, 1, text);
+        outcome = Outcome::Replaced;
+    } else {
+        table.addRecord(format.FormatDate(date), text, date);
+    }
+    table.sortByDate();
+    return outcome;
+}
+
+ChangeTable &tableOf(LoanDocument &doc, EditColumn column)
+{
+    switch (column) {
+    case EditColumn::AnnualRate: return doc.gridAnnualRate;
+    case EditColumn::Payment: return doc.gridBasicPayment;
+    case EditColumn::LumpSum:
+    case EditColumn::None: break;
+    }
+    return doc.gridLumpSum;
+}
+
+QString changeName(EditColumn column)
+{
+    switch (column) {
+    case EditColumn::AnnualRate: return QStringLiteral("Rate Change");
+    case EditColumn::Payment: return QStringLiteral("Payment Change");
+    case EditColumn::LumpSum: return QStringLiteral("Lump Sum Change");
+    case EditColumn::None: break;
+    }
+    return {};
+}
+
+} // namespace CellEditRules

@@ -1,0 +1,61 @@
+#pragma once
+// What an entry typed into the detailed grid does, without the grid: which cells are editable,
+// how the in-cell box is set up for each, how the box's text is read, and how a value becomes a
+// record of a change table (written, replaced or deleted, the table sorted). The grid, the paste
+// command and `prentiva-cli edit` all come through here.
+#include "changetable.h"
+#include "numericformat.h"
+#include "types.h"
+
+#include <QString>
+
+#include <optional>
+
+class DisplayFormat;
+class LoanDocument;
+class Schedule;
+
+namespace CellEditRules {
+
+// The schedule columns an entry can change: 3 "Annual Rate", 8 "Payment", 9 "Lump Sums".
+enum class EditColumn { None, AnnualRate, Payment, LumpSum };
+
+EditColumn editColumnOf(int scheduleColumn);
+int scheduleColumnOf(EditColumn column);
+
+// The editable cells: never the start row (schedule row 1) nor a row outside the schedule; the
+// lump sum on any other row; the rate and the payment on payment rows only (rows whose opening
+// balance is filled). `scheduleColumn` -1 (a hidden or absent column) matches nothing.
+EditColumn editableColumn(const Schedule &schedule, int scheduleRow, int scheduleColumn);
+
+// The box for a column: a percent with three decimals for the rate (no minus sign), an amount
+// with two decimals otherwise (a minus sign allowed; lump sums within +/-9000000000).
+NumericFormat boxFormat(EditColumn column);
+
+// Reading the box when it is left. `cellText` is the cell's text as the grid showed it.
+struct Entry
+{
+    enum class Kind { Unchanged, Clear, Value, NotNumeric };
+    Kind kind = Kind::Unchanged;
+    double value = 0; // for Kind::Value
+};
+// An entry that reads as the number the cell shows (7.25 over 7.250%) or as the cell's own text
+// is Unchanged; an empty box Clear; a lone minus sign or other text that is no number NotNumeric.
+Entry readEntry(const QString &boxText, const QString &cellText, const DisplayFormat &format);
+
+// What applying a value did to the table.
+enum class Outcome { NoChange, Added, Replaced, Deleted };
+
+// The record dated `date` (the row's date; when several carry it the last one counts) is written
+// with `value`, replaced when its value differs, or deleted when `value` is empty. A new record
+// holds the date as shown, the value as plain decimal text and the day number; the table is
+// sorted by date afterwards.
+Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> value, const DisplayFormat &format);
+
+// The change table of a column in a document.
+ChangeTable &tableOf(LoanDocument &doc, EditColumn column);
+
+// The name of the change in the Edit menu ("Undo Rate Change").
+QString changeName(EditColumn column);
+
+} // namespace CellEditRules

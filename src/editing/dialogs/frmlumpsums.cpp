@@ -1,0 +1,199 @@
+#include "frmlumpsums.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "messagesink.h"
+#include "numericedit.h"
+#include "windowplacement.h"
+
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
+                         QWidget *parent)
+    : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format)
+{
+    setObjectName(QStringLiteral("frmLumpSums"));
+    setWindowTitle(QStringLiteral("Lump Sums Dialog"));
+
+    auto *instructions = new QLabel(QStringLiteral("To add a Lump Sum, enter the date, the\n"
+                                                   "amount, and then click add.\n\n"
+                                                   "To remove a Lump Sum, select the row\n"
+                                                   "you wish to remove, then click remove."),
+                                    this);
+    m_date = new QDateEdit(this);
+    m_date->setObjectName(QStringLiteral("txtLumpSumDate"));
+    m_date->setDisplayFormat(format.dateFormat());
+    m_date->setCalendarPopup(true);
+    m_date->setDateRange(Functions::ToQDate(m_list.minDate()), Functions::ToQDate(m_list.maxDate()));
+    m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount}, format,
+                               this);
+    m_amount->setObjectName(QStringLiteral("txtLumpSumAmount"));
+    m_add = new QPushButton(QStringLiteral("&Add >"), this);
+    m_add->setObjectName(QStringLiteral("cmdAdd"));
+    m_add->setDefault(true);
+    m_remove = new QPushButton(QStringLiteral("< &Remove"), this);
+    m_remove->setObjectName(QStringLiteral("cmdRemove"));
+    m_add->setEnabled(false);
+    m_remove->setEnabled(false);
+
+    m_grid = new QTableWidget(0, 3, this);
+    m_grid->setObjectName(QStringLiteral("gridLumpSum2"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"), QString()});
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_grid->setColumnHidden(2, true); // the day number
+    // The two visible columns share the list's width.
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_grid->verticalHeader()->hide();
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setMinimumSize(260, 200);
+
+    auto *left = new QGridLayout;
+    left->addWidget(instructions, 0, 0, 1, 2);
+    left->addWidget(new QLabel(QStringLiteral("Date:"), this), 1, 0);
+    left->addWidget(m_date, 1, 1);
+    left->addWidget(new QLabel(QStringLiteral("Lump Sum:"), this), 2, 0);
+    left->addWidget(m_amount, 2, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(m_add);
+    buttons->addWidget(m_remove);
+    buttons->addStretch(1);
+    left->addLayout(buttons, 3, 1);
+    left->setRowStretch(4, 1);
+
+    auto *top = new QHBoxLayout;
+    top->addLayout(left);
+    top->addWidget(m_grid, 1);
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    box->button(QDialogButtonBox::Ok)->setAutoDefault(false);
+    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(line);
+    layout->addWidget(box);
+
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_add, &QPushButton::clicked, this, &frmLumpSums::addClicked);
+    connect(m_remove, &QPushButton::clicked, this, &frmLumpSums::removeClicked);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
+    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate d) {
+        mdtmLumpSumDate = d.isValid() ? Functions::FromQDate(d) : 0;
+        UpdateLumpSumButtons();
+    });
+    connect(m_amount, &NumericEdit::valueEdited, this, [this](OptionalDouble v) {
+        mdblLumpSumAmount = v.value_or(0);
+        UpdateLumpSumButtons();
+    });
+
+    // The proposal: the current row's date (not before the earliest allowed) and its lump sum.
+    const LumpSumList::Item proposed = m_list.proposal(currentRow);
+    mdtmLumpSumDate = proposed.date;
+    mdblLumpSumAmount = proposed.amount;
+    fillList(-1);
+    ShowLumpSumDate();
+    ShowLumpSumAmount();
+    UpdateLumpSumButtons();
+    m_add->setEnabled(false);
+    m_remove->setEnabled(false);
+
+    WindowPlacement::prepareFixedDialog(this);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    // Activation: the picker has the focus and the buttons follow the proposal.
+    QTimer::singleShot(0, this, [this] {
+        m_date->setFocus();
+        UpdateLumpSumButtons();
+    });
+}
+
+bool frmLumpSums::changed() const { return m_list.differsFrom(m_doc.gridLumpSum); }
+
+void frmLumpSums::ShowLumpSumDate()
+{
+    if (mdtmLumpSumDate != 0)
+        m_date->setDate(Functions::ToQDate(mdtmLumpSumDate));
+}
+
+void frmLumpSums::ShowLumpSumAmount()
+{
+    m_amount->setValue(mdblLumpSumAmount != 0 ? OptionalDouble(mdblLumpSumAmount) : std::nullopt);
+}
+
+void frmLumpSums::UpdateLumpSumButtons()
+{
+    m_add->setEnabled(LumpSumList::canAdd(mdtmLumpSumDate, mdblLumpSumAmount));
+    m_remove->setEnabled(m_list.canRemove());
+}
+
+void frmLumpSums::fillList(int selected)
+{
+    m_grid->clearSelection();
+    m_grid->setRowCount(m_list.count());
+    for (int i = 0; i < m_list.count(); ++i) {
+        const QString texts[3] = {m_list.dateText(i), m_list.amountText(i), m_list.dayText(i)};
+        for (int c = 0; c < 3; ++c) {
+            auto *cell = new QTableWidgetItem(texts[c]);
+            cell->setTextAlignment(c == 1 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignCenter));
+            m_grid->setItem(i, c, cell);
+        }
+    }
+    if (selected >= 0 && selected < m_list.count()) {
+        m_grid->selectRow(selected);
+        m_grid->setCurrentCell(selected, 0);
+    }
+}
+
+void frmLumpSums::rowClicked(int row)
+{
+    if (row < 0 || row >= m_list.count())
+        return;
+    mdtmLumpSumDate = m_list.item(row).date;
+    mdblLumpSumAmount = m_list.item(row).amount;
+    ShowLumpSumDate();
+    ShowLumpSumAmount();
+    UpdateLumpSumButtons();
+}
+
+void frmLumpSums::addClicked()
+{
+    const LumpSumList::AddResult result = m_list.add(mdtmLumpSumDate, mdblLumpSumAmount);
+    if (!result.added) {
+        m_messages.message(LumpSumList::outOfRangeMessage(), applicationTitle());
+        mdtmLumpSumDate = result.correctedDate;
+        ShowLumpSumDate();
+        return;
+    }
+    fillList(result.index);
+    m_grid->setFocus();
+    UpdateLumpSumButtons();
+}
+
+void frmLumpSums::removeClicked()
+{
+    if (m_list.count() == 1) {
+        m_list.remove(0);
+    } else {
+        const auto rows = m_grid->selectionModel()->selectedRows();
+        if (rows.isEmpty())
+            return;
+        m_list.remove(rows.first().row());
+    }
+    fillList(-1);
+    UpdateLumpSumButtons();
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The lump sums dialog ("Lump Sums Dialog"): lists, adds, replaces and removes the lump sums of a
+// document on a copy of its table. The rules are LumpSumList's; the dialog shows them. After OK,
+// changed() tells whether the list differs from the document and table() gives the new table;
+// the caller writes it through the document's undo stack.
+#include "lumpsumlist.h"
+
+#include <QDialog>
+
+class DisplayFormat;
+class LoanDocument;
+class MessageSink;
+class NumericEdit;
+class QDateEdit;
+class QPushButton;
+class QTableWidget;
+
+class frmLumpSums final : public QDialog
+{
+    Q_OBJECT
+public:
+    // `currentRow` is the schedule row current in the detailed grid (its date and lump sum are
+    // proposed).
+    frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
+                QWidget *parent = nullptr);
+
+    bool changed() const;
+    ChangeTable table() const { return m_list.toTable(); }
+    const LumpSumList &list() const { return m_list; }
+
+    // The controls, for the tests.
+    QDateEdit *txtLumpSumDate() const { return m_date; }
+    NumericEdit *txtLumpSumAmount() const { return m_amount; }
+    QPushButton *cmdAdd() const { return m_add; }
+    QPushButton *cmdRemove() const { return m_remove; }
+    QTableWidget *gridLumpSum2() const { return m_grid; }
+
+private:
+    void ShowLumpSumDate();
+    void ShowLumpSumAmount();
+    void UpdateLumpSumButtons();
+    void fillList(int selected);
+    void rowClicked(int row);
+    void addClicked();
+    void removeClicked();
+
+    const LoanDocument &m_doc;
+    const DisplayFormat &m_format;
+    MessageSink &m_messages;
+    LumpSumList m_list;
+    DateValue mdtmLumpSumDate = 0;
+    double mdblLumpSumAmount = 0;
+
+    QDateEdit *m_date;
+    NumericEdit *m_amount;
+    QPushButton *m_add, *m_remove;
+    QTableWidget *m_grid;
+};

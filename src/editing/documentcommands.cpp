@@ -1,0 +1,30 @@
+#include "documentcommands.h"
+
+ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before,
+                                         DocumentEditor::ChangeTables after, const QString &name)
+    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
+{
+}
+
+ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnProperties &before,
+                                         const ColumnProperties &after, const QString &name)
+    : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)
+{
+}
+
+ParametersCommand::ParametersCommand(DocumentEditor &editor, LoanDocument before, LoanDocument after, bool recompute,
+                                     const QString &name)
+    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)), m_recompute(recompute)
+{
+}
+
+void ParametersCommand::redo()
+{
+    if (m_pushed) {
+        m_editor.writeParameters(m_after);
+        return;
+    }
+    m_pushed = true;
+    if (m_recompute)
+        m_editor.recomputeDocument();
+}

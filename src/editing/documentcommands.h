@@ -1,0 +1,52 @@
+#pragma once
+// The commands of a document's undo stack, one per kind of state a change writes. Each holds
+// the exact state before and after, so undo gives back the identical schedule.
+#include "documenteditor.h"
+#include "loandocument.h"
+
+#include <QUndoCommand>
+
+// The three change tables: a cell entry, the lump sums dialog.
+class ChangeTablesCommand : public QUndoCommand
+{
+public:
+    ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before, DocumentEditor::ChangeTables after,
+                        const QString &name);
+    void redo() override { m_editor.writeTables(m_after); }
+    void undo() override { m_editor.writeTables(m_before); }
+
+private:
+    DocumentEditor &m_editor;
+    DocumentEditor::ChangeTables m_before, m_after;
+};
+
+// The column layout of the detailed grid: alignment, AutoFit.
+class ColumnLayoutCommand : public QUndoCommand
+{
+public:
+    ColumnLayoutCommand(DocumentEditor &editor, const ColumnProperties &before, const ColumnProperties &after,
+                        const QString &name);
+    void redo() override { m_editor.writeColumns(m_after); }
+    void undo() override { m_editor.writeColumns(m_before); }
+
+private:
+    DocumentEditor &m_editor;
+    ColumnProperties m_before, m_after;
+};
+
+// The loan's parameters with its change tables: Properties. The wizard has already written the
+// new parameters when the command is pushed; its first redo only recomputes, and only when the
+// wizard asked for it (a title or comments edit needs no computation).
+class ParametersCommand : public QUndoCommand
+{
+public:
+    ParametersCommand(DocumentEditor &editor, LoanDocument before, LoanDocument after, bool recompute,
+                      const QString &name);
+    void redo() override;
+    void undo() override { m_editor.writeParameters(m_before); }
+
+private:
+    DocumentEditor &m_editor;
+    LoanDocument m_before, m_after;
+    bool m_pushed = false, m_recompute;
+};

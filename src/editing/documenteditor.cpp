@@ -1,0 +1,142 @@
+#include "documenteditor.h"
+
+#include "documentcommands.h"
+#include "documentslots.h"
+#include "loandocument.h"
+
+DocumentEditor::DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObject *parent)
+    : QObject(parent), m_doc(doc), m_slots(registry)
+{
+    // A document that starts changed (a new one) has no saved state to come back to.
+    m_flagSet = m_slots.state(m_doc.slot).blnChanged;
+    if (m_flagSet)
+        m_stack.resetClean();
+    connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentEditor::syncChangedFlag);
+}
+
+DocumentEditor::~DocumentEditor()
+{
+    // The stack empties itself as it goes and signals it: by then the document's slot may be
+    // given back, and this object is half gone.
+    m_stack.disconnect(this);
+}
+
+ColumnProperties &DocumentEditor::columns() { return m_slots.columns(m_doc.slot); }
+
+DocumentState &DocumentEditor::state() { return m_slots.state(m_doc.slot); }
+
+CellEditRules::Outcome DocumentEditor::editCell(int scheduleRow, CellEditRules::EditColumn column,
+                                                std::optional<double> value)
+{
+    using namespace CellEditRules;
+    if (editableColumn(m_doc.gridMain0, scheduleRow, scheduleColumnOf(column)) == EditColumn::None)
+        return Outcome::NoChange;
+    const ChangeTables before = tables();
+    ChangeTables after = before;
+    ChangeTable &table = column == EditColumn::AnnualRate ? after.gridAnnualRate
+                         : column == EditColumn::Payment  ? after.gridBasicPayment
+                                                          : after.gridLumpSum;
+    const Outcome outcome = applyValue(table, m_doc.gridMain0.row(scheduleRow).date, value, m_doc.format());
+    if (outcome != Outcome::NoChange)
+        m_stack.push(new ChangeTablesCommand(*this, before, after, changeName(column)));
+    return outcome;
+}
+
+bool DocumentEditor::setLumpSums(const ChangeTable &table)
+{
+    ChangeTables before = tables();
+    ChangeTables after = before;
+    after.gridLumpSum = table;
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums")));
+    return true;
+}
+
+bool DocumentEditor::setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name)
+{
+    m_stack.push(new ColumnLayoutCommand(*this, before, after, name));
+    return true;
+}
+
+void DocumentEditor::parametersEdited(const LoanDocument &before, bool recompute, const QString &name)
+{
+    LoanDocument saved = before;
+    saved.gridMain0.reset(1);
+    m_stack.push(new ParametersCommand(*this, std::move(saved), parametersOf(), recompute, name));
+}
+
+void DocumentEditor::documentSaved()
+{
+    m_stack.setClean();
+    m_slots.state(m_doc.slot).blnChanged = 0;
+    m_flagSet = 0;
+}
+
+void DocumentEditor::markChangedOutsideUndo()
+{
+    m_stack.resetClean();
+    m_slots.state(m_doc.slot).blnChanged = -1;
+    m_flagSet = -1;
+}
+
+DocumentEditor::ChangeTables DocumentEditor::tables() const
+{
+    return {m_doc.gridAnnualRate, m_doc.gridBasicPayment, m_doc.gridLumpSum};
+}
+
+void DocumentEditor::writeTables(const ChangeTables &tables)
+{
+    if (m_beforeChange)
+        m_beforeChange();
+    m_doc.gridAnnualRate = tables.gridAnnualRate;
+    m_doc.gridBasicPayment = tables.gridBasicPayment;
+    m_doc.gridLumpSum = tables.gridLumpSum;
+    recompute();
+}
+
+void DocumentEditor::writeColumns(const ColumnProperties &layout)
+{
+    if (m_beforeChange)
+        m_beforeChange();
+    columns() = layout;
+    if (m_showLayout)
+        m_showLayout();
+}
+
+void DocumentEditor::writeParameters(const LoanDocument &parameters)
+{
+    if (m_beforeChange)
+        m_beforeChange();
+    // The file the document belongs to is not part of the change.
+    const QString path = m_doc.gstrPathName, file = m_doc.gstrFileName;
+    const int slot = m_doc.slot;
+    m_doc = parameters;
+    m_doc.gstrPathName = path;
+    m_doc.gstrFileName = file;
+    m_doc.slot = slot;
+    recompute();
+}
+
+LoanDocument DocumentEditor::parametersOf() const
+{
+    LoanDocument copy = m_doc;
+    copy.gridMain0.reset(1);
+    return copy;
+}
+
+void DocumentEditor::recompute()
+{
+    if (m_recompute)
+        m_recompute();
+    else
+        m_doc.Calculate();
+}
+
+void DocumentEditor::syncChangedFlag()
+{
+    qint16 &flag = m_slots.state(m_doc.slot).blnChanged;
+    // Marked changed by something the stack does not hold: the saved state is out of reach.
+    if (flag != 0 && flag != m_flagSet)
+        m_stack.resetClean();
+    flag = m_stack.isClean() ? 0 : -1;
+    m_flagSet = flag;
+}

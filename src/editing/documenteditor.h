@@ -1,0 +1,80 @@
+#pragma once
+// The one path of every change of a document. A change (a cell entry, the lump sums dialog's OK,
+// Properties, AutoFit, an alignment) becomes a command on the document's undo stack holding the
+// before and after of what it changes; redo and undo write that state into the document and
+// recompute it, and the views refresh. The document's changed flag (blnChanged) follows the
+// stack: undoing back to the state last saved clears it. The document window owns one editor;
+// `prentiva-cli edit` builds one without a window.
+#include "celleditrules.h"
+#include "changetable.h"
+#include "columnproperties.h"
+
+#include <QObject>
+#include <QUndoStack>
+
+#include <functional>
+#include <optional>
+
+class DocumentSlots;
+struct DocumentState;
+class LoanDocument;
+
+class DocumentEditor : public QObject
+{
+    Q_OBJECT
+public:
+    struct ChangeTables
+    {
+        ChangeTable gridAnnualRate, gridBasicPayment, gridLumpSum;
+    };
+
+    DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObject *parent = nullptr);
+    ~DocumentEditor() override;
+
+    QUndoStack *undoStack() { return &m_stack; }
+    LoanDocument &document() { return m_doc; }
+    ColumnProperties &columns();
+    DocumentState &state();
+
+    // The views' part of the path. `recompute` runs the engine and refreshes the views (without
+    // one: the engine alone); `showLayout` shows a new column layout; `beforeChange` runs before
+    // any state is written (the grid drops an open cell entry there).
+    void setRecompute(std::function<void()> recompute) { m_recompute = std::move(recompute); }
+    void setShowLayout(std::function<void()> showLayout) { m_showLayout = std::move(showLayout); }
+    void setBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
+
+    // An entry for the cell of a schedule row (empty: the cell was cleared), by the rules of
+    // CellEditRules; NoChange when the cell is not editable or the entry changes nothing.
+    CellEditRules::Outcome editCell(int scheduleRow, CellEditRules::EditColumn column, std::optional<double> value);
+    // The lump sums dialog's OK: the new lump-sum table, when it differs.
+    bool setLumpSums(const ChangeTable &table);
+    // A new column layout (alignment, AutoFit). `before` is the layout the change started from.
+    bool setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name);
+    // Properties: the document already holds the new parameters; `before` is a copy taken
+    // before the wizard ran (parametersOf). `recompute`: the new parameters need a computation.
+    void parametersEdited(const LoanDocument &before, bool recompute, const QString &name);
+
+    // The document was saved: this state is the clean one.
+    void documentSaved();
+    // Something not kept on the stack changed the document: no undo brings back the saved state.
+    void markChangedOutsideUndo();
+
+    // Written by the commands.
+    ChangeTables tables() const;
+    void writeTables(const ChangeTables &tables);
+    void writeColumns(const ColumnProperties &columns);
+    void writeParameters(const LoanDocument &parameters);
+    void recomputeDocument() { recompute(); }
+    // A copy of the document's parameters and change tables, without its schedule.
+    LoanDocument parametersOf() const;
+
+private:
+    void recompute();
+    void syncChangedFlag();
+
+    LoanDocument &m_doc;
+    DocumentSlots &m_slots;
+    QUndoStack m_stack;
+    std::function<void()> m_recompute, m_showLayout, m_beforeChange;
+    qint16 m_flagSet = 0; // blnChanged as this editor last wrote it
+};

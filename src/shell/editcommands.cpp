@@ -1,0 +1,93 @@
+#include "editcommands.h"
+
+#include "celleditor.h"
+#include "columnproperties.h"
+#include "documenteditor.h"
+#include "documentgrid.h"
+#include "documentslots.h"
+#include "frmchild.h"
+#include "frmlumpsums.h"
+#include "gridcommands.h"
+#include "loandocument.h"
+#include "progress.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace EditCommands {
+
+void copySelection(frmChild *child)
+{
+    if (child && child->VisibleGrid())
+        GridCommands::copySelection(*child->VisibleGrid());
+}
+
+void pasteNumber(frmChild *child)
+{
+    if (child && child->currentView() == frmChild::View::Detailed)
+        child->cellEditor()->pasteNumber(QGuiApplication::clipboard()->text());
+}
+
+void setColumnAlignment(frmChild *child, qint16 code)
+{
+    DocumentGrid *grid = child ? child->VisibleGrid() : nullptr;
+    if (!grid)
+        return;
+    ScheduleGrid *detailed = child->grid();
+    if (grid != detailed) {
+        GridCommands::setAlignment(*grid, code); // the summary's alignment is not kept
+        return;
+    }
+    detailed->SetGridMain1(QStringLiteral("StoreToArray"));
+    const ColumnProperties before = child->editor()->columns();
+    ColumnProperties after = before;
+    for (int c : GridCommands::selectedColumns(*grid)) {
+        const int i = detailed->model()->scheduleColumnAt(c);
+        if (i >= 0)
+            after.Alignment[size_t(i)] = code;
+    }
+    if (after == before)
+        return;
+    const QString name = code == ColumnProperties::kAlignLeft    ? QStringLiteral("Align Left")
+                         : code == ColumnProperties::kAlignRight ? QStringLiteral("Align Right")
+                                                                 : QStringLiteral("Center");
+    child->editor()->setColumns(before, after, name);
+}
+
+void showLumpSums(frmChild *child, MessageSink &messages, QWidget *owner)
+{
+    if (!child)
+        return;
+    CellEditor *cells = child->cellEditor();
+    cells->GridMain1_Scroll();
+    frmLumpSums dialog(child->doc(), child->doc().format(), child->grid()->currentRow(), messages, owner);
+    if (dialog.exec() == QDialog::Accepted && dialog.changed())
+        child->editor()->setLumpSums(dialog.table());
+    cells->UpdateCellCoordinates();
+}
+
+void autoFitColumns(frmChild *child, ProgressSink &progress)
+{
+    if (!child)
+        return;
+    ScheduleGrid *grid = child->grid();
+    DocumentEditor *editor = child->editor();
+    const int topRow = grid->topRow();
+    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    const ColumnProperties before = editor->columns();
+    // Sizing marks the document changed itself; the command on the stack is what says so here.
+    DocumentState &state = editor->state();
+    const qint16 changed = state.blnChanged;
+    progress.ShowProgressBar(true);
+    progress.SetProgressBarUbound(100);
+    grid->AutoSizeMainGrid(&progress);
+    progress.ShowProgressBar(false);
+    state.blnChanged = changed;
+    editor->setColumns(before, editor->columns(), QStringLiteral("AutoFit Columns"));
+    if (topRow > 0)
+        grid->setTopRow(topRow);
+}
+
+} // namespace EditCommands

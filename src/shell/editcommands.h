@@ -1,0 +1,26 @@
+#pragma once
+// The Edit and Format commands of the main window, carried out on a document window: Copy,
+// Paste, the alignment commands, the lump sums dialog and AutoFit. frmMain only calls these;
+// each change of the document goes through the window's DocumentEditor (undo stack).
+#include <QtGlobal>
+
+class MessageSink;
+class ProgressSink;
+class QWidget;
+class frmChild;
+
+namespace EditCommands {
+
+// The visible grid's selection onto the clipboard.
+void copySelection(frmChild *child);
+// The clipboard's number into the in-cell box of the detailed grid's current cell.
+void pasteNumber(frmChild *child);
+// Alignment code 1 left, 4 centre, 7 right for the selected columns of the visible grid. On the
+// detailed grid it is a change of the document's column layout, and can be undone.
+void setColumnAlignment(frmChild *child, qint16 code);
+// The lump sums dialog, modal, owned by `owner`; OK with a changed list writes it back.
+void showLumpSums(frmChild *child, MessageSink &messages, QWidget *owner);
+// AutoFit Columns on the detailed grid, framed by the progress bar, keeping the top row.
+void autoFitColumns(frmChild *child, ProgressSink &progress);
+
+} // namespace EditCommands

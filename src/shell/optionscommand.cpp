@@ -1,0 +1,100 @@
+#include "optionscommand.h"
+
+#include "documenteditor.h"
+
+#include "appstate.h"
+#include "frmchild.h"
+#include "frmoptions.h"
+#include "loandocument.h"
+#include "progress.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+#include "shellsettings.h"
+#include "summaryview.h"
+
+namespace OptionsCommand {
+
+DisplayOptions currentSettings(const AppState &state)
+{
+    return {state.format.dateFormat(), state.gintRowInterval, state.gvarRowIntervalColor, state.gintScrollTrack};
+}
+
+namespace {
+void SetGridsRedraw(const QList<frmChild *> &documents, bool on)
+{
+    for (frmChild *child : documents)
+        child->grid()->setRedraw(on);
+}
+} // namespace
+
+bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+           const Choice &choice, ProgressSink &progress)
+{
+    if (OptionsEditor::refusalOf(choice.settings))
+        return false;
+
+    progress.ShowProgressBar(false);
+    progress.SetProgressBarUbound(100);
+    SetGridsRedraw(documents, false);
+
+    // ApplyColumnOptions: a new column order is a change that Undo takes back; OK recomputes the
+    // current document even without one.
+    const ColumnProperties before = state.documentSlots.columns(current.slot());
+    if (before.Position != choice.positions) {
+        ColumnProperties after = before;
+        after.Position = choice.positions;
+        current.editor()->setColumns(before, after, QStringLiteral("Column Options"));
+    }
+    current.recompute(progress);
+
+    // ApplyDateFormatOption.
+    const DisplayOptions &after = choice.settings;
+    if (after.dateFormat != state.format.dateFormat()) {
+        state.format.setDateFormat(after.dateFormat);
+        settings.writeDateFormat(after.dateFormat);
+        for (frmChild *child : documents) {
+            child->grid()->SetGridMain1DateColumn();
+            child->grid()->AutoSizeMainGrid2(1, 0, 500);
+            // The summary's dates and the chart table are texts in the date format too.
+            child->summary()->refresh(child->doc(), state.format);
+        }
+    }
+
+    // ApplyRowIntervalOptions.
+    if (after.rowIntervalColor != state.gvarRowIntervalColor || after.rowInterval != state.gintRowInterval) {
+        state.gintRowInterval = qint16(after.rowInterval);
+        state.gvarRowIntervalColor = after.rowIntervalColor;
+        settings.writeRowInterval(state.gintRowInterval, state.gvarRowIntervalColor);
+        for (frmChild *child : documents)
+            child->grid()->PaintGridInterval(child->grid()->model()->rowCount(), &progress);
+    }
+
+    // ApplyScrollTrackOption.
+    const qint16 track = after.scrollTrack ? 1 : 0;
+    if (track != state.gintScrollTrack) {
+        state.gintScrollTrack = track;
+        settings.writeScrollTrack(track);
+        for (frmChild *child : documents)
+            child->grid()->applyScrollTrack();
+    }
+
+    SetGridsRedraw(documents, true);
+    return true;
+}
+
+bool run(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+         ProgressSink &progress, MessageSink &messages, QWidget *parent)
+{
+    // Widths and alignments changed in the grid reach the record before the dialog edits it.
+    current.grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+    OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
+    frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (editor.documentMarkedChanged())
+        current.editor()->markChangedOutsideUndo();
+    if (!ok)
+        return false;
+    return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);
+}
+
+} // namespace OptionsCommand

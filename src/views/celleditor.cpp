@@ -1,0 +1,371 @@
+#include "celleditor.h"
+
+#include "displayformat.h"
+#include "documenteditor.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "messagesink.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+
+#include <QCursor>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
+#include <QValidator>
+
+namespace {
+
+// Keeps the box to what its column can hold, by the same rules as every number box.
+class CellValidator : public QValidator
+{
+public:
+    CellValidator(const NumericFormat &format, const QLocale &locale, QObject *parent)
+        : QValidator(parent), m_format(format), m_locale(locale)
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        return m_format.acceptsWhileTyping(input, m_locale) ? Acceptable : Invalid;
+    }
+
+private:
+    NumericFormat m_format;
+    QLocale m_locale;
+};
+
+QString notNumericMessage() { return QStringLiteral("Only numeric values are allowed. Previous value will be restored."); }
+
+} // namespace
+
+struct CellEditor::Private
+{
+    ScheduleGrid *grid;
+    // Children of the grid: gone (null) once the grid is being torn down, when no event may
+    // reach the grid any more.
+    QPointer<QTableView> view;
+    QPointer<ScheduleModel> model;
+    DocumentEditor *editor;
+    MessageSink *messages;
+    const DisplayFormat &format;
+    QPointer<QLineEdit> box;
+    QLabel *percentSign = nullptr;
+    CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
+
+    int mintEditRow = 0, mintEditCol = 0;       // schedule row, display column
+    QString mstrCellText;
+    int mintReturnRow = -1, mintReturnCol = 0;  // -1: the cell under the mouse pointer
+    int mintReturnTopRow = 0;
+
+    Private(ScheduleGrid *g, DocumentEditor *e, MessageSink *m, const DisplayFormat &f)
+        : grid(g), view(g->view()), model(g->model()), editor(e), messages(m), format(f)
+    {
+    }
+    bool alive() const { return view && model; }
+};
+
+CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *messages, const DisplayFormat &format,
+                       QObject *parent)
+    : QObject(parent), d(new Private(grid, editor, messages, format))
+{
+    QTableView *v = view();
+    d->box = new QLineEdit(v);
+    d->box->setObjectName(QStringLiteral("txtCell"));
+    d->box->setFrame(false);
+    // A thin edge in the selection colour, so that the box shows as the cell being edited.
+    d->box->setStyleSheet(QStringLiteral("QLineEdit#txtCell { border: 1px solid palette(highlight); padding: 0px; }"));
+    d->box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    d->box->setFont(ScheduleGrid::gridFont());
+    d->box->hide();
+    d->percentSign = new QLabel(QStringLiteral("%"), d->box);
+    d->percentSign->setFont(ScheduleGrid::gridFont());
+    d->percentSign->hide();
+    d->box->installEventFilter(this);
+    v->installEventFilter(this);
+    v->viewport()->installEventFilter(this);
+    // The double-click opens the box; the view's own edit triggers never do.
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    // Scrolling ends the edit: the box does not follow the cell.
+    for (QScrollBar *bar : {v->verticalScrollBar(), v->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (isEditing())
+                GridMain1_Scroll();
+        });
+    connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { emit cellStatusChanged(cellStatusText()); });
+}
+
+CellEditor::~CellEditor() { delete d; }
+
+QLineEdit *CellEditor::txtCell() const { return d->box; }
+bool CellEditor::isEditing() const { return d->alive() && d->box && !d->box->isHidden(); }
+QTableView *CellEditor::view() const { return d->view; }
+
+CellEditRules::EditColumn CellEditor::currentEditColumn() const
+{
+    const QModelIndex current = view()->currentIndex();
+    if (!current.isValid())
+        return CellEditRules::EditColumn::None;
+    const int scheduleColumn = d->model->scheduleColumnAt(current.column());
+    return CellEditRules::editableColumn(d->editor->document().gridMain0, ScheduleModel::scheduleRow(current.row()),
+                                         scheduleColumn);
+}
+
+bool CellEditor::IsReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
+
+QString CellEditor::cellStatusText() const
+{
+    return IsReadOnlyCell() ? QStringLiteral("Read Only Cell") : QStringLiteral("Updatable Cell");
+}
+
+QString CellEditor::currentCellText() const
+{
+    const QModelIndex current = view()->currentIndex();
+    return current.isValid() ? current.data().toString() : QString();
+}
+
+bool CellEditor::EnterCellEditingMode(int keyCode)
+{
+    using CellEditRules::EditColumn;
+    const EditColumn column = currentEditColumn();
+    if (column == EditColumn::None)
+        return false;
+    QString text = d->format.CleanNumericText(currentCellText()).value_or(QString());
+    if (keyCode == 8 || keyCode == 13 || keyCode == 32) {
+        openBox(column, text, true);
+        return true;
+    }
+    const int mode = column == EditColumn::AnnualRate ? 2 : 1;
+    const int k = Functions::FilterNumericKey(keyCode, mode);
+    if (k == 0)
+        return true; // not allowed in the column: swallowed, no edit
+    if (k == '-') {
+        if (text.isEmpty()) {
+            // An empty lump sum opens with the sign, so that typing "-500" gives -500.
+            openBox(column, QStringLiteral("-"), false);
+        } else {
+            const QString minus = d->format.locale().negativeSign();
+            text = text.startsWith(minus) ? text.mid(minus.size()) : minus + text;
+            openBox(column, text, true);
+        }
+        return true;
+    }
+    openBox(column, QString(QChar(k)), false);
+    return true;
+}
+
+void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, bool selectAll)
+{
+    QTableView *v = view();
+    const QModelIndex current = v->currentIndex();
+    // A current cell scrolled out of sight comes into view before the box is laid over it.
+    v->scrollTo(current);
+    d->column = column;
+    d->box->setValidator(new CellValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
+    d->box->setText(text);
+    const bool percent = column == CellEditRules::EditColumn::AnnualRate;
+    d->percentSign->setVisible(percent);
+
+    d->mintEditRow = ScheduleModel::scheduleRow(current.row());
+    d->mintEditCol = current.column();
+    // When the box gets the focus: the edit ends on the clicked cell unless a key says otherwise.
+    d->mintReturnRow = -1;
+    d->mintReturnCol = current.column();
+    d->mintReturnTopRow = d->grid->topRow();
+    d->mstrCellText = current.data().toString();
+
+    const QRect cell = v->visualRect(current).translated(v->viewport()->geometry().topLeft());
+    d->box->setGeometry(cell);
+    if (percent) {
+        const int w = d->percentSign->fontMetrics().horizontalAdvance(QLatin1Char('%')) + 2;
+        d->percentSign->setGeometry(cell.width() - w, 0, w, cell.height());
+        d->box->setTextMargins(0, 0, w, 0);
+    } else {
+        d->box->setTextMargins(0, 0, 2, 0);
+    }
+    d->box->show();
+    d->box->raise();
+    d->box->setFocus(Qt::OtherFocusReason);
+    if (selectAll)
+        d->box->selectAll();
+    else
+        d->box->end(false);
+}
+
+bool CellEditor::pasteNumber(const QString &clipboardText)
+{
+    if (clipboardText.isEmpty())
+        return false;
+    const auto cleaned = d->format.CleanNumericText(clipboardText);
+    if (!cleaned || cleaned->isEmpty())
+        return false;
+    if (!EnterCellEditingMode(32) || !isEditing())
+        return false;
+    d->box->setText(*cleaned);
+    d->box->end(false);
+    return true;
+}
+
+int CellEditor::visibleRowCount() const
+{
+    QTableView *v = view();
+    const int rowHeight = std::max(1, v->verticalHeader()->defaultSectionSize());
+    return std::max(1, v->viewport()->height() / rowHeight);
+}
+
+bool CellEditor::boxKey(int key)
+{
+    QTableView *v = view();
+    const QModelIndex current = v->currentIndex();
+    const int row = current.isValid() ? ScheduleModel::scheduleRow(current.row()) : 1;
+    const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are the grid's
+    d->mintReturnTopRow = d->grid->topRow();
+    d->mintReturnCol = current.column();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        d->mintReturnRow = row;
+        v->setFocus(Qt::OtherFocusReason); // commits
+        return true;
+    case Qt::Key_Escape:
+        d->mintReturnRow = row;
+        d->box->hide(); // the entry is dropped
+        v->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Up:
+        if (row <= 1) {
+            d->mintReturnRow = row;
+        } else {
+            d->mintReturnRow = row - 1;
+            if (d->mintReturnRow < d->mintReturnTopRow)
+                d->mintReturnTopRow -= 1;
+        }
+        v->setFocus(Qt::OtherFocusReason);
+        return true;
+    case Qt::Key_Down:
+        if (row < lastRow) {
+            d->mintReturnRow = row + 1;
+            if (visibleRowCount() + d->mintReturnTopRow <= d->mintReturnRow)
+                d->mintReturnTopRow += 1;
+        } else {
+            d->mintReturnRow = row;
+        }
+        v->setFocus(Qt::OtherFocusReason);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CellEditor::commit()
+{
+    using Kind = CellEditRules::Entry::Kind;
+    if (d->box->isHidden())
+        return;
+    d->box->hide();
+    const QString t = d->box->text();
+    const CellEditRules::Entry entry = CellEditRules::readEntry(t, d->mstrCellText, d->format);
+    if (entry.kind == Kind::NotNumeric) {
+        // The grid keeps its value, nothing is recomputed, the current cell stays.
+        if (d->messages)
+            d->messages->message(notNumericMessage(), applicationTitle());
+        return;
+    }
+    if (entry.kind != Kind::Unchanged) {
+        const std::optional<double> value = entry.kind == Kind::Value ? std::optional<double>(entry.value) : std::nullopt;
+        d->editor->editCell(d->mintEditRow, d->column, value);
+    }
+    UpdateCellCoordinates();
+}
+
+void CellEditor::UpdateCellCoordinates()
+{
+    QTableView *v = view();
+    ScheduleModel *m = d->model;
+    const int rows = m->rowCount(), columns = m->columnCount();
+    if (rows == 0 || columns == 0)
+        return;
+    if (d->mintReturnRow == -1) {
+        const QModelIndex under = v->indexAt(v->viewport()->mapFromGlobal(QCursor::pos()));
+        if (under.isValid())
+            v->setCurrentIndex(under);
+    } else {
+        const int row = std::clamp(d->mintReturnRow - 1, 0, rows - 1);
+        const int col = std::clamp(d->mintReturnCol, 0, columns - 1);
+        v->setCurrentIndex(m->index(row, col));
+    }
+    d->grid->setRedraw(true);
+    const int top = d->mintReturnTopRow;
+    d->grid->setTopRow(rows < top ? rows : std::max(top, 1));
+}
+
+void CellEditor::GridMain1_Scroll()
+{
+    QTableView *v = view();
+    const QModelIndex current = v->currentIndex();
+    if (current.isValid()) {
+        d->mintReturnRow = ScheduleModel::scheduleRow(current.row());
+        d->mintReturnCol = current.column();
+    }
+    d->mintReturnTopRow = d->grid->topRow();
+    const bool wasEditing = isEditing();
+    d->box->hide();
+    if (wasEditing)
+        v->setFocus(Qt::OtherFocusReason);
+}
+
+void CellEditor::cancelEdit()
+{
+    if (!isEditing())
+        return;
+    const bool hadFocus = d->box->hasFocus();
+    d->box->hide();
+    if (hadFocus)
+        view()->setFocus(Qt::OtherFocusReason);
+}
+
+bool CellEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!d->alive())
+        return false;
+    if (watched == d->box) {
+        if (event->type() == QEvent::KeyPress)
+            return boxKey(static_cast<QKeyEvent *>(event)->key());
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            // A menu or another window taking the focus for a moment does not end the edit.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                commit();
+        }
+        return false;
+    }
+    if (watched == view() && event->type() == QEvent::KeyPress && !isEditing()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        int code = 0;
+        switch (key->key()) {
+        case Qt::Key_Backspace: code = 8; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: code = 13; break;
+        case Qt::Key_Space: code = 32; break;
+        default:
+            if (key->text().size() == 1 && key->text().at(0).isPrint())
+                code = key->text().at(0).unicode();
+        }
+        return code != 0 && EnterCellEditingMode(code);
+    }
+    if (watched == view()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        const QModelIndex at = view()->indexAt(mouse->position().toPoint());
+        if (at.isValid() && at == view()->currentIndex())
+            return EnterCellEditingMode(32);
+    }
+    return false;
+}

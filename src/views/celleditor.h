@@ -1,0 +1,69 @@
+#pragma once
+// In-cell editing of the detailed grid: the edit box txtCell laid exactly over the current cell
+// when a key is typed or the cell double-clicked, its keys (Enter, Escape, Up, Down), and the
+// commit when it loses the focus. What an entry means (which cells take one, how the box reads,
+// which record it writes) is CellEditRules'; the change itself goes through the document's
+// DocumentEditor, so it is recomputed and can be undone.
+#include "celleditrules.h"
+
+#include <QObject>
+#include <QString>
+
+class DisplayFormat;
+class DocumentEditor;
+class MessageSink;
+class QLineEdit;
+class QTableView;
+class ScheduleGrid;
+
+class CellEditor : public QObject
+{
+    Q_OBJECT
+public:
+    CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *messages, const DisplayFormat &format,
+               QObject *parent = nullptr);
+    ~CellEditor() override;
+
+    // The box (hidden except while an entry is edited).
+    QLineEdit *txtCell() const;
+    bool isEditing() const;
+
+    // Opens the box on the grid's current cell, seeded by the key (8 backspace, 13 enter, 32
+    // space: the cell's number wholly selected; another key: that character). Returns true when
+    // the key was taken (the box opened, or the key is not allowed in the column); false when
+    // the cell is read-only and the key belongs to the grid.
+    bool EnterCellEditingMode(int keyCode);
+    // True when the grid's current cell takes no entry.
+    bool IsReadOnlyCell() const;
+    // "Read Only Cell" or "Updatable Cell" for the current cell.
+    QString cellStatusText() const;
+    // Paste: the clipboard's text, cleaned to a plain number, into the box of the current cell.
+    // Nothing happens for text that is no number or a cell that takes no entry.
+    bool pasteNumber(const QString &clipboardText);
+
+    // Makes the remembered cell current again and restores the first visible row.
+    void UpdateCellCoordinates();
+    // Remembers the current cell and first visible row and drops an open entry.
+    void GridMain1_Scroll();
+    // Drops an open entry without remembering anything (a change is about to be written).
+    void cancelEdit();
+
+signals:
+    // The status bar text for the current cell.
+    void cellStatusChanged(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QTableView *view() const;
+    CellEditRules::EditColumn currentEditColumn() const;
+    QString currentCellText() const;
+    int visibleRowCount() const;
+    void openBox(CellEditRules::EditColumn column, const QString &text, bool selectAll);
+    bool boxKey(int key);
+    void commit();
+
+    struct Private;
+    Private *d;
+};

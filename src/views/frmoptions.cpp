@@ -1,0 +1,284 @@
+#include "frmoptions.h"
+
+#include "displayformat.h"
+#include "messagesink.h"
+#include "numericedit.h"
+#include "optionseditor.h"
+#include "windowplacement.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+QColor toColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
+quint32 toBgr(const QColor &c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
+
+QPushButton *button(const QString &text, const char *name, QWidget *parent)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+} // namespace
+
+frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint16 &optionsTab, MessageSink &messages,
+                       QWidget *parent)
+    : QDialog(parent), m_editor(editor), m_display(display), m_optionsTab(optionsTab), m_messages(messages),
+      m_chooseColour(&frmOptions::platformColourDialog)
+{
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+
+    // Columns Properties.
+    auto *fraColumns = new QGroupBox(QStringLiteral("Columns:"));
+    m_list1 = new QListWidget(fraColumns);
+    m_list2 = new QListWidget(fraColumns);
+    m_list1->setObjectName(QStringLiteral("List1"));
+    m_list2->setObjectName(QStringLiteral("List2"));
+    for (QListWidget *list : {m_list1, m_list2})
+        list->setMinimumSize(150, 200);
+    QPushButton *cmdHide = button(QStringLiteral(">"), "cmdHide", fraColumns);
+    QPushButton *cmdShow = button(QStringLiteral("<"), "cmdShow", fraColumns);
+    QPushButton *cmdUp = button(QStringLiteral("Up"), "cmdUp", fraColumns);
+    QPushButton *cmdDown = button(QStringLiteral("Down"), "cmdDown", fraColumns);
+    auto *moves = new QVBoxLayout;
+    moves->addStretch();
+    for (QPushButton *b : {cmdHide, cmdShow, cmdUp, cmdDown})
+        moves->addWidget(b);
+    moves->addStretch();
+    auto *columnsLayout = new QGridLayout(fraColumns);
+    columnsLayout->addWidget(new QLabel(QStringLiteral("Visible Columns:"), fraColumns), 0, 0);
+    columnsLayout->addWidget(new QLabel(QStringLiteral("Hidden Columns:"), fraColumns), 0, 2);
+    columnsLayout->addWidget(m_list1, 1, 0);
+    columnsLayout->addLayout(moves, 1, 1);
+    columnsLayout->addWidget(m_list2, 1, 2);
+    connect(cmdHide, &QPushButton::clicked, this, &frmOptions::hideSelected);
+    connect(cmdShow, &QPushButton::clicked, this, &frmOptions::showSelected);
+    connect(cmdUp, &QPushButton::clicked, this, [this] { moveSelected(true); });
+    connect(cmdDown, &QPushButton::clicked, this, [this] { moveSelected(false); });
+    connect(m_list1, &QListWidget::itemDoubleClicked, this, &frmOptions::hideSelected);
+    connect(m_list2, &QListWidget::itemDoubleClicked, this, &frmOptions::showSelected);
+
+    // Formatting.
+    auto *fraFormatting = new QGroupBox(QStringLiteral("Formatting Options:"));
+    auto *fraGrid = new QGroupBox(QStringLiteral("Grid Options:"), fraFormatting);
+    NumericFormat whole;
+    whole.kind = NumericFormat::Kind::Whole;
+    whole.decimals = 0;
+    whole.minimum = 0;
+    whole.maximum = 999999999; // larger than the setting holds, so that too large is said, not cut
+    m_txtInterval = new NumericEdit(whole, display, fraGrid);
+    m_txtInterval->setObjectName(QStringLiteral("txtInterval"));
+    m_txtInterval->setFixedWidth(90);
+    QPushButton *cmdColor = button(QStringLiteral("Color"), "cmdColor", fraGrid);
+    cmdColor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_txtColor = new QLineEdit(fraGrid);
+    m_txtColor->setObjectName(QStringLiteral("txtColor"));
+    m_txtColor->setReadOnly(true);
+    m_txtColor->setFocusPolicy(Qt::NoFocus);
+    m_txtColor->setFixedWidth(60);
+    auto *gridLayout = new QHBoxLayout(fraGrid);
+    gridLayout->addWidget(new QLabel(QStringLiteral("Row Interval:"), fraGrid));
+    gridLayout->addWidget(m_txtInterval);
+    gridLayout->addSpacing(12);
+    gridLayout->addWidget(cmdColor);
+    gridLayout->addWidget(m_txtColor);
+    gridLayout->addStretch(1);
+    connect(cmdColor, &QPushButton::clicked, this, &frmOptions::chooseColour);
+
+    m_chkScrollTrack = new QCheckBox(QStringLiteral("Scroll Track:"), fraFormatting);
+    m_chkScrollTrack->setObjectName(QStringLiteral("chkScrollTrack"));
+    m_chkScrollTrack->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
+
+    m_cboDateFormat = new QComboBox(fraFormatting);
+    m_cboDateFormat->setObjectName(QStringLiteral("cboDateFormat"));
+    m_cboDateFormat->addItems(OptionsEditor::dateFormats());
+    auto *fraSample = new QGroupBox(QStringLiteral("Sample:"), fraFormatting);
+    m_txtDateFormatSample = new QLineEdit(fraSample);
+    m_txtDateFormatSample->setObjectName(QStringLiteral("txtDateFormatSample"));
+    m_txtDateFormatSample->setReadOnly(true);
+    auto *sampleLayout = new QVBoxLayout(fraSample);
+    sampleLayout->addWidget(m_txtDateFormatSample);
+    auto *dateLayout = new QHBoxLayout;
+    dateLayout->addWidget(new QLabel(QStringLiteral("Date Format:"), fraFormatting));
+    dateLayout->addWidget(m_cboDateFormat, 1);
+
+    auto *formattingLayout = new QVBoxLayout(fraFormatting);
+    formattingLayout->addWidget(fraGrid);
+    auto *scrollRow = new QHBoxLayout;
+    scrollRow->addWidget(m_chkScrollTrack);
+    scrollRow->addStretch();
+    formattingLayout->addLayout(scrollRow);
+    formattingLayout->addLayout(dateLayout);
+    formattingLayout->addWidget(fraSample);
+    formattingLayout->addStretch();
+    connect(m_cboDateFormat, &QComboBox::currentIndexChanged, this, [this] {
+        m_editor.settings().dateFormat = m_cboDateFormat->currentText();
+        showDateSample();
+    });
+    connect(m_chkScrollTrack, &QCheckBox::toggled, this,
+            [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
+    connect(m_txtInterval, &NumericEdit::valueEdited, this, [this](OptionalDouble value) {
+        m_editor.settings().rowInterval = value ? qint64(*value) : 0;
+    });
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tbsOptions"));
+    m_tabs->addTab(fraColumns, QStringLiteral("Columns Properties"));
+    m_tabs->addTab(fraFormatting, QStringLiteral("Formatting"));
+    m_tabs->setTabToolTip(0, QStringLiteral("Set Options for Group 1"));
+    m_tabs->setTabToolTip(1, QStringLiteral("Set Options for Group 2"));
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cmdCancel"));
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmOptions::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &frmOptions::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_tabs);
+    layout->addWidget(buttons);
+
+    // Fill from the editor.
+    fillLists(m_editor.visibleColumns().empty() ? -1 : 0, m_editor.hiddenColumns().empty() ? -1 : 0);
+    const DisplayOptions &s = m_editor.settings();
+    const int formatAt = m_cboDateFormat->findText(s.dateFormat);
+    {
+        const QSignalBlocker quiet(m_cboDateFormat);
+        m_cboDateFormat->setCurrentIndex(formatAt); // -1 leaves a format not in the list as it is
+    }
+    showDateSample();
+    m_txtInterval->setValue(double(s.rowInterval));
+    m_chkScrollTrack->setChecked(s.scrollTrack != 0);
+    showColour();
+
+    if (m_optionsTab != 1 && m_optionsTab != 2)
+        m_optionsTab = 1;
+    m_tabs->setCurrentIndex(m_optionsTab - 1);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int index) { m_optionsTab = qint16(index + 1); });
+
+    // Ctrl+Tab anywhere selects the next tab: the dialog sees the key before its controls.
+    qApp->installEventFilter(this);
+    WindowPlacement::prepareFixedDialog(this);
+}
+
+std::optional<quint32> frmOptions::platformColourDialog(quint32 current, QWidget *parent)
+{
+    const QColor chosen = QColorDialog::getColor(toColour(current), parent);
+    if (!chosen.isValid())
+        return std::nullopt;
+    return toBgr(chosen);
+}
+
+bool frmOptions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool mine = widget && (widget == this || isAncestorOf(widget));
+        if (mine && key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
+            m_tabs->setCurrentIndex((m_tabs->currentIndex() + 1) % m_tabs->count());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmOptions::fillLists(int visibleSelection, int hiddenSelection)
+{
+    m_list1->clear();
+    m_list2->clear();
+    m_list1->addItems(m_editor.visibleTitles());
+    m_list2->addItems(m_editor.hiddenTitles());
+    m_list1->setCurrentRow(visibleSelection);
+    m_list2->setCurrentRow(hiddenSelection);
+    if (visibleSelection < 0)
+        m_list1->clearSelection();
+    if (hiddenSelection < 0)
+        m_list2->clearSelection();
+}
+
+namespace {
+int selectedPlace(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> items = list->selectedItems();
+    return items.isEmpty() ? -1 : list->row(items.first());
+}
+} // namespace
+
+void frmOptions::hideSelected()
+{
+    const int place = selectedPlace(m_list1);
+    if (place < 0)
+        return;
+    const int hiddenSelection = selectedPlace(m_list2);
+    fillLists(m_editor.hideColumn(place), hiddenSelection);
+}
+
+void frmOptions::showSelected()
+{
+    const int place = selectedPlace(m_list2);
+    if (place < 0)
+        return;
+    const int visibleSelection = selectedPlace(m_list1);
+    const int next = m_editor.showColumn(place);
+    fillLists(visibleSelection, next);
+}
+
+void frmOptions::moveSelected(bool up)
+{
+    const int place = selectedPlace(m_list1);
+    if (place < 0)
+        return;
+    const int next = up ? m_editor.moveUp(place) : m_editor.moveDown(place);
+    fillLists(next, selectedPlace(m_list2));
+}
+
+void frmOptions::chooseColour()
+{
+    if (const std::optional<quint32> chosen = m_chooseColour(m_editor.settings().rowIntervalColor, this)) {
+        m_editor.settings().rowIntervalColor = *chosen;
+        showColour();
+    }
+}
+
+void frmOptions::showColour()
+{
+    QPalette palette = m_txtColor->palette();
+    palette.setColor(QPalette::Base, toColour(m_editor.settings().rowIntervalColor));
+    m_txtColor->setPalette(palette);
+}
+
+void frmOptions::showDateSample()
+{
+    m_txtDateFormatSample->setText(
+        OptionsEditor::dateSample(m_editor.settings().dateFormat, QDateTime::currentDateTime(), m_display));
+}
+
+void frmOptions::accept()
+{
+    const OptionalDouble interval = m_txtInterval->value();
+    m_editor.settings().rowInterval = interval ? qint64(*interval) : 0;
+    if (const std::optional<QString> refusal = m_editor.refusal()) {
+        m_messages.message(*refusal, applicationTitle(), MessageSink::Icon::Warning);
+        m_tabs->setCurrentIndex(1);
+        m_txtInterval->setFocus();
+        m_txtInterval->selectAll();
+        return;
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,190 @@
+#include "summarychart.h"
+
+#include "displayformat.h"
+#include "functions.h"
+#include "schedulegrid.h"
+
+#include <QChart>
+#include <QLegend>
+#include <QLineSeries>
+#include <QCategoryAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Room a tick label needs, in pixels, along the time axis and up the value axis.
+constexpr int kYearLabelPitch = 52;
+constexpr int kValueLabelPitch = 34;
+
+const QColor kPrincipalColour(31, 94, 168);  // a deep blue
+const QColor kInterestColour(222, 110, 24);  // an orange, apart from the blue in hue and lightness
+
+qreal msecsOf(QDate date) { return qreal(QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch()); }
+
+} // namespace
+
+SummaryChart::SummaryChart(QWidget *parent)
+    : QChartView(parent), m_principal(new QLineSeries), m_interest(new QLineSeries), m_time(new QCategoryAxis),
+      m_value(new QCategoryAxis)
+{
+    setObjectName(QStringLiteral("MSChart1"));
+    setRenderHint(QPainter::Antialiasing);
+    setFrameShape(QFrame::NoFrame);
+
+    QChart *c = chart();
+    c->setTheme(QChart::ChartThemeLight);
+    c->setBackgroundRoundness(0);
+    c->setMargins(QMargins(4, 6, 10, 4));
+    c->setAnimationOptions(QChart::NoAnimation);
+    c->setLocalizeNumbers(true);
+
+    const QFont font = ScheduleGrid::gridFont();
+    m_principal->setName(QStringLiteral("Principal"));
+    m_interest->setName(QStringLiteral("Interest Paid "));
+    QPen principalPen(kPrincipalColour, 2.5);
+    QPen interestPen(kInterestColour, 2.5);
+    principalPen.setCapStyle(Qt::RoundCap);
+    interestPen.setCapStyle(Qt::RoundCap);
+    m_principal->setPen(principalPen);
+    m_interest->setPen(interestPen);
+    c->addSeries(m_principal);
+    c->addSeries(m_interest);
+
+    // The years at 1 January of round years (every 1, 2, 5, 10 ... years), which evenly spaced
+    // date ticks cannot give.
+    m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Labels of our own at the ticks: the display locale's currency form with its grouping,
+    // which a printf label format cannot give.
+    m_value->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_time), static_cast<QAbstractAxis *>(m_value)}) {
+        axis->setLabelsFont(font);
+        axis->setGridLineColor(QColor(224, 224, 224));
+    }
+    c->addAxis(m_time, Qt::AlignBottom);
+    c->addAxis(m_value, Qt::AlignLeft);
+    for (QLineSeries *series : {m_principal, m_interest}) {
+        series->attachAxis(m_time);
+        series->attachAxis(m_value);
+    }
+
+    c->legend()->setVisible(true);
+    c->legend()->setAlignment(Qt::AlignBottom);
+    c->legend()->setFont(font);
+
+    // No mouse interaction: a click, the right button too, goes to the frame underneath.
+    setEnabled(false);
+    setInteractive(false);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format)
+{
+    QList<QPointF> principal, interest;
+    principal.reserve(qsizetype(points.size()));
+    interest.reserve(qsizetype(points.size()));
+    m_maxValue = 0;
+    m_firstDate = m_lastDate = QDate();
+    for (const Summary::ChartPoint &p : points) {
+        const QDate date = Functions::ToQDate(p.dateValue);
+        if (!date.isValid())
+            continue;
+        const qreal x = msecsOf(date);
+        principal.append({x, p.balanceValue});
+        interest.append({x, p.cumInterestValue});
+        m_maxValue = std::max({m_maxValue, p.balanceValue, p.cumInterestValue});
+        if (!m_firstDate.isValid())
+            m_firstDate = date;
+        m_lastDate = date;
+    }
+    m_principal->replace(principal);
+    m_interest->replace(interest);
+    // A single point draws no line: show it as a dot.
+    const bool dots = principal.size() < 2;
+    m_principal->setPointsVisible(dots);
+    m_interest->setPointsVisible(dots);
+    chart()->setLocale(format.locale());
+    updateAxes();
+}
+
+SummaryChart::ValueScale SummaryChart::valueScale(double maxValue, int maxIntervals)
+{
+    maxIntervals = std::max(1, maxIntervals);
+    if (!(maxValue > 0) || !std::isfinite(maxValue))
+        maxValue = 1;
+    const double raw = std::max(maxValue / maxIntervals, 0.01);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    ValueScale s;
+    for (const double m : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        // 2.5 only where the steps stay whole (25, 250 ...), so no label is rounded.
+        if (m == 2.5 && magnitude < 10)
+            continue;
+        s.step = m * magnitude;
+        if (std::ceil(maxValue / s.step - 1e-9) <= maxIntervals)
+            break;
+    }
+    const int intervals = std::max(1, int(std::ceil(maxValue / s.step - 1e-9)));
+    s.max = intervals * s.step;
+    s.ticks = intervals + 1;
+    return s;
+}
+
+SummaryChart::YearScale SummaryChart::yearScale(QDate first, QDate last, int maxIntervals)
+{
+    YearScale s;
+    if (!first.isValid() || !last.isValid())
+        return s;
+    maxIntervals = std::max(1, maxIntervals);
+    s.firstYear = first.year();
+    s.lastYear = std::max(last.year(), s.firstYear) + 1;
+    // The round years from firstYear to lastYear, both included, for a step.
+    auto labels = [&](int step) {
+        const int from = (s.firstYear + step - 1) / step, to = s.lastYear / step;
+        return to - from + 1;
+    };
+    // Steps of 1, 2, 5, 10, 20, 50 ... years, the first whose labels fit.
+    for (int k = 0; k < 15; ++k) {
+        s.step = (k % 3 == 0 ? 1 : k % 3 == 1 ? 2 : 5) * int(std::pow(10, k / 3));
+        s.ticks = labels(s.step);
+        if (s.ticks - 1 <= maxIntervals)
+            break;
+    }
+    return s;
+}
+
+void SummaryChart::updateAxes()
+{
+    // The plot area is laid out later; the room left by the labels and the legend is near enough.
+    const int plotWidth = std::max(1, width() - 90);
+    const int plotHeight = std::max(1, height() - 80);
+
+    const ValueScale v = valueScale(m_maxValue, std::clamp(plotHeight / kValueLabelPitch, 1, 10));
+    QLocale locale = chart()->locale();
+    locale.setNumberOptions(QLocale::DefaultNumberOptions); // grouped, as the currency texts are
+    const int decimals = v.step < 1 ? 2 : 0;
+    for (const QString &label : m_value->categoriesLabels())
+        m_value->remove(label);
+    m_value->setStartValue(0);
+    for (int i = 0; i < v.ticks; ++i) {
+        const double value = i * v.step;
+        m_value->append(locale.toCurrencyString(value, locale.currencySymbol(), decimals), value);
+    }
+    m_value->setRange(0, v.max);
+
+    if (m_firstDate.isValid()) {
+        const YearScale y = yearScale(m_firstDate, m_lastDate, std::clamp(plotWidth / kYearLabelPitch, 1, 20));
+        for (const QString &label : m_time->categoriesLabels())
+            m_time->remove(label);
+        const qreal from = msecsOf(QDate(y.firstYear, 1, 1)), to = msecsOf(QDate(y.lastYear, 1, 1));
+        m_time->setStartValue(from);
+        for (int year = (y.firstYear + y.step - 1) / y.step * y.step; year <= y.lastYear; year += y.step)
+            m_time->append(QString::number(year), msecsOf(QDate(year, 1, 1)));
+        m_time->setRange(from, to);
+    }
+}
+
+void SummaryChart::resizeEvent(QResizeEvent *event)
+{
+    QChartView::resizeEvent(event);
+    updateAxes();
+}

@@ -1,0 +1,158 @@
+// prentiva-cli edit as scripts run it: the records land where the grid would put them, the
+// result reopens, and every refusal exits 1 without writing.
+#include "columnproperties.h"
+#include "documentfile.h"
+#include "printoptions.h"
+#include "functions.h"
+#include "loandocument.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+struct Run
+{
+    int code = -1;
+    QString err;
+};
+
+Run cli(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PRENTIVA_CLI), QStringList{QStringLiteral("edit")} + args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};
+}
+
+// Monthly from 1 November 1998: a rate record on 1 November 2000, a payment record on 1 November
+// 2001, lump sums on 1 November 1999 (5000) and 15 March 2002 (2500).
+const QString kMortgage = QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva");
+
+DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class tst_CliEdit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void recordsWhereTheyBelong();
+    void sameFileInAndOut();
+    void refusals_data();
+    void refusals();
+};
+
+void tst_CliEdit::recordsWhereTheyBelong()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pva"));
+    const Run r = cli({kMortgage, QStringLiteral("-o"), out, QStringLiteral("--rate"), QStringLiteral("1999-03-01=8"),
+                       QStringLiteral("--payment"), QStringLiteral("1999-06-01=900.50"), QStringLiteral("--lump-sum"),
+                       QStringLiteral("1999-02-15=1000"), QStringLiteral("--lump-sum"), QStringLiteral("1999-11-01=6000"),
+                       QStringLiteral("--rate"), QStringLiteral("2000-11-01="), QStringLiteral("--payment"),
+                       QStringLiteral("1999-06-01=950")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
+    // The new rate replaced nothing and the one of November 2000 is gone.
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
+    QCOMPARE(doc.GetAnnualRateDate(1), day(1999, 3, 1));
+    QCOMPARE(doc.GetAnnualRate(1), 0.08);
+    // The later --payment on the same date replaced the earlier one; the file's record stays.
+    QCOMPARE(doc.gridBasicPayment.recordCount(), 2);
+    QCOMPARE(doc.GetBasicPaymentDate(1), day(1999, 6, 1));
+    QCOMPARE(doc.GetBasicPayment(1), 950.0);
+    QCOMPARE(doc.GetBasicPaymentDate(2), day(2001, 11, 1));
+    // Lump sums in date order; the one of 1 November 1999 replaced.
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.GetLumpSumDate(1), day(1999, 2, 15));
+    QCOMPARE(doc.GetLumpSumAmount(1), 1000.0);
+    QCOMPARE(doc.GetLumpSumDate(2), day(1999, 11, 1));
+    QCOMPARE(doc.GetLumpSumAmount(2), 6000.0);
+    QCOMPARE(doc.GetLumpSumDate(3), day(2002, 3, 15));
+    // The reopened schedule carries them: payment 5 (1 March 1999) at 8 %.
+    doc.Calculate();
+    bool seen = false;
+    for (int row = 1; row < doc.gridMain0.rowCount(); ++row)
+        if (doc.gridMain0.row(row).kind == RowKind::Payment && doc.gridMain0.row(row).date == day(1999, 3, 1)) {
+            QCOMPARE(doc.gridMain0.row(row).annualRate, 0.08);
+            seen = true;
+        }
+    QVERIFY(seen);
+}
+
+void tst_CliEdit::sameFileInAndOut()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("loan.pva"));
+    QVERIFY(QFile::copy(kMortgage, path));
+    QCOMPARE(cli({path, QStringLiteral("-o"), path, QStringLiteral("--lump-sum"), QStringLiteral("2002-03-15=")}).code, 0);
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(path, doc, columns, print).ok());
+    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+}
+
+void tst_CliEdit::refusals_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no payment on that date") << QStringList{"--rate", "1999-03-02=8"}
+                                             << "Option --rate 1999-03-02=8: no payment is due on 1999-03-02.";
+    QTest::newRow("a word") << QStringList{"--payment", "1999-03-01=abc"}
+                            << "Option --payment 1999-03-01=abc: 'abc' is not a number.";
+    QTest::newRow("lone minus") << QStringList{"--payment", "1999-03-01=-"}
+                                << "Option --payment 1999-03-01=-: '-' is not a number.";
+    QTest::newRow("grouped amount") << QStringList{"--lump-sum", "1999-03-01=1,500"}
+                                    << "Option --lump-sum 1999-03-01=1,500: '1,500' is not a number.";
+    QTest::newRow("not a date") << QStringList{"--rate", "1999-3-1=5"}
+                                << "Option --rate 1999-3-1=5: '1999-3-1' is not a date (yyyy-mm-dd).";
+    QTest::newRow("no value part") << QStringList{"--rate", "1999-03-01"}
+                                   << "Option --rate 1999-03-01: expected DATE=VALUE.";
+    QTest::newRow("lump sum after the term")
+        << QStringList{"--lump-sum", "2030-01-01=500"}
+        << "Option --lump-sum 2030-01-01=500: Date is out of range (1998-10-02 to 2023-10-01).";
+    QTest::newRow("negative rate") << QStringList{"--rate", "1999-03-01=-1"}
+                                   << "Option --rate 1999-03-01=-1: '-1' is not between 0 and 1000.";
+    QTest::newRow("too many decimals") << QStringList{"--payment", "1999-03-01=700.125"}
+                                       << "Option --payment 1999-03-01=700.125: '700.125' has more than 2 decimals.";
+    // A refusal after a good change still writes nothing.
+    QTest::newRow("good, then bad") << QStringList{"--rate", "1999-03-01=8", "--rate", "1999-03-05=9"}
+                                    << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";
+}
+
+void tst_CliEdit::refusals()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString absent = dir.filePath(QStringLiteral("absent.pva"));
+    const QString existing = dir.filePath(QStringLiteral("existing.pva"));
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"), existing));
+    const QByteArray before = contents(existing);
+    for (const QString &out : {absent, existing}) {
+        const Run r = cli(QStringList{kMortgage, QStringLiteral("-o"), out} + options);
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err.trimmed(), message);
+    }
+    QVERIFY(!QFile::exists(absent));
+    QCOMPARE(contents(existing), before);
+}
+
+QTEST_GUILESS_MAIN(tst_CliEdit)
+#include "tst_cliedit.moc"

@@ -1,0 +1,155 @@
+// The comparison of loans: its rows, the savings of a loan's changes, and the texts it writes.
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "documentfile.h"
+#include "functions.h"
+#include "loancomparison.h"
+#include "loandocument.h"
+#include "printoptions.h"
+
+#include <QTest>
+
+namespace {
+
+const DisplayFormat &usFormat()
+{
+    static const DisplayFormat f(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("M/d/yyyy"));
+    return f;
+}
+
+struct Loaded
+{
+    LoanDocument doc{&usFormat()};
+    ColumnProperties columns;
+    PrintOptions print;
+};
+
+std::unique_ptr<Loaded> load(const QString &name)
+{
+    auto l = std::make_unique<Loaded>();
+    const DocumentFile::ReadResult r = DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, l->doc, l->columns, l->print);
+    if (!r.ok() || !r.message.isEmpty())
+        qFatal("cannot read %s", qPrintable(name));
+    l->doc.Calculate();
+    return l;
+}
+
+QString value(const std::vector<LoanComparison::Row> &rows, const QString &label, int column)
+{
+    for (const auto &row : rows)
+        if (row.label == label)
+            return row.values.value(column);
+    return QStringLiteral("<no row %1>").arg(label);
+}
+
+} // namespace
+
+class tst_LoanComparison : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoLoans();
+    void savingsOfTheChanges();
+    void signedCurrency_data();
+    void signedCurrency();
+    void monthsText_data();
+    void monthsText();
+};
+
+void tst_LoanComparison::twoLoans()
+{
+    const auto a = load(QStringLiteral("mortgage-changes.pva"));
+    const auto b = load(QStringLiteral("personal-loan.pva"));
+    const auto rows = LoanComparison::rows({{QStringLiteral("A"), &a->doc}, {QStringLiteral("B"), &b->doc}}, usFormat());
+    const QStringList labels = [&] {
+        QStringList l;
+        for (const auto &r : rows)
+            l << r.label;
+        return l;
+    }();
+    QCOMPARE(labels, QStringList({"Basic Payments", "Frequency of Installment", "First Annual Rate", "Last Annual Rate",
+                                  "Number of Periods", "Last Payment Date", "Total Payments", "Interest Paid",
+                                  "Balance at End of Term", "Basic Payments Difference", "Total Payments Difference",
+                                  "Interest Paid Difference", "Balance at End of Term Difference"}));
+    for (const auto &r : rows)
+        QCOMPARE(r.values.size(), 2);
+    // The figures are the summary's own, and each difference is B's figure less A's.
+    QCOMPARE(value(rows, "Interest Paid", 0), usFormat().currency(a->doc.gdblTotalInterest));
+    QCOMPARE(value(rows, "Last Payment Date", 1), usFormat().FormatDate(b->doc.gdtmActualLastPaymentDate));
+    QCOMPARE(value(rows, "First Annual Rate", 0), QStringLiteral("7.000%"));
+    QCOMPARE(value(rows, "Last Annual Rate", 0), QStringLiteral("6.500%")); // after its rate change
+    QCOMPARE(value(rows, "Interest Paid Difference", 0), QString());
+    QCOMPARE(value(rows, "Interest Paid Difference", 1),
+             LoanComparison::signedCurrency(b->doc.gdblTotalInterest - a->doc.gdblTotalInterest, usFormat()));
+    QVERIFY(value(rows, "Interest Paid Difference", 1).startsWith(QChar(0x2212)));
+}
+
+// Against itself without its changes: what the lump sums and the rate change save is exactly the
+// difference of the two interest totals and of the two last payment dates.
+void tst_LoanComparison::savingsOfTheChanges()
+{
+    const auto a = load(QStringLiteral("mortgage-changes.pva"));
+    const int changes = a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount();
+    QVERIFY(changes > 0);
+    const LoanDocument plain = LoanComparison::withoutChanges(a->doc);
+    QCOMPARE(plain.gridAnnualRate.recordCount() + plain.gridBasicPayment.recordCount() + plain.gridLumpSum.recordCount(), 0);
+    QCOMPARE(a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount(),
+             changes); // the original is untouched
+    QVERIFY(plain.gdblTotalInterest > a->doc.gdblTotalInterest);
+
+    const auto rows = LoanComparison::savingsRows({QStringLiteral("A"), &a->doc}, {QStringLiteral("plain"), &plain}, usFormat());
+    QCOMPARE(value(rows, "Interest Saved", 0), usFormat().currency(plain.gdblTotalInterest - a->doc.gdblTotalInterest));
+    QCOMPARE(value(rows, "Interest Saved", 0), QStringLiteral("$48,160.45"));
+    QCOMPARE(value(rows, "Time Saved", 0), QStringLiteral("8 Years 6 Months"));
+    QCOMPARE(value(rows, "Last Payment Date", 0), QStringLiteral("4/1/2015"));
+    QCOMPARE(value(rows, "Last Payment Date", 1), QStringLiteral("10/1/2023"));
+    QCOMPARE(value(rows, "Interest Paid Difference", 1), QStringLiteral("+$48,160.45"));
+
+    // The balance curve runs from the loan amount at the start to the last balance.
+    const auto curve = LoanComparison::balanceCurve(a->doc);
+    QCOMPARE(curve.front().second, a->doc.gdblLoanAmount);
+    QCOMPARE(curve.back().first, a->doc.gdtmActualLastPaymentDate);
+    QCOMPARE(curve.back().second, LoanComparison::balanceAtEndOfTerm(a->doc));
+}
+
+void tst_LoanComparison::signedCurrency_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("gain") << 12345.671 << QStringLiteral("+$12,345.67");
+    QTest::newRow("loss") << -1000.0 << QString(QChar(0x2212)) + QStringLiteral("$1,000.00");
+    QTest::newRow("zero") << 0.0 << QStringLiteral("$0.00");
+    QTest::newRow("below a cent") << -0.004 << QStringLiteral("$0.00");
+}
+
+void tst_LoanComparison::signedCurrency()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(LoanComparison::signedCurrency(value, usFormat()), text);
+}
+
+void tst_LoanComparison::monthsText_data()
+{
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("to");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same day") << QDate(2020, 1, 15) << QDate(2020, 1, 15) << QStringLiteral("0 Months");
+    QTest::newRow("one month") << QDate(2020, 1, 15) << QDate(2020, 2, 15) << QStringLiteral("1 Month");
+    QTest::newRow("day not reached") << QDate(2020, 1, 15) << QDate(2020, 2, 14) << QStringLiteral("0 Months");
+    QTest::newRow("month end") << QDate(2020, 1, 31) << QDate(2020, 2, 29) << QStringLiteral("1 Month");
+    QTest::newRow("years") << QDate(2015, 4, 1) << QDate(2023, 10, 1) << QStringLiteral("8 Years 6 Months");
+    QTest::newRow("whole year") << QDate(2015, 4, 1) << QDate(2016, 4, 1) << QStringLiteral("1 Year");
+    QTest::newRow("longer") << QDate(2016, 6, 1) << QDate(2015, 4, 1) << QString(QChar(0x2212)) + QStringLiteral("1 Year 2 Months");
+}
+
+void tst_LoanComparison::monthsText()
+{
+    QFETCH(QDate, from);
+    QFETCH(QDate, to);
+    QFETCH(QString, text);
+    QCOMPARE(LoanComparison::monthsText(Functions::FromQDate(from), Functions::FromQDate(to)), text);
+}
+
+QTEST_GUILESS_MAIN(tst_LoanComparison)
+#include "tst_loancomparison.moc"

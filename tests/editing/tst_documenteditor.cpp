@@ -1,0 +1,183 @@
+// The one path of a change: every kind of change can be undone and redone to the identical
+// schedule, and the changed flag follows the undo stack's clean state.
+#include "documenteditor.h"
+#include "schedulefixture.h"
+
+#include <QTest>
+
+namespace {
+
+// Every cell text of the schedule, for comparing two computations.
+QStringList scheduleTexts(const LoanDocument &doc)
+{
+    QStringList texts;
+    const Schedule &s = doc.gridMain0;
+    for (int r = 1; r < s.rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < Schedule::kColumns; ++c)
+            row << s.cellText(r, c, doc.format());
+        texts << row.join(QLatin1Char('|'));
+    }
+    texts << QString::number(doc.gdblTotalInterest, 'g', 17);
+    return texts;
+}
+
+QStringList tableTexts(const ChangeTable &t)
+{
+    QStringList texts;
+    for (int r = 0; r < t.rowCount(); ++r)
+        for (int c = 0; c < 3; ++c)
+            texts << t.cell(r, c);
+    return texts;
+}
+
+struct Opened
+{
+    std::unique_ptr<ScheduleFixture> f = ScheduleFixture::withChanges();
+    DocumentEditor editor{*f->doc, f->state.documentSlots};
+    Opened() { f->state.documentSlots.state(f->doc->slot).blnChanged = 0; }
+    qint16 changed() const { return f->state.documentSlots.state(f->doc->slot).blnChanged; }
+};
+
+} // namespace
+
+class tst_DocumentEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void undoRedoGivesIdenticalSchedule_data();
+    void undoRedoGivesIdenticalSchedule();
+    void cellEditThatChangesNothingIsNoCommand();
+    void savedStateIsTheCleanOne();
+    void newDocumentStaysChanged();
+    void changeOutsideTheStackIsNotUndoneAway();
+};
+
+void tst_DocumentEditor::undoRedoGivesIdenticalSchedule_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("rate entry") << "rate" << "Rate Change";
+    QTest::newRow("payment entry") << "payment" << "Payment Change";
+    QTest::newRow("lump sum entry") << "lump" << "Lump Sum Change";
+    QTest::newRow("rate record cleared") << "clear rate" << "Rate Change";
+    QTest::newRow("lump sums dialog") << "dialog" << "Lump Sums";
+    QTest::newRow("column layout") << "columns" << "Align Right";
+    QTest::newRow("properties") << "properties" << "Properties";
+}
+
+void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, name);
+    using CellEditRules::EditColumn;
+    Opened o;
+    LoanDocument &doc = *o.f->doc;
+    const QStringList before = scheduleTexts(doc);
+    const QStringList ratesBefore = tableTexts(doc.gridAnnualRate), lumpsBefore = tableTexts(doc.gridLumpSum);
+    const ColumnProperties layoutBefore = o.editor.columns();
+
+    if (change == "rate")
+        QCOMPARE(o.editor.editCell(4, EditColumn::AnnualRate, 8.0), CellEditRules::Outcome::Added);
+    else if (change == "payment")
+        QCOMPARE(o.editor.editCell(4, EditColumn::Payment, 600.0), CellEditRules::Outcome::Added);
+    else if (change == "lump")
+        QCOMPARE(o.editor.editCell(4, EditColumn::LumpSum, 250.0), CellEditRules::Outcome::Added);
+    else if (change == "clear rate")
+        QCOMPARE(o.editor.editCell(6, EditColumn::AnnualRate, std::nullopt), CellEditRules::Outcome::Deleted);
+    else if (change == "dialog") {
+        ChangeTable table;
+        table.addRecord(o.f->state.format.FormatDate(o.f->due(2)), QStringLiteral("3000"), o.f->due(2));
+        QVERIFY(o.editor.setLumpSums(table));
+    } else if (change == "columns") {
+        ColumnProperties after = layoutBefore;
+        after.Alignment.fill(ColumnProperties::kAlignRight);
+        QVERIFY(o.editor.setColumns(layoutBefore, after, QStringLiteral("Align Right")));
+    } else if (change == "properties") {
+        const LoanDocument saved = o.editor.parametersOf();
+        doc.gdblAnnualRate = 0.09;
+        doc.gstrTitle = QStringLiteral("Changed");
+        doc.gridAnnualRate.clear();
+        o.editor.parametersEdited(saved, true, QStringLiteral("Properties"));
+    }
+    QCOMPARE(o.editor.undoStack()->undoText(), name);
+    QCOMPARE(o.changed(), qint16(-1));
+    const QStringList after = scheduleTexts(doc);
+    if (change != "columns")
+        QVERIFY2(after != before, "the change did not reach the schedule");
+    else
+        QVERIFY(!(o.editor.columns() == layoutBefore));
+
+    o.editor.undoStack()->undo();
+    QCOMPARE(scheduleTexts(doc), before);
+    QCOMPARE(tableTexts(doc.gridAnnualRate), ratesBefore);
+    QCOMPARE(tableTexts(doc.gridLumpSum), lumpsBefore);
+    QVERIFY(o.editor.columns() == layoutBefore);
+    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(doc.gstrTitle, o.f->doc->gstrTitle);
+
+    o.editor.undoStack()->redo();
+    QCOMPARE(scheduleTexts(doc), after);
+    QCOMPARE(o.changed(), qint16(-1));
+}
+
+void tst_DocumentEditor::cellEditThatChangesNothingIsNoCommand()
+{
+    using CellEditRules::EditColumn;
+    Opened o;
+    // Payment 5 (row 6) holds the 7.5 % record; writing 7.5 again is no change.
+    QCOMPARE(o.editor.editCell(6, EditColumn::AnnualRate, 7.5), CellEditRules::Outcome::NoChange);
+    // Clearing a cell without a record, and any entry on the start row, neither.
+    QCOMPARE(o.editor.editCell(3, EditColumn::AnnualRate, std::nullopt), CellEditRules::Outcome::NoChange);
+    QCOMPARE(o.editor.editCell(1, EditColumn::LumpSum, 100.0), CellEditRules::Outcome::NoChange);
+    QCOMPARE(o.editor.undoStack()->count(), 0);
+    QCOMPARE(o.changed(), qint16(0));
+}
+
+void tst_DocumentEditor::savedStateIsTheCleanOne()
+{
+    using CellEditRules::EditColumn;
+    Opened o;
+    o.editor.editCell(4, EditColumn::AnnualRate, 8.0);
+    o.editor.documentSaved();
+    QCOMPARE(o.changed(), qint16(0));
+    o.editor.editCell(5, EditColumn::Payment, 700.0);
+    QCOMPARE(o.changed(), qint16(-1));
+    o.editor.undoStack()->undo(); // back to what was saved
+    QCOMPARE(o.changed(), qint16(0));
+    o.editor.undoStack()->undo(); // before the save
+    QCOMPARE(o.changed(), qint16(-1));
+    o.editor.undoStack()->redo();
+    QCOMPARE(o.changed(), qint16(0));
+}
+
+void tst_DocumentEditor::newDocumentStaysChanged()
+{
+    using CellEditRules::EditColumn;
+    auto f = ScheduleFixture::withChanges();
+    f->state.documentSlots.state(f->doc->slot).blnChanged = -1; // New: never saved
+    DocumentEditor editor(*f->doc, f->state.documentSlots);
+    editor.editCell(4, EditColumn::AnnualRate, 8.0);
+    editor.undoStack()->undo();
+    QCOMPARE(f->state.documentSlots.state(f->doc->slot).blnChanged, qint16(-1));
+}
+
+void tst_DocumentEditor::changeOutsideTheStackIsNotUndoneAway()
+{
+    using CellEditRules::EditColumn;
+    Opened o;
+    // Something not on the stack (a page setup) marks the document changed.
+    o.f->state.documentSlots.state(o.f->doc->slot).blnChanged = -1;
+    o.editor.editCell(4, EditColumn::AnnualRate, 8.0);
+    o.editor.undoStack()->undo();
+    QCOMPARE(o.changed(), qint16(-1));
+    // The same through the editor's own call.
+    Opened p;
+    p.editor.markChangedOutsideUndo();
+    p.editor.editCell(4, EditColumn::AnnualRate, 8.0);
+    p.editor.undoStack()->undo();
+    QCOMPARE(p.changed(), qint16(-1));
+}
+
+QTEST_GUILESS_MAIN(tst_DocumentEditor)
+#include "tst_documenteditor.moc"

@@ -1,0 +1,131 @@
+// The lump sums dialog's wiring: the proposal, Add and Remove, the message for a date out of
+// range, and what OK hands back.
+#include "frmlumpsums.h"
+#include "messagesink.h"
+#include "numericedit.h"
+#include "schedulefixture.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+class RecordingMessages final : public MessageSink
+{
+public:
+    QStringList texts;
+    void message(const QString &text, const QString &, Icon) override { texts << text; }
+    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+};
+} // namespace
+
+class tst_frmLumpSums : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void opensWithProposalAndDisabledButtons();
+    void addThreeAndRemove();
+    void outOfRangeDateIsPulledBack();
+    void screenshot();
+};
+
+void tst_frmLumpSums::cleanup()
+{
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
+}
+
+void tst_frmLumpSums::opensWithProposalAndDisabledButtons()
+{
+    auto f = ScheduleFixture::withChanges();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f->doc, f->state.format, 11, messages); // payment 10, with its 1000 lump sum
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lump Sums Dialog"));
+    QVERIFY(!dialog.cmdAdd()->isEnabled());
+    QVERIFY(!dialog.cmdRemove()->isEnabled());
+    QVERIFY(dialog.cmdAdd()->isDefault());
+    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(f->due(10)));
+    QCOMPARE(dialog.txtLumpSumDate()->displayFormat(), f->state.format.dateFormat());
+    QCOMPARE(dialog.txtLumpSumDate()->minimumDate(), Functions::ToQDate(dialog.list().minDate()));
+    QCOMPARE(dialog.txtLumpSumAmount()->value(), OptionalDouble(1000));
+    QCOMPARE(dialog.gridLumpSum2()->rowCount(), 2);
+    QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
+    QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(1)->text(), QStringLiteral("Amount"));
+    QVERIFY(dialog.gridLumpSum2()->isColumnHidden(2));
+    QCOMPARE(dialog.gridLumpSum2()->item(0, 1)->text(), QStringLiteral("$1,000.00"));
+    QVERIFY(!dialog.changed());
+}
+
+void tst_frmLumpSums::addThreeAndRemove()
+{
+    ScheduleFixture f(10000, 0.06, 0, 24, 450);
+    f.calculate();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QList<QPair<QDate, QString>> entries = {
+        {QDate(2001, 6, 15), "5000"}, {QDate(2000, 3, 10), "1500"}, {QDate(2000, 11, 1), "2500.5"}};
+    for (const auto &[date, amount] : entries) {
+        dialog.txtLumpSumDate()->setDate(date);
+        dialog.txtLumpSumAmount()->setFocus();
+        dialog.txtLumpSumAmount()->selectAll();
+        QTest::keyClicks(dialog.txtLumpSumAmount(), amount);
+        QVERIFY2(dialog.cmdAdd()->isEnabled(), qPrintable(amount));
+        QTest::mouseClick(dialog.cmdAdd(), Qt::LeftButton);
+    }
+    QTableWidget *list = dialog.gridLumpSum2();
+    QCOMPARE(list->rowCount(), 3);
+    QCOMPARE(list->item(0, 0)->text(), QStringLiteral("3/10/2000"));
+    QCOMPARE(list->item(1, 1)->text(), QStringLiteral("$2,500.50"));
+    QCOMPARE(list->item(2, 0)->text(), QStringLiteral("6/15/2001"));
+    QCOMPARE(list->selectionModel()->selectedRows().first().row(), 1); // the last one added (1 November), sorted
+    QVERIFY(dialog.cmdRemove()->isEnabled());
+    QVERIFY(dialog.changed());
+    QCOMPARE(dialog.table().recordCount(), 3);
+    // Clicking a row takes its date and amount; Remove takes the selected row away.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1, 0)).center());
+    QCOMPARE(dialog.txtLumpSumDate()->date(), QDate(2000, 11, 1));
+    QCOMPARE(dialog.txtLumpSumAmount()->value(), OptionalDouble(2500.5));
+    QTest::mouseClick(dialog.cmdRemove(), Qt::LeftButton);
+    QCOMPARE(list->rowCount(), 2);
+    QCOMPARE(list->item(1, 0)->text(), QStringLiteral("6/15/2001"));
+    dialog.reject();
+}
+
+void tst_frmLumpSums::outOfRangeDateIsPulledBack()
+{
+    ScheduleFixture f(10000, 0.06, 0, 24, 450);
+    f.calculate();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    // The picker keeps to the range; a date let through anyway is refused by Add.
+    dialog.txtLumpSumDate()->setMinimumDate(QDate(1990, 1, 1));
+    dialog.txtLumpSumDate()->setDate(QDate(1995, 1, 1));
+    dialog.txtLumpSumAmount()->setFocus();
+    QTest::keyClicks(dialog.txtLumpSumAmount(), "100");
+    QTest::mouseClick(dialog.cmdAdd(), Qt::LeftButton);
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Date is out of range")});
+    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(dialog.list().minDate()));
+    QCOMPARE(dialog.gridLumpSum2()->rowCount(), 0);
+}
+
+void tst_frmLumpSums::screenshot()
+{
+    auto f = ScheduleFixture::withChanges();
+    f->addLumpSum(f->due(18), 2500);
+    f->calculate();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f->doc, f->state.format, 11, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString out = qEnvironmentVariable("PRENTIVA_LUMPSUMS_SHOT");
+    if (!out.isEmpty())
+        QVERIFY(dialog.grab().save(out));
+    dialog.reject();
+}
+
+QTEST_MAIN(tst_frmLumpSums)
+#include "tst_frmlumpsums.moc"

@@ -1,0 +1,337 @@
+// The Edit and Format commands through the main window: Undo / Redo named after the change and
+// following the active document, the saved state as the clean one, alignment, AutoFit,
+// Properties and the lump sums dialog undone to the identical schedule, Copy and Paste.
+#include "appstate.h"
+#include "celleditor.h"
+#include "documenteditor.h"
+#include "fakes.h"
+#include "frmchild.h"
+#include "frmlumpsums.h"
+#include "frmmain.h"
+#include "numericedit.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+namespace {
+QStringList scheduleTexts(const LoanDocument &doc)
+{
+    QStringList texts;
+    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
+        for (int c = 0; c < Schedule::kColumns; ++c)
+            texts << doc.gridMain0.cellText(r, c, doc.format());
+    return texts;
+}
+} // namespace
+
+class tst_EditCommands : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void undoRedoNamedAfterChange();
+    void undoBackToSavedStateAsksNothing();
+    void undoFollowsActiveDocument();
+    void alignRightUndone();
+    void autoFitUndone();
+    void propertiesUndone();
+    void lumpSumsDialogWritesBackOnlyChanges();
+    void copyAndPasteThroughMenus();
+    void statusBarTellsCellKind();
+
+private:
+    frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
+    qint16 changed(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    void typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text);
+
+    QTemporaryDir m_config, m_files;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_dialogs;
+    FakeWizard m_wizard;
+    frmMain *m_main = nullptr;
+};
+
+void tst_EditCommands::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+}
+
+void tst_EditCommands::init()
+{
+    openSettingsStore()->clear();
+    QGuiApplication::clipboard()->clear();
+    m_state = std::make_unique<AppState>();
+    m_messages = FakeMessages();
+    m_dialogs = FakeFiles();
+    m_wizard = FakeWizard();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
+    m_main->startUp(QString());
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+}
+
+void tst_EditCommands::cleanup()
+{
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No, MessageSink::Answer::No};
+    delete m_main;
+    m_main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
+}
+
+frmChild *tst_EditCommands::openCopy(const QString &name)
+{
+    const QString path = m_files.filePath(name);
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, path))
+        return nullptr;
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    m_main->OpenFilePath(path);
+    return m_main->activeDocument();
+}
+
+void tst_EditCommands::typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text)
+{
+    QTableView *view = child->grid()->view();
+    ScheduleModel *model = child->grid()->model();
+    view->setFocus();
+    view->setCurrentIndex(model->index(scheduleRow - 1, model->displayColumnOf(scheduleColumn)));
+    QTest::keyClick(view, text.at(0).toLatin1());
+    QTest::keyClicks(child->cellEditor()->txtCell(), text.mid(1));
+    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
+}
+
+void tst_EditCommands::undoRedoNamedAfterChange()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    const MainActions &a = m_main->actions();
+    QVERIFY(!a.mnuEditUndo->isEnabled());
+    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo"));
+    const QStringList before = scheduleTexts(child->doc());
+    typeInto(child, 4, 3, QStringLiteral("9"));
+    const QStringList after = scheduleTexts(child->doc());
+    QVERIFY(after != before);
+    QCOMPARE(changed(child), qint16(-1));
+    QVERIFY(a.mnuEditUndo->isEnabled());
+    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Rate Change"));
+    QCOMPARE(a.mnuContext1Undo->text(), QStringLiteral("&Undo Rate Change"));
+    QVERIFY(a.mnuEditRedo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+
+    a.mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(child->doc()), before);
+    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(a.mnuEditRedo->text(), QStringLiteral("&Redo Rate Change"));
+    a.mnuEditRedo->trigger();
+    QCOMPARE(scheduleTexts(child->doc()), after);
+    QCOMPARE(changed(child), qint16(-1));
+}
+
+void tst_EditCommands::undoBackToSavedStateAsksNothing()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    const MainActions &a = m_main->actions();
+    typeInto(child, 4, 8, QStringLiteral("300"));
+    a.mnuFileSave->trigger();
+    QCOMPARE(changed(child), qint16(0));
+    typeInto(child, 5, 9, QStringLiteral("100"));
+    QCOMPARE(changed(child), qint16(-1));
+    a.mnuEditUndo->trigger();
+    QCOMPARE(changed(child), qint16(0));
+    // Back as saved: closing asks nothing.
+    child->subWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_messages.boxes.size(), 0);
+    QVERIFY(m_main->documents().isEmpty());
+    QVERIFY(!a.mnuEditUndo->isEnabled());
+
+    // Undoing past the save is a change again.
+    child = openCopy();
+    typeInto(child, 4, 8, QStringLiteral("310"));
+    a.mnuFileSave->trigger();
+    a.mnuEditUndo->trigger();
+    QCOMPARE(changed(child), qint16(-1));
+    m_messages.answers = {MessageSink::Answer::No};
+    child->subWindow()->close();
+    QCOMPARE(m_messages.boxes.size(), 1);
+}
+
+void tst_EditCommands::undoFollowsActiveDocument()
+{
+    frmChild *first = openCopy();
+    QVERIFY(first);
+    typeInto(first, 4, 3, QStringLiteral("9"));
+    frmChild *second = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(second && second != first);
+    const MainActions &a = m_main->actions();
+    QVERIFY(!a.mnuEditUndo->isEnabled()); // the new window's stack is empty
+    m_main->mdiArea()->setActiveSubWindow(first->subWindow());
+    QVERIFY(a.mnuEditUndo->isEnabled());
+    a.mnuEditUndo->trigger();
+    QCOMPARE(changed(first), qint16(0));
+    QCOMPARE(second->editor()->undoStack()->count(), 0);
+}
+
+void tst_EditCommands::alignRightUndone()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    ScheduleGrid *grid = child->grid();
+    ScheduleModel *model = grid->model();
+    QTableView *view = grid->view();
+    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    const ColumnProperties before = child->editor()->columns();
+    QList<qint16> codes;
+    for (int p = 0; p < model->columnCount(); ++p)
+        codes << model->alignmentCode(p);
+    // Display columns 2 to 4 selected.
+    view->setCurrentIndex(model->index(3, 2));
+    view->selectionModel()->select(QItemSelection(model->index(3, 2), model->index(5, 4)), QItemSelectionModel::ClearAndSelect);
+    m_main->actions().mnuFormatJustifyRight->trigger();
+    for (int p = 0; p < model->columnCount(); ++p)
+        QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
+    for (int p = 2; p <= 4; ++p)
+        QCOMPARE(child->editor()->columns().Alignment[size_t(model->scheduleColumnAt(p))], qint16(7));
+    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
+    QCOMPARE(changed(child), qint16(-1));
+    m_main->actions().mnuEditUndo->trigger();
+    for (int p = 0; p < model->columnCount(); ++p)
+        QCOMPARE(model->alignmentCode(p), codes[p]);
+    QVERIFY(child->editor()->columns() == before);
+    QCOMPARE(changed(child), qint16(0));
+}
+
+void tst_EditCommands::autoFitUndone()
+{
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    ScheduleGrid *grid = child->grid();
+    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    const ColumnProperties before = child->editor()->columns();
+    grid->setTopRow(50);
+    m_main->actions().mnuFormatAutoFit->trigger();
+    QCOMPARE(grid->topRow(), 50);
+    QCOMPARE(changed(child), qint16(-1));
+    QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
+    m_main->actions().mnuEditUndo->trigger();
+    QVERIFY(child->editor()->columns() == before);
+    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    QVERIFY(child->editor()->columns() == before);
+    QCOMPARE(changed(child), qint16(0));
+}
+
+void tst_EditCommands::propertiesUndone()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    const QStringList before = scheduleTexts(child->doc());
+    const QString title = child->doc().gstrTitle;
+    m_main->editProperties(child); // the fake wizard enters the sample mortgage and finishes
+    QVERIFY(scheduleTexts(child->doc()) != before);
+    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Properties"));
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(child->doc()), before);
+    QCOMPARE(child->doc().gstrTitle, title);
+    QCOMPARE(changed(child), qint16(0));
+}
+
+void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
+{
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    const int lumps = child->doc().gridLumpSum.recordCount();
+    // OK without a change: nothing recorded, nothing changed.
+    QTimer::singleShot(0, this, [] {
+        if (auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    m_main->actions().mnuEditLumpSums->trigger();
+    QCOMPARE(child->editor()->undoStack()->count(), 0);
+    QCOMPARE(changed(child), qint16(0));
+
+    const QDate date(2003, 5, 20);
+    QTimer::singleShot(0, this, [date] {
+        auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->txtLumpSumDate()->setDate(date);
+        dialog->txtLumpSumAmount()->setFocus();
+        QTest::keyClicks(dialog->txtLumpSumAmount(), "4000");
+        QTest::mouseClick(dialog->cmdAdd(), Qt::LeftButton);
+        dialog->accept();
+    });
+    const QStringList before = scheduleTexts(child->doc());
+    m_main->actions().mnuContext1LumpSum->trigger();
+    QCOMPARE(child->doc().gridLumpSum.recordCount(), lumps + 1);
+    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Lump Sums"));
+    QCOMPARE(changed(child), qint16(-1));
+    QVERIFY(scheduleTexts(child->doc()) != before);
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(child->doc()), before);
+}
+
+void tst_EditCommands::copyAndPasteThroughMenus()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    ScheduleModel *model = child->grid()->model();
+    QTableView *view = child->grid()->view();
+    const QModelIndex payment = model->index(3, model->displayColumnOf(8));
+    view->setFocus();
+    view->setCurrentIndex(payment);
+    m_main->actions().mnuEditCopy->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), payment.data().toString());
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QLatin1Char('$')));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("1,234.50"));
+    m_main->updateMenus();
+    QVERIFY(m_main->actions().mnuEditPaste->isEnabled());
+    m_main->actions().mnuEditPaste->trigger();
+    QVERIFY(child->cellEditor()->isEditing());
+    QCOMPARE(child->cellEditor()->txtCell()->text(), QStringLiteral("1234.5"));
+    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
+    QCOMPARE(child->doc().gridBasicPayment.cell(child->doc().gridBasicPayment.recordCount(), 1).isEmpty(), false);
+    QCOMPARE(model->data(payment).toString(), QStringLiteral("$1,234.50"));
+}
+
+void tst_EditCommands::statusBarTellsCellKind()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    ScheduleModel *model = child->grid()->model();
+    QTableView *view = child->grid()->view();
+    auto panelText = [this] {
+        for (QLabel *label : m_main->statusBar()->findChildren<QLabel *>())
+            if (label->text().endsWith(QLatin1String(" Cell")))
+                return label->text();
+        return QString();
+    };
+    view->setCurrentIndex(model->index(0, model->displayColumnOf(3)));
+    QCOMPARE(panelText(), QStringLiteral("Read Only Cell"));
+    view->setCurrentIndex(model->index(2, model->displayColumnOf(3)));
+    QCOMPARE(panelText(), QStringLiteral("Updatable Cell"));
+}
+
+QTEST_MAIN(tst_EditCommands)
+#include "tst_editcommands.moc"

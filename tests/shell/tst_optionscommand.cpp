@@ -1,0 +1,218 @@
+// What OK of the options dialog does to the open documents and the settings store, and the
+// command around the dialog (the columns read before it opens, Cancel, the changed flag).
+#include "appstate.h"
+#include "fakes.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "frmoptions.h"
+#include "documenteditor.h"
+#include "optionscommand.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+#include "shellsettings.h"
+#include "summarymodel.h"
+#include "summaryview.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+class tst_OptionsCommand : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dateFormatRewritesEveryDocument();
+    void shadingColourStoresBothKeys();
+    void noChangeRecomputesAndWritesNothing();
+    void refusedRowIntervalAppliesNothing();
+    void scrollTrackSetOnEveryDocument();
+    void dialogCancelKeepsChangedFlag();
+
+private:
+    QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
+    OptionsCommand::Choice unchanged(frmChild *child) const
+    {
+        return {m_state->documentSlots.columns(child->slot()).Position, OptionsCommand::currentSettings(*m_state)};
+    }
+    QString dateText(frmChild *child, int modelRow) const
+    {
+        ScheduleModel *model = child->grid()->model();
+        return model->index(modelRow, model->displayColumnOf(1)).data().toString();
+    }
+
+    QTemporaryDir m_config;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_dialogs;
+    FakeWizard m_wizard;
+    frmMain *m_main = nullptr;
+    frmChild *m_first = nullptr, *m_second = nullptr;
+};
+
+void tst_OptionsCommand::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(m_config.isValid());
+}
+
+void tst_OptionsCommand::init()
+{
+    openSettingsStore()->clear();
+    m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_messages = FakeMessages();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
+    m_main->startUp(QString());
+    m_first = m_main->newDocument();
+    m_second = m_main->newDocument();
+    QVERIFY(m_first && m_second);
+    // Writes of the start (placement, window state) are not the dialog's.
+    openSettingsStore()->clear();
+    m_main->settings().store().sync();
+}
+
+void tst_OptionsCommand::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
+}
+
+void tst_OptionsCommand::dateFormatRewritesEveryDocument()
+{
+    // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
+    ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
+    second.Position = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    m_second->recompute(*m_main);
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
+    choice.settings.dateFormat = QStringLiteral("yyyy-MM-dd");
+    QCOMPARE(dateText(m_first, 1), QStringLiteral("11/1/1998"));
+
+    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QCOMPARE(m_state->format.dateFormat(), QStringLiteral("yyyy-MM-dd"));
+    for (frmChild *child : {m_first, m_second}) {
+        QCOMPARE(dateText(child, 1), QStringLiteral("1998-11-01"));
+        QCOMPARE(child->summary()->model()->text(9, 1), QStringLiteral("1998-11-01")); // First Payment Date
+        QCOMPARE(child->summary()->chartTable().front().date, QStringLiteral("1998-11-01"));
+    }
+    // The current document shows its new layout; the other keeps its own.
+    ScheduleModel *first = m_first->grid()->model();
+    QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
+    QCOMPARE(m_second->grid()->model()->displayColumnOf(3), -1);
+    QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
+    QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(), QStringLiteral("yyyy-MM-dd"));
+
+    // The new column order is one change on the document's undo stack, and Undo takes it back.
+    QUndoStack *stack = m_first->editor()->undoStack();
+    QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
+    stack->undo();
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[8], qint16(8));
+    QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Cumulative Principal"));
+}
+
+void tst_OptionsCommand::shadingColourStoresBothKeys()
+{
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
+    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QCOMPARE(m_state->gvarRowIntervalColor, quint32(0x0000FF));
+    QStringList keys = storedKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"Settings/RowInterval", "Settings/RowIntervalColor"}));
+    auto store = openSettingsStore();
+    QCOMPARE(store->value(QStringLiteral("Settings/RowInterval")).toString(), QStringLiteral("4"));
+    QCOMPARE(store->value(QStringLiteral("Settings/RowIntervalColor")).toString(), QStringLiteral("255"));
+    // Every document is shaded again: rows 5 to 8 form the second band of 4.
+    for (frmChild *child : {m_first, m_second}) {
+        const QVariant band = child->grid()->model()->index(4, 2).data(Qt::BackgroundRole);
+        QCOMPARE(band.value<QBrush>().color(), QColor(255, 0, 0));
+        QVERIFY(!child->grid()->model()->index(0, 2).data(Qt::BackgroundRole).isValid());
+    }
+}
+
+void tst_OptionsCommand::noChangeRecomputesAndWritesNothing()
+{
+    // A parameter changed behind the window's back shows only once the document is computed.
+    m_first->doc().gdblLoanAmount = 90000;
+    m_second->doc().gdblLoanAmount = 80000;
+    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), unchanged(m_first),
+                                  *m_main));
+    QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$90,000.00"));
+    QCOMPARE(m_second->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // only the current one
+    QCOMPARE(storedKeys(), QStringList());
+    QVERIFY(!m_main->progressBarVisible());
+}
+
+void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
+{
+    const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11};
+    choice.settings.rowInterval = 40000;
+    choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
+    choice.settings.scrollTrack = 0;
+    m_first->doc().gdblLoanAmount = 90000;
+    QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
+    QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
+    QCOMPARE(m_state->gintRowInterval, qint16(4));
+    QCOMPARE(m_state->gintScrollTrack, qint16(1));
+    QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // not recomputed
+    QCOMPARE(storedKeys(), QStringList());
+}
+
+void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
+{
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.settings.scrollTrack = 0;
+    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/ScrollTrack")).toString(), QStringLiteral("0"));
+    for (frmChild *child : {m_first, m_second})
+        QVERIFY(!child->grid()->view()->verticalScrollBar()->hasTracking());
+}
+
+void tst_OptionsCommand::dialogCancelKeepsChangedFlag()
+{
+    // A column move marks the document changed at once; Cancel keeps the mark and applies nothing.
+    m_state->documentSlots.state(m_first->slot()).blnChanged = 0;
+    const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
+        dialog->reject();
+    });
+    QVERIFY(!OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
+    QCOMPARE(m_state->documentSlots.state(m_first->slot()).blnChanged, qint16(-1));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
+    QCOMPARE(storedKeys(), QStringList());
+
+    // OK after the same move writes it: "Opening Balance" now comes before "Date".
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
+        dialog->accept();
+    });
+    QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
+}
+
+QTEST_MAIN(tst_OptionsCommand)
+#include "tst_optionscommand.moc"

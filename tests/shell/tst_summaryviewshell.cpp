@@ -1,0 +1,236 @@
+// The summary view inside a document window: the view switch from the View menu, the pop-up
+// menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
+// pop-up menu without the detailed grid's items.
+#include "appstate.h"
+#include "fakes.h"
+#include "frmchild.h"
+#include "frmmain.h"
+#include "hiddenmenuitems.h"
+#include "schedulegrid.h"
+#include "summarychart.h"
+#include "summarymodel.h"
+#include "summaryview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+// The captions of the visible items of a menu, "-" for a separator.
+QStringList visibleItems(const QMenu *menu)
+{
+    QStringList items;
+    for (const QAction *a : menu->actions()) {
+        if (a->isVisible())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    }
+    return items;
+}
+
+const QStringList kFullMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-", "&AutoFit Columns",
+                               "-", "&Time Left to Amortize", "-", "&Detailed View", "&Summary View"};
+const QStringList kSummaryMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Detailed View", "&Summary View"};
+} // namespace
+
+class tst_SummaryViewShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void hiddenMenuItems();
+    void viewSwitch_data();
+    void viewSwitch();
+    void summaryRebuiltAfterComputation();
+    void summaryContextMenu();
+    void clickOnChartActivatesWindow();
+
+private:
+    QTemporaryDir m_config;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_dialogs;
+    FakeWizard m_wizard;
+    frmMain *m_main = nullptr;
+};
+
+void tst_SummaryViewShell::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(m_config.isValid());
+}
+
+void tst_SummaryViewShell::init()
+{
+    openSettingsStore()->clear();
+    m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_wizard = FakeWizard();
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
+    m_main->startUp(QString());
+}
+
+void tst_SummaryViewShell::cleanup()
+{
+    delete m_main;
+    m_main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
+}
+
+void tst_SummaryViewShell::hiddenMenuItems()
+{
+    QMenu menu;
+    QAction *a = menu.addAction(QStringLiteral("A"));
+    menu.addSeparator();
+    QAction *b = menu.addAction(QStringLiteral("B"));
+    QAction *c = menu.addAction(QStringLiteral("C")); // no separator before it
+    c->setVisible(false);                              // hidden by someone else: stays hidden
+    menu.addSeparator();
+    QAction *d = menu.addAction(QStringLiteral("D"));
+    {
+        HiddenMenuItems hidden(&menu, {b, c, d});
+        QCOMPARE(visibleItems(&menu), (QStringList{"A"}));
+    }
+    QCOMPARE(visibleItems(&menu), (QStringList{"A", "-", "B", "-", "D"}));
+    Q_UNUSED(a);
+    HiddenMenuItems none(nullptr, {b});
+    QVERIFY(b->isVisible());
+}
+
+void tst_SummaryViewShell::viewSwitch_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("View menu") << "menu";
+    QTest::newRow("pop-up menu") << "popup";
+    QTest::newRow("toolbar") << "toolbar";
+}
+
+void tst_SummaryViewShell::viewSwitch()
+{
+    QFETCH(QString, from);
+    frmChild *child = m_main->newDocument();
+    QVERIFY(child);
+    const MainActions &a = m_main->actions();
+    QCOMPARE(child->currentView(), frmChild::View::Detailed);
+    QCOMPARE(child->VisibleGrid(), static_cast<DocumentGrid *>(child->grid()));
+
+    auto trigger = [&](bool summary) {
+        if (from == QLatin1String("menu"))
+            (summary ? a.mnuViewSummary : a.mnuViewDetails)->trigger();
+        else if (from == QLatin1String("popup"))
+            (summary ? a.mnuContext1SummaryView : a.mnuContext1DetailedView)->trigger();
+        else
+            qobject_cast<QToolButton *>(m_main->toolBar()->widgetForAction(summary ? a.mnuViewSummary : a.mnuViewDetails))->click();
+    };
+    trigger(true);
+    QCOMPARE(child->currentView(), frmChild::View::Summary);
+    DocumentGrid *visible = child->VisibleGrid();
+    QCOMPARE(visible, static_cast<DocumentGrid *>(child->summary()));
+    QCOMPARE(visible->hasHeadingRow(), false);
+    QCOMPARE(visible->view()->objectName(), QStringLiteral("gridSummary"));
+    QVERIFY(child->summary()->isVisibleTo(child));
+    QVERIFY(!child->grid()->isVisibleTo(child));
+    // The View menu, the pop-up menu and the toolbar group agree.
+    QVERIFY(a.mnuViewSummary->isChecked() && !a.mnuViewDetails->isChecked());
+    QVERIFY(a.mnuContext1SummaryView->isChecked() && !a.mnuContext1DetailedView->isChecked());
+    QVERIFY(qobject_cast<QToolButton *>(m_main->toolBar()->widgetForAction(a.mnuViewSummary))->isChecked());
+
+    trigger(false);
+    QCOMPARE(child->currentView(), frmChild::View::Detailed);
+    QCOMPARE(child->VisibleGrid(), static_cast<DocumentGrid *>(child->grid()));
+    QVERIFY(a.mnuViewDetails->isChecked() && a.mnuContext1DetailedView->isChecked());
+    QVERIFY(!child->summary()->isVisibleTo(child));
+
+    // A second window opens in the detailed view; activating the first shows its summary checked.
+    trigger(true);
+    frmChild *second = m_main->newDocument();
+    QCOMPARE(second->currentView(), frmChild::View::Detailed);
+    QVERIFY(a.mnuViewDetails->isChecked());
+    m_main->mdiArea()->setActiveSubWindow(child->subWindow());
+    QCOMPARE(child->currentView(), frmChild::View::Summary);
+    QVERIFY(a.mnuViewSummary->isChecked() && a.mnuContext1SummaryView->isChecked());
+}
+
+void tst_SummaryViewShell::summaryRebuiltAfterComputation()
+{
+    frmChild *child = m_main->newDocument();
+    QVERIFY(child);
+    SummaryModel *summary = child->summary()->model();
+    QCOMPARE(summary->text(2, 1), QStringLiteral("$100,000.00"));
+    QCOMPARE(child->summary()->chartTable().size(), size_t(51));
+    child->doc().gdblLoanAmount = 90000;
+    child->recompute(*m_main);
+    QCOMPARE(summary->text(2, 1), QStringLiteral("$90,000.00"));
+    QCOMPARE(child->summary()->chartTable().back().balance, QStringLiteral("$0.00"));
+}
+
+void tst_SummaryViewShell::summaryContextMenu()
+{
+    frmChild *child = m_main->newDocument();
+    QVERIFY(child);
+    m_main->actions().mnuViewSummary->trigger();
+    QMenu *menu = m_main->contextMenu();
+    QStringList shown;
+    auto readAndClose = [&] {
+        QTimer::singleShot(0, menu, [&] {
+            shown = visibleItems(menu);
+            menu->close();
+        });
+    };
+    // A right-click on the summary grid, and one on the frame under the chart.
+    SummaryView *view = child->summary();
+    for (QWidget *target : {view->view()->viewport(), view->container()}) {
+        shown.clear();
+        readAndClose();
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+        QApplication::sendEvent(target, &event);
+        QCOMPARE(shown, kSummaryMenu);
+        QCOMPARE(visibleItems(menu), kFullMenu);
+    }
+    // The detailed grid's pop-up menu afterwards shows every item.
+    m_main->actions().mnuViewDetails->trigger();
+    shown.clear();
+    readAndClose();
+    QWidget *grid = child->grid()->view()->viewport();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), grid->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(grid, &event);
+    QCOMPARE(shown, kFullMenu);
+}
+
+void tst_SummaryViewShell::clickOnChartActivatesWindow()
+{
+    m_main->resize(900, 700);
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *first = m_main->newDocument();
+    m_main->actions().mnuViewSummary->trigger();
+    frmChild *second = m_main->newDocument();
+    QVERIFY(first && second);
+    m_main->mdiArea()->tileSubWindows();
+    QCOMPARE(m_main->activeDocument(), second);
+    // A click where the chart is: the chart lets it through to the frame of the first window.
+    SummaryView *view = first->summary();
+    QWidget *frame = view->container();
+    const QPoint onChart = view->chart()->geometry().center();
+    QCOMPARE(frame->childAt(onChart), nullptr);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, onChart);
+    QCOMPARE(m_main->activeDocument(), first);
+}
+
+QTEST_MAIN(tst_SummaryViewShell)
+#include "tst_summaryviewshell.moc"

@@ -1,0 +1,443 @@
+// In-cell editing of the detailed grid, driven as a user drives it: the box over the cell, the
+// keys that open it, Enter / Escape / Down, scrolling, the commit into the change tables and the
+// recomputed, highlighted schedule; Copy and Paste on the grid.
+#include "celleditor.h"
+#include "documenteditor.h"
+#include "gridcommands.h"
+#include "messagesink.h"
+#include "schedulefixture.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class RecordingMessages final : public MessageSink
+{
+public:
+    QStringList texts;
+    void message(const QString &text, const QString &, Icon) override { texts << text; }
+    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+};
+
+// A document window in miniature: the grid, the document's editor and the cell editor, wired as
+// the document window wires them.
+struct Editing
+{
+    std::unique_ptr<ScheduleFixture> f;
+    QWidget window;
+    ScheduleGrid *grid;
+    DocumentEditor *editor;
+    CellEditor *cells;
+    RecordingMessages messages;
+
+    explicit Editing(std::unique_ptr<ScheduleFixture> fixture, int height = 400) : f(std::move(fixture))
+    {
+        f->state.documentSlots.state(f->doc->slot).blnChanged = 0;
+        window.resize(1100, height);
+        grid = new ScheduleGrid(*f->doc, f->state, &window);
+        grid->setGeometry(0, 0, 1100, height);
+        editor = new DocumentEditor(*f->doc, f->state.documentSlots, &window);
+        editor->setRecompute([this] {
+            f->doc->Calculate();
+            grid->refreshAfterCalculate(nullptr);
+        });
+        editor->setShowLayout([this] { grid->refreshAfterCalculate(nullptr); });
+        cells = new CellEditor(grid, editor, &messages, f->state.format, &window);
+        editor->setBeforeChange([this] { cells->cancelEdit(); });
+        f->calculate();
+        grid->refreshAfterCalculate(nullptr);
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+    bool ready() { return QTest::qWaitForWindowActive(&window); }
+
+    QTableView *view() const { return grid->view(); }
+    QLineEdit *box() const { return cells->txtCell(); }
+    QModelIndex cell(int scheduleRow, int scheduleColumn) const
+    {
+        return grid->model()->index(scheduleRow - 1, grid->model()->displayColumnOf(scheduleColumn));
+    }
+    void select(int scheduleRow, int scheduleColumn)
+    {
+        view()->setFocus();
+        view()->setCurrentIndex(cell(scheduleRow, scheduleColumn));
+    }
+    qint16 changed() const { return f->state.documentSlots.state(f->doc->slot).blnChanged; }
+    DateValue rowDate(int scheduleRow) const { return f->doc->gridMain0.row(scheduleRow).date; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Qt::Key)
+
+class tst_CellEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void statusFollowsCurrentCell();
+    void doubleClickOpensBoxOverCell();
+    void typedRateAddsRecord();
+    void keysThatOpen_data();
+    void keysThatOpen();
+    void currentCellScrolledAwayComesBack();
+    void clearingDeletesRecord();
+    void untouchedEntryWritesNothing();
+    void escapeAndScrollDropEntry();
+    void upAndDownAtTheEdgesScrollByOne();
+    void loneMinusGivesMessage();
+    void hiddenDateColumnStillFindsDate();
+    void copyTwoByThree();
+    void paste_data();
+    void paste();
+    void screenshot();
+};
+
+void tst_CellEditor::cleanup()
+{
+    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
+}
+
+void tst_CellEditor::statusFollowsCurrentCell()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    QSignalSpy spy(e.cells, &CellEditor::cellStatusChanged);
+    e.select(1, 3); // the start row
+    QCOMPARE(spy.last().first().toString(), QStringLiteral("Read Only Cell"));
+    e.select(3, 3);
+    QCOMPARE(spy.last().first().toString(), QStringLiteral("Updatable Cell"));
+    e.select(3, 4); // interest
+    QCOMPARE(spy.last().first().toString(), QStringLiteral("Read Only Cell"));
+}
+
+void tst_CellEditor::doubleClickOpensBoxOverCell()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    const QModelIndex rate = e.cell(3, 3);
+    QCOMPARE(rate.data().toString(), QStringLiteral("6.000%"));
+    const QPoint at = e.view()->visualRect(rate).center();
+    QTest::mouseClick(e.view()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(e.view()->viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(e.cells->isEditing());
+    QCOMPARE(e.box()->text(), QStringLiteral("6"));
+    QCOMPARE(e.box()->selectedText(), QStringLiteral("6"));
+    QCOMPARE(e.box()->geometry(), e.view()->visualRect(rate).translated(e.view()->viewport()->geometry().topLeft()));
+    QVERIFY(e.box()->hasFocus());
+}
+
+void tst_CellEditor::typedRateAddsRecord()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    const int row = 4; // payment 3
+    e.select(row, 3);
+    QTest::keyClick(e.view(), '8');
+    QVERIFY(e.cells->isEditing());
+    QCOMPARE(e.box()->text(), QStringLiteral("8"));
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QVERIFY(!e.cells->isEditing());
+
+    const ChangeTable &rates = e.f->doc->gridAnnualRate;
+    QCOMPARE(rates.recordCount(), 2);
+    QCOMPARE(rates.date(1), e.rowDate(row));
+    QCOMPARE(rates.cell(1, 0), e.f->state.format.FormatDate(e.rowDate(row)));
+    QCOMPARE(rates.cell(1, 1), QStringLiteral("8"));
+    QCOMPARE(e.changed(), qint16(-1));
+    // Recomputed from that row on, until the record of payment 5.
+    QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, 0.08);
+    QCOMPARE(e.f->doc->gridMain0.row(row + 1).annualRate, 0.08);
+    QCOMPARE(e.f->doc->gridMain0.row(row - 1).annualRate, 0.06);
+    QCOMPARE(e.cell(row, 3).data().toString(), QStringLiteral("8.000%"));
+    QCOMPARE(e.cell(row, 3).data(Qt::ForegroundRole).value<QBrush>().color(), ScheduleModel::changeColor());
+    // The edited cell stays current.
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, 3));
+    QCOMPARE(e.editor->undoStack()->undoText(), QStringLiteral("Rate Change"));
+}
+
+void tst_CellEditor::keysThatOpen_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // one character, or "BS" / "SP" for backspace / space
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("wholeSelected");
+    QTest::newRow("digit on a rate") << 3 << 3 << "7" << true << "7" << false;
+    QTest::newRow("letter on a rate") << 3 << 3 << "x" << false << "" << false;
+    QTest::newRow("minus on a rate") << 3 << 3 << "-" << false << "" << false;
+    QTest::newRow("point on a rate") << 3 << 3 << "." << false << "" << false;
+    QTest::newRow("digit on a payment") << 3 << 8 << "5" << true << "5" << false;
+    QTest::newRow("letter on a payment") << 3 << 8 << "a" << false << "" << false;
+    QTest::newRow("minus on a payment negates it") << 3 << 8 << "-" << true << "-450" << true;
+    QTest::newRow("minus on an empty lump sum keeps the sign") << 3 << 9 << "-" << true << "-" << false;
+    QTest::newRow("minus on a lump sum negates it") << 11 << 9 << "-" << true << "-1000" << true;
+    QTest::newRow("backspace on a payment") << 3 << 8 << "BS" << true << "450" << true;
+    QTest::newRow("space on a lump sum") << 11 << 9 << "SP" << true << "1000" << true;
+    QTest::newRow("digit on the start row") << 1 << 9 << "5" << false << "" << false;
+    QTest::newRow("digit on interest") << 3 << 4 << "5" << false << "" << false;
+}
+
+void tst_CellEditor::keysThatOpen()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    QFETCH(QString, boxText);
+    QFETCH(bool, wholeSelected);
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.select(row, column);
+    if (typed == "BS")
+        QTest::keyClick(e.view(), Qt::Key_Backspace);
+    else if (typed == "SP")
+        QTest::keyClick(e.view(), Qt::Key_Space);
+    else
+        QTest::keyClick(e.view(), typed.at(0).toLatin1());
+    QCOMPARE(e.cells->isEditing(), opens);
+    if (!opens)
+        return;
+    QCOMPARE(e.box()->text(), boxText);
+    QCOMPARE(e.box()->selectedText(), wholeSelected ? boxText : QString());
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+void tst_CellEditor::currentCellScrolledAwayComesBack()
+{
+    Editing e(ScheduleFixture::withChanges(), 200);
+    QVERIFY(e.ready());
+    e.select(3, 8);
+    // The wheel scrolls the current cell out of sight; typing on it opens the box where it is seen.
+    QScrollBar *bar = e.view()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QVERIFY(!e.view()->viewport()->rect().intersects(e.view()->visualRect(e.cell(3, 8))));
+    QTest::keyClick(e.view(), '5');
+    QVERIFY(e.cells->isEditing());
+    const QRect viewport = e.view()->viewport()->geometry();
+    QVERIFY2(viewport.contains(e.box()->geometry()), "the box opened outside the visible rows");
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+void tst_CellEditor::clearingDeletesRecord()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1); // 7.5 % from payment 5, schedule row 6
+    e.select(6, 3);
+    QTest::keyClick(e.view(), Qt::Key_Return);
+    QCOMPARE(e.box()->text(), QStringLiteral("7.5"));
+    QTest::keyClick(e.box(), Qt::Key_Delete);
+    QCOMPARE(e.box()->text(), QString());
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.f->doc->gridAnnualRate.rowCount(), 1); // the header alone
+    QCOMPARE(e.f->doc->gridMain0.row(6).annualRate, 0.06);
+    QCOMPARE(e.changed(), qint16(-1));
+}
+
+void tst_CellEditor::untouchedEntryWritesNothing()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    for (int column : {3, 8, 9}) {
+        e.select(3, column);
+        QTest::keyClick(e.view(), Qt::Key_Return);
+        QVERIFY(e.cells->isEditing());
+        QTest::keyClick(e.box(), Qt::Key_Return);
+    }
+    // The rate typed again as the cell shows it is no change either.
+    e.select(3, 3);
+    QTest::keyClick(e.view(), '6');
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.editor->undoStack()->count(), 0);
+    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
+    QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
+    QCOMPARE(e.changed(), qint16(0));
+}
+
+void tst_CellEditor::escapeAndScrollDropEntry()
+{
+    Editing e(ScheduleFixture::withChanges(), 200);
+    QVERIFY(e.ready());
+    e.select(3, 3);
+    QTest::keyClick(e.view(), '9');
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+    QVERIFY(!e.cells->isEditing());
+    QVERIFY(e.view()->hasFocus());
+    e.select(3, 8);
+    QTest::keyClick(e.view(), '9');
+    QVERIFY(e.cells->isEditing());
+    QScrollBar *bar = e.view()->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    bar->setValue(bar->value() + 3 * e.view()->verticalHeader()->defaultSectionSize());
+    QVERIFY(!e.cells->isEditing());
+    QVERIFY(e.view()->hasFocus());
+    QCOMPARE(e.editor->undoStack()->count(), 0);
+    QCOMPARE(e.changed(), qint16(0));
+    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
+    QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
+}
+
+void tst_CellEditor::upAndDownAtTheEdgesScrollByOne()
+{
+    Editing e(ScheduleFixture::withChanges(), 220);
+    QVERIFY(e.ready());
+    const int top = e.grid->topRow();
+    const int visible = e.view()->viewport()->height() / e.view()->verticalHeader()->defaultSectionSize();
+    const int last = top + visible - 1; // the last fully visible row
+    QVERIFY(last < e.f->doc->gridMain0.rowCount() - 1);
+    e.select(last, 9);
+    QCOMPARE(e.grid->topRow(), top);
+    QTest::keyClick(e.view(), '2');
+    QTest::keyClick(e.box(), Qt::Key_Down);
+    QCOMPARE(e.grid->topRow(), top + 1);
+    QCOMPARE(e.view()->currentIndex(), e.cell(last + 1, 9));
+    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    int written = 0;
+    for (int r = 1; r < lumps.rowCount(); ++r)
+        if (lumps.date(r) == e.rowDate(last))
+            written = r;
+    QVERIFY2(written > 0, "the entry was not committed");
+    QCOMPARE(lumps.cell(written, 1), QStringLiteral("2"));
+    // Down inside the visible rows moves the cell, not the grid.
+    e.select(top + 1, 9);
+    QTest::keyClick(e.view(), Qt::Key_Space);
+    QTest::keyClick(e.box(), Qt::Key_Down);
+    QCOMPARE(e.grid->topRow(), top + 1);
+    QCOMPARE(e.view()->currentIndex(), e.cell(top + 2, 9));
+    // Up on the first visible row scrolls back by one; Up on the first row stays there.
+    e.select(top + 1, 9);
+    QTest::keyClick(e.view(), Qt::Key_Space);
+    QTest::keyClick(e.box(), Qt::Key_Up);
+    QCOMPARE(e.grid->topRow(), top);
+    QCOMPARE(e.view()->currentIndex(), e.cell(top, 9));
+    e.grid->setTopRow(1);
+    e.select(2, 9);
+    QTest::keyClick(e.view(), Qt::Key_Space);
+    QTest::keyClick(e.box(), Qt::Key_Up);
+    QCOMPARE(e.view()->currentIndex(), e.cell(1, 9));
+    QCOMPARE(e.grid->topRow(), 1);
+}
+
+void tst_CellEditor::loneMinusGivesMessage()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    const QStringList before = [&] {
+        QStringList t;
+        for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
+            t << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
+        return t;
+    }();
+    e.select(3, 9);
+    QTest::keyClick(e.view(), '-');
+    QCOMPARE(e.box()->text(), QStringLiteral("-"));
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.messages.texts, QStringList{QStringLiteral("Only numeric values are allowed. Previous value will be restored.")});
+    QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
+    QCOMPARE(e.editor->undoStack()->count(), 0);
+    QCOMPARE(e.view()->currentIndex(), e.cell(3, 9));
+    QCOMPARE(e.cell(3, 9).data().toString(), QString());
+    QStringList after;
+    for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
+        after << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
+    QCOMPARE(after, before);
+}
+
+void tst_CellEditor::hiddenDateColumnStillFindsDate()
+{
+    auto fixture = ScheduleFixture::withChanges();
+    fixture->hideColumn(1);
+    Editing e(std::move(fixture));
+    QVERIFY(e.ready());
+    QCOMPARE(e.grid->model()->displayColumnOf(1), -1);
+    e.select(8, 8); // payment 7
+    QTest::keyClick(e.view(), '6');
+    QTest::keyClicks(e.box(), "00");
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    const ChangeTable &payments = e.f->doc->gridBasicPayment;
+    QCOMPARE(payments.recordCount(), 2);
+    QCOMPARE(payments.date(1), e.f->due(7));
+    QCOMPARE(payments.cell(1, 1), QStringLiteral("600"));
+}
+
+void tst_CellEditor::copyTwoByThree()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    // Schedule rows 2 and 3 (payments 1 and 2), "Date" to "Annual Rate".
+    QItemSelectionModel *selection = e.view()->selectionModel();
+    selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
+    e.view()->setCurrentIndex(e.cell(2, 1));
+    selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
+    const QString second = e.f->state.format.currency(e.f->doc->gridMain0.row(2).closing);
+    QCOMPARE(GridCommands::selectionText(*e.grid),
+             QStringLiteral("1/1/2000\t$10,000.00\t6.000%\r2/1/2000\t") + second + QStringLiteral("\t6.000%"));
+    GridCommands::copySelection(*e.grid);
+    QCOMPARE(QGuiApplication::clipboard()->text(), GridCommands::selectionText(*e.grid));
+    // One cell: its text alone.
+    selection->select(e.cell(2, 2), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(GridCommands::selectionText(*e.grid), QStringLiteral("$10,000.00"));
+    // The alignment commands take the selected columns, whichever way the selection was made.
+    selection->select(QItemSelection(e.cell(3, 4), e.cell(2, 2)), QItemSelectionModel::ClearAndSelect);
+    QCOMPARE(GridCommands::selectedColumns(*e.grid), (QList<int>{e.cell(2, 2).column(), e.cell(2, 3).column(), e.cell(2, 4).column()}));
+}
+
+void tst_CellEditor::paste_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("boxText");
+    QTest::newRow("percent on a rate") << 3 << "7.25%" << true << "7.25";
+    QTest::newRow("grouped amount on a payment") << 8 << "1,500.00" << true << "1500";
+    QTest::newRow("a word") << 8 << "payment" << false << "";
+    QTest::newRow("on a read-only cell") << 4 << "12" << false << "";
+}
+
+void tst_CellEditor::paste()
+{
+    QFETCH(int, column);
+    QFETCH(QString, clipboard);
+    QFETCH(bool, opens);
+    QFETCH(QString, boxText);
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.select(3, column);
+    QCOMPARE(e.cells->pasteNumber(clipboard), opens);
+    QCOMPARE(e.cells->isEditing(), opens);
+    if (!opens)
+        return;
+    QCOMPARE(e.box()->text(), boxText);
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    const ChangeTable &table = column == 3 ? e.f->doc->gridAnnualRate : e.f->doc->gridBasicPayment;
+    QCOMPARE(table.cell(1, 1), boxText); // dated on payment 2, before the fixture's own record
+    QCOMPARE(table.date(1), e.f->due(2));
+}
+
+void tst_CellEditor::screenshot()
+{
+    Editing e(ScheduleFixture::withChanges(), 300);
+    QVERIFY(e.ready());
+    e.grid->AutoSizeMainGrid(nullptr);
+    e.select(6, 3);
+    QTest::keyClick(e.view(), Qt::Key_Return);
+    QTest::keyClicks(e.box(), "");
+    const QString out = qEnvironmentVariable("PRENTIVA_CELLEDIT_SHOT");
+    if (!out.isEmpty())
+        QVERIFY(e.window.grab().save(out));
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+QTEST_MAIN(tst_CellEditor)
+#include "tst_celleditor.moc"
