@@ -276,9 +276,9 @@ QString LoanDocument::invalidField() const
             const double v = t->value(r, m_format->locale());
             if (!finite(v))
                 return QStringLiteral("%1: record %2 has an amount that is not a finite number").arg(QLatin1String(name)).arg(r);
-            // A rate as the rate field takes it, a payment as the payment field, a lump sum as
-            // the lump-sum field (which takes a negative one too).
-            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum : 0;
+            // As the in-cell box and the lump sums dialog take them: a rate in percent, a
+            // payment or a lump sum either way.
+            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum : t == &gridBasicPayment ? -LoanLimits::MaxAmount : 0;
             const double hi = t == &gridAnnualRate ? LoanLimits::MaxPercent : t == &gridLumpSum ? LoanLimits::MaxLumpSum : LoanLimits::MaxAmount;
             if (!LoanLimits::inRange(v, lo, hi))
                 return QStringLiteral("%1: record %2 has %3, outside %4 to %5")

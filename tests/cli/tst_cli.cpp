@@ -208,7 +208,7 @@ void tst_Cli::refusals()
 void tst_Cli::help_data()
 {
     QTest::addColumn<QString>("command");
-    for (const char *c : {"schedule", "summary", "time-left", "resave", "solve", "new"})
+    for (const char *c : {"schedule", "summary", "time-left", "resave", "solve", "new", "edit", "compare"})
         QTest::newRow(c) << QString::fromLatin1(c);
 }
 
