@@ -25,15 +25,16 @@ public:
     Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::No; }
 };
 
-// A weekly loan whose term is the longest the program computes, with a few changes.
+// A weekly loan whose term is the longest the program computes, with a few changes: 1731
+// years of 52 weekly payments amortize over about 90000 periods.
 QString writeLongDocument(const QString &dir, AppState &state)
 {
     LoanDocument doc(&state.format);
     doc.gintLoanType = 1;
     doc.gdblLoanAmount = 250000;
     doc.gdblAnnualRate = 0.0525;
-    doc.glngAmortization = 90000;
-    doc.gintAmortUnit = 1;
+    doc.glngAmortization = 1731;
+    doc.gintAmortUnit = 0;
     doc.gintFreqOfInst = 4;
     doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
     doc.mdblNperTerm = 90000;

@@ -1,16 +1,86 @@
 // Fuzzes the .pva reader as the program uses it: the input becomes a file, the file is read,
-// and an accepted document is computed and every schedule cell turned into its text.
+// and an accepted document is computed and every text the program shows of it produced. Three
+// properties hold for every accepted input:
+//  - no schedule cell, summary line or chart text reads inf, nan or Infinity;
+//  - the writer takes what the reader accepted (its values lie within the limits);
+//  - what is written reads back, without a notice, to the same document.
 #include "columnproperties.h"
 #include "displayformat.h"
 #include "documentfile.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 #include "printoptions.h"
+#include "summary.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+void fail(const char *what, const QString &detail = {})
+{
+    std::fprintf(stderr, "property broken: %s %s\n", what, qPrintable(detail.left(300)));
+    std::abort();
+}
+
+// Schedule cells hold numbers and dates only: any "inf" or "nan" in them is a fault.
+void checkCell(const QString &text)
+{
+    for (const QChar c : text)
+        if (c == QLatin1Char('i') || c == QLatin1Char('I') || c == QLatin1Char('n') || c == QLatin1Char('N'))
+            fail("a schedule cell holds a non-finite number:", text);
+}
+
+// Summary texts hold words too ("Annually"): a non-finite number is a word of its own.
+void checkText(const QString &text)
+{
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (text.contains(nonFinite))
+        fail("a shown text holds a non-finite number:", text);
+}
+
+// The same document as the file holds it: numbers as written, texts and codes exactly.
+bool sameNumber(double a, double b) { return LoanLimits::asWritten(a) == LoanLimits::asWritten(b); }
+bool sameOptional(const OptionalDouble &a, const OptionalDouble &b)
+{
+    return a.has_value() == b.has_value() && (!a || sameNumber(*a, *b));
+}
+bool sameTable(const ChangeTable &a, const ChangeTable &b, const QLocale &locale)
+{
+    if (a.recordCount() != b.recordCount())
+        return false;
+    for (int r = 1; r <= a.recordCount(); ++r)
+        if (!sameNumber(a.date(r), b.date(r)) || !sameNumber(a.value(r, locale), b.value(r, locale)))
+            return false;
+    return true;
+}
+void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &locale)
+{
+    if (a.gstrTitle != b.gstrTitle)
+        fail("title differs after a save");
+    if (a.gstrComments != b.gstrComments)
+        fail("comments differ after a save");
+    if (a.gintLoanType != b.gintLoanType || a.gintCompounding != b.gintCompounding || a.gintDownPaymentUnit != b.gintDownPaymentUnit
+        || a.gintAmortUnit != b.gintAmortUnit || a.gintFreqOfInst != b.gintFreqOfInst
+        || a.gintPeriodsPerYearIndex != b.gintPeriodsPerYearIndex)
+        fail("a code differs after a save");
+    if (!sameOptional(a.gvarPurchasePrice, b.gvarPurchasePrice) || !sameOptional(a.gvarDownPayment, b.gvarDownPayment)
+        || !sameOptional(a.gvarCMHC, b.gvarCMHC) || !sameNumber(a.gdblLoanAmount, b.gdblLoanAmount)
+        || !sameNumber(a.gdblAnnualRate, b.gdblAnnualRate) || !sameNumber(a.glngAmortization, b.glngAmortization)
+        || !sameNumber(a.gdblBasicPayment, b.gdblBasicPayment) || !sameNumber(a.mdblNperTerm, b.mdblNperTerm))
+        fail("a loan value differs after a save");
+    if (!sameTable(a.gridAnnualRate, b.gridAnnualRate, locale) || !sameTable(a.gridBasicPayment, b.gridBasicPayment, locale)
+        || !sameTable(a.gridLumpSum, b.gridLumpSum, locale))
+        fail("a change table differs after a save");
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -30,28 +100,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!result.ok())
         return 0;
     if (!columns.positionsValid())
-        std::abort(); // the reader promises a layout the grid can show
+        fail("the reader left a layout the grid cannot show");
     doc.Calculate();
     const Schedule &s = doc.gridMain0;
-    qsizetype total = 0;
     for (int r = 0; r < s.rowCount(); ++r)
         for (int c = 0; c < Schedule::kColumns; ++c)
-            total += s.cellText(r, c, format).size();
-    if (total < 0)
-        std::abort();
+            checkCell(s.cellText(r, c, format));
+    for (const auto &[label, value] : Summary::rows(doc, format))
+        checkText(value);
+    for (const Summary::ChartPoint &p : Summary::chartPoints(doc, format)) {
+        checkCell(p.balance);
+        checkCell(p.cumInterest);
+        if (!std::isfinite(p.balanceValue) || !std::isfinite(p.cumInterestValue))
+            fail("a chart point is not finite");
+    }
 
-    // What was read is written, and reads back to the very same bytes.
+    // What was read is written, and reads back to the very same document and bytes.
     static const QString again = dir.filePath(QStringLiteral("again.pva"));
     QString error;
     if (!DocumentFile::write(again, doc, columns, print, &error))
-        std::abort();
+        fail("the writer refused what the reader accepted:", error);
     LoanDocument doc2(&format);
     ColumnProperties columns2;
     PrintOptions print2;
     const DocumentFile::ReadResult second = DocumentFile::read(again, doc2, columns2, print2);
     if (!second.ok() || !second.message.isEmpty())
-        std::abort();
+        fail("what was written does not read back cleanly:", second.message);
+    checkSame(doc, doc2, format.locale());
     if (DocumentFile::serialize(doc2, columns2, print2) != DocumentFile::serialize(doc, columns, print))
-        std::abort();
+        fail("what was written does not write again to the same bytes");
     return 0;
 }

@@ -20,9 +20,8 @@ struct AppState
 };
 
 // The per-user settings store (INI): organisation "Prentiva", application "Prentiva 3.0".
-// Tests point XDG_CONFIG_HOME at a temporary folder before the first use.
-inline std::unique_ptr<QSettings> openSettingsStore()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Prentiva"),
-                                       QStringLiteral("Prentiva 3.0"));
-}
+// Tests point XDG_CONFIG_HOME at a temporary folder before the first use. Only regular files
+// are read: when the store (or the organisation's file beside it) is a FIFO, a device or a
+// folder, the program runs with a store of its own for this session rather than blocking or
+// replacing it.
+std::unique_ptr<QSettings> openSettingsStore();

@@ -1,9 +1,11 @@
 #include "loandocument.h"
 
 #include "functions.h"
+#include "loanlimits.h"
 #include "progress.h"
 
 #include <cmath>
+#include <tuple>
 
 using namespace Functions;
 
@@ -24,6 +26,10 @@ qint32 termPeriods(double nper)
     const double n = std::nearbyint(nper);
     return n > LoanCode::MaxPeriods ? LoanCode::MaxPeriods : qint32(n);
 }
+
+// Beyond this a balance (and the percent paid of a loan of one cent) would no longer be a
+// finite number.
+constexpr double kLargestBalance = 1e300;
 
 // One change table consumed in date order by a cursor: the record to apply next and its date.
 struct Cursor
@@ -146,6 +152,14 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
                 payments.advance();
             }
             const double interest = balance * periodicRate;
+            // Payments below the interest let the balance grow without end; at the rates the
+            // limits allow it leaves the range of a double within a few thousand periods. The
+            // run ends at the last period whose amounts (and percent paid) are still numbers.
+            if (!(std::fabs(balance + interest) < kLargestBalance && std::fabs(cumInterest + interest) < kLargestBalance)) {
+                r = ScheduleRow{};
+                --row;
+                break;
+            }
             if (balance + interest < payment) {
                 payment = balance + interest;
                 lastPayment = true;
@@ -230,8 +244,24 @@ QString LoanDocument::invalidField() const
     for (const auto &[name, v] : optionals)
         if (!optFinite(v))
             return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
-    if (mdblNperTerm < 0 || std::nearbyint(mdblNperTerm) > LoanCode::MaxPeriods)
-        return QStringLiteral("NumberOfPeriods: %1 is outside 0 to %2 periods").arg(plainDecimal(mdblNperTerm)).arg(LoanCode::MaxPeriods);
+    // A term of 0 is what a file that stops before its term gives: it opens, with the notice.
+    if (!LoanLimits::inRange(std::nearbyint(mdblNperTerm), 0, LoanLimits::MaxPeriods))
+        return QStringLiteral("NumberOfPeriods: %1 is outside 0 to %2 periods").arg(plainDecimal(mdblNperTerm)).arg(LoanLimits::MaxPeriods);
+    // The limits of the wizard's fields: within them every result stays a finite number.
+    using namespace LoanLimits;
+    const double downPaymentMax = gintDownPaymentUnit == -1 ? MaxPercent : MaxPrice;
+    const std::tuple<const char *, OptionalDouble, double> ranges[] = {
+        {"PurchasePrice", gvarPurchasePrice, MaxPrice},  {"DownPayment", gvarDownPayment, downPaymentMax},
+        {"CMHC", gvarCMHC, MaxPercent},                  {"LoanAmount", gdblLoanAmount, MaxAmount},
+        {"AnnualRate", gdblAnnualRate, MaxPercent / 100}, {"Amortization", glngAmortization, MaxAmortization},
+        {"BasicPayment", gdblBasicPayment, MaxAmount}};
+    for (const auto &[name, v, max] : ranges)
+        if (v && !inRange(*v, 0, max))
+            return QStringLiteral("%1: %2 is outside 0 to %3").arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
+    if (gstrTitle.size() > MaxTextLength)
+        return QStringLiteral("Title: longer than %1 characters").arg(MaxTextLength);
+    if (writtenLength(gstrComments) > MaxTextLength)
+        return QStringLiteral("Comments: longer than %1 characters").arg(MaxTextLength);
     if (!IsHandledDate(gdtmFirstPaymentDue))
         return QStringLiteral("FirstPaymentDue: the date is outside the years 100 to 9999");
     const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, qint32(std::nearbyint(mdblNperTerm)) + 1);
@@ -243,8 +273,18 @@ QString LoanDocument::invalidField() const
         for (int r = 1; r <= t->recordCount(); ++r) {
             if (!IsHandledDate(t->date(r)))
                 return QStringLiteral("%1: record %2 has a date the program cannot handle").arg(QLatin1String(name)).arg(r);
-            if (!finite(t->value(r, m_format->locale())))
+            const double v = t->value(r, m_format->locale());
+            if (!finite(v))
                 return QStringLiteral("%1: record %2 has an amount that is not a finite number").arg(QLatin1String(name)).arg(r);
+            // As the in-cell box and the lump sums dialog take them: a rate in percent, a
+            // payment or a lump sum either way.
+            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum : t == &gridBasicPayment ? -LoanLimits::MaxAmount : 0;
+            const double hi = t == &gridAnnualRate ? LoanLimits::MaxPercent : t == &gridLumpSum ? LoanLimits::MaxLumpSum : LoanLimits::MaxAmount;
+            if (!LoanLimits::inRange(v, lo, hi))
+                return QStringLiteral("%1: record %2 has %3, outside %4 to %5")
+                    .arg(QLatin1String(name))
+                    .arg(r)
+                    .arg(plainDecimal(v), plainDecimal(lo), plainDecimal(hi));
         }
     return {};
 }

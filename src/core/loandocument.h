@@ -52,6 +52,7 @@ public:
     QString gstrPathName;
     QString gstrFileName;
     int slot = 0;
+    bool readWithNotice = false; // opened with the corruption notice: see DamagedSave
 
     ChangeTable gridAnnualRate;
     ChangeTable gridBasicPayment;
@@ -75,9 +76,11 @@ public:
     // of the caller's span) and SetProgressBarUbound once after the periods.
     void Calculate(ProgressSink *progress = nullptr);
 
-    // The first field whose value the engine cannot work with (a code outside its table, a
-    // number that is not finite, a term of more than 90000 periods, a first payment date outside
-    // the dates the program handles), as "Field: reason"; empty when all are usable.
+    // The first field whose value the engine cannot work with or the file cannot keep (a code
+    // outside its table, a number that is not finite or lies outside the wizard's limits in
+    // LoanLimits, a term of more than 90000 periods, a first payment date outside the dates the
+    // program handles, a title or comments longer than the cap), as "Field: reason"; empty when
+    // all are usable. The reader refuses such a file and the writer such a document.
     QString invalidField() const;
 
     const DisplayFormat &format() const { return *m_format; }

@@ -15,6 +15,12 @@ public:
     virtual void message(const QString &text, const QString &title, Icon icon = Icon::None) = 0;
     // A Yes / No / Cancel question.
     virtual Answer askYesNoCancel(const QString &text, const QString &title, Icon icon = Icon::Information) = 0;
+    // The same question with `defaultAnswer` on the default button (Enter), for a question
+    // whose safe answer is not Yes.
+    virtual Answer askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer /*defaultAnswer*/)
+    {
+        return askYesNoCancel(text, title, icon);
+    }
 };
 
 // Application title used as the caption of message boxes.

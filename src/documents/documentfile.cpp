@@ -1,84 +1,35 @@
 #include "documentfile.h"
 
+#include "codepage.h"
 #include "columnproperties.h"
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 #include "messagesink.h"
 #include "printoptions.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <variant>
+#include <vector>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DocumentFile {
 namespace {
-
-// ---------------------------------------------------------------------------------------------
-// Windows-1252, the code page the files have always been written in. Every byte maps to one
-// character, so a text's length in characters is its length in bytes. We keep our own inverse
-// table because the system encoder turns an unmappable character into the SUB control byte
-// (0x1A); we write '?' instead, one per character (a pair of surrogates is one character).
-
-class CodePage
-{
-public:
-    static const CodePage &instance()
-    {
-        static const CodePage page;
-        return page;
-    }
-
-    QString decode(const QByteArray &bytes) const
-    {
-        QString text(bytes.size(), Qt::Uninitialized);
-        QChar *out = text.data();
-        for (qsizetype i = 0; i < bytes.size(); ++i)
-            out[i] = QChar(m_toUnicode[uchar(bytes[i])]);
-        return text;
-    }
-
-    void encode(QStringView text, QByteArray &out) const
-    {
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()))
-                ++i; // one character outside the code page
-            const int byte = c < m_fromUnicode.size() ? m_fromUnicode[c] : -1;
-            out += byte >= 0 ? char(byte) : '?';
-        }
-    }
-
-private:
-    CodePage()
-    {
-        QByteArray all(256, Qt::Uninitialized);
-        for (int b = 0; b < 256; ++b)
-            all[b] = char(b);
-        QStringDecoder decoder("windows-1252");
-        QString chars;
-        if (decoder.isValid())
-            chars = decoder.decode(all);
-        m_fromUnicode.fill(-1);
-        for (int b = 0; b < 256; ++b) {
-            // Latin-1 is the fallback should the system have no such code page.
-            const char16_t c = chars.size() == 256 ? chars[b].unicode() : char16_t(b);
-            m_toUnicode[size_t(b)] = c;
-            if (c < m_fromUnicode.size() && c != 0xFFFD)
-                m_fromUnicode[c] = qint16(b);
-        }
-    }
-
-    std::array<char16_t, 256> m_toUnicode{};
-    std::array<qint16, 0x2200> m_fromUnicode{}; // the code page's highest character is U+2122
-};
 
 QString fileMessage(const QString &path, const char *tail) { return QStringLiteral("File '") + path + QLatin1String(tail); }
 
@@ -271,7 +222,10 @@ QString crlfComments(const QString &comments)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Reading: items and lines from a stream held to the bounds in the header.
+// Reading: items and lines from a stream held to the bounds in the header. The reader works on
+// the file's bytes: every key is plain ASCII, and only the texts the document keeps are decoded.
+// One pass, no allocation per item, so that a file up to the size cap is read in well under a
+// second whatever it holds.
 
 class Input
 {
@@ -280,67 +234,54 @@ public:
 
     enum class Result { Ok, End, TooLong };
 
-    struct Item
-    {
-        QString text;
-        bool quoted = false;
-    };
-
     // One item: leading spaces skipped, a quoted item up to its closing quote (or the line end),
     // an unquoted one up to the next comma or line end; the comma or line end behind it is
-    // consumed. A quoted item followed by anything else leaves that for the next item.
-    Result item(Item &out)
+    // consumed. A quoted item followed by anything else leaves that for the next item. The
+    // item's bytes stay in text() until the next call. TooLong: the item is longer than the
+    // cap, or the file holds more items than any document.
+    Result item(bool &quoted)
     {
+        if (++m_items > kMaxItems)
+            return Result::TooLong;
         while (peek() == ' ' || peek() == '\t')
             advance();
         if (peek() < 0)
             return Result::End;
-        m_scratch.clear();
-        out.quoted = peek() == '"';
-        if (out.quoted) {
+        quoted = peek() == '"';
+        if (quoted) {
             advance();
-            for (int c = peek(); c >= 0 && c != '"' && c != '\r' && c != '\n'; c = peek()) {
-                if (!take(c))
-                    return Result::TooLong;
-            }
+            if (!takeUntil([](uchar c) { return c == '"' || c == '\r' || c == '\n'; }))
+                return Result::TooLong;
+            keepText();
             if (peek() == '"')
                 advance();
-            if (peek() == ',')
-                advance();
-            else
-                lineEnd();
         } else {
-            for (int c = peek(); c >= 0 && c != ',' && c != '\r' && c != '\n'; c = peek()) {
-                if (!take(c))
-                    return Result::TooLong;
-            }
-            while (m_scratch.endsWith(' ') || m_scratch.endsWith('\t'))
-                m_scratch.chop(1);
-            if (peek() == ',')
-                advance();
-            else
-                lineEnd();
+            if (!takeUntil([](uchar c) { return c == ',' || c == '\r' || c == '\n'; }))
+                return Result::TooLong;
+            while (m_text.endsWith(' ') || m_text.endsWith('\t'))
+                m_text.chop(1);
+            keepText();
         }
-        out.text = CodePage::instance().decode(m_scratch);
+        if (peek() == ',')
+            advance();
+        else
+            lineEnd();
         return Result::Ok;
     }
 
-    // The rest of the current line, its line end consumed.
-    Result line(QString &out)
+    // The rest of the current line into text(), its line end consumed.
+    Result line()
     {
         if (peek() < 0)
             return Result::End;
-        m_scratch.clear();
-        for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) {
-            if (!take(c))
-                return Result::TooLong;
-        }
+        if (!takeUntil([](uchar c) { return c == '\r' || c == '\n'; }))
+            return Result::TooLong;
+        keepText();
         lineEnd();
-        out = CodePage::instance().decode(m_scratch);
         return Result::Ok;
     }
 
-    bool atEnd() { return peek() < 0; }
+    QByteArrayView text() const { return m_text; }
     bool hitSizeLimit() const { return m_sizeLimitHit; }
 
 private:
@@ -351,13 +292,50 @@ private:
         return uchar(m_buffer[m_pos]);
     }
     void advance() { ++m_pos; }
-    bool take(int c)
+
+    // The item's bytes up to the next stop byte (or the end of the file) become text(): a view
+    // into the buffer when they lie within it, else a copy; false when the item would be longer
+    // than the cap.
+    template <typename Stop>
+    bool takeUntil(Stop isStop)
     {
-        if (m_scratch.size() >= kMaxTextLength)
-            return false;
-        m_scratch += char(c);
-        advance();
-        return true;
+        m_text = {};
+        bool copied = false;
+        for (;;) {
+            if (m_pos >= m_buffer.size() && !fill())
+                return true;
+            const char *begin = m_buffer.constData() + m_pos;
+            const char *end = m_buffer.constData() + m_buffer.size();
+            const char *p = begin;
+            while (p < end && !isStop(uchar(*p)))
+                ++p;
+            const qsizetype n = p - begin;
+            if ((copied ? m_scratch.size() : m_text.size()) + n > kMaxTextLength)
+                return false;
+            m_pos += n;
+            if (!copied && p < end) {
+                m_text = QByteArrayView(begin, n);
+                return true;
+            }
+            // The item runs on into the next chunk: it is gathered in the scratch buffer.
+            if (!copied) {
+                m_scratch.resize(0);
+                copied = true;
+            }
+            m_scratch.append(begin, n);
+            m_text = m_scratch;
+            if (p < end)
+                return true;
+        }
+    }
+    // The item's text is about to outlive the buffer (the bytes behind it, which the reading
+    // of its separator looks at, may lie in the next chunk): it moves to the scratch buffer.
+    void keepText()
+    {
+        if (m_text.data() == m_scratch.constData() || m_pos + 3 < m_buffer.size())
+            return;
+        m_scratch = m_text.toByteArray();
+        m_text = m_scratch;
     }
     void lineEnd()
     {
@@ -369,63 +347,85 @@ private:
             advance();
         }
     }
+    // Bytes past the size cap are never looked at; that there are some is remembered.
     bool fill()
     {
         if (m_end)
             return false;
-        m_buffer = m_file.read(kChunk);
         m_pos = 0;
-        m_total += m_buffer.size();
-        if (m_buffer.isEmpty()) {
+        if (m_total >= kMaxFileBytes) {
+            char extra;
+            m_sizeLimitHit = m_file.read(&extra, 1) == 1;
             m_end = true;
+            m_buffer.resize(0);
             return false;
         }
-        if (m_total > kMaxFileBytes) {
-            m_sizeLimitHit = m_end = true;
-            m_buffer.clear();
+        m_buffer.resize(qsizetype(std::min<qint64>(kChunk, kMaxFileBytes - m_total)));
+        const qint64 n = m_file.read(m_buffer.data(), m_buffer.size());
+        if (n <= 0) {
+            m_end = true;
+            m_buffer.resize(0);
             return false;
         }
+        m_buffer.resize(qsizetype(n));
+        m_total += n;
         return true;
     }
 
-    static constexpr qint64 kChunk = 64 * 1024;
+    static constexpr qint64 kChunk = 1024 * 1024;
+    // More items than the fullest document holds (three full change tables of four items a
+    // record, and a few hundred more) mean a damaged file: the reading ends there.
+    static constexpr qint64 kMaxItems = 4 * 3 * qint64(kMaxTableRecords) + 100000;
+    qint64 m_items = 0;
     QFile &m_file;
     QByteArray m_buffer;
     QByteArray m_scratch;
+    QByteArrayView m_text;
     qsizetype m_pos = 0;
     qint64 m_total = 0;
     bool m_end = false;
     bool m_sizeLimitHit = false;
 };
 
+// The white space the reader has always trimmed: ASCII spaces and controls and the code page's
+// no-break space.
+bool isSpace(uchar c) { return c == ' ' || (c >= '\t' && c <= '\r') || c == 0xA0; }
+
+QByteArrayView trimmed(QByteArrayView t)
+{
+    while (!t.isEmpty() && isSpace(uchar(t.front())))
+        t = t.sliced(1);
+    while (!t.isEmpty() && isSpace(uchar(t.back())))
+        t.chop(1);
+    return t;
+}
+
+QString decoded(QByteArrayView bytes) { return CodePage::instance().decode(bytes.toByteArray()); }
+
 // Numbers are written with a period whatever the locale; the reader also takes the exponent
 // form, a leading '+' or spaces inside quotes.
-std::optional<double> toDouble(QStringView text)
+std::optional<double> toDouble(QByteArrayView text)
 {
-    QStringView t = text.trimmed();
-    if (t.startsWith(QLatin1Char('+')))
-        t = t.mid(1);
+    QByteArrayView t = trimmed(text);
+    if (t.startsWith('+'))
+        t = t.sliced(1);
     if (t.isEmpty() || t.size() > 64)
         return std::nullopt;
-    char buf[65];
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const char16_t c = t[i].unicode();
-        if (c > 0x7F)
+    for (const char c : t)
+        if (uchar(c) > 0x7F)
             return std::nullopt;
-        buf[i] = char(c);
-    }
     double v = 0;
-    const auto [end, ec] = std::from_chars(buf, buf + t.size(), v);
-    if (ec != std::errc() || end != buf + t.size())
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (ec != std::errc() || end != t.data() + t.size())
         return std::nullopt;
     return v;
 }
 
-std::optional<qint64> toInteger(QStringView text, qint64 lo, qint64 hi)
+std::optional<qint64> toInteger(QByteArrayView text, qint64 lo, qint64 hi)
 {
-    if (text == QLatin1String("#TRUE#"))
+    if (text == QByteArrayView("#TRUE#"))
         return lo <= -1 ? std::optional<qint64>(-1) : std::nullopt;
-    if (text == QLatin1String("#FALSE#"))
+    if (text == QByteArrayView("#FALSE#"))
         return 0;
     const auto v = toDouble(text);
     if (!v || !std::isfinite(*v))
@@ -438,30 +438,44 @@ std::optional<qint64> toInteger(QStringView text, qint64 lo, qint64 hi)
 
 // #yyyy-mm-dd# or #yyyy-mm-dd hh:mm:ss#; a plain day number is taken too. A year past 9999 is
 // read so that the check of the loan values can name it.
-std::optional<DateValue> toDate(QStringView text)
+std::optional<DateValue> toDate(QByteArrayView text)
 {
-    QStringView t = text.trimmed();
-    if (!(t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))))
+    QByteArrayView t = trimmed(text);
+    if (!(t.size() >= 2 && t.startsWith('#') && t.endsWith('#')))
         return toDouble(t);
-    t = t.mid(1, t.size() - 2).trimmed();
-    QStringView datePart = t, timePart;
-    if (const qsizetype space = t.indexOf(QLatin1Char(' ')); space >= 0) {
-        datePart = t.left(space);
-        timePart = t.mid(space + 1).trimmed();
+    t = trimmed(t.sliced(1, t.size() - 2));
+    if (t.size() > 64)
+        return std::nullopt;
+    QByteArrayView datePart = t, timePart;
+    if (const qsizetype space = t.indexOf(' '); space >= 0) {
+        datePart = t.first(space);
+        timePart = trimmed(t.sliced(space + 1));
     }
-    auto field = [](QStringView s, int maxDigits) -> int {
+    auto field = [](QByteArrayView s, int maxDigits) -> int {
         if (s.isEmpty() || s.size() > maxDigits)
             return -1;
         int v = 0;
-        for (QChar c : s) {
-            if (!c.isDigit() || c.unicode() > '9')
+        for (const char c : s) {
+            if (c < '0' || c > '9')
                 return -1;
-            v = v * 10 + (c.unicode() - '0');
+            v = v * 10 + (c - '0');
         }
         return v;
     };
-    const auto dateFields = datePart.split(QLatin1Char('-'));
-    if (dateFields.size() != 3)
+    // Exactly three fields separated by `sep`, or none.
+    auto split3 = [](QByteArrayView s, char sep, std::array<QByteArrayView, 3> &out) {
+        for (int i = 0; i < 2; ++i) {
+            const qsizetype at = s.indexOf(sep);
+            if (at < 0)
+                return false;
+            out[size_t(i)] = s.first(at);
+            s = s.sliced(at + 1);
+        }
+        out[2] = s;
+        return s.indexOf(sep) < 0;
+    };
+    std::array<QByteArrayView, 3> dateFields, timeFields;
+    if (!split3(datePart, '-', dateFields))
         return std::nullopt;
     const int y = field(dateFields[0], 6), m = field(dateFields[1], 2), d = field(dateFields[2], 2);
     const QDate date(y, m, d);
@@ -469,8 +483,7 @@ std::optional<DateValue> toDate(QStringView text)
         return std::nullopt;
     double value = Functions::FromQDate(date);
     if (!timePart.isEmpty()) {
-        const auto timeFields = timePart.split(QLatin1Char(':'));
-        if (timeFields.size() != 3)
+        if (!split3(timePart, ':', timeFields))
             return std::nullopt;
         const int h = field(timeFields[0], 2), mi = field(timeFields[1], 2), s = field(timeFields[2], 2);
         if (h < 0 || h > 23 || mi < 0 || mi > 59 || s < 0 || s > 59)
@@ -478,6 +491,96 @@ std::optional<DateValue> toDate(QStringView text)
         value += (h * 3600 + mi * 60 + s) / 86400.0;
     }
     return value;
+}
+
+// The items of the loan a complete file holds, in file order.
+constexpr const char *kLoanItems[] = {"LoanType",       "Compounding",      "Title",          "Comments",
+                                      "PurchasePrice",  "DownPayment",      "DownPaymentUnit", "CMHC",
+                                      "LoanAmount",     "AnnualRate",       "Amortization",   "AmortizationUnit",
+                                      "FrequencyOfInstallment", "BasicPayment", "FirstPaymentDue", "PeriodsPerYearIndex",
+                                      "NumberOfPeriods"};
+constexpr int kLoanItemCount = int(std::size(kLoanItems));
+
+// What a key asks the reader to do.
+struct Action
+{
+    enum Kind { Header, Version, Int16, Double, Optional, FirstPaymentDue, Title, Comments, Table, Columns, Print } kind;
+    int index = 0;  // into the key table of its kind
+    int loanItem = -1; // into kLoanItems
+};
+
+// The keys, grouped by length and first byte for `actionOf`.
+const std::vector<std::pair<std::string_view, Action>> &actions()
+{
+    static const std::vector<std::pair<std::string_view, Action>> table = [] {
+        std::vector<std::pair<std::string_view, Action>> t;
+        auto loanItem = [](const char *key) {
+            for (int i = 0; i < kLoanItemCount; ++i)
+                if (qstrcmp(kLoanItems[i], key) == 0)
+                    return i;
+            return -1;
+        };
+        auto add = [&](const char *key, Action::Kind kind, int index = 0) { t.push_back({key, Action{kind, index, loanItem(key)}}); };
+        for (const char *k : {"[Application]", "[LoanData]", "[PrintOptions]"})
+            add(k, Action::Header);
+        add("Version", Action::Version);
+        for (int i = 0; i < int(std::size(kInt16Keys)); ++i)
+            add(kInt16Keys[i].key, Action::Int16, i);
+        for (int i = 0; i < int(std::size(kDoubleKeys)); ++i)
+            add(kDoubleKeys[i].key, Action::Double, i);
+        for (int i = 0; i < int(std::size(kOptionalKeys)); ++i)
+            add(kOptionalKeys[i].key, Action::Optional, i);
+        add("FirstPaymentDue", Action::FirstPaymentDue);
+        add("Title", Action::Title);
+        add("Comments", Action::Comments);
+        add("[AnnualRates]", Action::Table, 0);
+        add("[BasicPayments]", Action::Table, 1);
+        add("[LumpSums]", Action::Table, 2);
+        add("[ColumnsProperties]", Action::Columns);
+        for (int i = 0; i < int(printKeys().size()); ++i)
+            add(printKeys()[size_t(i)].key, Action::Print, i);
+        // By length, then by first byte, so that the keys sharing both stand together.
+        std::sort(t.begin(), t.end(), [](const auto &x, const auto &y) {
+            return std::pair(x.first.size(), x.first) < std::pair(y.first.size(), y.first);
+        });
+        return t;
+    }();
+    return table;
+}
+
+// Most items of a damaged file are no key: the length and the first byte rule them out before
+// any comparison.
+struct KeyIndex
+{
+    static constexpr int kMaxLength = 24;
+    // For each length and first byte, the first entry of `actions()` with them, plus one.
+    std::array<std::array<quint8, 128>, kMaxLength + 1> first{};
+
+    KeyIndex()
+    {
+        const auto &t = actions();
+        for (size_t i = t.size(); i-- > 0;) {
+            const std::string_view k = t[i].first;
+            Q_ASSERT(k.size() <= size_t(kMaxLength) && uchar(k[0]) < 128 && i < 255);
+            first[k.size()][uchar(k[0])] = quint8(i + 1);
+        }
+    }
+};
+
+const Action *actionOf(QByteArrayView key)
+{
+    static const KeyIndex index;
+    if (key.size() > KeyIndex::kMaxLength || uchar(key[0]) >= 128)
+        return nullptr;
+    const int start = index.first[size_t(key.size())][uchar(key[0])];
+    if (start == 0)
+        return nullptr;
+    const std::string_view k(key.data(), size_t(key.size()));
+    const auto &t = actions();
+    for (size_t i = size_t(start - 1); i < t.size() && t[i].first.size() == k.size() && t[i].first[0] == k[0]; ++i)
+        if (t[i].first == k)
+            return &t[i].second;
+    return nullptr;
 }
 
 class Reader
@@ -488,15 +591,15 @@ public:
     {
     }
 
-    // Reads keys until the end of the file, or until a value ends the reading early.
-    void run(const QString &firstKey)
+    // Reads keys until the end of the file, or until a value ends the reading early. The first
+    // key has been read already and stands in the input's text.
+    void run()
     {
-        QString key = firstKey;
         for (;;) {
-            if (!handle(key))
+            if (!handle(m_in.text()))
                 return;
-            Input::Item item;
-            switch (m_in.item(item)) {
+            bool quoted = false;
+            switch (m_in.item(quoted)) {
             case Input::Result::End:
                 if (m_in.hitSizeLimit())
                     m_stopped = true;
@@ -507,64 +610,57 @@ public:
             case Input::Result::Ok:
                 break;
             }
-            // A blank line gives an empty unquoted item: nothing to act on.
-            if (item.text.isEmpty() && !item.quoted) {
-                key.clear();
-                continue;
-            }
-            key = item.text;
         }
     }
 
     bool unknownKeys() const { return m_unknownKey; }
     bool stoppedEarly() const { return m_stopped; }
+    // Whether the file ended before every item of the loan was read.
+    bool loanIncomplete() const { return m_loanItemsSeen != (1u << kLoanItemCount) - 1; }
 
 private:
-    // Acts on one key; false when the reading is to end.
-    bool handle(const QString &key)
+    // Acts on one key; false when the reading is to end. An empty item (a blank line, or "")
+    // is nothing to act on.
+    bool handle(QByteArrayView key)
     {
         if (key.isEmpty())
             return true;
-        if (key == QLatin1String("[Application]") || key == QLatin1String("[LoanData]")
-            || key == QLatin1String("[PrintOptions]"))
-            return integer(-32768, 32767) && integer(-32768, 32767);
-        if (key == QLatin1String("Version"))
-            return value().has_value();
-        for (const auto &k : kInt16Keys)
-            if (key == QLatin1String(k.key))
-                return int16(m_doc.*k.field);
-        for (const auto &k : kDoubleKeys)
-            if (key == QLatin1String(k.key))
-                return number(m_doc.*k.field);
-        for (const auto &k : kOptionalKeys)
-            if (key == QLatin1String(k.key))
-                return optional(m_doc.*k.field);
-        if (key == QLatin1String("FirstPaymentDue")) {
+        const Action *found = actionOf(key);
+        if (!found) {
+            // Skipped on its own: its value, if any, is read as the next key.
+            m_unknownKey = true;
+            return true;
+        }
+        const Action a = *found;
+        bool ok = false;
+        switch (a.kind) {
+        case Action::Header: ok = integer(-32768, 32767) && integer(-32768, 32767); break;
+        case Action::Version: ok = value().has_value(); break;
+        case Action::Int16: ok = int16(m_doc.*kInt16Keys[a.index].field); break;
+        case Action::Double: ok = number(m_doc.*kDoubleKeys[a.index].field); break;
+        case Action::Optional: ok = optional(m_doc.*kOptionalKeys[a.index].field); break;
+        case Action::FirstPaymentDue: {
             const auto v = value();
             const auto d = v ? toDate(*v) : std::nullopt;
             if (!d)
                 return stop();
             m_doc.gdtmFirstPaymentDue = *d;
-            return true;
+            ok = true;
+            break;
         }
-        if (key == QLatin1String("Title"))
-            return title();
-        if (key == QLatin1String("Comments"))
-            return comments();
-        if (key == QLatin1String("[AnnualRates]"))
-            return table(m_doc.gridAnnualRate);
-        if (key == QLatin1String("[BasicPayments]"))
-            return table(m_doc.gridBasicPayment);
-        if (key == QLatin1String("[LumpSums]"))
-            return table(m_doc.gridLumpSum);
-        if (key == QLatin1String("[ColumnsProperties]"))
-            return columnRecords();
-        for (const PrintKey &k : printKeys())
-            if (key == QLatin1String(k.key))
-                return printOption(k);
-        // Skipped on its own: its value, if any, is read as the next key.
-        m_unknownKey = true;
-        return true;
+        case Action::Title: ok = title(); break;
+        case Action::Comments: ok = comments(); break;
+        case Action::Table: {
+            ChangeTable *const tables[] = {&m_doc.gridAnnualRate, &m_doc.gridBasicPayment, &m_doc.gridLumpSum};
+            ok = table(*tables[a.index]);
+            break;
+        }
+        case Action::Columns: ok = columnRecords(); break;
+        case Action::Print: ok = printOption(printKeys()[size_t(a.index)]); break;
+        }
+        if (ok && a.loanItem >= 0)
+            m_loanItemsSeen |= 1u << a.loanItem;
+        return ok;
     }
 
     bool stop()
@@ -573,15 +669,16 @@ private:
         return false;
     }
 
-    // The next item's text; empty when the file ends (or an item is too long).
-    std::optional<QString> value()
+    // The next item's bytes, valid until the next read; empty when the file ends (or an item
+    // is too long).
+    std::optional<QByteArrayView> value()
     {
-        Input::Item item;
-        if (m_in.item(item) != Input::Result::Ok) {
+        bool quoted = false;
+        if (m_in.item(quoted) != Input::Result::Ok) {
             m_stopped = true;
             return std::nullopt;
         }
-        return item.text;
+        return m_in.text();
     }
 
     std::optional<qint64> integerValue(qint64 lo, qint64 hi)
@@ -620,8 +717,8 @@ private:
         const auto v = value();
         if (!v)
             return false;
-        const QStringView t = QStringView(*v).trimmed();
-        if (t.isEmpty() || t == QLatin1String("#NULL#")) {
+        const QByteArrayView t = trimmed(*v);
+        if (t.isEmpty() || t == QByteArrayView("#NULL#")) {
             field.reset();
             return true;
         }
@@ -637,44 +734,51 @@ private:
     {
         if (!integer(std::numeric_limits<qint32>::min(), kMaxTextLength))
             return false;
-        QString line;
-        if (m_in.line(line) != Input::Result::Ok)
+        if (m_in.line() != Input::Result::Ok)
             return stop();
-        m_doc.gstrTitle = line;
+        m_doc.gstrTitle = decoded(m_in.text());
         return true;
     }
 
     // Lines are taken until the text, joined with CR LF, is at least the stored length. With a
-    // length of 0 the writer's empty line is consumed as one more item.
+    // length of 0 the writer's empty line is consumed as one more item. Comments longer than
+    // the cap end the reading, what fits within it kept.
     bool comments()
     {
         const auto length = integerValue(std::numeric_limits<qint32>::min(), kMaxTextLength);
         if (!length)
             return false;
-        std::optional<QString> text;
+        std::optional<QByteArray> text;
         while (qint64(text ? text->size() : 0) < *length) {
-            QString line;
-            if (m_in.line(line) != Input::Result::Ok) {
-                m_doc.gstrComments = text.value_or(QString()); // what was read stays
+            if (m_in.line() != Input::Result::Ok) {
+                m_doc.gstrComments = decoded(text.value_or(QByteArray())); // what was read stays
                 return stop();
             }
             if (text)
-                *text += QLatin1String("\r\n");
+                *text += "\r\n";
             else
                 text.emplace();
-            *text += line;
+            *text += m_in.text();
+            if (text->size() > kMaxTextLength) {
+                text->truncate(kMaxTextLength);
+                if (text->endsWith('\r'))
+                    text->chop(1); // no half line break
+                m_doc.gstrComments = decoded(*text);
+                return stop();
+            }
         }
         if (!text) {
             if (!value())
                 return false;
             text.emplace();
         }
-        m_doc.gstrComments = *text;
+        m_doc.gstrComments = decoded(*text);
         return true;
     }
 
     // "[Name]",perRecord,n then n records of "Date",day and "Amount",value. The keys of a record
     // are not checked, its place decides. A record cut short by the end of the file is dropped.
+    // A file holds each table once; records past three full tables end the reading.
     bool table(ChangeTable &t)
     {
         if (!integer(-32768, 32767))
@@ -689,6 +793,8 @@ private:
         t.clear();
         const DisplayFormat &format = m_doc.format();
         for (qint64 i = 1; i <= *n; ++i) {
+            if (++m_tableRecords > 3 * qint64(kMaxTableRecords))
+                return stop();
             double date = 0, amount = 0;
             if (!value() || !number(date) || !value() || !number(amount))
                 return false;
@@ -745,7 +851,7 @@ private:
                 return stop();
             m_print.**p = float(*d);
         } else if (const auto p = std::get_if<QString PrintOptions::*>(&k.field)) {
-            m_print.**p = *v;
+            m_print.**p = decoded(*v);
         }
         return true;
     }
@@ -756,6 +862,8 @@ private:
     PrintOptions &m_print;
     bool m_unknownKey = false;
     bool m_stopped = false;
+    quint32 m_loanItemsSeen = 0;
+    qint64 m_tableRecords = 0;
 };
 
 // What a file without (parts of) these sections starts with.
@@ -899,55 +1007,93 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
 bool write(const QString &path, const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print,
            QString *error)
 {
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // Values the reader would refuse are never written: the saved file must open again.
+    if (const QString field = doc.invalidField(); !field.isEmpty())
+        return fail(QStringLiteral("the document holds a value the file cannot keep (%1)").arg(field));
+    // A FIFO, a device or a folder is never replaced by a document; a link to a file is followed.
+    struct stat existing{};
+    const QByteArray native = QFile::encodeName(path);
+    const bool replacing = ::stat(native.constData(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode))
+        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
+
     const QByteArray bytes = serialize(doc, columns, print);
     QSaveFile file(path);
     // Unbuffered: a buffered flush that writes only part of the data (a full disk, a file size
     // limit) is not reported, and the commit would then replace the file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error)
-            *error = file.errorString();
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    if (replacing) {
+        // The new file takes the place of the old one: it keeps its owner, group and mode as far
+        // as the system lets us (only the superuser may give a file to another owner).
+        const int fd = file.handle();
+        if (fd >= 0) {
+            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+                (void)::fchown(fd, uid_t(-1), existing.st_gid);
+            (void)::fchmod(fd, existing.st_mode & 07777);
+        }
     }
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
         if (n <= 0) {
-            if (error)
-                *error = file.errorString();
+            const QString reason = file.errorString();
             file.cancelWriting();
-            return false;
+            return fail(reason);
         }
         done += n;
     }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return fail(file.errorString());
     return true;
 }
 
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
 {
     using Status = ReadResult::Status;
-    const QFileInfo info(path);
-    if (path.isEmpty() || !info.exists())
+    if (path.isEmpty())
         return {Status::Missing, fileMessage(path, "' does not exist.")};
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st{};
+    if (::stat(native.constData(), &st) != 0) {
+        if (errno == EACCES)
+            return {Status::Unreadable, fileMessage(path, "' cannot be opened: a folder on its path cannot be entered (permission denied).")};
+        return {Status::Missing, fileMessage(path, "' does not exist.")};
+    }
+    if (S_ISDIR(st.st_mode))
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is a folder.")};
+    if (!S_ISREG(st.st_mode))
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
     const ReadResult wrongFormat{Status::WrongFormat,
                                  fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
-    if (!info.isFile())
-        return wrongFormat; // a folder or a device is no document
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting, and checked again once open: a FIFO put in the file's place in the
+    // meantime must not block the program.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.')};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + file.errorString() + QLatin1Char('.')};
+    }
 
     Input in(file);
-    Input::Item first;
-    if (in.item(first) != Input::Result::Ok || first.text != QLatin1String("[Application]"))
+    bool quoted = false;
+    if (in.item(quoted) != Input::Result::Ok || in.text() != QByteArrayView("[Application]"))
         return wrongFormat;
 
     startRecords(columns, print);
     Reader reader(in, doc, columns, print);
-    reader.run(first.text);
+    reader.run();
     file.close();
 
     if (doc.gintFreqOfInst != 0)
@@ -965,13 +1111,14 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 
     ReadResult result;
     QStringList notes;
-    if (reader.unknownKeys() || reader.stoppedEarly() || columnsRepaired || printRepaired)
+    if (reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete() || columnsRepaired || printRepaired)
         notes << corruptionMessage();
     if (columnsRepaired)
         notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
     if (printRepaired)
         notes << QStringLiteral("Page setup values that could not be used have been reset to their defaults.");
     result.message = notes.join(QLatin1Char('\n'));
+    doc.readWithNotice = !result.message.isEmpty();
     return result;
 }
 

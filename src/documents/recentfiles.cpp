@@ -71,8 +71,12 @@ void RecentFiles::load(QSettings &settings)
 {
     m_paths.clear();
     settings.beginGroup(sectionName());
-    for (int k = 1; k <= kMaxEntries; ++k)
-        add(settings.value(keyName(k)).toString());
+    for (int k = 1; k <= kMaxEntries; ++k) {
+        // No path is longer than the system allows; a longer entry is a damaged one.
+        const QString path = settings.value(keyName(k)).toString();
+        if (path.size() <= 4096)
+            add(path);
+    }
     settings.endGroup();
 }
 

@@ -2,6 +2,7 @@
 
 #include "displayformat.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 #include "schedule.h"
 
 #include <cmath>
@@ -48,9 +49,9 @@ NumericFormat boxFormat(EditColumn column)
 {
     using K = NumericFormat::Kind;
     switch (column) {
-    case EditColumn::AnnualRate: return {K::Percent, 3, 0, 1000};
-    case EditColumn::Payment: return {K::Decimal, 2, -9999999999.99, 9999999999.99};
-    case EditColumn::LumpSum: return {K::Decimal, 2, -9000000000.0, 9000000000.0};
+    case EditColumn::AnnualRate: return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+    case EditColumn::Payment: return {K::Decimal, 2, -LoanLimits::MaxAmount, LoanLimits::MaxAmount};
+    case EditColumn::LumpSum: return {K::Decimal, 2, -LoanLimits::MaxLumpSum, LoanLimits::MaxLumpSum};
     case EditColumn::None: break;
     }
     return {};

@@ -4,6 +4,7 @@
 // whether the list differs from the document's table. The dialog and `prentiva-cli edit
 // --lump-sum` use it; the tests drive it.
 #include "changetable.h"
+#include "loanlimits.h"
 #include "types.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
     DateValue minDate() const { return m_min; }
     DateValue maxDate() const { return m_max; }
     // The range of the amount field.
-    static constexpr double kMinAmount = -9000000000.0, kMaxAmount = 9000000000.0;
+    static constexpr double kMinAmount = -LoanLimits::MaxLumpSum, kMaxAmount = LoanLimits::MaxLumpSum;
 
     // What the dialog proposes for a schedule row of the document: the row's date, not before
     // the earliest allowed one, and the row's lump sum (0 when it has none).

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 
 namespace {
@@ -36,7 +35,7 @@ bool writeIfChanged(const QString &path, const QByteArray &contents)
 // Runs a database tool in the background with fixed arguments, never through a shell.
 void refresh(const QString &tool, const QStringList &arguments)
 {
-    const QString program = QStandardPaths::findExecutable(tool);
+    const QString program = FileAssociation::systemTool(tool);
     if (!program.isEmpty())
         QProcess::startDetached(program, arguments);
 }
@@ -122,11 +121,36 @@ bool FileAssociation::writeFiles(const QString &dataDir, const QString &programP
     return changed;
 }
 
+QString FileAssociation::userDataDir()
+{
+    const QString dataHome = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
+    if (!dataHome.isEmpty() && QDir::isAbsolutePath(dataHome))
+        return QDir::cleanPath(dataHome);
+    const QString home = QFile::decodeName(qgetenv("HOME"));
+    if (home.isEmpty() || !QDir::isAbsolutePath(home) || QDir::cleanPath(home) == QLatin1String("/"))
+        return {};
+    return QDir::cleanPath(home) + QStringLiteral("/.local/share");
+}
+
+QString FileAssociation::systemTool(const QString &name)
+{
+    for (const char *folder : {"/usr/bin/", "/bin/"}) {
+        const QFileInfo tool(QLatin1String(folder) + name);
+        if (tool.isFile() && tool.isExecutable())
+            return tool.absoluteFilePath();
+    }
+    return {};
+}
+
 void FileAssociation::registerForCurrentUser()
 {
     if (systemAssociationInstalled(QCoreApplication::applicationDirPath(), qEnvironmentVariable("XDG_DATA_DIRS")))
         return;
-    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Without a home of its own the user has no place for the association: nothing is written
+    // (it would land under /.local/share, or under the current folder for a relative path).
+    const QString dataDir = userDataDir();
+    if (dataDir.isEmpty())
+        return;
     const QDir dir(dataDir);
     const bool noCache = !QFileInfo::exists(dir.filePath(QStringLiteral("mime/mime.cache")));
     if (!writeFiles(dataDir, QCoreApplication::applicationFilePath()) && !noCache)

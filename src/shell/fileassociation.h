@@ -23,6 +23,14 @@ public:
     // a build folder has none and keeps its per-user association.
     static bool systemAssociationInstalled(const QString &programDir, const QString &xdgDataDirs);
 
+    // The user's data directory by the XDG base-directory rules: $XDG_DATA_HOME when it is an
+    // absolute path (a relative one is ignored), else $HOME/.local/share; empty without a
+    // usable home, and the association is then skipped.
+    static QString userDataDir();
+    // A desktop database tool from the system's own folders (/usr/bin, /bin), never from PATH;
+    // empty when neither has it.
+    static QString systemTool(const QString &name);
+
     // The file contents, also used for the copies in packaging/.
     static QByteArray mimeXml();
     static QByteArray desktopEntry(const QString &programPath);

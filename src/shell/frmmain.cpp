@@ -3,6 +3,7 @@
 
 #include "appstate.h"
 #include "comparisoncommands.h"
+#include "damagedsave.h"
 #include "dialogfilechooser.h"
 #include "exportcommand.h"
 #include "documenteditor.h"
@@ -795,6 +796,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                                 .arg(QDir::toNativeSeparators(path), error),
                             applicationTitle(), MessageSink::Icon::Warning);
     } else {
+        DamagedSave::saved(child->doc());
         child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
     }
     return ok;
@@ -805,6 +807,11 @@ bool frmMain::saveDocument(frmChild *child)
     DocumentState &state = m_state.documentSlots.state(child->slot());
     if (state.blnUntitled)
         return saveDocumentAs(child);
+    switch (DamagedSave::beforeSave(child->doc(), child->doc().gstrFileName, *m_messages)) {
+    case DamagedSave::Decision::SaveAs: return saveDocumentAs(child);
+    case DamagedSave::Decision::Cancel: return false;
+    case DamagedSave::Decision::Write: break;
+    }
     if (!writeDocument(child, child->doc().gstrFileName))
         return false;
     state.blnUntitled = 0;
@@ -878,8 +885,17 @@ bool frmMain::queryCloseDocument(frmChild *child)
         return true;
     if (answer != MessageSink::Answer::Yes)
         return false;
-    const bool untitled = state.blnUntitled;
-    const QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
+    bool untitled = state.blnUntitled;
+    QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
+    if (!untitled) {
+        const DamagedSave::Decision decision = DamagedSave::beforeSave(child->doc(), path, *m_messages);
+        if (decision == DamagedSave::Decision::Cancel)
+            return false;
+        if (decision == DamagedSave::Decision::SaveAs) {
+            path = AskSaveFileName(path);
+            untitled = true; // a new name: listed among the recent files like an untitled one
+        }
+    }
     if (path.isEmpty())
         return false;
     // A save that fails keeps the window open: closing it would lose the changes.

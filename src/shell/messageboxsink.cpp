@@ -24,8 +24,13 @@ void MessageBoxSink::message(const QString &text, const QString &title, Icon ico
 
 MessageSink::Answer MessageBoxSink::askYesNoCancel(const QString &text, const QString &title, Icon icon)
 {
+    return askYesNoCancelDefault(text, title, icon, Answer::Yes);
+}
+
+MessageSink::Answer MessageBoxSink::askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer)
+{
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::No ? QMessageBox::No : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;

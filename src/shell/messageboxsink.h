@@ -11,6 +11,7 @@ public:
     explicit MessageBoxSink(QWidget *owner) : m_owner(owner) {}
     void message(const QString &text, const QString &title, Icon icon = Icon::None) override;
     Answer askYesNoCancel(const QString &text, const QString &title, Icon icon = Icon::Information) override;
+    Answer askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer) override;
 
 private:
     QWidget *m_owner;

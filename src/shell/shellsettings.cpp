@@ -78,8 +78,11 @@ void ShellSettings::writePlacement(const WindowPlacement &p)
 
 void ShellSettings::readDisplaySettings(AppState &state) const
 {
+    // Only one of the formats the Options dialog offers: anything else (a damaged or a huge
+    // value) would be used for every date shown.
     const QString format = m_store->value(QLatin1String(kDateFormat)).toString();
-    state.format.setDateFormat(format.isEmpty() ? QString::fromLatin1(DisplayFormat::kDefaultDateFormat) : format);
+    state.format.setDateFormat(DisplayFormat::dateFormats().contains(format) ? format
+                                                                             : QString::fromLatin1(DisplayFormat::kDefaultDateFormat));
     state.gintRowInterval = readInt16(kRowInterval, 4);
     if (state.gintRowInterval < 0)
         state.gintRowInterval = 4;
@@ -87,6 +90,8 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
     state.gvarRowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
     state.gintScrollTrack = readInt16(kScrollTrack, 1);
+    if (state.gintScrollTrack != 0 && state.gintScrollTrack != 1)
+        state.gintScrollTrack = 1;
 }
 
 void ShellSettings::writeDisplaySettings(const AppState &state)

@@ -3,6 +3,7 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
+#include "storabletextfilter.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -274,6 +275,8 @@ QWidget *frmLoanData::createStep2()
     txtComments->setTabChangesFocus(true);
     txtComments->setFixedHeight(72);
     txtComments->installEventFilter(this);
+    StorableTextFilter::attach(txtTitle);
+    StorableTextFilter::attach(txtComments);
 
     auto *down = new QHBoxLayout;
     down->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 
 #include <cmath>
 
@@ -38,14 +39,14 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
     switch (field) {
     case Field::PurchasePrice:
     case Field::DownDollars:
-    case Field::AmountBorrowed: return {K::Money, 2, 0, 9999999999.0};
+    case Field::AmountBorrowed: return {K::Money, 2, 0, LoanLimits::MaxPrice};
     case Field::DownPercent:
     case Field::CMHC:
-    case Field::AnnualRate: return {K::Percent, 3, 0, 1000};
+    case Field::AnnualRate: return {K::Percent, 3, 0, LoanLimits::MaxPercent};
     case Field::LoanAmount:
-    case Field::BasicPayment: return {K::Money, 2, 0, 9999999999.99};
-    case Field::Amortization: return {K::Decimal, 3, 0, 9999};
-    case Field::TermNper: return {K::Whole, 0, 1, double(LoanCode::MaxPeriods)};
+    case Field::BasicPayment: return {K::Money, 2, 0, LoanLimits::MaxAmount};
+    case Field::Amortization: return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
+    case Field::TermNper: return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
     default: return {};
     }
 }
@@ -445,7 +446,7 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
             const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
-            if (solved && std::isfinite(annual) && 100 * annual <= 1000)
+            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
                 fraction = annual;
         }
     }
@@ -538,7 +539,7 @@ void LoanWizardModel::UpdatePeriodicRate()
     if (v.mvarAnnualRate) {
         v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
         const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
-        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > 1000;
+        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
         if (std::isfinite(r) && !overLimit) {
             v.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
@@ -884,7 +885,7 @@ void LoanWizardModel::Next()
         if (f.mblnAmountBorrowedChanged) {
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
-                const bool usable = *borrowed >= 0.01 && *borrowed <= 9999999999.99;
+                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
             f.mblnAmountBorrowedChanged = false;

@@ -1,7 +1,13 @@
 // prentiva-cli schedule, summary and time-left as scripts see them.
+#include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 struct Run
@@ -37,6 +43,11 @@ private slots:
     void compare();
     void refusals_data();
     void refusals();
+    void help_data();
+    void help();
+    void doubleDashEndsOptions();
+    void fileNameNotValidUtf8();
+    void noOutputIsNonFinite();
 };
 
 void tst_Cli::schedule()
@@ -167,6 +178,15 @@ void tst_Cli::refusals_data()
     QTest::newRow("time-left without date") << QStringList{"time-left", CLI_DATA "/carloan.pva"} << 2 << "usage:";
     QTest::newRow("time-left date off the schedule") << QStringList{"time-left", CLI_DATA "/carloan.pva", "--date", "2030-01-01"} << 1
                                                      << "No row of the schedule falls on 1/1/2030.";
+    // These used to say "wrong format" or "does not exist", or to block on the FIFO.
+    QTest::newRow("a folder") << QStringList{"summary", CLI_DATA} << 1 << "File '" CLI_DATA "' cannot be opened: it is a folder.";
+    QTest::newRow("a FIFO") << QStringList{"summary", "@fifo"} << 1 << "cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
+    QTest::newRow("a device") << QStringList{"summary", "/dev/null"} << 1 << "File '/dev/null' cannot be opened: it is not a regular file";
+    // A file the desktop program opens only with the notice: a script gets exit 1.
+    QTest::newRow("cut inside the loan data") << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-cut-in-loan-data.pva"} << 1
+                                              << "Corruption was detected while reading this file";
+    QTest::newRow("absurd rate") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-rate-1e308.pva"} << 1
+                                 << "AnnualRate: 1E+308 is outside 0 to 10.";
 }
 
 void tst_Cli::refusals()
@@ -174,10 +194,92 @@ void tst_Cli::refusals()
     QFETCH(QStringList, args);
     QFETCH(int, code);
     QFETCH(QString, message);
+    QTemporaryDir dir;
+    if (args.last() == QLatin1String("@fifo")) {
+        args.last() = dir.filePath(QStringLiteral("pipe.pva"));
+        QCOMPARE(mkfifo(QFile::encodeName(args.last()).constData(), 0600), 0);
+    }
     const Run r = cli(args);
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
+}
+
+void tst_Cli::help_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *c : {"schedule", "summary", "time-left", "resave", "solve", "new", "edit", "compare"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+void tst_Cli::help()
+{
+    QFETCH(QString, command);
+    const Run r = cli({command, QStringLiteral("--help")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("usage: prentiva-cli ") + command), qPrintable(r.out));
+}
+
+void tst_Cli::doubleDashEndsOptions()
+{
+    QTemporaryDir dir;
+    const QString dashed = dir.filePath(QStringLiteral("--help"));
+    QVERIFY(QFile::copy(carLoan, dashed));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+    const Run r = cli({QStringLiteral("summary"), QStringLiteral("--"), QStringLiteral("--help")});
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("Loan Type\tPersonal Loan")), qPrintable(r.out));
+    const Run copy = cli({QStringLiteral("resave"), QStringLiteral("--"), QStringLiteral("--help"), QStringLiteral("-o")});
+    QCOMPARE(copy.code, 0);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("-o"))));
+}
+
+// A name that is not valid UTF-8 used to be "not found", and resave wrote another name.
+void tst_Cli::fileNameNotValidUtf8()
+{
+    QTemporaryDir dir;
+    // The shell passes the raw bytes: printf gives the Latin-1 name "caf\xe9.pva" byte for byte.
+    const QString name = QStringLiteral("n=\"$(printf '%1/caf\\351.pva')\"; ").arg(dir.path());
+    const QStringList scripts = {name + QStringLiteral("cp \"$1\" \"$n\" && exec \"$0\" summary \"$n\""),
+                                 name + QStringLiteral("exec \"$0\" resave \"$1\" \"$n.out\"")};
+    for (const QString &script : scripts) {
+        QProcess p;
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(PRENTIVA_CLI), carLoan});
+        QVERIFY(p.waitForFinished(30000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY2(err.contains(QStringLiteral("is not valid in the system's encoding (UTF-8)")), qPrintable(err));
+    }
+    // Nothing was written, under that name or another (QDir does not list such names).
+    QProcess ls;
+    ls.start(QStringLiteral("/bin/ls"), {QStringLiteral("-A"), dir.path()});
+    QVERIFY(ls.waitForFinished(30000));
+    QCOMPARE(ls.readAllStandardOutput(), QByteArray("caf\xe9.pva\n"));
+}
+
+// No output of the command-line tool for any fixture, hostile or not, holds inf, nan or
+// Infinity: schedules as text and CSV, summaries, time left, and the messages.
+void tst_Cli::noOutputIsNonFinite()
+{
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    QStringList files;
+    for (const QString &folder : {QStringLiteral(PRENTIVA_TEST_DATA), QStringLiteral(CLI_DATA)})
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.pva")}, QDir::Files))
+            files << folder + QLatin1Char('/') + name;
+    QVERIFY(files.size() > 20);
+    for (const QString &file : files) {
+        const QList<QStringList> runs = {{"schedule", file}, {"schedule", file, "--csv"}, {"summary", file},
+                                         {"time-left", file, "--date", "1999-01-15"}};
+        for (const QStringList &args : runs) {
+            const Run r = cli(args);
+            const QString shown = QString(r.out + r.err).remove(file); // the file's own name may say "nan"
+            QVERIFY2(!shown.contains(nonFinite), qPrintable(args.join(' ') + ": " + shown.left(2000)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -105,6 +105,7 @@ private slots:
     void paidOffEarly();
     void tinyLoanWritesNoRow();
     void paymentBelowInterestRunsToTheEnd();
+    void balanceGrowingPastDoublesEndsTheRun();
     void lumpSumOnDueDate();
     void lumpSumBetweenDueDates_data();
     void lumpSumBetweenDueDates();
@@ -192,6 +193,26 @@ void tst_LoanDocument::paymentBelowInterestRunsToTheEnd()
     QCOMPARE(doc.gridMain0.rowCount(), 26);
     QVERIFY(doc.gridMain0.row(25).closing > doc.gdblLoanAmount);
     QVERIFY(doc.gridMain0.cellText(25, 7, usFormat()).startsWith('-'));
+}
+
+// At 1000 % a year with a payment of $1 the balance used to overflow to "Infinity", the
+// percent paid to "-inf%", after about 2300 of the 9000 periods.
+void tst_LoanDocument::balanceGrowingPastDoublesEndsTheRun()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc, 9000);
+    doc.gdblAnnualRate = 10;
+    doc.gdblBasicPayment = 1;
+    doc.Calculate();
+    const Schedule &s = doc.gridMain0;
+    QVERIFY2(s.rowCount() > 2000 && s.rowCount() < 9000, qPrintable(QString::number(s.rowCount())));
+    QCOMPARE(doc.gdblActualNumberOfPeriods, double(s.rowCount() - 2));
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        for (double v : {row.opening, row.interest, row.principal, row.closing, row.percentPaid, row.cumInterest, row.cumPrincipal})
+            QVERIFY2(std::isfinite(v), qPrintable(QStringLiteral("row %1").arg(r)));
+    }
+    QVERIFY(std::isfinite(doc.gdblTotalInterest));
 }
 
 void tst_LoanDocument::lumpSumOnDueDate()

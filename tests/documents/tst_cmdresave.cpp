@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 QString dataPath(const QString &name) { return QStringLiteral(PRENTIVA_TEST_DATA "/") + name; }
 QByteArray bytesOf(const QString &path)
@@ -66,13 +68,65 @@ private slots:
         QCOMPARE(bytesOf(path), bytesOf(dataPath("mortgage-changes.pva")));
     }
 
-    void corruptionNoticeStillSaves()
+    // A damaged file used to be written over with what could be read of it (a default loan).
+    void damagedFileIsNotWrittenOver_data()
     {
-        const QString out = m_dir.filePath("unknown.pva");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::newRow("unknown key") << QByteArray("\"LoanType\",1") << QByteArray("\"Mystery\",1\r\n\"LoanType\",1");
+        QTest::newRow("compounding O for 0") << QByteArray("\"Compounding\",0") << QByteArray("\"Compounding\",O");
+        QTest::newRow("cut after the amount") << QByteArray("\"AnnualRate\"") << QByteArray();
+    }
+    void damagedFileIsNotWrittenOver()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QByteArray damaged = bytesOf(dataPath("mortgage-changes.pva"));
+        QVERIFY(damaged.contains(from));
+        if (to.isEmpty())
+            damaged.truncate(damaged.indexOf(from));
+        else
+            damaged.replace(from, to);
+        const QString path = m_dir.filePath("damaged.pva");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+        }
         QByteArray err;
-        QCOMPARE(run({dataPath("unknown-keys.pva"), out}, &err), 0);
+        QCOMPARE(run({path, path}, &err), 1);
         QCOMPARE(err.trimmed(), QByteArray("Corruption was detected while reading this file"));
-        QCOMPARE(bytesOf(out), bytesOf(dataPath("mortgage-changes.pva")));
+        QCOMPARE(bytesOf(path), damaged);
+    }
+
+    // Saving onto a FIFO used to replace it with a regular file.
+    void specialFileIsNotReplaced()
+    {
+        const QString fifo = m_dir.filePath("pipe.pva");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QByteArray err;
+        QCOMPARE(run({dataPath("personal-loan.pva"), fifo}, &err), 1);
+        QVERIFY2(err.contains("it is not a regular file"), err.constData());
+        struct stat st{};
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QFile::remove(fifo);
+    }
+
+    // A write past the file size limit used to end the program with SIGXFSZ and no message.
+    void fileSizeLimitFailsTheSave()
+    {
+        const QString out = m_dir.filePath("limited.pva");
+        QProcess p;
+        // dash counts ulimit -f in blocks of 512 bytes: the document is larger.
+        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\" resave \"$1\" \"$2\""),
+                                            QStringLiteral(PRENTIVA_CLI), dataPath("mortgage-changes.pva"), out});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
+        const QByteArray err = p.readAllStandardError();
+        QVERIFY2(err.contains("cannot be saved: File too large."), err.constData());
+        QVERIFY(!QFile::exists(out));
     }
 
     void failures_data()
@@ -82,7 +136,7 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString missing = m_dir.filePath("none.pva");
         const QString out = m_dir.filePath("never.pva");
-        QTest::newRow("no arguments") << QStringList{} << 2 << "usage: prentiva-cli resave IN.pva OUT.pva";
+        QTest::newRow("no arguments") << QStringList{} << 2 << "usage: prentiva-cli resave [--] IN.pva OUT.pva";
         QTest::newRow("one argument") << QStringList{dataPath("personal-loan.pva")} << 2 << "usage: prentiva-cli resave";
         QTest::newRow("three arguments") << QStringList{"a", "b", "c"} << 2 << "usage: prentiva-cli resave";
         QTest::newRow("missing input") << QStringList{missing, out} << 1 << "File '" + missing + "' does not exist.";

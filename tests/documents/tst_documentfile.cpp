@@ -5,15 +5,19 @@
 #include "documentfile.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 #include "printoptions.h"
+#include "summary.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using DocumentFile::ReadResult;
@@ -244,7 +248,7 @@ private slots:
         QTest::newRow("first payment due 1 November 1998") << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
         QTest::newRow("a date with a time of day") << "time" << QByteArray("\"FirstPaymentDue\",#1998-11-01 12:00:00#\r\n");
         QTest::newRow("15 significant digits") << "digits" << QByteArray("\"LoanAmount\",123456.789012346\r\n");
-        QTest::newRow("tiny and huge doubles") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",1E+20\r\n");
+        QTest::newRow("tiny doubles in exponent form") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",9999\r\n");
         QTest::newRow("singles with 7 digits") << "print" << QByteArray("\"MarginTop\",0.3\r\n\"MarginBottom\",0.1234568\r\n");
         QTest::newRow("portrait is #TRUE#") << "none" << QByteArray("\"Orientation\",#TRUE#\r\n");
         QTest::newRow("landscape is #FALSE#") << "print" << QByteArray("\"Orientation\",#FALSE#\r\n");
@@ -285,7 +289,7 @@ private slots:
         } else if (change == QLatin1String("digits")) {
             doc.gdblLoanAmount = 123456.78901234567;
             doc.gdblAnnualRate = 1e-7;
-            doc.glngAmortization = 1e20;
+            doc.glngAmortization = 9999;
         } else if (change == QLatin1String("print")) {
             print.Orientation = 0;
             print.MarginTop = 0.3f;
@@ -321,7 +325,7 @@ private slots:
         QTest::newRow("empty file") << dataPath("hostile-empty.pva") << int(Status::WrongFormat) << wrong;
         QTest::newRow("binary junk") << dataPath("hostile-junk.pva") << int(Status::WrongFormat) << wrong;
         QTest::newRow("first item is not [Application]") << QStringLiteral("loandata-first") << int(Status::WrongFormat) << wrong;
-        QTest::newRow("a folder") << m_dir.path() << int(Status::WrongFormat) << wrong;
+        QTest::newRow("a folder") << m_dir.path() << int(Status::Unreadable) << "File '%1' cannot be opened: it is a folder.";
         QTest::newRow("term of 1e9 periods")
             << dataPath("hostile-term-1e9.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: NumberOfPeriods: 1000000000 is outside 0 to 90000 periods.";
@@ -334,6 +338,28 @@ private slots:
             << "File '%1' cannot be opened: FirstPaymentDue: the date is outside the years 100 to 9999.";
         QTest::newRow("lump sum of infinity") << QStringLiteral("inf-lump") << int(Status::Invalid)
                                               << "File '%1' cannot be opened: LumpSums: record 2 has an amount that is not a finite number.";
+        // Absurd but finite values used to open and show "inf%", "NaN" or 300-digit money.
+        QTest::newRow("annual rate 1e308") << dataPath("hostile-rate-1e308.pva") << int(Status::Invalid)
+                                           << "File '%1' cannot be opened: AnnualRate: 1E+308 is outside 0 to 10.";
+        QTest::newRow("annual rate -2") << dataPath("hostile-rate-negative.pva") << int(Status::Invalid)
+                                        << "File '%1' cannot be opened: AnnualRate: -2 is outside 0 to 10.";
+        QTest::newRow("loan amount of the largest double")
+            << dataPath("hostile-amount-max-double.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: LoanAmount: 1.79769313486232E+308 is outside 0 to 9999999999.99.";
+        QTest::newRow("loan amount -1e308") << dataPath("hostile-amount-negative.pva") << int(Status::Invalid)
+                                            << "File '%1' cannot be opened: LoanAmount: -1E+308 is outside 0 to 9999999999.99.";
+        QTest::newRow("rate change of 1e300 %") << dataPath("hostile-rate-change-1e300.pva") << int(Status::Invalid)
+                                                << "File '%1' cannot be opened: AnnualRates: record 1 has 1E+300, outside 0 to 1000.";
+        QTest::newRow("lump sum of 1e12") << dataPath("hostile-lump-1e12.pva") << int(Status::Invalid)
+                                          << "File '%1' cannot be opened: LumpSums: record 2 has 1000000000000, outside -9000000000 to 9000000000.";
+        QTest::newRow("premium of 5000 %") << QStringLiteral("premium") << int(Status::Invalid)
+                                           << "File '%1' cannot be opened: CMHC: 5000 is outside 0 to 1000.";
+        QTest::newRow("amortization of 90000") << QStringLiteral("amortization") << int(Status::Invalid)
+                                               << "File '%1' cannot be opened: Amortization: 90000 is outside 0 to 9999.";
+        QTest::newRow("payment just above the limit") << QStringLiteral("payment") << int(Status::Invalid)
+                                                      << "File '%1' cannot be opened: BasicPayment: 10000000000 is outside 0 to 9999999999.99.";
+        QTest::newRow("a FIFO") << QStringLiteral("fifo") << int(Status::Unreadable)
+                                << "File '%1' cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
     }
     void refusals()
     {
@@ -344,6 +370,17 @@ private slots:
             path = fileWith("loandata-first.pva", "\"[LoanData]\",17,1\r\n\"[Application]\",1,1\r\n");
         else if (path == QLatin1String("inf-lump"))
             path = variant("inf-lump.pva", "\"Amount\",2500", "\"Amount\",Infinity");
+        else if (path == QLatin1String("premium"))
+            path = variant("premium.pva", "\"CMHC\",0", "\"CMHC\",5000");
+        else if (path == QLatin1String("amortization"))
+            path = variant("amortization.pva", "\"Amortization\",25", "\"Amortization\",90000");
+        else if (path == QLatin1String("payment"))
+            path = variant("payment.pva", "\"BasicPayment\",700.42", "\"BasicPayment\",9999999999.9999999");
+        else if (path == QLatin1String("fifo")) {
+            path = m_dir.filePath("fifo.pva");
+            QFile::remove(path);
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0); // reading it must not block
+        }
         const auto l = load(path);
         QCOMPARE(int(l->result.status), status);
         QCOMPARE(l->result.message, message.arg(path));
@@ -391,6 +428,144 @@ private slots:
         QVERIFY(l->columns.positionsValid());
         QCOMPARE(l->print, defaultPrint()); // the page setup comes after the point of the stop
         l->doc.Calculate();
+    }
+
+    // Files that end or break off inside the loan data used to open as if whole, with a rate of
+    // .000% and a first payment in 1899.
+    void incompleteLoanGetsTheNotice_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("cut before FirstPaymentDue") << dataPath("hostile-cut-in-loan-data.pva");
+        QTest::newRow("compounding O for 0") << dataPath("hostile-compounding-letter.pva");
+        QTest::newRow("no loan data at all") << QStringLiteral("header-only");
+    }
+    void incompleteLoanGetsTheNotice()
+    {
+        QFETCH(QString, path);
+        if (path == QLatin1String("header-only"))
+            path = fileWith("header-only.pva", "\"[Application]\",1,1\r\n\"Version\",\"3.3.1\"\r\n");
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
+    }
+
+    // Two lines of 999,999 characters under a small stored length used to give comments of two
+    // million characters, which the writer wrote and the reader then refused.
+    void overlongCommentsAreCutAndReadBack()
+    {
+        const QByteArray line(999999, 'c');
+        const QString path = variant("long-comments.pva", "\"Comments\",53\r\nFirst home, 20 % down.\r\nFive-year term, then renewal.",
+                                     "\"Comments\",1000000\r\n" + line + "\r\n" + line);
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
+        QVERIFY(l->doc.gstrComments.size() <= LoanLimits::MaxTextLength);
+        QVERIFY(l->doc.gstrComments.startsWith(QString::fromLatin1(line)));
+        const QString saved = m_dir.filePath("long-comments-saved.pva");
+        QString error;
+        QVERIFY2(DocumentFile::write(saved, l->doc, l->columns, l->print, &error), qPrintable(error));
+        const auto again = load(saved);
+        QCOMPARE(again->result.status, Status::Ok);
+        QCOMPARE(again->result.message, QString());
+        QCOMPARE(again->doc.gstrComments, l->doc.gstrComments);
+    }
+
+    // Whatever the writer writes reads back: a value outside the limits is refused before it
+    // reaches the file, and the earlier file stays.
+    void writerRefusesWhatCannotReadBack_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("largest double as the amount") << "amount" << "LoanAmount: 1.79769313486232E+308 is outside";
+        QTest::newRow("comments past the cap") << "comments" << "Comments: longer than 1048576 characters";
+        QTest::newRow("title past the cap") << "title" << "Title: longer than 1048576 characters";
+    }
+    void writerRefusesWhatCannotReadBack()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, reason);
+        const auto l = load(dataPath("mortgage-changes.pva"));
+        if (field == QLatin1String("amount"))
+            l->doc.gdblLoanAmount = 1.7976931348623157e308;
+        else if (field == QLatin1String("comments"))
+            l->doc.gstrComments = QString(999999, 'c') + "\r\n" + QString(999999, 'c');
+        else
+            l->doc.gstrTitle = QString(LoanLimits::MaxTextLength + 1, 't');
+        const QString path = fileWith("refused.pva", "earlier");
+        QString error;
+        QVERIFY(!DocumentFile::write(path, l->doc, l->columns, l->print, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(bytesOf(path), QByteArray("earlier"));
+    }
+
+    // Saving onto a FIFO or a device used to replace it with a regular file.
+    void writerNeverReplacesASpecialFile()
+    {
+        const auto l = load(dataPath("personal-loan.pva"));
+        const QString fifo = m_dir.filePath("save-fifo.pva");
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QString error;
+        QVERIFY(!DocumentFile::write(fifo, l->doc, l->columns, l->print, &error));
+        QCOMPARE(error, QStringLiteral("it is not a regular file"));
+        struct stat st{};
+        QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        QVERIFY(!DocumentFile::write(QStringLiteral("/dev/null"), l->doc, l->columns, l->print, &error));
+        QCOMPARE(lstat("/dev/null", &st), 0);
+        QVERIFY(S_ISCHR(st.st_mode));
+    }
+
+    // Saving over a file used to give it the saver's ownership and the default mode.
+    void replacingKeepsOwnerGroupAndMode()
+    {
+        const auto l = load(dataPath("mortgage-changes.pva"));
+        const QString path = fileWith("owned.pva", "earlier");
+        const QByteArray native = QFile::encodeName(path);
+        const bool root = geteuid() == 0;
+        if (root)
+            QCOMPARE(chown(native.constData(), 4321, 4321), 0);
+        QCOMPARE(chmod(native.constData(), 0444), 0);
+        QString error;
+        QVERIFY2(DocumentFile::write(path, l->doc, l->columns, l->print, &error), qPrintable(error));
+        struct stat st{};
+        QCOMPARE(stat(native.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0444));
+        if (root) {
+            QCOMPARE(st.st_uid, uid_t(4321));
+            QCOMPARE(st.st_gid, gid_t(4321));
+        }
+        QCOMPARE(bytesOf(path), bytesOf(dataPath("mortgage-changes.pva")));
+    }
+
+    // No text the program shows of any fixture, hostile or not, holds inf, nan or Infinity:
+    // not a schedule cell, a summary line, a chart text nor a message.
+    void noShownTextIsNonFinite()
+    {
+        static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+        const QStringList fixtures = QDir(QStringLiteral(PRENTIVA_TEST_DATA)).entryList({QStringLiteral("*.pva")}, QDir::Files);
+        QVERIFY(fixtures.size() > 20);
+        int opened = 0;
+        for (const QString &name : fixtures) {
+            const auto l = load(dataPath(name));
+            const QString message = QString(l->result.message).remove(dataPath(name)); // the file's own name may say "nan"
+            QVERIFY2(!message.contains(nonFinite), qPrintable(name + ": " + message));
+            if (!l->result.ok())
+                continue;
+            ++opened;
+            l->doc.Calculate();
+            const Schedule &s = l->doc.gridMain0;
+            for (int r = 0; r < s.rowCount(); ++r)
+                for (int c = 0; c < Schedule::kColumns; ++c) {
+                    const QString text = s.cellText(r, c, usFormat());
+                    QVERIFY2(!text.contains(nonFinite), qPrintable(QStringLiteral("%1 row %2 column %3: %4").arg(name).arg(r).arg(c).arg(text)));
+                }
+            for (const auto &[label, value] : Summary::rows(l->doc, usFormat()))
+                QVERIFY2(!value.contains(nonFinite), qPrintable(name + ": " + label + " " + value));
+            for (const Summary::ChartPoint &p : Summary::chartPoints(l->doc, usFormat()))
+                QVERIFY2(!(p.balance + p.cumInterest).contains(nonFinite) && std::isfinite(p.balanceValue) && std::isfinite(p.cumInterestValue),
+                         qPrintable(name + ": chart " + p.balance + " " + p.cumInterest));
+        }
+        QVERIFY(opened > 10);
     }
 
     void hugeFileIsReadOnlyUpToTheLimit()

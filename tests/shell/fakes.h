@@ -24,6 +24,12 @@ public:
         boxes.append({text, title, icon, true});
         return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
     }
+    QList<Answer> defaults; // the default answer of each question that names one
+    Answer askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer) override
+    {
+        defaults.append(defaultAnswer);
+        return askYesNoCancel(text, title, icon);
+    }
 };
 
 // Answers the file dialogs from queues (an empty text, the user's Cancel, when dry).

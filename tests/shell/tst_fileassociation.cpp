@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -54,6 +55,60 @@ private slots:
         blocker.close();
         QVERIFY(!FileAssociation::writeFiles(blocker.fileName(), QStringLiteral("/usr/bin/prentiva")));
         QVERIFY(!FileAssociation::writeFiles(QString(), QStringLiteral("/usr/bin/prentiva")));
+    }
+
+    // With HOME unset the files went under /.local/share, a relative XDG_DATA_HOME put them
+    // under the current folder.
+    void userDataDirFollowsTheBaseDirectoryRules_data()
+    {
+        QTest::addColumn<QByteArray>("home");     // "-" for unset
+        QTest::addColumn<QByteArray>("dataHome"); // "-" for unset
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home only") << QByteArray("/home/ann") << QByteArray("-") << "/home/ann/.local/share";
+        QTest::newRow("absolute XDG_DATA_HOME") << QByteArray("/home/ann") << QByteArray("/data/ann/") << "/data/ann";
+        QTest::newRow("relative XDG_DATA_HOME is ignored") << QByteArray("/home/ann") << QByteArray("data") << "/home/ann/.local/share";
+        QTest::newRow("empty XDG_DATA_HOME is ignored") << QByteArray("/home/ann") << QByteArray("") << "/home/ann/.local/share";
+        QTest::newRow("no home: skipped") << QByteArray("-") << QByteArray("-") << "";
+        QTest::newRow("empty home: skipped") << QByteArray("") << QByteArray("-") << "";
+        QTest::newRow("relative home: skipped") << QByteArray("ann") << QByteArray("data") << "";
+        QTest::newRow("home is the root: skipped") << QByteArray("/") << QByteArray("-") << "";
+        QTest::newRow("no home, absolute XDG_DATA_HOME") << QByteArray("-") << QByteArray("/data/ann") << "/data/ann";
+    }
+    void userDataDirFollowsTheBaseDirectoryRules()
+    {
+        QFETCH(QByteArray, home);
+        QFETCH(QByteArray, dataHome);
+        QFETCH(QString, expected);
+        const QByteArray savedHome = qgetenv("HOME"), savedData = qgetenv("XDG_DATA_HOME");
+        const bool hadHome = qEnvironmentVariableIsSet("HOME"), hadData = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] {
+            hadHome ? qputenv("HOME", savedHome) : qunsetenv("HOME");
+            hadData ? qputenv("XDG_DATA_HOME", savedData) : qunsetenv("XDG_DATA_HOME");
+        });
+        home == "-" ? qunsetenv("HOME") : qputenv("HOME", home);
+        dataHome == "-" ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", dataHome);
+        QCOMPARE(FileAssociation::userDataDir(), expected);
+    }
+
+    // The database tools were found through PATH: a PATH with "." ran one from the current folder.
+    void toolsComeFromTheSystemFoldersOnly()
+    {
+        QTemporaryDir dir;
+        const QString fake = dir.filePath(QStringLiteral("update-mime-database"));
+        {
+            QFile f(fake);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\ntouch \"$0.ran\"\n");
+        }
+        QVERIFY(QFile::setPermissions(fake, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray savedPath = qgetenv("PATH");
+        const auto restore = qScopeGuard([&] { qputenv("PATH", savedPath); });
+        qputenv("PATH", QFile::encodeName(dir.path()) + ":.:" + savedPath);
+        const QString tool = FileAssociation::systemTool(QStringLiteral("update-mime-database"));
+        QVERIFY2(tool.isEmpty() || tool == QLatin1String("/usr/bin/update-mime-database") || tool == QLatin1String("/bin/update-mime-database"),
+                 qPrintable(tool));
+        QVERIFY(FileAssociation::systemTool(QStringLiteral("no-such-tool-anywhere")).isEmpty());
+        QVERIFY(!QFile::exists(fake + QStringLiteral(".ran")));
     }
 
     void execQuoting_data()

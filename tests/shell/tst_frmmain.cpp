@@ -67,6 +67,9 @@ private slots:
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
     void placementOffEveryScreenStartsAtDefault();
+    void damagedFileFirstSaveAsks_data();
+    void damagedFileFirstSaveAsks();
+    void damagedFileSavedOnCloseAsks();
 
 private:
     frmChild *newDoc();
@@ -694,6 +697,89 @@ void tst_frmMain::placementOffEveryScreenStartsAtDefault()
     m_main->startUp(QString());
     const double dpi = m_main->logicalDpiX();
     QCOMPARE(m_main->pos(), QPoint(qRound(1000 * dpi / 1440), qRound(1000 * double(m_main->logicalDpiY()) / 1440)));
+}
+
+void tst_frmMain::damagedFileFirstSaveAsks_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("originalReplaced");
+    QTest::addColumn<bool>("copyWritten");
+    QTest::newRow("Yes replaces the original") << int(MessageSink::Answer::Yes) << true << false;
+    QTest::newRow("No saves under another name") << int(MessageSink::Answer::No) << false << true;
+    QTest::newRow("Cancel saves nothing") << int(MessageSink::Answer::Cancel) << false << false;
+}
+
+void tst_frmMain::damagedFileFirstSaveAsks()
+{
+    // Regression: Save wrote what could be read of a damaged file over it without a word.
+    QFETCH(int, answer);
+    QFETCH(bool, originalReplaced);
+    QFETCH(bool, copyWritten);
+    const QString path = m_files.filePath(QStringLiteral("damaged.pva"));
+    const QString copy = m_files.filePath(QStringLiteral("copy.pva"));
+    QFile::remove(path);
+    QFile::remove(copy);
+    QByteArray damaged;
+    {
+        QFile source(QStringLiteral(PRENTIVA_TEST_DATA "/hostile-compounding-letter.pva"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        damaged = source.readAll();
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    frmChild *child = m_main->OpenDocumentFile(path);
+    QVERIFY(child);
+    m_messages.boxes.clear();
+    m_messages.answers = {MessageSink::Answer(answer)};
+    m_dialogs.saveAnswers = {copy};
+    QCOMPARE(m_main->saveDocument(child), originalReplaced || copyWritten);
+    QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No}); // Save As by default
+    QVERIFY2(m_messages.boxes.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_messages.boxes.first().text));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll() != damaged, originalReplaced);
+    QCOMPARE(QFile::exists(copy), copyWritten);
+    // Once saved, the document is an ordinary one: the next Save does not ask.
+    if (originalReplaced || copyWritten) {
+        m_messages.boxes.clear();
+        QVERIFY(m_main->saveDocument(child));
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+    closeWindow(child);
+}
+
+void tst_frmMain::damagedFileSavedOnCloseAsks()
+{
+    // Regression: the close prompt's Yes wrote what could be read over the damaged file.
+    const QString path = m_files.filePath(QStringLiteral("damaged-close.pva"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/hostile-compounding-letter.pva"), path));
+    QFile original(path);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray damaged = original.readAll();
+    original.close();
+    frmChild *child = m_main->OpenDocumentFile(path);
+    QVERIFY(child);
+    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    m_messages.boxes.clear();
+    // Save the changes? Yes. Replace the original? Cancel: the window stays, the file too.
+    m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};
+    QVERIFY(!child->subWindow()->close());
+    QCOMPARE(m_messages.boxes.size(), 2);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), damaged);
+    original.close();
+    // Yes, then No: saved under another name, the original kept.
+    const QString copy = m_files.filePath(QStringLiteral("damaged-copy.pva"));
+    m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::No};
+    m_dialogs.saveAnswers = {copy};
+    QVERIFY(child->subWindow()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QFile::exists(copy));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), damaged);
+    QCOMPARE(m_main->recentFiles().first(), copy);
 }
 
 QTEST_MAIN(tst_frmMain)

@@ -3,9 +3,13 @@
 #include "appstate.h"
 #include "shellsettings.h"
 
+#include <QFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_ShellSettings : public QObject
 {
@@ -68,6 +72,62 @@ private slots:
         QFETCH(QString, text);
         openSettingsStore()->setValue(QStringLiteral("Settings/") + key, text);
         QCOMPARE(ShellSettings().readPlacement(), WindowPlacement());
+    }
+
+    // A damaged date format used to be taken as it stood: a 1 MB one kept the program busy
+    // for more than 20 s before any window.
+    void displaySettingsOutsideTheirChoicesTakeDefaults_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("date format not one of the 15") << "DateFormatString" << "dd.MM.yyyy hh:mm";
+        QTest::newRow("1 MB date format") << "DateFormatString" << QString(1000000, 'd');
+        QTest::newRow("negative row interval") << "RowInterval" << "-3";
+        QTest::newRow("colour above 24 bits") << "RowIntervalColor" << "16777216";
+        QTest::newRow("scroll track 7") << "ScrollTrack" << "7";
+    }
+    void displaySettingsOutsideTheirChoicesTakeDefaults()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        openSettingsStore()->setValue(QStringLiteral("Settings/") + key, text);
+        AppState state;
+        ShellSettings().readDisplaySettings(state);
+        const AppState defaults;
+        QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
+        QCOMPARE(state.gintRowInterval, defaults.gintRowInterval);
+        QCOMPARE(state.gvarRowIntervalColor, defaults.gvarRowIntervalColor);
+        QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
+    }
+
+    void everyOfferedDateFormatIsKept()
+    {
+        QCOMPARE(DisplayFormat::dateFormats().size(), 15);
+        for (const QString &format : DisplayFormat::dateFormats()) {
+            openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), format);
+            AppState state;
+            ShellSettings().readDisplaySettings(state);
+            QCOMPARE(state.format.dateFormat(), format);
+        }
+    }
+
+    // A FIFO in place of the settings file used to block the program for ever before any window.
+    void specialSettingsFileIsNotRead()
+    {
+        const QString path = m_config.filePath(QStringLiteral("Prentiva/Prentiva 3.0.ini"));
+        QFile::remove(path);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const auto cleanup = qScopeGuard([&] { QFile::remove(path); });
+        auto store = openSettingsStore();
+        QCOMPARE(store->value(QStringLiteral("Settings/MainWinState")), QVariant());
+        store->setValue(QStringLiteral("Settings/MainWinState"), QStringLiteral("2"));
+        store->sync();
+        QCOMPARE(store->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("2")); // kept for the session
+        struct stat st{};
+        QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY2(S_ISFIFO(st.st_mode), "the FIFO is left as it is");
+        ShellSettings settings; // and the shell starts on its defaults
+        QCOMPARE(settings.readPlacement(), WindowPlacement());
     }
 
     void placementWrittenAsText()

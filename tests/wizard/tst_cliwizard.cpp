@@ -31,6 +31,8 @@ class TestCliWizard : public QObject
 private slots:
     void solve_data();
     void solve();
+    void solveFailureSaysWhy_data();
+    void solveFailureSaysWhy();
     void badInput_data();
     void badInput();
     void newWritesAComputableDocument();
@@ -55,10 +57,6 @@ void TestCliWizard::solve_data()
                        "--rate", "12", "--amortization", "1"}
         << "Loan Amount:\t$10,000.00\nInterest Rate:\t12.000%\nAmortization:\t1.000\nBasic Payments:\t$203.72\n"
            "Periodic Rate:\t.22988686%\nPeriods per Year:\t52\n";
-    QTest::newRow("missing amortization leaves the payment empty")
-        << QStringList{"--amount", "100000", "--rate", "7"}
-        << "Loan Amount:\t$100,000.00\nInterest Rate:\t7.000%\nAmortization:\t\nBasic Payments:\t\n"
-           "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
 }
 
 void TestCliWizard::solve()
@@ -69,6 +67,36 @@ void TestCliWizard::solve()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     QCOMPARE(r.out, expected);
+}
+
+// solve used to print an empty calculated field and exit 0 without a word why.
+void TestCliWizard::solveFailureSaysWhy_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("missing amortization")
+        << QStringList{"--amount", "100000", "--rate", "7"} << "Basic Payments cannot be calculated: --amortization not given.\n";
+    QTest::newRow("payment not above the interest")
+        << QStringList{"--amount", "100000", "--rate", "12", "--payment", "500", "--calculate", "amortization"}
+        << "Amortization cannot be calculated: the payment (500) is not above one period's interest (975.88): the loan is never repaid.\n";
+    QTest::newRow("payments below the amount: no rate")
+        << QStringList{"--amount", "100000", "--amortization", "1", "--payment", "5", "--calculate", "rate"}
+        << "Interest Rate cannot be calculated: the payments add up to less than the loan amount: no interest rate repays it.\n";
+    QTest::newRow("no rate up to 1000 %")
+        << QStringList{"--amount", "1000", "--amortization", "1", "--payment", "900", "--calculate", "rate"}
+        << "Interest Rate cannot be calculated: no interest rate up to 1000 % gives this payment.\n";
+    QTest::newRow("amount over the limit")
+        << QStringList{"--rate", "5", "--amortization", "25", "--payment", "9999999999", "--calculate", "amount"}
+        << "Loan Amount cannot be calculated: the loan amount these payments repay is above 9999999999.99.\n";
+}
+
+void TestCliWizard::solveFailureSaysWhy()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, err);
+    const Run r = cli(QStringList{"solve"} + args + kUs);
+    QCOMPARE(r.err, err);
+    QCOMPARE(r.status, 1);
 }
 
 void TestCliWizard::badInput_data()
@@ -86,6 +114,16 @@ void TestCliWizard::badInput_data()
                                         << "usage: prentiva-cli new";
     QTest::newRow("term above 90000") << QStringList{"new", "--periods", "90001", "-o", "x.pva"} << "(1 to 90000)";
     QTest::newRow("incomplete loan") << QStringList{"new", "--rate", "7", "-o", "x.pva"} << "step 3 cannot be left";
+    // These used to be accepted with the title stored as "?? ? Café", and refused without a reason.
+    QTest::newRow("title the file cannot store")
+        << QStringList{"new", "--amount", "1000", "--rate", "5", "--amortization", "1", "--title", QString::fromUtf8("房贷 🏠 Café"), "-o", "x.pva"}
+        << QString::fromUtf8("Value of --title holds characters a document file cannot store (windows-1252): 房 (U+623F), 贷 (U+8D37), 🏠 (U+1F3E0).");
+    QTest::newRow("comments the file cannot store")
+        << QStringList{"new", "--amount", "1000", "--rate", "5", "--amortization", "1", "--comments", QString::fromUtf8("ok ✓"), "-o", "x.pva"}
+        << QString::fromUtf8("Value of --comments holds characters a document file cannot store (windows-1252): ✓ (U+2713).");
+    QTest::newRow("down payment above the price")
+        << QStringList{"new", "--price", "1000", "--down-dollars", "2000", "--premium", "0", "--rate", "5", "--amortization", "1", "-o", "x.pva"}
+        << "empty or not computable: the down payment (2000) is above the purchase price (1000).";
     QTest::newRow("term past the year 9999")
         << QStringList{"new", "--amount", "1000", "--rate", "7", "--amortization", "25", "--first-due", "9990-01-01", "-o", "x.pva"}
         << "its term runs outside the years 100 to 9999";

@@ -1,6 +1,9 @@
 #include "clicommon.h"
 
 #include "documentfile.h"
+#include "loanlimits.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -21,6 +24,10 @@ bool parseOptions(const QStringList &args, const QStringList &withValue, const Q
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &a = args[i];
+        if (a == QLatin1String("--")) {
+            out.rest << args.mid(i + 1);
+            break;
+        }
         if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
             QString name = a, inlineValue;
             const qsizetype eq = a.indexOf(QLatin1Char('='));
@@ -56,6 +63,58 @@ bool parseOptions(const QStringList &args, const QStringList &withValue, const Q
     return true;
 }
 
+std::optional<int> parseCommandLine(const QStringList &args, const QStringList &withValue, const QStringList &flags,
+                                    const QString &usageLine, int restCount, Options &out)
+{
+    const qsizetype end = args.indexOf(QStringLiteral("--"));
+    const QStringList options = end < 0 ? args : args.first(end);
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) {
+        printLine(QStringLiteral("usage: ") + usageLine);
+        return kOk;
+    }
+    if (!parseOptions(args, withValue, flags, out) || (restCount >= 0 && out.rest.size() != restCount))
+        return usage(usageLine);
+    return std::nullopt;
+}
+
+bool decodedArguments(int argc, char **argv, QStringList &out)
+{
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray raw(argv[i]);
+        const QString decoded = QFile::decodeName(raw);
+        if (QFile::encodeName(decoded) != raw) {
+            printError(QStringLiteral("Argument '%1' is not valid in the system's encoding (UTF-8): a file of that name cannot be "
+                                      "opened or written under its own name. Rename the file.")
+                           .arg(decoded));
+            return false;
+        }
+        out << decoded;
+    }
+    return true;
+}
+
+bool storableOption(const QString &option, const QString &text)
+{
+    const LoanLimits::StorableText kept = LoanLimits::storableText(text);
+    if (!kept.leftOut.isEmpty()) {
+        QStringList chars;
+        for (qsizetype i = 0; i < kept.leftOut.size(); ++i) {
+            const qsizetype n = kept.leftOut[i].isHighSurrogate() && i + 1 < kept.leftOut.size() ? 2 : 1;
+            const char32_t code = n == 2 ? QChar::surrogateToUcs4(kept.leftOut[i], kept.leftOut[i + 1]) : kept.leftOut[i].unicode();
+            chars << QStringLiteral("%1 (U+%2)").arg(kept.leftOut.mid(i, n), QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            i += n - 1;
+        }
+        printError(QStringLiteral("Value of %1 holds characters a document file cannot store (windows-1252): %2.")
+                       .arg(option, chars.join(QStringLiteral(", "))));
+        return false;
+    }
+    if (kept.shortened) {
+        printError(QStringLiteral("Value of %1 is longer than %2 characters, the most a document keeps.").arg(option).arg(LoanLimits::MaxTextLength));
+        return false;
+    }
+    return true;
+}
+
 bool displayFormatFrom(const Options &options, DisplayFormat &format)
 {
     if (const auto name = options.value(QStringLiteral("--locale")))
@@ -76,7 +135,7 @@ bool load(const QString &path, const DisplayFormat &format, Loaded &out)
     const DocumentFile::ReadResult result = DocumentFile::read(path, *out.doc, out.columns, out.print);
     if (!result.message.isEmpty())
         printError(result.message);
-    if (!result.ok())
+    if (!result.ok() || !result.message.isEmpty())
         return false;
     out.doc->Calculate();
     return true;

@@ -26,8 +26,26 @@ struct Options
 };
 
 // Splits `args` into options (--name VALUE for names in `withValue`, --name for `flags`) and the
-// rest. Returns false and prints a message for an unknown option or a missing value.
+// rest; after "--" every argument belongs to the rest, so a file may be named "-x" or "--y".
+// Returns false and prints a message for an unknown option or a missing value.
 bool parseOptions(const QStringList &args, const QStringList &withValue, const QStringList &flags, Options &out);
+
+// What every command does first: --help prints `usageLine` on standard output (exit 0), a bad
+// option prints it as usage on standard error (exit 2), and a rest of other than `restCount`
+// arguments (when not -1) is a usage error too. Returns the exit status when the command ends
+// here, empty when it goes on.
+std::optional<int> parseCommandLine(const QStringList &args, const QStringList &withValue, const QStringList &flags,
+                                    const QString &usageLine, int restCount, Options &out);
+
+// The program's arguments as the system passed them, each decoded as a file name. An argument
+// that does not decode to text and back to the same bytes (a name in another encoding than
+// the system's) cannot be used: false with a message naming it, so that no other file is
+// read or written in its place.
+bool decodedArguments(int argc, char **argv, QStringList &out);
+
+// A --title or --comments value the document can keep: characters windows-1252 cannot store,
+// or a text beyond the length cap, are refused with a message naming them (false).
+bool storableOption(const QString &option, const QString &text);
 
 // The display format from --locale and --date-format (defaults: the user's locale, C/POSIX as
 // en_US, and "M/d/yyyy"). False with a message for an unknown date format.
@@ -40,8 +58,9 @@ struct Loaded
     ColumnProperties columns;
     PrintOptions print;
 };
-// Reads and computes a document; on refusal prints the message and returns false. The
-// corruption notice, when there is one, is printed and the document still loads.
+// Reads and computes a document; on refusal prints the message and returns false. A file the
+// desktop program would open only with the corruption notice (damaged, incomplete, repaired)
+// is refused too: a script must not go on, or write back, with what could be read of it.
 bool load(const QString &path, const DisplayFormat &format, Loaded &out);
 
 void printError(const QString &text);

@@ -11,9 +11,9 @@ int Cli::runCompare(const QStringList &args)
     const QString line = QStringLiteral(
         "prentiva-cli compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]");
     Options options;
-    if (!parseOptions(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")}, {QStringLiteral("--without-changes")},
-                      options))
-        return usage(line);
+    if (const auto status = parseCommandLine(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")},
+                                             {QStringLiteral("--without-changes")}, line, -1, options))
+        return *status;
     const bool plain = options.flag(QStringLiteral("--without-changes"));
     const qsizetype files = options.rest.size();
     if (plain ? files != 1 : files < LoanComparison::kMinLoans || files > LoanComparison::kMaxLoans)

@@ -115,16 +115,12 @@ bool apply(DocumentEditor &editor, const DisplayFormat &format, const Change &c)
 int Cli::runEdit(const QStringList &args)
 {
     Options options;
-    if (!parseOptions(args, {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"),
-                             QStringLiteral("--lump-sum")},
-                      {QStringLiteral("--help")}, options))
-        return usage(kEditUsage);
-    if (options.flag(QStringLiteral("--help"))) {
-        printLine(kEditUsage);
-        return kOk;
-    }
+    if (const auto status = parseCommandLine(args, {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"),
+                                                    QStringLiteral("--lump-sum")},
+                                             {}, kEditUsage, 1, options))
+        return *status;
     const auto out = options.value(QStringLiteral("-o"));
-    if (options.rest.size() != 1 || !out || out->isEmpty())
+    if (!out || out->isEmpty())
         return usage(kEditUsage);
 
     // Every option is read before anything is loaded or written.

@@ -5,16 +5,18 @@
 
 int Cli::runResave(const QStringList &args)
 {
-    const QString line = QStringLiteral("prentiva-cli resave IN.pva OUT.pva");
-    if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) || args[1].startsWith(QLatin1String("--")))
-        return usage(line);
+    const QString line = QStringLiteral("prentiva-cli resave [--] IN.pva OUT.pva");
+    Options options;
+    if (const auto status = parseCommandLine(args, {}, {}, line, 2, options))
+        return *status;
+    const QString &in = options.rest[0], &out = options.rest[1];
     DisplayFormat format;
     Loaded loaded;
-    if (!load(args[0], format, loaded))
-        return kRefused;
+    if (!load(in, format, loaded))
+        return kRefused; // a damaged file is never written over with what could be read of it
     QString reason;
-    if (!DocumentFile::write(args[1], *loaded.doc, loaded.columns, loaded.print, &reason)) {
-        printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(args[1], reason));
+    if (!DocumentFile::write(out, *loaded.doc, loaded.columns, loaded.print, &reason)) {
+        printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(out, reason));
         return kRefused;
     }
     return kOk;

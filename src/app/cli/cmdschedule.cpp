@@ -16,8 +16,8 @@ const QStringList kFormatOptions = {QStringLiteral("--locale"), QStringLiteral("
 bool prepare(const QStringList &args, const QStringList &withValue, const QStringList &flags, const QString &usageLine,
              Cli::Options &options, DisplayFormat &format, Cli::Loaded &loaded, int &exitCode)
 {
-    if (!Cli::parseOptions(args, withValue, flags, options) || options.rest.size() != 1) {
-        exitCode = Cli::usage(usageLine);
+    if (const auto status = Cli::parseCommandLine(args, withValue, flags, usageLine, 1, options)) {
+        exitCode = *status;
         return false;
     }
     if (!Cli::displayFormatFrom(options, format)) {

@@ -7,7 +7,10 @@
 
 #include "documentfile.h"
 #include "functions.h"
+#include "loanlimits.h"
 #include "loanwizardmodel.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -20,10 +23,10 @@ const QString kSolveUsage = QStringLiteral(
     "prentiva-cli solve [--loan personal|mortgage] [--compounding semi-annual|monthly|annual|quarterly] "
     "[--amount X] [--rate PERCENT] [--amortization N] [--unit years|months] "
     "[--frequency monthly|2-weeks-accelerated|2-weeks|weekly-accelerated|weekly] [--periods-per-year 0|1|2] "
-    "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME]");
+    "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME] [--help]");
 const QString kNewUsage = QStringLiteral(
     "prentiva-cli new [the options of solve] [--first-due YYYY-MM-DD] [--periods N] [--title T] [--comments C] "
-    "[--price X] [--down-percent P | --down-dollars D] [--premium P] -o FILE.pva");
+    "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--help] -o FILE.pva");
 
 const QStringList kSolveOptions = {"--loan",      "--compounding", "--amount",           "--rate",
                                    "--amortization", "--unit",     "--frequency",        "--periods-per-year",
@@ -151,6 +154,9 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
         return Cli::usage(kNewUsage);
     in.title = options.value(QStringLiteral("--title"));
     in.comments = options.value(QStringLiteral("--comments"));
+    if ((in.title && !Cli::storableOption(QStringLiteral("--title"), *in.title))
+        || (in.comments && !Cli::storableOption(QStringLiteral("--comments"), *in.comments)))
+        return Cli::kUsage;
     if (!number(options, "--price", LoanWizardModel::fieldFormat(Field::PurchasePrice), in.price) ||
         !number(options, "--down-percent", LoanWizardModel::fieldFormat(Field::DownPercent), in.downPercent) ||
         !number(options, "--down-dollars", LoanWizardModel::fieldFormat(Field::DownDollars), in.downDollars) ||
@@ -223,6 +229,52 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         w.editBasicPayment(in.payment);
 }
 
+// Why the wizard could not leave step 3 (or fill the calculated field), in the user's terms.
+QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
+{
+    using Functions::RoundAmount;
+    const LoanWizardModel::Values &v = w.values();
+    // Step 2 first: its amount borrowed becomes the loan amount.
+    const double price = valueOrZero(in.price);
+    if (in.downDollars && in.price && *in.downDollars > price)
+        return QStringLiteral("the down payment (%1) is above the purchase price (%2)").arg(plainDecimal(*in.downDollars), plainDecimal(price));
+    if (in.downPercent && *in.downPercent > 100)
+        return QStringLiteral("the down payment (%1 %) is above the purchase price").arg(plainDecimal(*in.downPercent));
+    if (in.price && !w.fieldValue(Field::AmountBorrowed) && (in.downDollars || in.downPercent) && in.premium)
+        return QStringLiteral("the amount borrowed is outside 0 to %1").arg(plainDecimal(LoanLimits::MaxPrice));
+
+    QStringList missing;
+    const std::pair<Calc, const char *> inputs[] = {
+        {Calc::LoanAmount, "--amount"}, {Calc::AnnualRate, "--rate"}, {Calc::Amortization, "--amortization"}, {Calc::BasicPayment, "--payment"}};
+    const OptionalDouble given[] = {in.amount, in.rate, in.amortization, in.payment};
+    for (int i = 0; i < 4; ++i)
+        if (inputs[i].first != in.calculated && !given[i] && !(inputs[i].first == Calc::LoanAmount && w.fieldValue(Field::LoanAmount)))
+            missing << QLatin1String(inputs[i].second);
+    if (!missing.isEmpty())
+        return QStringLiteral("%1 not given").arg(missing.join(QStringLiteral(", ")));
+
+    const double amount = valueOrZero(v.mvarLoanAmount), payment = valueOrZero(v.mvarBasicPayment);
+    const double interest = amount * valueOrZero(v.mvarPeriodicRate);
+    switch (in.calculated) {
+    case Calc::LoanAmount:
+        return QStringLiteral("the loan amount these payments repay is above %1").arg(plainDecimal(LoanLimits::MaxAmount));
+    case Calc::AnnualRate:
+        if (RoundAmount(payment * v.mdblNper, 2) < RoundAmount(amount, 2))
+            return QStringLiteral("the payments add up to less than the loan amount: no interest rate repays it");
+        return QStringLiteral("no interest rate up to %1 % gives this payment").arg(plainDecimal(LoanLimits::MaxPercent));
+    case Calc::Amortization:
+        if (RoundAmount(payment, 2) <= RoundAmount(interest, 2))
+            return QStringLiteral("the payment (%1) is not above one period's interest (%2): the loan is never repaid")
+                .arg(plainDecimal(RoundAmount(payment, 2)), plainDecimal(RoundAmount(interest, 2)));
+        return QStringLiteral("the amortization is not between a tenth of a year and %1 years").arg(plainDecimal(LoanLimits::MaxAmortization));
+    case Calc::BasicPayment:
+        if (!w.fieldValue(Field::Amortization) || valueOrZero(v.mvarAmortization) == 0)
+            return QStringLiteral("the amortization is 0");
+        return QStringLiteral("the payment that repays the loan is above %1").arg(plainDecimal(LoanLimits::MaxAmount));
+    }
+    return {};
+}
+
 const std::pair<Field, const char *> kStep3Fields[] = {
     {Field::LoanAmount, "Loan Amount:"}, {Field::AnnualRate, "Interest Rate:"}, {Field::Amortization, "Amortization:"},
     {Field::BasicPayment, "Basic Payments:"}};
@@ -232,8 +284,8 @@ const std::pair<Field, const char *> kStep3Fields[] = {
 int Cli::runSolve(const QStringList &args)
 {
     Options options;
-    if (!parseOptions(args, kSolveOptions, {}, options) || !options.rest.isEmpty())
-        return usage(kSolveUsage);
+    if (const auto status = parseCommandLine(args, kSolveOptions, {}, kSolveUsage, 0, options))
+        return *status;
     DisplayFormat format;
     if (!displayFormatFrom(options, format))
         return kUsage;
@@ -246,14 +298,23 @@ int Cli::runSolve(const QStringList &args)
         printLine(QLatin1String(label) + QLatin1Char('\t') + w.fieldText(field));
     printLine(QStringLiteral("Periodic Rate:\t") + w.fieldText(Field::PeriodicRate));
     printLine(QStringLiteral("Periods per Year:\t") + w.periodsPerYearItems().value(w.periodsPerYearIndex()));
+    const auto calculated = std::find_if(std::begin(kStep3Fields), std::end(kStep3Fields), [&](const auto &f) {
+        return (f.first == Field::LoanAmount && in.calculated == Calc::LoanAmount) || (f.first == Field::AnnualRate && in.calculated == Calc::AnnualRate)
+               || (f.first == Field::Amortization && in.calculated == Calc::Amortization)
+               || (f.first == Field::BasicPayment && in.calculated == Calc::BasicPayment);
+    });
+    if (!w.fieldValue(calculated->first)) {
+        printError(QStringLiteral("%1 cannot be calculated: %2.").arg(QString::fromLatin1(calculated->second).chopped(1), whyNotSolved(w, in)));
+        return kRefused;
+    }
     return kOk;
 }
 
 int Cli::runNew(const QStringList &args)
 {
     Options options;
-    if (!parseOptions(args, kSolveOptions + kNewOptions, {}, options) || !options.rest.isEmpty())
-        return usage(kNewUsage);
+    if (const auto status = parseCommandLine(args, kSolveOptions + kNewOptions, {}, kNewUsage, 0, options))
+        return *status;
     const auto path = options.value(QStringLiteral("-o"));
     if (!path || path->isEmpty())
         return usage(kNewUsage);
@@ -271,8 +332,8 @@ int Cli::runNew(const QStringList &args)
         for (const auto &[field, label] : kStep3Fields)
             if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().mvarAmortization) == 0))
                 empty << QString::fromLatin1(label).chopped(1);
-        printError(QStringLiteral("The loan is incomplete, step 3 cannot be left: %1 empty or not computable.")
-                       .arg(empty.join(QStringLiteral(", "))));
+        printError(QStringLiteral("The loan is incomplete, step 3 cannot be left: %1 empty or not computable: %2.")
+                       .arg(empty.join(QStringLiteral(", ")), whyNotSolved(w, in)));
         return kUsage;
     }
     w.Next();

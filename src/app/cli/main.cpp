@@ -11,6 +11,8 @@
 #include <QGuiApplication>
 #endif
 
+#include <csignal>
+
 namespace {
 const char *const kUsage =
     "prentiva-cli COMMAND ...\n"
@@ -32,6 +34,9 @@ const char *const kUsage =
 
 int main(int argc, char **argv)
 {
+    // A write beyond the file size limit then fails with "File too large" like any failed
+    // save, instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 #ifdef PRENTIVA_HAVE_PRINTING
     // Laying out pages measures text, which needs the fonts of a GUI application, but no display.
     std::unique_ptr<QCoreApplication> app;
@@ -51,7 +56,11 @@ int main(int argc, char **argv)
 #else
     auto app = std::make_unique<QCoreApplication>(argc, argv);
 #endif
-    QStringList args = app->arguments().mid(1);
+    // The raw arguments: QCoreApplication::arguments() would turn a file name that is not valid
+    // UTF-8 into another name.
+    QStringList args;
+    if (!Cli::decodedArguments(argc - 1, argv + 1, args))
+        return Cli::kUsage;
     if (args.isEmpty())
         return Cli::usage(QString::fromLatin1(kUsage));
     const QString command = args.takeFirst();

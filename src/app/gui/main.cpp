@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -28,6 +29,9 @@ int main(int argc, char **argv)
         std::fputs(kUsage, stdout);
         return 0;
     }
+    // A save beyond the file size limit fails with "File too large" and the document stays
+    // open, instead of the signal ending the program with the work unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     // The document type is registered first, at every start; a failure never stops the start.
     FileAssociation::registerForCurrentUser();

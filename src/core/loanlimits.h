@@ -1,0 +1,55 @@
+#pragma once
+// The limits of a loan's values, in one place: the wizard's fields hold no value outside them,
+// the reader refuses a file with one, and the writer never writes one. Within them every value
+// computes to finite results and is written in a form that reads back to the same value.
+#include "types.h"
+
+#include <QString>
+
+namespace LoanLimits {
+
+// Money: purchase price, down payment in dollars, amount borrowed.
+constexpr double MaxPrice = 9999999999.0;
+// Money with cents: loan amount, basic payment, the amounts of payment changes and lump sums.
+constexpr double MaxAmount = 9999999999.99;
+// Percent: annual rate (as the wizard shows it), down payment in percent, the premium (CMHC).
+constexpr double MaxPercent = 1000;
+// A lump sum, either way.
+constexpr double MaxLumpSum = 9000000000;
+// Amortization, in its unit (years or months).
+constexpr double MaxAmortization = 9999;
+// The term, in payment periods.
+constexpr int MinPeriods = 1;
+constexpr int MaxPeriods = LoanCode::MaxPeriods;
+
+// Title and comments, in characters as the document holds them (a CR LF line break counts two).
+constexpr int MaxTextLength = 1024 * 1024;
+
+// A title or comments as the document file can keep them: the characters windows-1252 cannot
+// store left out, and no more than `maxLength` characters as the document holds them (a line
+// break `\n` counts two, as the file stores it as CR LF). `leftOut` names what was dropped.
+struct StorableText
+{
+    QString text;
+    QString leftOut;       // the distinct characters left out, in order of appearance
+    bool shortened = false; // cut at the length cap
+    qsizetype maxLength = MaxTextLength;
+    bool changed() const { return shortened || !leftOut.isEmpty(); }
+    // A short note for the user: "The file cannot store these characters, left out: 房 🏠".
+    QString note() const;
+};
+StorableText storableText(QStringView text, qsizetype maxLength = MaxTextLength);
+
+// The length of `text` as the file stores it: every line break (CR LF, or a lone CR or LF)
+// counts two.
+qsizetype writtenLength(QStringView text);
+
+// Whether `value` lies in [lo, hi] as the document file holds it: numbers are written with 15
+// significant digits, so a value just below a limit may be written as the limit's neighbour
+// above it. Checking the written form keeps what was accepted readable after a save.
+bool inRange(double value, double lo, double hi);
+
+// The value as the file writes it: rounded to 15 significant digits.
+double asWritten(double value);
+
+} // namespace LoanLimits

@@ -1,0 +1,31 @@
+#include "damagedsave.h"
+
+#include "loandocument.h"
+#include "messagesink.h"
+
+#include <QDir>
+
+namespace DamagedSave {
+
+QString question(const QString &path)
+{
+    return QStringLiteral("The file '%1' was damaged: only what could be read of it is open.\n"
+                          "Replace the original file with what could be read?\n\n"
+                          "Yes replaces it, No saves the document under another name, Cancel saves nothing.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
+{
+    if (!doc.readWithNotice)
+        return Decision::Write;
+    switch (messages.askYesNoCancelDefault(question(path), applicationTitle(), MessageSink::Icon::Warning, MessageSink::Answer::No)) {
+    case MessageSink::Answer::Yes: return Decision::Write;
+    case MessageSink::Answer::No: return Decision::SaveAs;
+    default: return Decision::Cancel;
+    }
+}
+
+void saved(LoanDocument &doc) { doc.readWithNotice = false; }
+
+} // namespace DamagedSave

@@ -1,0 +1,108 @@
+// The title and comment boxes take only what the document file can store: characters outside
+// windows-1252 are left out as they are typed or pasted, with a note, and the text stops at the
+// document's length cap. It used to be kept in the window and turned into '?' in the file.
+#include "loanlimits.h"
+#include "storabletextfilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+class tst_StorableTextFilter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void storableText_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("code page text stays") << QString::fromUtf8("Café € “quoted” – ok") << 100
+                                              << QString::fromUtf8("Café € “quoted” – ok") << "" << false;
+        QTest::newRow("Chinese and an emoji left out") << QString::fromUtf8("房贷 🏠 Café") << 100 << QString::fromUtf8("  Café")
+                                                       << QString::fromUtf8("房贷🏠") << false;
+        QTest::newRow("repeated character named once") << QString::fromUtf8("a房b房") << 100 << "ab" << QString::fromUtf8("房") << false;
+        QTest::newRow("cut at the cap") << "abcdef" << 4 << "abcd" << "" << true;
+        QTest::newRow("a line break counts two, as in the file") << "ab\ncd" << 5 << "ab\nc" << "" << true;
+        QTest::newRow("CR LF counts two") << "ab\r\ncd" << 6 << "ab\r\ncd" << "" << false;
+        QTest::newRow("no half break at the cap") << "ab\ncd" << 3 << "ab" << "" << true;
+    }
+    void storableText()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, maxLength);
+        QFETCH(QString, kept);
+        QFETCH(QString, leftOut);
+        QFETCH(bool, shortened);
+        const LoanLimits::StorableText t = LoanLimits::storableText(input, maxLength);
+        QCOMPARE(t.text, kept);
+        QCOMPARE(t.leftOut, leftOut);
+        QCOMPARE(t.shortened, shortened);
+        QCOMPARE(t.note().isEmpty(), !t.changed());
+    }
+
+    void noteNamesTheCharacters()
+    {
+        const auto t = LoanLimits::storableText(QString::fromUtf8("房贷 🏠"));
+        QCOMPARE(t.note(), QString::fromUtf8("The file cannot store these characters, left out: 房 贷 🏠."));
+    }
+
+    void titleBoxLeavesOutTypedAndPasted()
+    {
+        QLineEdit box;
+        StorableTextFilter *filter = StorableTextFilter::attach(&box);
+        QSignalSpy notes(filter, &StorableTextFilter::noted);
+        QSignalSpy edits(&box, &QLineEdit::textEdited);
+        QTest::keyClicks(&box, QStringLiteral("Caf"));
+        QKeyEvent accented(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("é"));
+        QApplication::sendEvent(&box, &accented);
+        QCOMPARE(notes.count(), 0);
+        QKeyEvent chinese(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("房"));
+        QApplication::sendEvent(&box, &chinese); // typed: nothing enters the box
+        QCOMPARE(box.text(), QString::fromUtf8("Café"));
+        QCOMPARE(notes.count(), 1);
+        box.insert(QString::fromUtf8(" 房贷 🏠!")); // as a paste inserts
+        QCOMPARE(box.text(), QString::fromUtf8("Café  !"));
+        QCOMPARE(box.cursorPosition(), int(box.text().size()));
+        QCOMPARE(notes.count(), 2);
+        QVERIFY(edits.count() >= 2);
+        QVERIFY2(filter->lastNote().contains(QString::fromUtf8("房 贷 🏠")), qPrintable(filter->lastNote()));
+        QCOMPARE(box.maxLength(), LoanLimits::MaxTextLength);
+    }
+
+    void commentsBoxLeavesOutPastedText()
+    {
+        QPlainTextEdit box;
+        StorableTextFilter *filter = StorableTextFilter::attach(&box);
+        QStringList seen; // what a handler connected after the filter is given
+        connect(&box, &QPlainTextEdit::textChanged, this, [&] { seen << box.toPlainText(); });
+        QTest::keyClicks(&box, QStringLiteral("line"));
+        box.insertPlainText(QString::fromUtf8("\n房 two"));
+        QCOMPARE(box.toPlainText(), QStringLiteral("line\n two"));
+        QCOMPARE(box.textCursor().position(), int(box.toPlainText().size()));
+        for (const QString &text : seen)
+            QVERIFY2(!text.contains(QString::fromUtf8("房")), qPrintable(text));
+        QVERIFY(filter->lastNote().contains(QString::fromUtf8("房")));
+        box.document()->undo();
+        QVERIFY2(!box.toPlainText().contains(QString::fromUtf8("房")), qPrintable(box.toPlainText()));
+    }
+
+    void commentsBoxStopsAtTheCap()
+    {
+        QPlainTextEdit box;
+        StorableTextFilter *filter = StorableTextFilter::attach(&box);
+        box.insertPlainText(QString(LoanLimits::MaxTextLength - 2, QLatin1Char('x')));
+        box.insertPlainText(QStringLiteral("\nabc")); // the break takes the last two
+        QCOMPARE(box.toPlainText().size(), LoanLimits::MaxTextLength - 1);
+        QVERIFY(box.toPlainText().endsWith(QLatin1Char('\n')));
+        QVERIFY(filter->lastNote().contains(QString::number(LoanLimits::MaxTextLength)));
+    }
+};
+
+QTEST_MAIN(tst_StorableTextFilter)
+#include "tst_storabletextfilter.moc"
