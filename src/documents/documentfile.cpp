@@ -8,10 +8,10 @@
 #include "loanlimits.h"
 #include "messagesink.h"
 #include "printoptions.h"
+#include "safesave.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <array>
@@ -1015,41 +1015,7 @@ bool write(const QString &path, const LoanDocument &doc, const ColumnProperties 
     // Values the reader would refuse are never written: the saved file must open again.
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return fail(QStringLiteral("the document holds a value the file cannot keep (%1)").arg(field));
-    // A FIFO, a device or a folder is never replaced by a document; a link to a file is followed.
-    struct stat existing{};
-    const QByteArray native = QFile::encodeName(path);
-    const bool replacing = ::stat(native.constData(), &existing) == 0;
-    if (replacing && !S_ISREG(existing.st_mode))
-        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
-
-    const QByteArray bytes = serialize(doc, columns, print);
-    QSaveFile file(path);
-    // Unbuffered: a buffered flush that writes only part of the data (a full disk, a file size
-    // limit) is not reported, and the commit would then replace the file with a truncated one.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(file.errorString());
-    if (replacing) {
-        // The new file takes the place of the old one: it keeps its owner, group and mode as far
-        // as the system lets us (only the superuser may give a file to another owner).
-        const int fd = file.handle();
-        if (fd >= 0) {
-            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
-                (void)::fchown(fd, uid_t(-1), existing.st_gid);
-            (void)::fchmod(fd, existing.st_mode & 07777);
-        }
-    }
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return fail(reason);
-        }
-        done += n;
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return SafeSave::write(path, serialize(doc, columns, print), error);
 }
 
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)

@@ -4,9 +4,8 @@
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "safesave.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -155,24 +154,5 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc)
 
 bool ScheduleExport::writeCsv(const QString &path, const LoanDocument &doc, QString *error)
 {
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return fail(target.isDir() ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = csv(doc);
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return fail(reason);
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return SafeSave::write(path, csv(doc), error);
 }

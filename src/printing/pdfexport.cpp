@@ -1,21 +1,21 @@
 #include "pdfexport.h"
 
 #include "pagesurface.h"
+#include "safesave.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 bool PdfExport::write(const PageSurface &surface, const QString &path, QString *reason, const QString &title)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
+    // Drawn in memory first (the drawing records of 2000 pages make about 10 MB), then written
+    // the way every file is: a failed drawing leaves nothing, a failed write the earlier file.
+    QByteArray bytes;
     bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("Prentiva"));
         if (!title.isEmpty())
@@ -23,15 +23,9 @@ bool PdfExport::write(const PageSurface &surface, const QString &path, QString *
         drawn = surface.PrintPages(writer, 1, surface.PageCount());
     } // the writer finishes the file when it goes
     if (!drawn) {
-        file.cancelWriting();
         if (reason)
             *reason = QStringLiteral("the pages could not be drawn");
         return false;
     }
-    if (!file.commit()) {
-        if (reason)
-            *reason = file.errorString();
-        return false;
-    }
-    return true;
+    return SafeSave::write(path, bytes, reason);
 }

@@ -5,7 +5,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 struct Run
@@ -112,6 +115,14 @@ void tst_CliPdf::unwritableOutLeavesNoFile()
     QCOMPARE(r.code, 1);
     QVERIFY2(r.err.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(out)), qPrintable(r.err));
     QVERIFY(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // A FIFO is not replaced by the PDF.
+    const QString fifo = folder + "/pipe.pdf";
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    const Run onFifo = cli({"pdf", carLoan, fifo});
+    QCOMPARE(onFifo.code, 1);
+    QVERIFY2(onFifo.err.contains(QStringLiteral("it is not a regular file")), qPrintable(onFifo.err));
+    QVERIFY(!QFileInfo(fifo).isFile());
 }
 
 QTEST_GUILESS_MAIN(tst_CliPdf)

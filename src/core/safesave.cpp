@@ -1,0 +1,49 @@
+#include "safesave.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *error)
+{
+    auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    struct stat existing{};
+    const QByteArray native = QFile::encodeName(path);
+    const bool replacing = ::stat(native.constData(), &existing) == 0;
+    if (replacing && !S_ISREG(existing.st_mode))
+        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
+
+    QSaveFile file(path);
+    // Unbuffered: a buffered flush that writes only part of the data (a full disk, a file size
+    // limit) is not reported, and the commit would then replace the file with a truncated one.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(file.errorString());
+    if (replacing) {
+        // Only the superuser may give a file to another owner; the group and mode are kept where
+        // the system allows.
+        const int fd = file.handle();
+        if (fd >= 0) {
+            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0)
+                (void)::fchown(fd, uid_t(-1), existing.st_gid);
+            (void)::fchmod(fd, existing.st_mode & 07777);
+        }
+    }
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(reason);
+        }
+        done += n;
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
