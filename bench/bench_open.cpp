@@ -14,6 +14,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include "longdocument.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,23 +27,14 @@ public:
     Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::No; }
 };
 
-// A weekly loan whose term is the longest the program computes, with a few changes: 1731
-// years of 52 weekly payments amortize over about 90000 periods.
+// The long document with a few rate changes and lump sums.
 QString writeLongDocument(const QString &dir, AppState &state)
 {
     LoanDocument doc(&state.format);
-    doc.gintLoanType = 1;
-    doc.gdblLoanAmount = 250000;
-    doc.gdblAnnualRate = 0.0525;
-    doc.glngAmortization = 1731;
-    doc.gintAmortUnit = 0;
-    doc.gintFreqOfInst = 4;
-    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-    doc.mdblNperTerm = 90000;
-    doc.gdblBasicPayment = 240;
+    fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
         const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, k * 50);
-        doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(5 + k * 0.25), due);
+        doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(0.26 + k * 0.01), due);
         doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("1000"), due + 3);
     }
     ColumnProperties columns;
