@@ -3,6 +3,7 @@
 
 #include "appstate.h"
 #include "comparisoncommands.h"
+#include "comparisonwindow.h"
 #include "damagedsave.h"
 #include "dialogfilechooser.h"
 #include "exportcommand.h"
@@ -488,10 +489,11 @@ void frmMain::updateWindowMenu()
     m_windowMenu->addSeparator();
     int number = 1;
     for (QMdiSubWindow *window : m_mdi->subWindowList()) {
+        // The documents, and the comparisons among them.
         auto *child = qobject_cast<frmChild *>(window->widget());
-        if (!child || !m_documents.contains(child))
+        if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child->caption();
+        QString caption = child ? child->caption() : window->widget()->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);

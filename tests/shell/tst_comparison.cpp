@@ -17,6 +17,8 @@
 #include <QChart>
 #include <QFile>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
@@ -99,6 +101,16 @@ void tst_Comparison::followsEditsAndCloses()
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison"));
+    // The Window menu lists it after the documents, current.
+    QMenu *windowMenu = nullptr;
+    for (QAction *title : m_main->menuBar()->actions())
+        if (title->text() == QStringLiteral("&Window"))
+            windowMenu = title->menu();
+    QVERIFY(windowMenu);
+    emit windowMenu->aboutToShow();
+    QAction *listed = windowMenu->actions().last();
+    QCOMPARE(listed->text(), QStringLiteral("&4 Comparison"));
+    QVERIFY(listed->isChecked());
     const QString before = cell(w, QStringLiteral("Interest Paid"), 1);
     QCOMPARE(cell(w, QStringLiteral("Interest Paid Difference"), 1), QStringLiteral("$0.00"));
 
