@@ -24,6 +24,7 @@ void ExportCommand::exportSchedule()
     frmChild *child = m_main->activeDocument();
     if (!child)
         return;
+    child->commitOpenEntry();
     // Beside the document, named after it: loan.pva gives loan.csv.
     const LoanDocument &doc = child->doc();
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);

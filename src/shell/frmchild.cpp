@@ -146,8 +146,15 @@ void frmChild::toggleHiddenGrids()
     m_hidden->show();
 }
 
+void frmChild::commitOpenEntry()
+{
+    if (m_cellEditor)
+        m_cellEditor->commitEdit();
+}
+
 void frmChild::closeEvent(QCloseEvent *event)
 {
+    commitOpenEntry();
     if (!m_main->queryCloseDocument(this)) {
         event->ignore();
         return;

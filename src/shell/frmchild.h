@@ -38,6 +38,9 @@ public:
     // in-cell box is the cell editor's.
     DocumentEditor *editor() const { return m_editor; }
     CellEditor *cellEditor() const { return m_cellEditor; }
+    // An entry still open in the grid's box goes into the document (Save, export and close
+    // do not take the focus from the box).
+    void commitOpenEntry();
     // The grid of the view shown: the detailed grid, or the summary grid in the summary view.
     DocumentGrid *VisibleGrid() const;
     QMdiSubWindow *subWindow() const;

@@ -782,6 +782,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
 
 bool frmMain::writeDocument(frmChild *child, const QString &path)
 {
+    child->commitOpenEntry();
     child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
     const int slot = child->slot();
     QString error;

@@ -245,6 +245,8 @@ bool CellEditor::boxKey(int key)
     }
 }
 
+void CellEditor::commitEdit() { commit(); }
+
 void CellEditor::commit()
 {
     using Kind = CellEditRules::Entry::Kind;

@@ -47,6 +47,9 @@ public:
     void GridMain1_Scroll();
     // Drops an open entry without remembering anything (a change is about to be written).
     void cancelEdit();
+    // Takes an open entry as if the box were left: before the document is saved, exported or
+    // closed, so what the user typed is in it.
+    void commitEdit();
 
 signals:
     // The status bar text for the current cell.

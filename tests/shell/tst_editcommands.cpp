@@ -4,6 +4,7 @@
 #include "appstate.h"
 #include "celleditor.h"
 #include "documenteditor.h"
+#include "documentfile.h"
 #include "fakes.h"
 #include "frmchild.h"
 #include "frmlumpsums.h"
@@ -49,6 +50,7 @@ private slots:
 
     void undoRedoNamedAfterChange();
     void undoBackToSavedStateAsksNothing();
+    void openEntryTakenBySaveAndClose();
     void undoFollowsActiveDocument();
     void alignRightUndone();
     void autoFitUndone();
@@ -175,6 +177,36 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
     m_messages.answers = {MessageSink::Answer::No};
     child->subWindow()->close();
     QCOMPARE(m_messages.boxes.size(), 1);
+}
+
+// Ctrl+S or a close does not take the focus from the box: the entry typed there still goes into
+// the document before it is written or the close prompt asks.
+void tst_EditCommands::openEntryTakenBySaveAndClose()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    QTableView *view = child->grid()->view();
+    ScheduleModel *model = child->grid()->model();
+    view->setFocus();
+    view->setCurrentIndex(model->index(3, model->displayColumnOf(3)));
+    QTest::keyClick(view, '8');
+    QVERIFY(child->cellEditor()->isEditing());
+    m_main->actions().mnuFileSave->trigger();
+    QVERIFY(!child->cellEditor()->isEditing());
+    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(child->doc().gridAnnualRate.recordCount(), 1);
+    LoanDocument reread;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(child->doc().gstrFileName, reread, columns, print).ok());
+    QCOMPARE(reread.gridAnnualRate.recordCount(), 1);
+
+    view->setCurrentIndex(model->index(6, model->displayColumnOf(3)));
+    QTest::keyClick(view, '9');
+    m_messages.answers = {MessageSink::Answer::Cancel};
+    child->subWindow()->close();
+    QCOMPARE(m_messages.boxes.size(), 1); // asked, since the entry made it changed
+    QCOMPARE(changed(child), qint16(-1));
 }
 
 void tst_EditCommands::undoFollowsActiveDocument()
