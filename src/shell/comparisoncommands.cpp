@@ -20,7 +20,7 @@
 
 ComparisonCommands::ComparisonCommands(frmMain *main)
     : QObject(main), m_main(main), m_compare(new QAction(QStringLiteral("Co&mpare Loans..."), this)),
-      m_withoutChanges(new QAction(QStringLiteral("Compare &Without Changes"), this))
+      m_withoutChanges(new QAction(QStringLiteral("Compare &with this loan without its changes"), this))
 {
     m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
     m_withoutChanges->setObjectName(QStringLiteral("mnuWindowCompareWithoutChanges"));

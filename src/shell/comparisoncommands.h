@@ -1,7 +1,8 @@
 #pragma once
 // The Window menu's comparison commands: "Co&mpare Loans..." (pick two to four open documents)
-// and "Compare &Without Changes" (the current document against itself without its rate, payment
-// and lump-sum changes). Each opens a ComparisonWindow as a child of the main window.
+// and "Compare &with this loan without its changes" (the current document against itself
+// without its rate, payment and lump-sum changes). Each opens a ComparisonWindow as a child of
+// the main window.
 #include <QList>
 #include <QObject>
 

@@ -142,7 +142,7 @@ void tst_frmMain::menuItems_data()
                             << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
     QTest::newRow("Window") << QStringLiteral("&Window")
                             << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons", "-",
-                                           "Co&mpare Loans...", "Compare &Without Changes"};
+                                           "Co&mpare Loans...", "Compare &with this loan without its changes"};
     QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
