@@ -2,11 +2,9 @@
 
 #include "appstate.h"
 #include "documentgridtable.h"
-#include "frmpagesetup.h"
 #include "messagesink.h"
 #include "pagecomposer.h"
 #include "pagepreview.h"
-#include "pagesetupmodel.h"
 #include "printcommands.h"
 #include "printhost.h"
 #include "progress.h"
@@ -170,14 +168,8 @@ void frmPrintPreview::setZoomText(const QString &entry)
 
 void frmPrintPreview::setup()
 {
-    AppState &state = *m_target.state;
-    PageSetupModel model(state.documentSlots, m_target.slot);
-    const DocumentGridTable table(*m_target.visibleGrid);
-    const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
-    frmPageSetup dialog(model, state.format, m_host->messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
-                        true, m_host->mainWindow());
-    dialog.exec();
-    if (state.documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
+    PrintCommands::runPageSetup(m_target, *m_host, true);
+    if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
         ComposePages();
 }
 

@@ -31,18 +31,23 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     return in;
 }
 
-void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
 {
-    if (!target.state || !target.visibleGrid)
-        return;
     AppState &state = *target.state;
     PageSetupModel model(state.documentSlots, target.slot);
     const DocumentGridTable table(*target.visibleGrid);
     const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
-    frmPageSetup dialog(model, state.format, host->messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
-                        false, host->mainWindow());
+    frmPageSetup dialog(model, state.format, host.messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
+                        fromPreview, host.mainWindow());
     dialog.exec();
-    switch (dialog.outcome()) {
+    return dialog.outcome();
+}
+
+void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+{
+    if (!target.state || !target.visibleGrid)
+        return;
+    switch (runPageSetup(target, *host, false)) {
     case frmPageSetup::Outcome::Print:
         PrintDocument(target, std::move(host));
         break;

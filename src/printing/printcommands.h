@@ -1,6 +1,7 @@
 #pragma once
 // The printing commands of the main window, for the active document: File > Page Setup,
 // Print Preview, Print and Export to PDF.
+#include "frmpagesetup.h"
 #include "pagecomposer.h"
 #include "printtarget.h"
 
@@ -12,6 +13,9 @@ namespace PrintCommands {
 
 // Page setup; its Print and Print Preview buttons go on to PrintDocument and OpenPrintPreview.
 void showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+// The page setup dialog on the target's page setup, its samples from the target's grid; from the
+// preview it has no Print and Print Preview buttons. Returns how the user left it.
+frmPageSetup::Outcome runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview);
 void OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 void PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 // The same pages into a PDF file the user chooses, written through a temporary file.
