@@ -17,8 +17,9 @@ DocumentEditor::DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObje
 DocumentEditor::~DocumentEditor()
 {
     // The stack empties itself as it goes and signals it: by then the document's slot may be
-    // given back, and this object is half gone.
-    m_stack.disconnect(this);
+    // given back and the document window that listens half destroyed. (A group it belongs to
+    // is told directly, not by a signal.)
+    m_stack.blockSignals(true);
 }
 
 ColumnProperties &DocumentEditor::columns() { return m_slots.columns(m_doc.slot); }

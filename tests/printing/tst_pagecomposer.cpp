@@ -241,10 +241,13 @@ void tst_PageComposer::blackAndWhiteHasNoFill()
         QCOMPARE(int(op.fill), 0);
     }
     QCOMPARE(rectangles, 1); // the heading cell's outline
-    const Drawn *body = find(texts(s, 1), "1,0");
+    const std::vector<Drawn> drawn = texts(s, 1);
+    const Drawn *body = find(drawn, "1,0");
+    QVERIFY(body);
     QCOMPARE(int(body->op.frame), 1);
     QCOMPARE(body->op.lineColor, qRgb(0, 0, 0));
-    const Drawn *heading = find(texts(s, 1), "H0");
+    const Drawn *heading = find(drawn, "H0");
+    QVERIFY(heading);
     QCOMPARE(int(heading->op.frame), 0);
 }
 
