@@ -1,11 +1,14 @@
 #pragma once
 // Test doubles for the main window's seams: message boxes, file dialogs and the loan wizard.
+#include "appstate.h"
 #include "filechooser.h"
+#include "frmmain.h"
 #include "functions.h"
 #include "loandocument.h"
 #include "loanwizard.h"
 #include "messagesink.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QStringList>
@@ -89,3 +92,20 @@ struct FakeWizard
         return {false, true};
     }
 };
+
+// A main window over these fakes, started with no document, as the shell tests begin.
+inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
+{
+    auto *main = new frmMain(state, &messages, &files);
+    main->setWizardRunner([&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
+    main->startUp(QString());
+    return main;
+}
+
+// Deletes the main window and what it left for deferred deletion.
+inline void closeMainWindow(frmMain *&main)
+{
+    delete main;
+    main = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -79,16 +79,12 @@ void tst_Comparison::init()
     m_state = std::make_unique<AppState>();
     m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_messages = FakeMessages();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
-    m_main->startUp(QString());
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
 }
 
 void tst_Comparison::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
 }
 

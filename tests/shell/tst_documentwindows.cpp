@@ -116,9 +116,7 @@ void tst_DocumentWindows::restart()
 {
     delete m_main;
     m_state = std::make_unique<AppState>();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
-    m_main->startUp(QString());
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
     m_main->resize(760, 540);
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
@@ -126,9 +124,7 @@ void tst_DocumentWindows::restart()
 
 void tst_DocumentWindows::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     const QWidgetList leaked = QApplication::topLevelWidgets();
     QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left").arg(leaked.size())));
 }

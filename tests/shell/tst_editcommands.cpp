@@ -85,9 +85,7 @@ void tst_EditCommands::init()
     m_messages = FakeMessages();
     m_dialogs = FakeFiles();
     m_wizard = FakeWizard();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
-    m_main->startUp(QString());
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
     QApplication::setActiveWindow(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
@@ -95,9 +93,7 @@ void tst_EditCommands::init()
 void tst_EditCommands::cleanup()
 {
     m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No, MessageSink::Answer::No};
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
 }
 

@@ -100,16 +100,12 @@ void tst_frmMain::init()
     m_messages = FakeMessages();
     m_dialogs = FakeFiles();
     m_wizard = FakeWizard();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
-    m_main->startUp(QString());
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
 }
 
 void tst_frmMain::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     const QWidgetList leaked = QApplication::topLevelWidgets();
     QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
                                               .arg(leaked.size())

@@ -71,9 +71,7 @@ void tst_OptionsCommand::init()
     m_state = std::make_unique<AppState>();
     m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_messages = FakeMessages();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) { return m_wizard(doc, edit, parent); });
-    m_main->startUp(QString());
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
     m_first = m_main->newDocument();
     m_second = m_main->newDocument();
     QVERIFY(m_first && m_second);
@@ -84,9 +82,7 @@ void tst_OptionsCommand::init()
 
 void tst_OptionsCommand::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
 }
 

@@ -56,9 +56,7 @@ void tst_PrintCommands::init()
 
 void tst_PrintCommands::cleanup()
 {
-    delete m_main;
-    m_main = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    closeMainWindow(m_main);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
