@@ -219,7 +219,11 @@ void frmMain::createActions()
     connect(a.mnuFileNew, &QAction::triggered, this, [this] { newDocument(); });
     connect(a.mnuFileOpen, &QAction::triggered, this, &frmMain::openDocument);
     connect(a.mnuFileClose, &QAction::triggered, this, [this] {
-        if (m_activeDocument)
+        // The window in front: a comparison closes itself, a document through the close prompt.
+        QMdiSubWindow *front = m_mdi->activeSubWindow();
+        if (front && qobject_cast<ComparisonWindow *>(front->widget()))
+            front->close();
+        else if (m_activeDocument)
             m_activeDocument->subWindow()->close();
     });
     connect(a.mnuFileSave, &QAction::triggered, this, [this] {

@@ -117,6 +117,15 @@ void tst_Comparison::followsEditsAndCloses()
     QVERIFY(cell(w, QStringLiteral("Interest Paid Difference"), 1).startsWith(QChar(0x2212)));
     QCOMPARE(w->view()->chart()->chart()->series().size(), 3);
 
+    // File > Close (Ctrl+W) with the comparison in front closes the comparison, not a loan.
+    QPointer<ComparisonWindow> second = commands()->open({a, b}, false);
+    QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), second.data());
+    m_main->actions().mnuFileClose->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!second);
+    QCOMPARE(m_main->documents().size(), 3);
+    QVERIFY(w);
+
     // Closing a loan removes its column; with fewer than two left the window goes.
     closeWithoutSaving(c);
     QVERIFY(w);
