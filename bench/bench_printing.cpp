@@ -72,11 +72,9 @@ void counters(benchmark::State &state, const PageSurface &s, int rows)
     state.counters["record_MB"] = recordMegabytes(s);
 }
 
-void BM_ComposeLongSchedule(benchmark::State &state)
+// Lays out all pages of the table once per iteration, then reports what they hold.
+void composeEachIteration(benchmark::State &state, const PrintTable &table, const CompositionInput &in)
 {
-    LongDocument &d = longDocument();
-    const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
-    const CompositionInput in = d.input();
     PageSurface surface;
     for (auto _ : state) {
         PageComposer composer(table, in, surface);
@@ -84,6 +82,14 @@ void BM_ComposeLongSchedule(benchmark::State &state)
             state.SkipWithError("the pages were refused");
     }
     counters(state, surface, table.rowCount());
+}
+
+void BM_ComposeLongSchedule(benchmark::State &state)
+{
+    LongDocument &d = longDocument();
+    const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
+    const CompositionInput in = d.input();
+    composeEachIteration(state, table, in);
 }
 BENCHMARK(BM_ComposeLongSchedule)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -94,13 +100,7 @@ void BM_ComposeLongScheduleFromTheGrid(benchmark::State &state)
     grid.refreshAfterCalculate(nullptr);
     const DocumentGridTable table(grid);
     const CompositionInput in = d.input();
-    PageSurface surface;
-    for (auto _ : state) {
-        PageComposer composer(table, in, surface);
-        if (!composer.ComposePages())
-            state.SkipWithError("the pages were refused");
-    }
-    counters(state, surface, table.rowCount());
+    composeEachIteration(state, table, in);
 }
 BENCHMARK(BM_ComposeLongScheduleFromTheGrid)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -43,25 +43,9 @@ QPixmap sheetPicture(bool landscape)
     return pixmap;
 }
 
-NumericFormat inches()
-{
-    NumericFormat f;
-    f.kind = NumericFormat::Kind::Decimal;
-    f.decimals = 2;
-    f.minimum = 0;
-    f.maximum = 100;
-    return f;
-}
-
-NumericFormat percent()
-{
-    NumericFormat f;
-    f.kind = NumericFormat::Kind::Whole;
-    f.decimals = 0;
-    f.minimum = 10;
-    f.maximum = 400;
-    return f;
-}
+// Margins in inches, the scaling in whole percent.
+NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, 0, 100}; }
+NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, 10, 400}; }
 
 QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
 
