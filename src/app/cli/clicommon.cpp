@@ -5,9 +5,19 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Cli {
+
+namespace {
+int g_outputError = 0;       // errno of the first write to standard output that failed
+bool g_outputClosed = false; // standard output was closed when the tool started
+} // namespace
 
 std::optional<QString> Options::value(const QString &name) const
 {
@@ -147,10 +157,51 @@ void printError(const QString &text)
     std::fputc('\n', stderr);
 }
 
+void writeOutput(QByteArrayView bytes)
+{
+    if (g_outputError != 0 || bytes.isEmpty())
+        return;
+    if (g_outputClosed) {
+        g_outputError = EBADF;
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        g_outputError = errno != 0 ? errno : EIO;
+}
+
 void printLine(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
+    QByteArray line = text.toUtf8();
+    line += '\n';
+    writeOutput(line);
+}
+
+void guardStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is this one: the streams below it are open by now.
+        const int opened = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (opened >= 0 && opened != fd)
+            ::close(opened);
+        if (fd == STDOUT_FILENO)
+            g_outputClosed = true;
+    }
+}
+
+int finishOutput(int status)
+{
+    if (g_outputError == 0) {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            g_outputError = errno != 0 ? errno : EIO;
+    }
+    if (g_outputError == 0)
+        return status;
+    printError(QStringLiteral("prentiva-cli: cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    return status == kOk ? kRefused : status;
 }
 
 int usage(const QString &line)
