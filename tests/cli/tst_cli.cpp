@@ -50,6 +50,8 @@ private slots:
     void compare();
     void refusals_data();
     void refusals();
+    void localeNames_data();
+    void localeNames();
     void help_data();
     void help();
     void doubleDashEndsOptions();
@@ -213,6 +215,31 @@ void tst_Cli::refusals()
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
+}
+
+void tst_Cli::localeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    // These used to print en_US (or fr_FR) figures without a word.
+    QTest::newRow("unknown language") << "xx_YY" << false;
+    QTest::newRow("unknown territory") << "fr_XX" << false;
+    QTest::newRow("a word") << "english" << false;
+    QTest::newRow("with a codeset") << "fr_CA.UTF-8" << true;
+    QTest::newRow("with a modifier") << "sr_RS@latin" << true;
+    QTest::newRow("language alone") << "de" << true;
+    QTest::newRow("with a hyphen") << "en-GB" << true;
+    QTest::newRow("C") << "C" << true;
+}
+
+void tst_Cli::localeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    const Run r = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--locale"), name});
+    QCOMPARE(r.code, known ? 0 : 2);
+    QCOMPARE(r.err.contains(QStringLiteral("Unknown locale '%1'.").arg(name)), !known);
+    QCOMPARE(r.out.isEmpty(), !known);
 }
 
 void tst_Cli::help_data()

@@ -44,6 +44,8 @@ private slots:
     void refusals_data();
     void refusals();
     void unwritableOutLeavesNoFile();
+    void help_data();
+    void help();
 
 private:
     QTemporaryDir m_dir;
@@ -93,6 +95,7 @@ void tst_CliPdf::refusals_data()
     QTest::newRow("unknown option") << QStringList{"pdf", carLoan, "x.pdf", "--landscape"} << 2 << "Unknown option --landscape.";
     QTest::newRow("missing file") << QStringList{"pdf", "/nonexistent/x.pva", "x.pdf"} << 1
                                   << "File '/nonexistent/x.pva' does not exist.";
+    QTest::newRow("unknown locale") << QStringList{"pdf", carLoan, "x.pdf", "--locale", "xx_YY"} << 2 << "Unknown locale 'xx_YY'.";
 }
 
 void tst_CliPdf::refusals()
@@ -123,6 +126,25 @@ void tst_CliPdf::unwritableOutLeavesNoFile()
     QCOMPARE(onFifo.code, 1);
     QVERIFY2(onFifo.err.contains(QStringLiteral("it is not a regular file")), qPrintable(onFifo.err));
     QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+void tst_CliPdf::help_data()
+{
+    QTest::addColumn<QStringList>("args");
+    // Each used to be "Unknown option --help." with exit 2.
+    QTest::newRow("alone") << QStringList{"pdf", "--help"};
+    QTest::newRow("after the document") << QStringList{"pdf", carLoan, "--help"};
+    QTest::newRow("after both files") << QStringList{"pdf", carLoan, "x.pdf", "-h"};
+}
+
+void tst_CliPdf::help()
+{
+    QFETCH(QStringList, args);
+    const Run r = cli(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("usage: prentiva-cli pdf FILE.pva OUT.pdf")), qPrintable(r.out));
+    QVERIFY(!QFile::exists("x.pdf"));
 }
 
 QTEST_GUILESS_MAIN(tst_CliPdf)

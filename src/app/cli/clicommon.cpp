@@ -4,6 +4,7 @@
 #include "loanlimits.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -125,10 +126,36 @@ bool storableOption(const QString &option, const QString &text)
     return true;
 }
 
+namespace {
+
+// Whether QLocale knows the locale a name gives ("fr_CA", "de", "fr_CA.UTF-8", "sr_RS@latin",
+// "C"): it falls back to the C locale for an unknown language and to the language's main
+// territory for an unknown one ("fr_XX" gives fr_FR), and either would print another locale's
+// numbers than the one asked for.
+bool knownLocaleName(const QString &name)
+{
+    const QString base = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+    if (base == QLatin1String("C") || base == QLatin1String("POSIX"))
+        return true;
+    const QLocale locale(base);
+    if (locale.language() == QLocale::C)
+        return false;
+    const QStringList parts = base.split(QRegularExpression(QStringLiteral("[_-]")));
+    const QString territory = parts.size() > 1 ? parts.last() : QString();
+    return territory.isEmpty() || territory.compare(QLocale::territoryToCode(locale.territory()), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool displayFormatFrom(const Options &options, DisplayFormat &format)
 {
-    if (const auto name = options.value(QStringLiteral("--locale")))
+    if (const auto name = options.value(QStringLiteral("--locale"))) {
+        if (!knownLocaleName(*name)) {
+            printError(QStringLiteral("Unknown locale '%1'. Give a language and territory such as en_US, fr_CA or de_DE.").arg(*name));
+            return false;
+        }
         format.setLocale(DisplayFormat::localeNamed(*name));
+    }
     if (const auto f = options.value(QStringLiteral("--date-format"))) {
         if (!DisplayFormat::dateFormats().contains(*f)) {
             printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.").arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));

@@ -15,9 +15,9 @@ int Cli::runPdf(const QStringList &args)
 {
     const QString line = QStringLiteral("prentiva-cli pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]");
     Options options;
-    if (!parseOptions(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")}, {QStringLiteral("--summary")}, options)
-        || options.rest.size() != 2)
-        return usage(line);
+    if (const auto status = parseCommandLine(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")},
+                                             {QStringLiteral("--summary")}, line, 2, options))
+        return *status;
     DisplayFormat format;
     if (!displayFormatFrom(options, format))
         return usage(line);
