@@ -82,6 +82,11 @@ DocumentGrid *frmChild::VisibleGrid() const
 
 QSize frmChild::sizeHint() const { return {860, 440}; }
 
+QString frmChild::filePath() const
+{
+    return m_state.documentSlots.state(m_slot).blnUntitled ? QString() : m_doc->gstrFileName;
+}
+
 void frmChild::setCaption(const QString &caption)
 {
     m_caption = caption;

@@ -48,6 +48,8 @@ public:
     // mark through the "[*]" placeholder.
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // The file the document was opened from or last saved to; empty while it is untitled.
+    QString filePath() const;
     // Shows in the title bar whether the document has unsaved changes (its slot's blnChanged).
     void showChangedMark();
 

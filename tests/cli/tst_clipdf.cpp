@@ -6,9 +6,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct Run
@@ -46,6 +48,8 @@ private slots:
     void unwritableOutLeavesNoFile();
     void help_data();
     void help();
+    void outputThatIsTheDocument_data();
+    void outputThatIsTheDocument();
 
 private:
     QTemporaryDir m_dir;
@@ -145,6 +149,51 @@ void tst_CliPdf::help()
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.startsWith(QStringLiteral("usage: prentiva-cli pdf FILE.pva OUT.pdf")), qPrintable(r.out));
     QVERIFY(!QFile::exists("x.pdf"));
+}
+
+void tst_CliPdf::outputThatIsTheDocument_data()
+{
+    QTest::addColumn<QStringList>("args"); // DOC is a copy of the car loan, SAME another name of it
+    QTest::addColumn<QString>("same");     // how SAME names it
+    QTest::addColumn<int>("code");
+    // The PDF used to replace the document, with exit 0.
+    QTest::newRow("pdf over the document") << QStringList{"pdf", "DOC", "DOC"} << "" << 1;
+    QTest::newRow("pdf through another path") << QStringList{"pdf", "DOC", "SAME"} << "dotted" << 1;
+    QTest::newRow("pdf through a symbolic link") << QStringList{"pdf", "DOC", "SAME"} << "symlink" << 1;
+    QTest::newRow("pdf through a hard link") << QStringList{"pdf", "DOC", "SAME"} << "hardlink" << 1;
+    // A document written over itself stays allowed.
+    QTest::newRow("resave over itself") << QStringList{"resave", "DOC", "SAME"} << "symlink" << 0;
+    QTest::newRow("edit over itself") << QStringList{"edit", "DOC", "-o", "DOC"} << "" << 0;
+}
+
+void tst_CliPdf::outputThatIsTheDocument()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, same);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString doc = dir.filePath("car.pva");
+    QVERIFY(QFile::copy(carLoan, doc));
+    QString other = doc;
+    if (same == "dotted")
+        other = dir.path() + "/./sub/../car.pva", QDir(dir.path()).mkdir("sub");
+    else if (same == "symlink")
+        QVERIFY(QFile::link(doc, other = dir.filePath("link.pdf")));
+    else if (same == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(doc).constData(), QFile::encodeName(other = dir.filePath("hard.pdf")).constData()), 0);
+    args.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    args.replaceInStrings(QRegularExpression("^SAME$"), other);
+    QFile before(doc);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    const Run r = cli(args);
+    QCOMPARE(r.code, code);
+    if (code == 1) {
+        QCOMPARE(r.err, QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.\n").arg(other, doc));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), bytes);
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_CliPdf)

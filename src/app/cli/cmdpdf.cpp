@@ -7,6 +7,7 @@
 #include "pagecomposer.h"
 #include "pagesurface.h"
 #include "pdfexport.h"
+#include "safesave.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -22,6 +23,11 @@ int Cli::runPdf(const QStringList &args)
     if (!displayFormatFrom(options, format))
         return usage(line);
     const QString in = options.rest[0], out = options.rest[1];
+    // resave and edit write a document over itself; a PDF over it would lose it.
+    if (SafeSave::sameFile(in, out)) {
+        printError(QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.").arg(out, in));
+        return kRefused;
+    }
     Loaded loaded;
     if (!load(in, format, loaded))
         return kRefused;
