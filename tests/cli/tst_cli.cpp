@@ -197,6 +197,8 @@ void tst_Cli::refusals_data()
     // A file the desktop program opens only with the notice: a script gets exit 1.
     QTest::newRow("cut inside the loan data") << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-cut-in-loan-data.pva"} << 1
                                               << "Corruption was detected while reading this file";
+    QTest::newRow("scaling of 5 %") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-scaling-5.pva"} << 1
+                                    << "Page setup values outside the page setup's limits";
     QTest::newRow("absurd rate") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-rate-1e308.pva"} << 1
                                  << "AnnualRate: 1E+308 is outside 0 to 10.";
 }

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
+
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -620,6 +622,46 @@ private slots:
         QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
         QVERIFY(std::isfinite(l->print.MarginTop));
         QCOMPARE(l->doc.gridLumpSum.recordCount(), 2);
+    }
+
+    void printOptionsOutsideTheDialogsLimits_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("expected"); // the value the page setup uses
+        // Each used to print as if it were another value (5 % at 100 %), without a word.
+        QTest::newRow("scaling 5 %") << "\"Scaling\",5" << "Scaling" << 10.0;
+        QTest::newRow("scaling 0 %") << "\"Scaling\",0" << "Scaling" << 10.0;
+        QTest::newRow("scaling 32767 %") << "\"Scaling\",32767" << "Scaling" << 400.0;
+        QTest::newRow("negative margin") << "\"MarginTop\",-1" << "MarginTop" << 0.0;
+        QTest::newRow("margin of 150 in.") << "\"MarginTop\",150" << "MarginTop" << 100.0;
+        QTest::newRow("NaN margin") << "\"MarginTop\",nan" << "MarginTop" << 0.5;
+        QTest::newRow("gridlines 5") << "\"GridLines\",5" << "GridLines" << 1.0;
+        QTest::newRow("spacing 0") << "\"RowsPerPage\",0" << "RowsPerPage" << 20.0;
+        QTest::newRow("spacing 1440") << "\"RowsPerPage\",1440" << "RowsPerPage" << 140.0;
+        QTest::newRow("header choice 9") << "\"HeaderListIndex\",9" << "HeaderListIndex" << 7.0;
+        QTest::newRow("paper code 0") << "\"PageSize\",0" << "PageSize" << 1.0;
+    }
+    void printOptionsOutsideTheDialogsLimits()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(double, expected);
+        const QByteArray from = bytesOf(dataPath("mortgage-changes.pva"));
+        const qsizetype at = from.indexOf("\"" + key.toLatin1() + "\",");
+        QVERIFY(at > 0);
+        QByteArray bytes = from;
+        bytes.replace(at, from.indexOf('\r', at) - at, item.toLatin1());
+        const QString path = fileWith("limits.pva", bytes);
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage())
+                     && l->result.message.contains("Page setup values outside the page setup's limits"),
+                 qPrintable(l->result.message));
+        const std::map<QString, double> read = {{"Scaling", l->print.Scaling},     {"MarginTop", l->print.MarginTop},
+                                                {"GridLines", l->print.GridLines}, {"RowsPerPage", l->print.RowsPerPage},
+                                                {"HeaderListIndex", l->print.HeaderListIndex}, {"PageSize", l->print.PageSize}};
+        QCOMPARE(read.at(key), expected);
     }
 
     void periodsChoiceRememberedForWeekly()

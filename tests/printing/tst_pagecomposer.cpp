@@ -71,6 +71,7 @@ private slots:
     void rowThatCannotFitStopsWithAMessage_data();
     void rowThatCannotFitStopsWithAMessage();
     void scheduleOfADocument();
+    void zeroWidthColumnsPrintAtTheGridsMinimum();
     void summaryFirstRowIsTheHeading();
 };
 
@@ -349,6 +350,24 @@ void tst_PageComposer::scheduleOfADocument()
     QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, 8, f->state.format)));
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.footerText(1), "|loan.pva|");
+}
+
+// A layout with every width 0 used to print all columns at one x, one character a line.
+void tst_PageComposer::zeroWidthColumnsPrintAtTheGridsMinimum()
+{
+    auto f = ScheduleFixture::withChanges();
+    for (auto &w : f->columns().Width)
+        w = 0;
+    ScheduleTable table(*f->doc, f->columns(), f->state.format);
+    PageSurface s;
+    QVERIFY(PageComposer(table, defaults(), s).ComposePages());
+    std::vector<int> x;
+    for (const Drawn &d : texts(s, 1))
+        if (d.op.y == texts(s, 1).front().op.y) // the heading row
+            x.push_back(d.op.x);
+    QVERIFY2(x.size() > 5, qPrintable(QString::number(x.size())));
+    for (size_t i = 1; i < x.size(); ++i)
+        QCOMPARE(x[i] - x[i - 1], ColumnProperties::kMinimumVisibleWidth);
 }
 
 void tst_PageComposer::summaryFirstRowIsTheHeading()
