@@ -4,6 +4,8 @@
 #include "loanlimits.h"
 #include "progress.h"
 
+#include <QDate>
+
 #include <cmath>
 #include <tuple>
 
@@ -80,6 +82,35 @@ void LoanDocument::CropHiddenGrids()
                 ++r;
         }
     }
+}
+
+bool LoanDocument::mayStopAChangeTable() const
+{
+    const DateValue start = GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, 0);
+    // Whether a date is the due date of a period from 1 on: the period is estimated from the
+    // calendar and checked against the engine's own dates around it.
+    auto isDue = [this](DateValue d) {
+        const QDate first = ToQDate(gdtmFirstPaymentDue), date = ToQDate(d);
+        if (!first.isValid() || !date.isValid())
+            return false;
+        const qint64 estimate = gintFreqOfInst == LoanCode::Monthly
+            ? (qint64(date.year()) - first.year()) * 12 + date.month() - first.month() + 1
+            : qint64(std::floor((d - gdtmFirstPaymentDue) / (gintFreqOfInst <= LoanCode::TwoWeeks ? 14 : 7))) + 1;
+        for (qint64 n = estimate - 1; n <= estimate + 1; ++n)
+            if (n >= 1 && n <= LoanCode::MaxPeriods + 1 && GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, qint32(n)) == d)
+                return true;
+        return false;
+    };
+    for (const ChangeTable *table : {&gridAnnualRate, &gridBasicPayment})
+        for (int r = 1; r <= table->recordCount(); ++r)
+            if (!isDue(table->date(r)) || (r > 1 && table->date(r) == table->date(r - 1)))
+                return true;
+    for (int r = 1; r <= gridLumpSum.recordCount(); ++r) {
+        const DateValue d = gridLumpSum.date(r);
+        if (d <= start || (r > 1 && d == gridLumpSum.date(r - 1) && isDue(d)))
+            return true;
+    }
+    return false;
 }
 
 void LoanDocument::Calculate(ProgressSink *progressSink)
@@ -208,7 +239,19 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
         }
     }
 
-    // Completion.
+    // Completion. The last period whose row was made: a record still waiting although the run
+    // passed its date stopped its table.
+    const qint32 last = i - 1;
+    stoppedRecords = {};
+    if (last >= 1) {
+        const DateValue lastDue = GetPaymentDate(firstDue, frequency, last);
+        if (rates.valid() && rates.date <= lastDue)
+            stoppedRecords.annualRate = rates.at;
+        if (payments.valid() && payments.date <= lastDue)
+            stoppedRecords.basicPayment = payments.at;
+    }
+    if (last >= 0 && lumps.valid() && lumps.date < GetPaymentDate(firstDue, frequency, last + 1))
+        stoppedRecords.lumpSum = lumps.at;
     gdblTotalPayments = cumPayments;
     gdblTotalInterest = cumInterest;
     const qint32 made = i - 1;

@@ -47,6 +47,18 @@ public:
     double gdblTotalInterest = 0;
     double gdblActualNumberOfPeriods = 0;
     DateValue gdtmActualLastPaymentDate = 0;
+    // The record of each change table (1..n) at which the last computation stopped applying that
+    // table, 0 when none: a rate or payment change not on a due date or on the due date of the
+    // record before it, a second lump sum on one payment date, a lump sum not after the start.
+    // The engine's cursor waits on such a record for a date that never comes, so it and every
+    // later record of its table are left out. Records dated after the loan is repaid are not
+    // counted: they fall after the end.
+    struct StoppedRecords
+    {
+        int annualRate = 0, basicPayment = 0, lumpSum = 0;
+        bool any() const { return annualRate || basicPayment || lumpSum; }
+    };
+    StoppedRecords stoppedRecords;
 
     // File identity.
     QString gstrPathName;
@@ -71,6 +83,11 @@ public:
     void ClearHiddenGrids();
     // Removes records dated before gdtmFirstPaymentDue or after gdtmLastPaymentDue.
     void CropHiddenGrids();
+
+    // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the
+    // schedule reached its date; without one no computation stops a table (the tables in date
+    // order, as the reader and every editor keep them). Reads the tables only.
+    bool mayStopAChangeTable() const;
 
     // Computes the schedule and the results. Reports SetProgressBar per period (the first 60 %
     // of the caller's span) and SetProgressBarUbound once after the periods.

@@ -937,6 +937,42 @@ bool repairPrintOptions(PrintOptions &print)
     return repaired;
 }
 
+// What the user is told of each change table the engine stops applying part-way (see
+// LoanDocument::StoppedRecords): the record, why, and that the later ones are left out. Only a
+// table holding such a record is computed for it, so opening any other file costs nothing more.
+QStringList stoppedTableNotes(LoanDocument &doc)
+{
+    if (!doc.mayStopAChangeTable())
+        return {};
+    doc.Calculate();
+    const DisplayFormat &format = doc.format();
+    const DateValue start = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, 0);
+    QStringList notes;
+    auto note = [&](const ChangeTable &table, int r, const QString &what, const QString &value, const QString &reason,
+                    const QString &later) {
+        notes << QStringLiteral("The %1 of %2 on %3 %4: the schedule leaves it and every %5 after it out.")
+                     .arg(what, value, format.FormatDate(table.date(r)), reason, later);
+    };
+    auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
+    const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
+    if (const int r = at.annualRate)
+        note(doc.gridAnnualRate, r, QStringLiteral("rate change"), format.rate3(doc.GetAnnualRate(r)),
+             sameDateAsBefore(doc.gridAnnualRate, r) ? QStringLiteral("has the due date of the rate change before it")
+                                                     : QStringLiteral("is not on a due date"),
+             QStringLiteral("rate change"));
+    if (const int r = at.basicPayment)
+        note(doc.gridBasicPayment, r, QStringLiteral("payment change"), format.currency(doc.GetBasicPayment(r)),
+             sameDateAsBefore(doc.gridBasicPayment, r) ? QStringLiteral("has the due date of the payment change before it")
+                                                       : QStringLiteral("is not on a due date"),
+             QStringLiteral("payment change"));
+    if (const int r = at.lumpSum)
+        note(doc.gridLumpSum, r, QStringLiteral("lump sum"), format.currency(doc.GetLumpSumAmount(r)),
+             doc.gridLumpSum.date(r) <= start ? QStringLiteral("is not after the loan's start")
+                                              : QStringLiteral("falls on the payment date of the lump sum before it"),
+             QStringLiteral("lump sum"));
+    return notes;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -1075,14 +1111,18 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     doc.gridBasicPayment.sortByDate();
     doc.gridLumpSum.sortByDate();
 
+    const QStringList stopped = stoppedTableNotes(doc);
+
     columns.setTitles();
     const bool columnsRepaired = repairColumns(columns);
     const bool printRepaired = repairPrintOptions(print);
 
     ReadResult result;
     QStringList notes;
-    if (reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete() || columnsRepaired || printRepaired)
+    if (reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete() || columnsRepaired || printRepaired
+        || !stopped.isEmpty())
         notes << corruptionMessage();
+    notes << stopped;
     if (columnsRepaired)
         notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
     if (printRepaired)

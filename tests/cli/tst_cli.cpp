@@ -199,6 +199,9 @@ void tst_Cli::refusals_data()
                                               << "Corruption was detected while reading this file";
     QTest::newRow("scaling of 5 %") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-scaling-5.pva"} << 1
                                     << "Page setup values outside the page setup's limits";
+    QTest::newRow("two lump sums on one payment date")
+        << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-two-lump-sums-one-date.pva"} << 1
+        << "The lump sum of $5,000.00 on 5/1/2025 falls on the payment date of the lump sum before it";
     QTest::newRow("absurd rate") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-rate-1e308.pva"} << 1
                                  << "AnnualRate: 1E+308 is outside 0 to 10.";
 }

@@ -112,6 +112,8 @@ private slots:
     void lumpSumLargerThanBalance();
     void rateAndPaymentChanges();
     void recordsOffDueDatesAreNeverApplied();
+    void stoppedRecords_data();
+    void stoppedRecords();
     void twoWeeklyDueDates();
     void longestTerm();
     void hostileTermNeverAllocatesWithoutBound_data();
@@ -315,6 +317,63 @@ void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
     QCOMPARE(doc.gridLumpSum.cell(1, 3), QString());
     QCOMPARE(doc.gridLumpSum.cell(2, 3), QString());
     QCOMPARE(doc.gridMain0.rowCount(), 302);
+}
+
+void tst_LoanDocument::stoppedRecords_data()
+{
+    // The mortgage starts 10/1/1998, is due on the 1st from 11/1/1998 and, with a lump sum of
+    // 99000 on 1/15/1999, is repaid on 2/1/1999.
+    QTest::addColumn<QList<QDate>>("rates");
+    QTest::addColumn<QList<QDate>>("lumps");
+    QTest::addColumn<bool>("repaidEarly");
+    QTest::addColumn<int>("rateStop");
+    QTest::addColumn<int>("lumpStop");
+    QTest::addColumn<bool>("mayStop");
+    using L = QList<QDate>;
+    const QDate due(1999, 5, 1), between(1999, 5, 15), start(1998, 10, 1);
+    QTest::newRow("records the engine applies") << L{due, due.addMonths(1)} << L{due, between, between} << false << 0 << 0 << false;
+    QTest::newRow("a rate change between due dates") << L{due, between, due.addMonths(2)} << L{} << false << 2 << 0 << true;
+    QTest::newRow("two rate changes on one due date") << L{due, due} << L{} << false << 2 << 0 << true;
+    QTest::newRow("a rate change on the start date") << L{start} << L{} << false << 1 << 0 << true;
+    QTest::newRow("two lump sums on one payment date") << L{} << L{due, due, between} << false << 0 << 2 << true;
+    QTest::newRow("a lump sum on the start date") << L{} << L{start, due} << false << 0 << 1 << true;
+    // After the last payment a record falls after the end: no table stops for it.
+    QTest::newRow("a rate change between due dates after the end") << L{QDate(2001, 5, 15)} << L{} << true << 0 << 0 << true;
+    QTest::newRow("two lump sums on a payment date after the end") << L{} << L{due, due} << true << 0 << 0 << true;
+}
+
+// Such records used to be left out, with every record after them, without a word.
+void tst_LoanDocument::stoppedRecords()
+{
+    QFETCH(QList<QDate>, rates);
+    QFETCH(QList<QDate>, lumps);
+    QFETCH(bool, repaidEarly);
+    QFETCH(int, rateStop);
+    QFETCH(int, lumpStop);
+    QFETCH(bool, mayStop);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    for (const QDate &d : rates)
+        addRecord(doc.gridAnnualRate, FromQDate(d), 8);
+    if (repaidEarly)
+        addRecord(doc.gridLumpSum, D(1999, 1, 15), 99000);
+    for (const QDate &d : lumps)
+        addRecord(doc.gridLumpSum, FromQDate(d), 100);
+    // A payment change on every due date of the first year, all applied.
+    for (int n = 1; n <= 12; ++n)
+        addRecord(doc.gridBasicPayment, GetPaymentDate(doc.gdtmFirstPaymentDue, 0, n), 700.42 + n);
+    doc.gridLumpSum.sortByDate();
+    QCOMPARE(doc.mayStopAChangeTable(), mayStop);
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.stoppedRecords.annualRate, rateStop);
+    QCOMPARE(doc.stoppedRecords.basicPayment, 0);
+    QCOMPARE(doc.stoppedRecords.lumpSum, lumpStop);
+    // The engine's rule stays: a stopped table applies nothing from that record on.
+    for (int r = rateStop; rateStop && r <= doc.gridAnnualRate.recordCount(); ++r)
+        QCOMPARE(doc.gridAnnualRate.cell(r, 3), QString());
+    for (int r = lumpStop; lumpStop && r <= doc.gridLumpSum.recordCount(); ++r)
+        QCOMPARE(doc.gridLumpSum.cell(r, 3), QString());
 }
 
 void tst_LoanDocument::twoWeeklyDueDates()

@@ -664,6 +664,34 @@ private slots:
         QCOMPARE(read.at(key), expected);
     }
 
+    void recordsThatStopTheirTable_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("note"); // empty: the file opens without one
+        // These used to open without a word, every later record of the table left out.
+        QTest::newRow("two lump sums on one payment date")
+            << QByteArray("\"Date\",37330") << QByteArray("\"Date\",36465")
+            << "The lump sum of $2,500.00 on 11/1/1999 falls on the payment date of the lump sum before it: the schedule "
+               "leaves it and every lump sum after it out.";
+        QTest::newRow("a rate change between due dates")
+            << QByteArray("\"Date\",36831") << QByteArray("\"Date\",36845")
+            << "The rate change of 6.500% on 11/15/2000 is not on a due date: the schedule leaves it and every rate change "
+               "after it out.";
+        QTest::newRow("a rate change after the loan's end") << QByteArray("\"Date\",36831") << QByteArray("\"Date\",50000")
+                                                            << QString();
+    }
+    void recordsThatStopTheirTable()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, note);
+        const auto l = load(variant("stopped.pva", from, to));
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, note.isEmpty() ? QString() : DocumentFile::corruptionMessage() + QLatin1Char('\n') + note);
+        QCOMPARE(l->doc.readWithNotice, !note.isEmpty());
+    }
+
     void periodsChoiceRememberedForWeekly()
     {
         const QString path = variant("weekly.pva", "\"FrequencyOfInstallment\",0\r\n", "\"FrequencyOfInstallment\",4\r\n");
