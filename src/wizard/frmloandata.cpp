@@ -3,6 +3,7 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
+#include "storableplaintextedit.h"
 #include "storabletextfilter.h"
 
 #include <QButtonGroup>
@@ -269,7 +270,7 @@ QWidget *frmLoanData::createStep2()
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setToolTip(QStringLiteral("Title"));
-    txtComments = new QPlainTextEdit;
+    txtComments = new StorablePlainTextEdit;
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setToolTip(QStringLiteral("Tip: Use Shift-Enter to go to the next line."));
     txtComments->setTabChangesFocus(true);
