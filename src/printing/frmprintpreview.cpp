@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,7 +59,7 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(target.caption);
+    setWindowTitle(previewCaption(target.caption));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,15 +72,20 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
         bar->addWidget(b);
         return b;
     };
-    cmdNext = button("cmdNext", QStringLiteral("Next"));
-    cmdPrevious = button("cmdPrevious", QStringLiteral("Previous"));
+    cmdNext = button("cmdNext", QStringLiteral("&Next"));
+    cmdPrevious = button("cmdPrevious", QStringLiteral("Pre&vious"));
     cboZoom = new QComboBox(this);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setEditable(false);
+    // The list's label names it for a screen reader (a list box reads its item as its name).
+    auto *zoomLabel = new QLabel(tr("&Zoom:"), this);
+    zoomLabel->setBuddy(cboZoom);
+    bar->addSpacing(6);
+    bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom);
-    cmdPrint = button("cmdPrint", QStringLiteral("Print..."));
-    cmdSetup = button("cmdSetup", QStringLiteral("Setup"));
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."));
+    cmdSetup = button("cmdSetup", QStringLiteral("&Setup"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -133,7 +139,15 @@ void frmPrintPreview::updateNavigation()
     const int page = m_surface.CurrentPage(), count = m_surface.PageCount();
     cmdPrevious->setEnabled(page > 1);
     cmdNext->setEnabled(page < count);
-    m_host->setStatusText(QStringLiteral("Page %1 of %2").arg(page).arg(count));
+    const QString pageText = QStringLiteral("Page %1 of %2").arg(page).arg(count);
+    m_host->setStatusText(pageText);
+    // The page area reads which page it shows.
+    m_preview->setAccessibleName(pageText);
+}
+
+QString frmPrintPreview::previewCaption(const QString &documentCaption)
+{
+    return tr("Print Preview: %1").arg(documentCaption);
 }
 
 void frmPrintPreview::next()
@@ -271,7 +285,7 @@ frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, st
     g_openPreview = preview;
     QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(target.caption);
+    sub->setWindowTitle(previewCaption(target.caption));
     sub->showMaximized();
     h.mdiArea()->setActiveSubWindow(sub);
     preview->cmdClose->setFocus();
