@@ -38,6 +38,7 @@ enum class Surface {
     MainWindowEmpty,
     DetailedView,
     SummaryView,
+    HiddenGrids,
     Comparison,
     PrintPreview,
     Help,
@@ -198,6 +199,7 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     case Surface::MainWindowEmpty: return {};
     case Surface::DetailedView: return checkWindow(m_main, false);
     case Surface::SummaryView: a.mnuViewSummary->trigger(); return checkWindow(m_main, false);
+    case Surface::HiddenGrids: a.mnuDebugGrids->trigger(); return checkWindow(m_main, false);
     case Surface::Comparison:
         m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
         return checkWindow(m_main, false);
@@ -252,6 +254,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("main window, no document") << Surface::MainWindowEmpty;
     QTest::newRow("main window, detailed view") << Surface::DetailedView;
     QTest::newRow("main window, summary view") << Surface::SummaryView;
+    QTest::newRow("main window, hidden grids") << Surface::HiddenGrids;
     QTest::newRow("comparison without changes") << Surface::Comparison;
     QTest::newRow("print preview") << Surface::PrintPreview;
     QTest::newRow("help") << Surface::Help;
