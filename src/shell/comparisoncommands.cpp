@@ -27,13 +27,19 @@ ComparisonCommands::ComparisonCommands(frmMain *main)
     m_withoutChanges->setStatusTip(QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
     connect(m_withoutChanges, &QAction::triggered, this, &ComparisonCommands::compareWithoutChanges);
-    setEnabled(false);
+    setEnabled(false, false);
 }
 
-void ComparisonCommands::setEnabled(bool documentsOpen)
+void ComparisonCommands::setEnabled(bool documentsOpen, bool documentInFront)
 {
     m_compare->setEnabled(documentsOpen);
-    m_withoutChanges->setEnabled(documentsOpen);
+    m_withoutChanges->setEnabled(documentInFront);
+}
+
+bool ComparisonCommands::inFront() const
+{
+    const QMdiSubWindow *front = m_main->mdiArea()->currentSubWindow();
+    return front && qobject_cast<ComparisonWindow *>(front->widget());
 }
 
 ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)

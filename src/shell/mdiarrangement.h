@@ -12,9 +12,10 @@ class QMdiSubWindow;
 
 namespace MdiArrangement {
 
-// Takes from a new document window's system menu the shortcuts that File > Close owns
-// (Ctrl+W, Ctrl+F4): claimed twice, neither worked.
-void prepareSubWindow(QMdiSubWindow *window);
+// Takes from the system menu of every window of the area, documents, comparisons and the
+// preview alike, the shortcuts that File > Close owns (Ctrl+W, Ctrl+F4): claimed twice, neither
+// worked. Call once; it watches the windows added later.
+void claimCloseKeys(QMdiArea *area);
 
 // Tile Horizontal (Qt::Vertical: one above the other) and Tile Vertical (Qt::Horizontal: side
 // by side): the windows that are not minimised share the area above the icons.

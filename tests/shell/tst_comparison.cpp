@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QClipboard>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,9 @@ private slots:
     void followsEditsAndCloses();
     void withoutChangesShowsTheSavings();
     void csvExportEqualsTheCommandLine();
+    void closeKeysCloseTheComparison_data();
+    void closeKeysCloseTheComparison();
+    void documentCommandsNeedADocumentInFront();
 
 private:
     // The text of a row of the comparison table in a loan's column.
@@ -180,6 +186,97 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
+}
+
+// Ctrl+W with a comparison in front printed "Ambiguous shortcut overload" (its window's system
+// menu claimed the key too) and closed nothing.
+void tst_Comparison::closeKeysCloseTheComparison_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << false;
+    QTest::newRow("Ctrl+W, maximised") << int(Qt::Key_W) << true;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << false;
+}
+
+void tst_Comparison::closeKeysCloseTheComparison()
+{
+    QFETCH(int, key);
+    QFETCH(bool, maximised);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *a = m_main->newDocument();
+    frmChild *b = m_main->newDocument();
+    QVERIFY(a && b);
+    QPointer<ComparisonWindow> w = commands()->open({a, b}, false);
+    if (maximised)
+        w->parentWidget()->showMaximized();
+    QTRY_VERIFY2(w->parentWidget()->isAncestorOf(QApplication::focusWidget()), "the keys go to the comparison");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!w, "the comparison is closed");
+    QCOMPARE(m_main->documents().size(), 2);
+    QVERIFY2(m_messages.boxes.isEmpty(), "no document was asked to close");
+}
+
+// With a comparison in front, Ctrl+L opened the lump sums dialog of the document hidden behind
+// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed.
+void tst_Comparison::documentCommandsNeedADocumentInFront()
+{
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *a = m_main->newDocument();
+    frmChild *b = m_main->newDocument();
+    QVERIFY(a && b);
+    QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
+    const MainActions &x = m_main->actions();
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
+    auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
+    auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
+    const QList<QAction *> documentCommands = {
+        x.mnuFileSave, x.mnuFileSaveAs, x.mnuFileProperties, x.mnuFilePageSetup, x.mnuFilePrintPreview,
+        x.mnuFilePrint, x.mnuFileExportPdf, exportCsv, x.mnuEditUndo, x.mnuEditCopy, x.mnuEditPaste,
+        x.mnuEditLumpSums, x.mnuViewDetails, x.mnuViewSummary, x.mnuViewTimeLeft, x.mnuViewOptions,
+        x.mnuFormatJustifyLeft, x.mnuFormatJustifyCenter, x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
+        x.mnuDebugGrids, withoutChanges};
+    const QList<QAction *> always = {x.mnuFileNew, x.mnuFileOpen, x.mnuFileClose, x.mnuFileExit, compareLoans,
+                                     x.mnuWindowCascade, x.mnuWindowTileHorizontal, x.mnuViewToolbar};
+    for (QAction *on : documentCommands)
+        QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
+
+    // No menu opened: the rules follow the window in front at once, for the keys.
+    ComparisonWindow *w = commands()->open({a, b}, false);
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget(), w);
+    for (QAction *off : documentCommands)
+        QVERIFY2(!off->isEnabled(), qPrintable(off->text() + QStringLiteral(" with a comparison in front")));
+    for (QAction *on : always)
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+
+    // The keys reach no document; a dialog opened all the same is closed, not waited on.
+    QSignalSpy lumpSums(x.mnuEditLumpSums, &QAction::triggered);
+    QSignalSpy properties(x.mnuFileProperties, &QAction::triggered);
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dismiss.start(50);
+    const int undoIndex = b->editor()->undoStack()->index();
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_main;
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_I, Qt::Key_Z, Qt::Key_A})
+        QTest::keyClick(keys, key, Qt::ControlModifier);
+    QCOMPARE(lumpSums.count(), 0);
+    QCOMPARE(properties.count(), 0);
+    QCOMPARE(b->editor()->undoStack()->index(), undoIndex);
+
+    // A document in front again: its commands come back.
+    m_main->mdiArea()->setActiveSubWindow(a->subWindow());
+    for (QAction *on : documentCommands)
+        QVERIFY2(on->isEnabled() || on == x.mnuEditUndo, qPrintable(on->text() + QStringLiteral(" with a document back in front")));
+    m_main->mdiArea()->setActiveSubWindow(b->subWindow());
+    QVERIFY2(x.mnuEditUndo->isEnabled(), "Undo follows the stack of the document in front");
 }
 
 QTEST_MAIN(tst_Comparison)
