@@ -30,6 +30,7 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     m_grid->setObjectName(QStringLiteral("gridMain1"));
     m_layout->addWidget(m_grid, 1);
     m_grid->applyScrollTrack();
+    setFocusProxy(m_grid->view()); // a window brought to the front takes the keys in its grid
 
     // The one path of a change: command, recomputation, the views refreshed.
     m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
@@ -124,6 +125,7 @@ void frmChild::setView(View view)
     const bool summary = view == View::Summary;
     m_grid->setVisible(!summary);
     m_summary->setVisible(summary);
+    setFocusProxy(summary ? m_summary->view() : m_grid->view());
     if (summary)
         m_summary->view()->setFocus();
     else if (QTableView *grid = m_grid->view())
