@@ -88,7 +88,7 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
     const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
     const qsizetype partner = documents.size() > 1 ? (currentIndex + 1) % documents.size() : -1;
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        auto *item = new QListWidgetItem(documents[i]->caption(), list);
+        auto *item = new QListWidgetItem(documents[i]->windowName(), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(i == currentIndex || i == partner ? Qt::Checked : Qt::Unchecked);
     }

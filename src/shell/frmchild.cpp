@@ -10,6 +10,7 @@
 #include "progress.h"
 #include "schedulegrid.h"
 #include "summaryview.h"
+#include "windownames.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -86,10 +87,33 @@ QSize frmChild::sizeHint() const { return {860, 440}; }
 void frmChild::setCaption(const QString &caption)
 {
     m_caption = caption;
-    QString title = caption;
-    title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
-    setWindowTitle(title + QLatin1String("[*]"));
+    QList<frmChild *> documents = m_main->documents();
+    QList<WindowNames::Window> others;
+    for (const frmChild *other : std::as_const(documents))
+        if (other != this)
+            others.append({other->m_caption, other->m_windowNumber});
+    m_windowNumber = WindowNames::freeNumber(others, caption);
+    if (!documents.contains(this))
+        documents.append(this);
+    nameWindows(documents);
     showChangedMark();
+}
+
+void frmChild::nameWindows(const QList<frmChild *> &documents)
+{
+    QList<WindowNames::Window> windows;
+    for (const frmChild *child : documents)
+        windows.append({child->m_caption, child->m_windowNumber});
+    const QStringList names = WindowNames::shownNames(windows);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        frmChild *child = documents.at(i);
+        if (child->m_windowName == names.at(i) && !child->windowTitle().isEmpty())
+            continue;
+        child->m_windowName = names.at(i);
+        QString title = names.at(i);
+        title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
+        child->setWindowTitle(title + QLatin1String("[*]"));
+    }
 }
 
 // The one place that sets the changed mark: after every change on the undo stack and every
@@ -164,4 +188,5 @@ void frmChild::closeEvent(QCloseEvent *event)
     event->accept();
     m_slotHeld = false;
     m_main->documentClosed(this);
+    nameWindows(m_main->documents()); // one left alone with its name drops its number
 }

@@ -503,7 +503,7 @@ void frmMain::updateWindowMenu()
         auto *child = qobject_cast<frmChild *>(window->widget());
         if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child ? child->caption() : window->widget()->windowTitle();
+        QString caption = child ? child->windowName() : window->widget()->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
@@ -894,7 +894,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     if (!state.blnChanged)
         return true;
     const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->caption()), kMainCaption,
+        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
         MessageSink::Icon::Information);
     if (answer == MessageSink::Answer::No)
         return true;

@@ -44,6 +44,7 @@ private slots:
     void closeKeysCloseTheComparison_data();
     void closeKeysCloseTheComparison();
     void documentCommandsNeedADocumentInFront();
+    void windowsOfOneFileAreToldApart();
 
 private:
     // The text of a row of the comparison table in a loan's column.
@@ -102,7 +103,7 @@ void tst_Comparison::followsEditsAndCloses()
     QVERIFY(a && b && c);
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
-    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled2, Untitled3"));
     // The Window menu lists it after the documents, current.
     QMenu *windowMenu = nullptr;
     for (QAction *title : m_main->menuBar()->actions())
@@ -111,7 +112,7 @@ void tst_Comparison::followsEditsAndCloses()
     QVERIFY(windowMenu);
     emit windowMenu->aboutToShow();
     QAction *listed = windowMenu->actions().last();
-    QCOMPARE(listed->text(), QStringLiteral("&4 Comparison"));
+    QCOMPARE(listed->text(), QStringLiteral("&4 Comparison: Untitled1, Untitled2, Untitled3"));
     QVERIFY(listed->isChecked());
     const QString before = cell(w, QStringLiteral("Interest Paid"), 1);
     QCOMPARE(cell(w, QStringLiteral("Interest Paid Difference"), 1), QStringLiteral("$0.00"));
@@ -277,6 +278,47 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
         QVERIFY2(on->isEnabled() || on == x.mnuEditUndo, qPrintable(on->text() + QStringLiteral(" with a document back in front")));
     m_main->mdiArea()->setActiveSubWindow(b->subWindow());
     QVERIFY2(x.mnuEditUndo->isEnabled(), "Undo follows the stack of the document in front");
+}
+
+// Two windows of one file both read "mortgage.pva", in their title bars, the Window menu and
+// the comparison of the two, and every comparison was "Comparison".
+void tst_Comparison::windowsOfOneFileAreToldApart()
+{
+    const QString file = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
+    m_main->OpenFilePath(file);
+    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->OpenFilePath(file);
+    const QList<frmChild *> docs = m_main->documents();
+    QCOMPARE(docs.size(), 3);
+    QStringList titles;
+    for (frmChild *child : docs)
+        titles << child->subWindow()->windowTitle();
+    QCOMPARE(titles, QStringList({"personal-loan.pva:1[*]", "mortgage-changes.pva[*]", "personal-loan.pva:2[*]"}));
+    QCOMPARE(docs.first()->caption(), QStringLiteral("personal-loan.pva")); // what printing shows
+
+    ComparisonWindow *w = commands()->open(docs, false);
+    QCOMPARE(w->parentWidget()->windowTitle(),
+             QStringLiteral("Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"));
+    QCOMPARE(w->view()->table()->horizontalHeaderItem(2)->text(), QStringLiteral("personal-loan.pva:2"));
+    QMenu *windowMenu = nullptr;
+    for (QAction *title : m_main->menuBar()->actions())
+        if (title->text() == QStringLiteral("&Window"))
+            windowMenu = title->menu();
+    emit windowMenu->aboutToShow();
+    QStringList listed;
+    for (QAction *item : windowMenu->actions())
+        if (item->isCheckable())
+            listed << item->text();
+    QCOMPARE(listed, QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",
+                                  "&4 Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"}));
+
+    // The first closed, the other is alone with its name again; a third opened takes number 1.
+    closeWithoutSaving(docs.first());
+    QCOMPARE(docs.last()->subWindow()->windowTitle(), QStringLiteral("personal-loan.pva[*]"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: mortgage-changes.pva, personal-loan.pva"));
+    m_main->OpenFilePath(file);
+    QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
+    QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
 }
 
 QTEST_MAIN(tst_Comparison)
