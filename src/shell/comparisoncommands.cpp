@@ -4,6 +4,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "loancomparison.h"
+#include "mdiarrangement.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -49,11 +50,9 @@ ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, b
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(m_main->windowIcon());
     connect(comparison, &ComparisonWindow::emptied, window, &QMdiSubWindow::close);
-    // The whole table and a chart below it, within the main window's client area.
-    const QSize wanted = comparison->sizeHint().expandedTo(QSize(560, 0)) + QSize(0, 320);
-    window->resize(wanted.boundedTo(m_main->mdiArea()->size()));
     window->show();
-    m_main->mdiArea()->setActiveSubWindow(window);
+    // The whole table and the chart below it, inside the area.
+    MdiArrangement::presentNewWindow(m_main->mdiArea(), window);
     return comparison;
 }
 

@@ -35,6 +35,8 @@ QList<frmChild *> ComparisonWindow::documents() const
     return out;
 }
 
+QSize ComparisonWindow::sizeHint() const { return m_view->sizeHint(); }
+
 void ComparisonWindow::documentGone()
 {
     m_documents.removeAll(QPointer<frmChild>());

@@ -28,6 +28,8 @@ public:
     bool withoutChanges() const { return m_withoutChanges; }
 
     void refresh();
+    // The whole table and the chart: what the view asks, not the scroll area's bounded hint.
+    QSize sizeHint() const override;
 
 signals:
     // Too few loans are left to compare: the window is to close.

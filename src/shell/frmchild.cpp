@@ -14,8 +14,12 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main)
     : m_state(state), m_main(main), m_slot(slot), m_doc(std::move(doc))
@@ -82,7 +86,18 @@ DocumentGrid *frmChild::VisibleGrid() const
     return m_grid;
 }
 
-QSize frmChild::sizeHint() const { return {860, 440}; }
+QSize frmChild::sizeHint() const
+{
+    // Once the grid is filled: as wide as its visible columns and the scroll bar beside them.
+    QSize hint(860, 440);
+    if (const QTableView *view = m_grid->view(); view && m_grid->isFilled()) {
+        const QHeaderView *rows = view->verticalHeader();
+        const int columns = view->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->width())
+            + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+        hint.setWidth(std::max(columns, 480));
+    }
+    return hint;
+}
 
 void frmChild::setCaption(const QString &caption)
 {

@@ -74,6 +74,7 @@ public:
     void setCloseWithoutPrompt(bool on) { m_closeWithoutPrompt = on; }
     bool closeWithoutPrompt() const { return m_closeWithoutPrompt; }
 
+    // The default size of a new window; once computed, as wide as the grid's visible columns.
     QSize sizeHint() const override;
 
 signals:

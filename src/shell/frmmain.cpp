@@ -723,7 +723,7 @@ frmChild *frmMain::newDocument()
     child->grid()->setRedraw(true);
     SetToolbar();
     registry.SetPageOptionDefault(slot);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -788,7 +788,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     child->recompute(*this);
     child->grid()->setRedraw(true);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 

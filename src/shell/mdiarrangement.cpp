@@ -1,5 +1,7 @@
 #include "mdiarrangement.h"
 
+#include "windowplacement.h"
+
 #include <QAction>
 #include <QChildEvent>
 #include <QMdiArea>
@@ -167,6 +169,18 @@ void bringToFront(QMdiArea *area, QMdiSubWindow *window)
     window->raise();
     if (QWidget *content = window->widget())
         content->setFocus(Qt::OtherFocusReason);
+}
+
+void presentNewWindow(QMdiArea *area, QMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    if (QWidget *content = window->widget(); content && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const QSize frame = window->size() - window->contentsRect().size(); // title bar and borders
+        const QRect wanted(window->pos(), content->sizeHint() + frame);
+        window->setGeometry(WindowPlacement::fitInto(wanted, area->viewport()->rect()));
+    }
+    bringToFront(area, window);
 }
 
 Snapshot::Snapshot(QMdiArea *area) : m_area(area), m_active(area->activeSubWindow())

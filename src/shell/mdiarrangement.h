@@ -31,6 +31,10 @@ void showChosen(QMdiArea *area, QMdiSubWindow *window);
 // A window just opened: active, on top and focused, so that it stays in front when the main
 // window gets the focus back from a dialog.
 void bringToFront(QMdiArea *area, QMdiSubWindow *window);
+// A window just opened, in its normal state: as large as its content asks (sizeHint) where the
+// area has room, and moved where needed so that it lies inside the area; then brought to the
+// front. A maximised or minimised window is only brought to the front.
+void presentNewWindow(QMdiArea *area, QMdiSubWindow *window);
 
 // The state, geometry and stacking of every window and the active one, to put back.
 class Snapshot

@@ -45,6 +45,8 @@ private slots:
     void closeKeysCloseTheComparison();
     void documentCommandsNeedADocumentInFront();
     void windowsOfOneFileAreToldApart();
+    void comparisonOpensInsideTheArea_data();
+    void comparisonOpensInsideTheArea();
 
 private:
     // The text of a row of the comparison table in a loan's column.
@@ -319,6 +321,48 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     m_main->OpenFilePath(file);
     QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
     QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
+}
+
+// A comparison opened partly outside the area: its right side and the chart were cut off (the
+// last year label read "205C").
+void tst_Comparison::comparisonOpensInsideTheArea_data()
+{
+    QTest::addColumn<int>("loans");
+    QTest::addColumn<int>("before"); // comparisons already open
+    QTest::addColumn<QSize>("mainSize");
+    QTest::newRow("two loans") << 2 << 0 << QSize(780, 560);
+    QTest::newRow("four loans, after two comparisons") << 4 << 2 << QSize(780, 560);
+    QTest::newRow("a small main window: the whole area") << 3 << 1 << QSize(420, 320);
+}
+
+void tst_Comparison::comparisonOpensInsideTheArea()
+{
+    QFETCH(int, loans);
+    QFETCH(int, before);
+    QFETCH(QSize, mainSize);
+    m_main->resize(mainSize);
+    QList<frmChild *> docs;
+    for (int i = 0; i < loans; ++i)
+        docs << m_main->newDocument();
+    for (int i = 0; i < before; ++i)
+        commands()->open(docs.mid(0, 2), false);
+    ComparisonWindow *w = commands()->open(docs, false);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *window = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    const QRect area = m_main->mdiArea()->viewport()->rect();
+    const QRect g = window->geometry();
+    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                              .arg(area.width()).arg(area.height())));
+    // Where the area has room, the whole table shows without scrolling.
+    const QSize wanted = w->view()->sizeHint();
+    const QSize shown = w->size();
+    if (wanted.width() + 20 <= area.width())
+        QVERIFY2(shown.width() >= wanted.width(),
+                 qPrintable(QStringLiteral("%1 wide for a table and chart of %2").arg(shown.width()).arg(wanted.width())));
+    else
+        QCOMPARE(g.width(), area.width());
+    QVERIFY2(w->view()->table()->minimumWidth() <= wanted.width(), "the size asked for holds the table");
 }
 
 QTEST_MAIN(tst_Comparison)

@@ -12,11 +12,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -72,6 +74,8 @@ private slots:
     void placementInsideTheScreen();
     void arrowKeysMoveInTheGridAtOnce_data();
     void arrowKeysMoveInTheGridAtOnce();
+    void newWindowShowsItsColumns_data();
+    void newWindowShowsItsColumns();
 
 private:
     void restart();
@@ -482,6 +486,40 @@ void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
     const int row = grid->currentIndex().row();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QVERIFY2(grid->currentIndex().row() > row, qPrintable(QStringLiteral("row %1 stays current").arg(row)));
+}
+
+// A document opened at the same small size whatever the room (5 of 13 columns in sight, even
+// in a maximised main window).
+void tst_DocumentWindows::newWindowShowsItsColumns_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QSize>("mainSize");
+    QTest::newRow("opened, room for every column") << "open" << QSize(1500, 800);
+    QTest::newRow("new, room for every column") << "new" << QSize(1500, 800);
+    QTest::newRow("opened, small main window") << "open" << QSize(600, 420);
+}
+
+void tst_DocumentWindows::newWindowShowsItsColumns()
+{
+    QFETCH(QString, how);
+    QFETCH(QSize, mainSize);
+    m_main->resize(mainSize);
+    QCoreApplication::processEvents();
+    frmChild *child = how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+    QVERIFY(child);
+    QCoreApplication::processEvents();
+    const QRect area = this->area()->viewport()->rect();
+    const QRect g = child->subWindow()->geometry();
+    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                              .arg(area.width()).arg(area.height())));
+    QTableView *grid = child->grid()->view();
+    if (mainSize.width() >= 1400)
+        QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 px of columns in a grid %2 wide")
+                                .arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
+    else
+        QCOMPARE(g.width(), area.width());
 }
 
 QTEST_MAIN(tst_DocumentWindows)
