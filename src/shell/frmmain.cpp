@@ -753,6 +753,16 @@ void frmMain::OpenFilePath(const QString &path)
     UpdateRecentFiles(path, gblnOpenFailed);
 }
 
+void frmMain::openHandedOver(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        OpenFilePath(path);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 frmChild *frmMain::OpenDocumentFile(const QString &path)
 {
     gblnOpenFailed = false;
