@@ -152,6 +152,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
     ComparisonWindow *w = commands()->open({a}, true);
     QCOMPARE(w->view()->table()->columnCount(), 2);
     QCOMPARE(w->view()->table()->horizontalHeaderItem(1)->text(), a->caption() + QStringLiteral(" without changes"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled1 without changes"));
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc());
     QCOMPARE(cell(w, QStringLiteral("Interest Saved"), 0),
              m_state->format.currency(plain.gdblTotalInterest - a->doc().gdblTotalInterest));
