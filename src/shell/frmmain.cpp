@@ -545,12 +545,13 @@ void frmMain::readSettings()
     auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
     // A placement from a screen that is gone, or larger than this one, opens inside the screen
     // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit.
-    // With none stored (a first start) it opens over most of the screen.
+    // when it does not fit. With none stored (a first start) the window takes most of the screen.
     const WindowPlacement first;
-    const QRect placed = !m_settings->hasStoredPlacement() ? ScreenFit::firstStartGeometry(this) : ScreenFit::restoredGeometry(
-        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    const QRect placed = !m_settings->hasStoredPlacement()
+        ? ScreenFit::firstStartGeometry(this)
+        : ScreenFit::restoredGeometry(
+              this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+              QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
     move(placed.topLeft());
     resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
