@@ -492,7 +492,13 @@ void frmLoanData::showModel()
         QAccessibleEvent renamed(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
     }
-    m_steps->setCurrentIndex(m.step() - 1);
+    if (m_steps->currentIndex() != m.step() - 1) {
+        // The new step's field is its panel's focus before the panel shows, so that the focus
+        // goes straight to it (without it, the focus stops on Back on its way, and a reader
+        // says "Back" first).
+        stepFocusWidget()->setFocus();
+        m_steps->setCurrentIndex(m.step() - 1);
+    }
     cmdBack->setEnabled(m.backEnabled());
     cmdNext->setText(m.nextCaption());
     cmdNext->setEnabled(m.nextEnabled());
@@ -532,16 +538,19 @@ void frmLoanData::showModel()
     }
 }
 
-void frmLoanData::SetStepFocus()
+QWidget *frmLoanData::stepFocusWidget() const
 {
     switch (m_model.stepFocus()) {
-    case LoanWizardModel::Focus::Compounding: cboCompounding->setFocus(); break;
-    case LoanWizardModel::Focus::Title: txtTitle->setFocus(); break;
-    case LoanWizardModel::Focus::LoanAmount: m_numeric[size_t(Field::LoanAmount)]->setFocus(); break;
-    case LoanWizardModel::Focus::AnnualRate: m_numeric[size_t(Field::AnnualRate)]->setFocus(); break;
-    case LoanWizardModel::Focus::FirstPaymentDue: dtpFirstPaymentDue->setFocus(); break;
+    case LoanWizardModel::Focus::Compounding: return cboCompounding;
+    case LoanWizardModel::Focus::Title: return txtTitle;
+    case LoanWizardModel::Focus::LoanAmount: return m_numeric[size_t(Field::LoanAmount)];
+    case LoanWizardModel::Focus::AnnualRate: return m_numeric[size_t(Field::AnnualRate)];
+    case LoanWizardModel::Focus::FirstPaymentDue: return dtpFirstPaymentDue;
     }
+    return cboCompounding;
 }
+
+void frmLoanData::SetStepFocus() { stepFocusWidget()->setFocus(); }
 
 void frmLoanData::cmdNext_Click()
 {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -323,12 +324,18 @@ void TestFrmLoanData::stepChangeIsAnnounced()
     frmLoanData dialog(doc, false, QStringLiteral("0"));
     showActive(&dialog);
     QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 1 of 4 / Step 1 of 4 / Semi-Annually (Canada)"));
-    clickNext(&dialog);
-    QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:"));
-    clickNext(&dialog);
-    QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 3 of 4 / Step 3 of 4 / Loan Amount:"));
-    clickBack(&dialog);
-    QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:"));
+    // From the keyboard, the focus goes straight to the new step's field: it used to stop on
+    // Back on its way, and a reader said "Back" first.
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:")); // a key clicks after a flash
+    QCOMPARE(focusMoves.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 3 of 4 / Step 3 of 4 / Loan Amount:"));
+    QCOMPARE(focusMoves.count(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:"));
+    QCOMPARE(focusMoves.count(), 3);
     dialog.reject();
 }
 
