@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -107,22 +105,23 @@ QString plainDecimal(double value, int digits)
         return QStringLiteral("0");
     if (value == std::floor(value) && std::fabs(value) < std::pow(10.0, digits))
         return QString::number(qint64(value));
+    // std::to_chars, unlike printf, never follows the process locale: a period in every locale.
     char buf[64];
     // Round to the significant digits first, then decide between fixed and exponent form.
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    char *end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
+    const char *e = std::find(buf, end, 'e');
+    const char *exponentStart = e + 1 < end && e[1] == '+' ? e + 2 : e + 1;
+    int exponent = 0;
+    std::from_chars(exponentStart, end, exponent);
     std::string s;
     if (exponent >= -5 && exponent < digits) {
-        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, digits - 1 - exponent), value);
-        s = buf;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(0, digits - 1 - exponent)).ptr;
+        s.assign(buf, end);
         stripZeros(s);
     } else {
-        std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
-        s = buf;
-        const auto e = s.find('E');
-        std::string mantissa = s.substr(0, e);
+        std::string mantissa(static_cast<const char *>(buf), e);
         stripZeros(mantissa);
-        s = mantissa + s.substr(e);
+        s = mantissa + 'E' + std::string(e + 1, static_cast<const char *>(end));
     }
     return QString::fromLatin1(s.c_str());
 }

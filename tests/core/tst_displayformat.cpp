@@ -233,6 +233,8 @@ void tst_DisplayFormat::plainDecimal_data()
     QTest::newRow("tiny uses exponent") << 1.5e-7 << 15 << "1.5E-07";
     QTest::newRow("rounding carries") << 9.9999999999999999 << 15 << "10";
     QTest::newRow("whole single beyond 7 digits") << 12345678.0 << 7 << "1.234568E+07";
+    QTest::newRow("rounding carries into exponent form") << 999999999999999.9 << 15 << "1E+15";
+    QTest::newRow("negative fraction") << -0.125 << 15 << "-0.125";
 }
 
 void tst_DisplayFormat::plainDecimal()
