@@ -144,6 +144,54 @@ const QStringList &DisplayFormat::dateFormats()
     return formats;
 }
 
+QString DisplayFormat::localeDateFormat(const QLocale &locale)
+{
+    // The fields of the short form ("dd.MM.yy": d 2, M 2, y 2, separator '.') in their order.
+    struct Shape
+    {
+        QString order;
+        qsizetype day = 0, month = 0;
+        QChar separator;
+    };
+    auto shapeOf = [](const QString &format) {
+        Shape s;
+        for (qsizetype i = 0; i < format.size();) {
+            const QChar c = format[i];
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !s.order.contains(c)) {
+                s.order += c;
+                if (c == QLatin1Char('d'))
+                    s.day = run;
+                else if (c == QLatin1Char('M'))
+                    s.month = run;
+            } else if (s.order.size() == 1 && s.separator.isNull() && !c.isLetter() && !c.isSpace()) {
+                s.separator = c;
+            }
+            i += run;
+        }
+        if (s.separator != QLatin1Char('-'))
+            s.separator = QLatin1Char('/');
+        return s;
+    };
+    const Shape wanted = shapeOf(withCurrencyFallback(locale).dateFormat(QLocale::ShortFormat));
+    QString best = QString::fromLatin1(kDefaultDateFormat);
+    int bestScore = -1;
+    for (const QString &f : dateFormats()) {
+        const Shape s = shapeOf(f);
+        if (s.order != wanted.order)
+            continue;
+        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8 + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
+            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2 + (s.separator == wanted.separator);
+        if (score > bestScore) {
+            best = f;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
 void DisplayFormat::setLocale(const QLocale &locale)
 {
     m_locale = withCurrencyFallback(locale);
@@ -423,6 +471,29 @@ std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const
         d = QDate::fromString(t, Qt::ISODate);
     if (!d.isValid())
         d = m_locale.toDate(t, QLocale::ShortFormat);
+    if (!d.isValid())
+        return std::nullopt;
+    return Functions::FromQDate(d);
+}
+
+std::optional<DateValue> DisplayFormat::readDate(const QString &text) const
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) {
+        // A single d or M reads one or two digits: the display format with its leading zeros made
+        // optional (MMM, the month's name, stays).
+        QString relaxed;
+        for (qsizetype i = 0; i < m_dateFormat.size();) {
+            const QChar c = m_dateFormat[i];
+            qsizetype run = 1;
+            while (i + run < m_dateFormat.size() && m_dateFormat[i + run] == c)
+                ++run;
+            relaxed += (c == QLatin1Char('d') || c == QLatin1Char('M')) && run == 2 ? QString(c) : m_dateFormat.mid(i, run);
+            i += run;
+        }
+        d = m_locale.toDate(t, relaxed);
+    }
     if (!d.isValid())
         return std::nullopt;
     return Functions::FromQDate(d);

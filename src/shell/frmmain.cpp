@@ -20,6 +20,7 @@
 #include "messageboxsink.h"
 #include "printcommands.h"
 #include "frmtimeleft.h"
+#include "functions.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
 #include "optionscommand.h"
@@ -426,15 +427,18 @@ void frmMain::createStatusBar()
     m_statusBar->addWidget(m_progressBar, 1);
 
     // The date and time panels keep themselves current.
-    auto tick = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_datePanel->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-        m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
-    };
-    tick();
+    showClock();
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, tick);
+    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
     clock->start(1000);
+}
+
+// Today in the display date format, as the schedule shows its dates.
+void frmMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
+    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void frmMain::updateMenus()
@@ -523,6 +527,8 @@ void frmMain::startUp(const QString &commandLinePath)
 {
     readSettings();
     m_settings->readDisplaySettings(m_state);
+    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
+    showClock();
     show();
     RefreshRecentFilesMenu();
     SetToolbar();

@@ -128,6 +128,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void showClock();
     void readSettings();
     void writePlacement();
 

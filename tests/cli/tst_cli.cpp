@@ -146,18 +146,28 @@ void tst_Cli::summaryChart()
 
 void tst_Cli::timeLeft_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expected");
     // After the first payment the balance is 1102.72 at 0.5 % a month with 103.28 a month.
-    QTest::newRow("ISO date of a payment") << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
-    QTest::newRow("display format") << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("ISO date of a payment") << carLoan << "C" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("display format") << carLoan << "C" << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    // The date format of the user's locale: in en_GB 1/8/2024 used to be 8 January, which no
+    // row of the example mortgage falls on.
+    QTest::newRow("en_GB, 1 August") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva") << "en_GB.UTF-8" << "1/8/2024"
+                                     << "Payments Left:\t299\nYears Left:\t24 Years 11 Months \nLast Payment Due:\t01/07/2049\n";
+    QTest::newRow("en_GB, ISO date") << carLoan << "en_GB.UTF-8" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t15/12/1999\n";
+    QTest::newRow("fr_CA, its display format without leading zeros") << carLoan << "fr_CA.UTF-8" << "1999-1-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t1999-12-15\n";
 }
 
 void tst_Cli::timeLeft()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, lang);
     QFETCH(QString, date);
     QFETCH(QString, expected);
-    const Run r = cli({QStringLiteral("time-left"), carLoan, QStringLiteral("--date"), date});
+    const Run r = cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
