@@ -766,6 +766,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
         if (!result.message.isEmpty())
             m_messages->message(result.message, applicationTitle());
         gblnOpenFailed = true;
+        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
         return nullptr;
     }
 
@@ -943,9 +944,10 @@ void frmMain::documentClosed(frmChild *child)
 
 void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
 {
+    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, openFailed);
+    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }
