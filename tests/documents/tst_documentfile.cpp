@@ -125,6 +125,7 @@ private slots:
             << dataPath("weekly-landscape.pva");
         QTest::newRow("example mortgage") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva");
         QTest::newRow("example personal loan") << QStringLiteral(PRENTIVA_EXAMPLES "/personal.pva");
+        QTest::newRow("a withdrawal: negative lump sum") << variant(QStringLiteral("withdrawal.pva"), "\"Amount\",2500\r", "\"Amount\",-2500.5\r");
     }
     void roundTrip()
     {
@@ -135,11 +136,14 @@ private slots:
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, QString());
         QCOMPARE(l->resaved(), original);
-        // The same bytes whatever the user's locale: the change tables hold locale texts.
-        const DisplayFormat german(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("dd.MM.yyyy"));
-        const auto g = load(path, german);
-        QCOMPARE(g->result.status, Status::Ok);
-        QCOMPARE(g->resaved(), original);
+        // The same bytes whatever the user's locale: the change tables hold locale texts. In
+        // Arabic and Persian a negative amount could not be read back, so the file was refused.
+        for (const char *name : {"de_DE", "sv_SE", "ar_EG", "fa_IR"}) {
+            const DisplayFormat user{QLocale(QLatin1String(name))};
+            const auto g = load(path, user);
+            QVERIFY2(g->result.message.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + g->result.message));
+            QVERIFY2(g->resaved() == original, name);
+        }
         // Nor does the process locale count: every file used to be refused under a decimal comma
         // ("CMHC: 3,10000000000000 is outside 0 to 1000").
         {
