@@ -3,6 +3,7 @@
 #include "messagesink.h"
 #include "numericedit.h"
 #include "pagesetupmodel.h"
+#include "radiotabstop.h"
 #include "windowplacement.h"
 
 #include <QCheckBox>
@@ -326,6 +327,7 @@ void frmPageSetup::ShowPageOptions()
 {
     const PrintOptions &o = m_model.pending();
     (o.Orientation == -1 ? optPortrait : optLandscape)->setChecked(true);
+    RadioTabStop::onChecked({optPortrait, optLandscape});
     fpScaling->setValue(double(o.Scaling));
     cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
     fpMarginTop->setValue(double(o.MarginTop));

@@ -3,6 +3,7 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
+#include "radiotabstop.h"
 #include "storabletextfilter.h"
 
 #include <QAccessible>
@@ -505,6 +506,7 @@ void frmLoanData::showModel()
 
     OptionPersonalLoan->setChecked(m.values().mintLoanType == LoanCode::Personal);
     OptionMortgageLoan->setChecked(m.values().mintLoanType == LoanCode::Mortgage);
+    RadioTabStop::onChecked({OptionPersonalLoan, OptionMortgageLoan});
     setItems(cboCompounding, m.compoundingItems());
     cboCompounding->setCurrentIndex(m.compoundingIndex());
 

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMetaEnum>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
@@ -376,6 +377,13 @@ QStringList checkTabOrder(QWidget *window)
             continue;
         }
         stays = 0;
+        if (auto *radio = qobject_cast<const QRadioButton *>(next); radio && !radio->isChecked()) {
+            // Tab enters a group of radio buttons on the checked one, as it is the choice made.
+            for (const QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+                if (other->isChecked() && other->autoExclusive())
+                    findings << QStringLiteral("unchecked stop: Tab enters the group on %1, not on the checked %2")
+                                    .arg(caption(radio), caption(other));
+        }
         if (next == start)
             break;
         if (reached.contains(next)) {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QToolButton>
 #include <QTabWidget>
@@ -71,6 +72,7 @@ enum class Fault {
     UndescribedChart,
     ListTrapsTab,
     UnreachableResult,
+    TabOnUncheckedRadio,
     DuplicateAccessKey,
     LabelWithoutKey,
     ButtonWithoutKey,
@@ -319,6 +321,7 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
     QTest::newRow("a chart without a description") << Fault::UndescribedChart << QStringLiteral("undescribed chart:") << QString();
     QTest::newRow("a table that keeps Tab") << Fault::ListTrapsTab << QStringLiteral("Tab trapped:") << QStringLiteral("not reached:");
     QTest::newRow("a result Tab cannot reach") << Fault::UnreachableResult << QStringLiteral("not reached:") << QString();
+    QTest::newRow("Tab stops on the unchecked radio button") << Fault::TabOnUncheckedRadio << QStringLiteral("unchecked stop:") << QString();
     QTest::newRow("one key for two fields") << Fault::DuplicateAccessKey << QStringLiteral("duplicate key:") << QString();
     QTest::newRow("a label without a key") << Fault::LabelWithoutKey << QStringLiteral("no access key:") << QString();
     QTest::newRow("a button without a key") << Fault::ButtonWithoutKey << QStringLiteral("no access key:") << QString();
@@ -374,6 +377,17 @@ void tst_Accessibility::checkerFindsPlantedFault()
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::NoFocus);
         form->addRow(QStringLiteral("Payment:"), result);
+        break;
+    }
+    case Fault::TabOnUncheckedRadio: {
+        auto *group = new QWidget;
+        auto *rows = new QFormLayout(group);
+        auto *first = new QRadioButton(QStringLiteral("&Weekly"));
+        auto *second = new QRadioButton(QStringLiteral("M&onthly"));
+        rows->addRow(first);
+        rows->addRow(second);
+        second->setChecked(true);
+        form->addRow(group);
         break;
     }
     case Fault::DuplicateAccessKey: form->addRow(QStringLiteral("&All:"), new QLineEdit); break;
