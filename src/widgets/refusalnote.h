@@ -1,0 +1,13 @@
+#pragma once
+// How a box shows that it refused what was typed or pasted: it stays as it was, the computer
+// beeps, and a short note under the box says what it takes. Number and date boxes share it, so
+// a refused character is never lost without a sign.
+#include <QString>
+
+class QWidget;
+
+namespace RefusalNote {
+
+void show(QWidget *box, const QString &note);
+
+} // namespace RefusalNote
