@@ -9,9 +9,9 @@
 #include <array>
 
 class LoanDocument;
+class DateEdit;
 class NumericEdit;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -76,5 +76,5 @@ private:
     std::array<QLineEdit *, LoanWizardModel::kFieldCount> m_display{};
     QComboBox *cboAmortUnit = nullptr, *cboFreqOfInst = nullptr, *cboPeriodsPerYear = nullptr;
     std::array<QToolButton *, 4> m_arrows{};
-    QDateEdit *dtpFirstPaymentDue = nullptr;
+    DateEdit *dtpFirstPaymentDue = nullptr;
 };
