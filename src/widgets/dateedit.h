@@ -44,6 +44,10 @@ public:
     QCalendarWidget *calendarWidget();
     void showCalendar();
 
+    // What Enter does: a whole date in the range shows in the display format and true is
+    // returned; any other text stays and the note under the box says why it is refused.
+    bool commit();
+
     // The reading rules of the box as it stands.
     DateEntry entry() const;
     // The last note shown under the box ("Type a date from ... to ...").
@@ -69,9 +73,6 @@ private:
     void onTextEdited();
     void setHeld(QDate date);
     void showDate();
-    // Enter or leaving the box: a whole date shows in the display format; any other text stays
-    // and the note says why it is refused. False when the text is refused.
-    bool commit();
     void refuse(const QString &note);
     void calendarChose(QDate date);
 
