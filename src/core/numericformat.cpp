@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QString grouping(const QLocale &locale)
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.groupSeparator();
+}
+
+} // namespace
+
 double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
 
 bool NumericFormat::inRange(double value) const { return std::isfinite(value) && value >= minimum && value <= maximum; }
@@ -62,7 +73,7 @@ NumericFormat::Typing NumericFormat::checkTyping(const QString &text, const QLoc
             continue;
         }
         if (!text[i].isDigit())
-            return Typing::Character;
+            return grouping(locale) == QString(text[i]) ? Typing::GroupSeparator : Typing::Character;
         if (digitsAfterPoint >= 0 && ++digitsAfterPoint > decimals)
             return Typing::Decimals;
     }
@@ -100,6 +111,11 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
                                : tr("Type a whole number: digits only.");
         return minimum < 0 ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
                            : tr("Type digits and the decimal sign %1 only.").arg(point);
+    case Typing::GroupSeparator:
+        if (shown > 0)
+            return tr("The decimal sign here is %1; \u201C%2\u201D groups digits, and is not typed.")
+                .arg(point, grouping(locale));
+        return tr("Type a whole number without \u201C%1\u201D.").arg(grouping(locale));
     case Typing::SecondPoint:
         return tr("The number already has its decimal sign %1.").arg(point);
     case Typing::Decimals:
@@ -119,9 +135,7 @@ bool NumericFormat::isDecimalSign(QChar c, const QLocale &locale)
         return true;
     if (c != QLatin1Char('.') && c != QLatin1Char(','))
         return false;
-    QLocale grouped = locale;
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    return grouped.groupSeparator() != QString(c);
+    return grouping(locale) != QString(c);
 }
 
 QString NumericFormat::withLocaleDecimalSign(const QString &text, const QLocale &locale)

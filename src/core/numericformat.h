@@ -30,7 +30,8 @@ struct NumericFormat
     // What typing leaves in a box, and why a text is refused.
     enum class Typing {
         Accepted,
-        Character,     // a character the box does not take (a letter, a group separator, a sign)
+        Character,     // a character the box does not take (a letter, a space, a sign)
+        GroupSeparator, // the locale's digit grouping sign, typed for a decimal sign perhaps
         SecondPoint,   // a second decimal sign
         Decimals,      // more decimals than the field keeps
         AboveMaximum,

@@ -133,6 +133,16 @@ void DateEdit::onTextEdited()
 
 bool DateEdit::commit()
 {
+    if (!takeText())
+        return false;
+    // Taken: the next date typed replaces this one.
+    selectAll();
+    m_fresh = true;
+    return true;
+}
+
+bool DateEdit::takeText()
+{
     const DateEntry e = entry();
     const DateEntry::Result read = e.read(text());
     if (read.status == DateEntry::Status::Date) {
@@ -260,7 +270,7 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     m_fresh = false;
     m_clickFocus = false;
     if (!isReadOnly())
-        commit();
+        takeText();
 }
 
 void DateEdit::mousePressEvent(QMouseEvent *event)

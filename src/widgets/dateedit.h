@@ -44,8 +44,9 @@ public:
     QCalendarWidget *calendarWidget();
     void showCalendar();
 
-    // What Enter does: a whole date in the range shows in the display format and true is
-    // returned; any other text stays and the note under the box says why it is refused.
+    // What Enter does: a whole date in the range shows in the display format, selected so that
+    // the next date typed replaces it, and true is returned; any other text stays and the note
+    // under the box says why it is refused.
     bool commit();
 
     // The reading rules of the box as it stands.
@@ -73,6 +74,8 @@ private:
     void onTextEdited();
     void setHeld(QDate date);
     void showDate();
+    // Leaving the box: commit() without selecting.
+    bool takeText();
     void refuse(const QString &note);
     void calendarChose(QDate date);
 

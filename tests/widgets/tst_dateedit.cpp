@@ -105,6 +105,10 @@ void tst_DateEdit::typingAWholeDate()
     QTest::keyClick(b.box, Qt::Key_Return);
     QCOMPARE(b.box->text(), shown);
     QCOMPARE(b.box->date(), date);
+    // Taken by Enter, the date is replaced by the next one typed.
+    const QDate next(2028, 1, 2);
+    QTest::keyClicks(b.box, QLocale(QStringLiteral("en_US")).toString(next, format));
+    QCOMPARE(b.box->date(), next);
 }
 
 void tst_DateEdit::refusedDates_data()

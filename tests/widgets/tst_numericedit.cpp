@@ -68,25 +68,27 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("text");   // what stays in the box
-        QTest::addColumn<bool>("refused");   // a key or the paste was refused with a note
-        QTest::newRow("en_US: 5.25") << "en_US" << "5.25" << "" << "5.25" << false;
-        QTest::newRow("en_US: a comma groups digits, refused") << "en_US" << "5," << "" << "5" << true;
+        QTest::addColumn<QString>("note");   // empty: nothing refused; else a part of the note
+        const QString comma = QString::fromUtf8("“,”"), period = QString::fromUtf8("“.”");
+        QTest::newRow("en_US: 5.25") << "en_US" << "5.25" << "" << "5.25" << "";
+        QTest::newRow("en_US: a comma groups digits, refused") << "en_US" << "5," << "" << "5" << comma + " groups digits";
         // Typed "5.25" used to become 525 in fr_CA: the period was dropped without a sign.
-        QTest::newRow("fr_CA: a period is the decimal comma") << "fr_CA" << "5.25" << "" << "5,25" << false;
-        QTest::newRow("fr_CA: 5,25") << "fr_CA" << "5,25" << "" << "5,25" << false;
-        QTest::newRow("fr_CA: a second decimal sign refused") << "fr_CA" << "5,2." << "" << "5,2" << true;
-        QTest::newRow("fr_CA: a third decimal refused") << "fr_CA" << "5,255" << "" << "5,25" << true;
-        QTest::newRow("fr_CA: a space refused") << "fr_CA" << "1 5" << "" << "15" << true;
-        QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "5." << "" << "5" << true;
-        QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "" << "5,25" << false;
-        QTest::newRow("en_US: keypad decimal key") << "en_US" << "5K25" << "" << "5.25" << false;
-        QTest::newRow("en_US: keypad key sending a comma") << "en_US" << "5k25" << "" << "5.25" << false;
-        QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "5K25" << "" << "5,25" << false;
-        QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "5K25" << "" << "5,25" << false;
-        QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "V" << "7.5" << "7,5" << false;
-        QTest::newRow("de_DE: pasted 7.5 refused") << "de_DE" << "V" << "7.5" << "" << true;
-        QTest::newRow("en_US: pasted grouping refused") << "en_US" << "V" << "1,500" << "" << true;
-        QTest::newRow("en_US: pasted over the maximum refused") << "en_US" << "V" << "1000.01" << "" << true;
+        QTest::newRow("fr_CA: a period is the decimal comma") << "fr_CA" << "5.25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: 5,25") << "fr_CA" << "5,25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: a second decimal sign refused") << "fr_CA" << "5,2." << "" << "5,2" << "already has its decimal sign";
+        QTest::newRow("fr_CA: a third decimal refused") << "fr_CA" << "5,255" << "" << "5,25" << "At most 2 decimals";
+        QTest::newRow("fr_CA: a space refused") << "fr_CA" << "1 5" << "" << "15" << "the decimal sign " + comma + " only";
+        QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "5." << "" << "5"
+                                                               << "decimal sign here is " + comma + "; " + period + " groups digits";
+        QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "" << "5,25" << "";
+        QTest::newRow("en_US: keypad decimal key") << "en_US" << "5K25" << "" << "5.25" << "";
+        QTest::newRow("en_US: keypad key sending a comma") << "en_US" << "5k25" << "" << "5.25" << "";
+        QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "5K25" << "" << "5,25" << "";
+        QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "5K25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "V" << "7.5" << "7,5" << "";
+        QTest::newRow("de_DE: pasted 7.5 refused") << "de_DE" << "V" << "7.5" << "" << period + " groups digits";
+        QTest::newRow("en_US: pasted grouping refused") << "en_US" << "V" << "1,500" << "" << comma + " groups digits";
+        QTest::newRow("en_US: pasted over the maximum refused") << "en_US" << "V" << "1000.01" << "" << "largest value here is 1,000.00";
     }
     void typingFollowsTheLocale()
     {
@@ -94,7 +96,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, clipboard);
         QFETCH(QString, text);
-        QFETCH(bool, refused);
+        QFETCH(QString, note);
         const DisplayFormat display{QLocale(locale)};
         QWidget window;
         NumericEdit box(NumericFormat{NumericFormat::Kind::Decimal, 2, 0, 1000}, display, &window);
@@ -120,9 +122,8 @@ private slots:
         QString plain = text;
         plain.replace(u',', u'.');
         QCOMPARE(box.value(), text.isEmpty() ? OptionalDouble() : OptionalDouble(plain.toDouble()));
-        QCOMPARE(!refusals.isEmpty(), refused);
-        if (refused)
-            QVERIFY2(!input->lastNote().isEmpty(), "a refusal without a note");
+        QCOMPARE(!refusals.isEmpty(), !note.isEmpty());
+        QVERIFY2(input->lastNote().contains(note), qPrintable(input->lastNote()));
     }
 };
 
