@@ -133,7 +133,7 @@ void DateEdit::onTextEdited()
 
 bool DateEdit::commit()
 {
-    if (!takeText())
+    if (!takeText(true))
         return false;
     // Taken: the next date typed replaces this one.
     selectAll();
@@ -141,7 +141,7 @@ bool DateEdit::commit()
     return true;
 }
 
-bool DateEdit::takeText()
+bool DateEdit::takeText(bool beep)
 {
     const DateEntry e = entry();
     const DateEntry::Result read = e.read(text());
@@ -150,14 +150,14 @@ bool DateEdit::takeText()
         showDate();
         return true;
     }
-    refuse(e.refusal(read, text()));
+    refuse(e.refusal(read, text()), beep);
     return false;
 }
 
-void DateEdit::refuse(const QString &note)
+void DateEdit::refuse(const QString &note, bool beep)
 {
     m_lastNote = note;
-    RefusalNote::show(this, note);
+    RefusalNote::show(this, note, beep);
     emit refused(note);
 }
 
@@ -267,10 +267,11 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
         m_away = true;
         return;
     }
+    m_away = false;
     m_fresh = false;
     m_clickFocus = false;
     if (!isReadOnly())
-        takeText();
+        takeText(false);
 }
 
 void DateEdit::mousePressEvent(QMouseEvent *event)

@@ -74,9 +74,9 @@ private:
     void onTextEdited();
     void setHeld(QDate date);
     void showDate();
-    // Leaving the box: commit() without selecting.
-    bool takeText();
-    void refuse(const QString &note);
+    // Leaving the box: commit() without selecting (and without a beep for a refused text).
+    bool takeText(bool beep);
+    void refuse(const QString &note, bool beep = true);
     void calendarChose(QDate date);
 
     QDate m_date;

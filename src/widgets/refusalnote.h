@@ -8,6 +8,7 @@ class QWidget;
 
 namespace RefusalNote {
 
-void show(QWidget *box, const QString &note);
+// `beep` off for a refusal the user did not just key in (a box left with no date in it).
+void show(QWidget *box, const QString &note, bool beep = true);
 
 } // namespace RefusalNote
