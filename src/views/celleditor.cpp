@@ -355,9 +355,7 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Enter: code = 13; break;
         case Qt::Key_Space: code = 32; break;
         default:
-            if ((key->modifiers() & Qt::KeypadModifier)
-                && (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma)) {
-                // The keypad's decimal key is the decimal sign, whatever the layout sends.
+            if (NumericInput::isKeypadDecimalKey(*key)) {
                 const QString point = d->format.locale().decimalPoint();
                 code = point.size() == 1 ? point.front().unicode() : 0;
             } else if (key->text().size() == 1 && key->text().at(0).isPrint()) {

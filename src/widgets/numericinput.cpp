@@ -14,19 +14,19 @@ NumericInput::NumericInput(QLineEdit *box) : QObject(box), m_box(box)
 
 NumericInput *NumericInput::attach(QLineEdit *box) { return new NumericInput(box); }
 
+bool NumericInput::isKeypadDecimalKey(const QKeyEvent &key)
+{
+    return (key.modifiers() & Qt::KeypadModifier)
+        && (key.key() == Qt::Key_Period || key.key() == Qt::Key_Comma || key.text() == QLatin1String(".")
+            || key.text() == QLatin1String(","));
+}
+
 bool NumericInput::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
         return false;
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (!(key->modifiers() & Qt::KeypadModifier))
-        return false;
-    // The keypad's decimal key sends "." or "," by the keyboard layout; either means the
-    // decimal sign of the locale the box reads.
-    const bool decimalKey = key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma
-        || key->text() == QLatin1String(".") || key->text() == QLatin1String(",");
     const auto *validator = dynamic_cast<const NumericValidator *>(m_box->validator());
-    if (!decimalKey || !validator)
+    if (!validator || !isKeypadDecimalKey(*static_cast<QKeyEvent *>(event)))
         return false;
     m_box->insert(validator->locale().decimalPoint());
     return true;

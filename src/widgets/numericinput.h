@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+class QKeyEvent;
 class QLineEdit;
 
 class NumericInput : public QObject
@@ -17,6 +18,9 @@ public:
     static NumericInput *attach(QLineEdit *box);
 
     QString lastNote() const { return m_lastNote; }
+    // The numeric keypad's decimal key: "." or "," by the keyboard layout, the locale's decimal
+    // sign to every number box.
+    static bool isKeypadDecimalKey(const QKeyEvent &key);
 
 signals:
     void refused(const QString &note);
