@@ -78,7 +78,8 @@ qint16 storedState(const QWidget *w)
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_wizard(runLoanWizard)
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
+      m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));

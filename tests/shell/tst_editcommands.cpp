@@ -9,6 +9,7 @@
 #include "frmchild.h"
 #include "frmlumpsums.h"
 #include "frmmain.h"
+#include "loanwizardmodel.h"
 #include "numericedit.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -55,6 +56,7 @@ private slots:
     void alignRightUndone();
     void autoFitUndone();
     void propertiesUndone();
+    void propertiesKeepsOrAsksAndIsOneUndoStep();
     void lumpSumsDialogWritesBackOnlyChanges();
     void copyAndPasteThroughMenus();
     void statusBarTellsCellKind();
@@ -281,6 +283,59 @@ void tst_EditCommands::propertiesUndone()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QCOMPARE(child->doc().gstrTitle, title);
+    QCOMPARE(changed(child), qint16(0));
+}
+
+// Regression: File > Properties with a new Number of Periods silently dropped a lump sum dated
+// between the loan's start and its first payment.
+void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
+{
+    frmChild *child = openCopy(QStringLiteral("lump-sum-before-first-payment.pva"));
+    QVERIFY(child);
+    // Properties as a user finishes it with another Number of Periods, answering through the
+    // main window's messages.
+    double term = 0;
+    m_main->setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
+        LoanWizardModel w(doc.format());
+        w.openProperties(doc);
+        w.activate();
+        for (int step = 1; step < 4; ++step)
+            w.Next();
+        w.editTermNper(term);
+        WizardOutcome result;
+        if (const auto outcome = w.Finish(doc, &m_main->messages()))
+            result = {outcome->gblnWizardCancelled, outcome->gblnWizardApplied, outcome->blnChanged};
+        return result;
+    });
+    const LoanDocument &doc = child->doc();
+    const QStringList before = scheduleTexts(doc);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+
+    term = 299;
+    m_main->editProperties(child);
+    QCOMPARE(m_messages.boxes.size(), 0);
+    QCOMPARE(doc.mdblNperTerm, 299.0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.gridLumpSum.date(1), Functions::FromQDate(QDate(1998, 10, 15)));
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(doc), before);
+
+    // Twelve payments leave every change but the first lump sum out: asked, then removed in one step.
+    term = 12;
+    m_messages.answers = {MessageSink::Answer::Yes};
+    const int steps = child->editor()->undoStack()->index();
+    m_main->editProperties(child);
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
+             qPrintable(m_messages.boxes.first().text));
+    QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No});
+    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
+    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QCOMPARE(child->editor()->undoStack()->index(), steps + 1);
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(doc), before);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
     QCOMPARE(changed(child), qint16(0));
 }
 
