@@ -38,6 +38,7 @@ struct CellEditor::Private
     QPointer<QLineEdit> box;
     QLabel *percentSign = nullptr;
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
+    bool dropping = false; // the box is being closed without its entry
 
     int mintEditRow = 0, mintEditCol = 0;       // schedule row, display column
     QString mstrCellText;
@@ -201,7 +202,19 @@ int CellEditor::visibleRowCount() const
     return std::max(1, v->viewport()->height() / rowHeight);
 }
 
-bool CellEditor::boxKey(int key)
+int CellEditor::columnBeside(int column, bool right) const
+{
+    QTableView *v = view();
+    const int columns = d->model->columnCount();
+    // The fixed "No." column is never current while there is another, as with the arrow keys.
+    const int first = columns > 1 ? 1 : 0;
+    for (int c = right ? column + 1 : column - 1; c >= first && c < columns; c += right ? 1 : -1)
+        if (!v->isColumnHidden(c))
+            return c;
+    return column;
+}
+
+bool CellEditor::boxKey(int key, bool shift)
 {
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
@@ -217,8 +230,14 @@ bool CellEditor::boxKey(int key)
         return true;
     case Qt::Key_Escape:
         d->mintReturnRow = row;
-        d->box->hide(); // the entry is dropped
-        v->setFocus(Qt::OtherFocusReason);
+        dropEntry();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // As in a spreadsheet: the entry is taken and the cell beside becomes current.
+        d->mintReturnRow = row;
+        d->mintReturnCol = columnBeside(current.column(), key == Qt::Key_Tab && !shift);
+        v->setFocus(Qt::OtherFocusReason); // commits
         return true;
     case Qt::Key_Up:
         if (row <= 1) {
@@ -247,10 +266,22 @@ bool CellEditor::boxKey(int key)
 
 void CellEditor::commitEdit() { commit(); }
 
+void CellEditor::dropEntry()
+{
+    // The grid gets the focus before the box hides: a focused widget that hides passes the
+    // focus on as Tab does, and the grid would take that as a move to the next cell.
+    if (d->box->hasFocus()) {
+        d->dropping = true;
+        view()->setFocus(Qt::OtherFocusReason);
+        d->dropping = false;
+    }
+    d->box->hide();
+}
+
 void CellEditor::commit()
 {
     using Kind = CellEditRules::Entry::Kind;
-    if (d->box->isHidden())
+    if (d->box->isHidden() || d->dropping)
         return;
     d->box->hide();
     const QString t = d->box->text();
@@ -299,19 +330,15 @@ void CellEditor::GridMain1_Scroll()
     }
     d->mintReturnTopRow = d->grid->topRow();
     const bool wasEditing = isEditing();
-    d->box->hide();
+    dropEntry();
     if (wasEditing)
         v->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditor::cancelEdit()
 {
-    if (!isEditing())
-        return;
-    const bool hadFocus = d->box->hasFocus();
-    d->box->hide();
-    if (hadFocus)
-        view()->setFocus(Qt::OtherFocusReason);
+    if (isEditing())
+        dropEntry();
 }
 
 bool CellEditor::eventFilter(QObject *watched, QEvent *event)
@@ -319,8 +346,10 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     if (!d->alive())
         return false;
     if (watched == d->box) {
-        if (event->type() == QEvent::KeyPress)
-            return boxKey(static_cast<QKeyEvent *>(event)->key());
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            return boxKey(key->key(), key->modifiers() & Qt::ShiftModifier);
+        }
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // A menu or another window taking the focus for a moment does not end the edit.
@@ -329,6 +358,10 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
+    // A key the box leaves (Page Down, Ctrl+End) goes on to the grid, which would move its
+    // current cell from under the box.
+    if (watched == view() && event->type() == QEvent::KeyPress && isEditing())
+        return true;
     if (watched == view() && event->type() == QEvent::KeyPress && !isEditing()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
