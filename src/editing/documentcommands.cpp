@@ -1,8 +1,9 @@
 #include "documentcommands.h"
 
 ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before,
-                                         DocumentEditor::ChangeTables after, const QString &name)
-    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
+                                         DocumentEditor::ChangeTables after, const QString &name,
+                                         const DocumentEditor::ChangedCell &changed)
+    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)), m_changed(changed)
 {
 }
 

@@ -11,13 +11,14 @@ class ChangeTablesCommand : public QUndoCommand
 {
 public:
     ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before, DocumentEditor::ChangeTables after,
-                        const QString &name);
-    void redo() override { m_editor.writeTables(m_after); }
-    void undo() override { m_editor.writeTables(m_before); }
+                        const QString &name, const DocumentEditor::ChangedCell &changed);
+    void redo() override { m_editor.writeTables(m_after, m_changed); }
+    void undo() override { m_editor.writeTables(m_before, m_changed); }
 
 private:
     DocumentEditor &m_editor;
     DocumentEditor::ChangeTables m_before, m_after;
+    DocumentEditor::ChangedCell m_changed;
 };
 
 // The column layout of the detailed grid: alignment, AutoFit.

@@ -320,6 +320,33 @@ void CellEditor::UpdateCellCoordinates()
     d->grid->setTopRow(rows < top ? rows : std::max(top, 1));
 }
 
+void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
+{
+    QTableView *v = view();
+    ScheduleModel *m = d->model;
+    const Schedule &schedule = d->editor->document().gridMain0;
+    if (!d->alive() || m->rowCount() == 0 || m->columnCount() == 0)
+        return;
+    // The schedule's rows are in date order: the last one dated on or before the change.
+    int lo = 1, hi = schedule.rowCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (schedule.row(mid).date <= changed.date)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    int column = m->displayColumnOf(CellEditRules::scheduleColumnOf(changed.column));
+    if (column < 0) // the column is hidden: the row at least
+        column = std::max(v->currentIndex().column(), std::min(1, m->columnCount() - 1));
+    const QModelIndex cell = m->index(std::clamp(lo - 1, 0, m->rowCount() - 1), column);
+    v->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    v->scrollTo(cell);
+    d->mintReturnRow = ScheduleModel::scheduleRow(cell.row());
+    d->mintReturnCol = cell.column();
+    d->mintReturnTopRow = d->grid->topRow();
+}
+
 void CellEditor::GridMain1_Scroll()
 {
     QTableView *v = view();

@@ -5,12 +5,12 @@
 // which record it writes) is CellEditRules'; the change itself goes through the document's
 // DocumentEditor, so it is recomputed and can be undone.
 #include "celleditrules.h"
+#include "documenteditor.h"
 
 #include <QObject>
 #include <QString>
 
 class DisplayFormat;
-class DocumentEditor;
 class MessageSink;
 class QLineEdit;
 class QTableView;
@@ -50,6 +50,9 @@ public:
     // Takes an open entry as if the box were left: before the document is saved, exported or
     // closed, so what the user typed is in it.
     void commitEdit();
+    // Makes the cell of an undone or redone change current and selected, scrolled into view: the
+    // row of its date (the row before it once a lump sum's own row is gone), in its column.
+    void showChangedCell(const DocumentEditor::ChangedCell &changed);
 
 signals:
     // The status bar text for the current cell.

@@ -53,6 +53,7 @@ private slots:
     void undoBackToSavedStateAsksNothing();
     void openEntryTakenBySaveAndClose();
     void undoFollowsActiveDocument();
+    void undoAndRedoShowTheChangedCell();
     void alignRightUndone();
     void autoFitUndone();
     void propertiesUndone();
@@ -223,6 +224,59 @@ void tst_EditCommands::undoFollowsActiveDocument()
     QCOMPARE(second->editor()->undoStack()->count(), 0);
 }
 
+// Regression: after Ctrl+Z no cell was current or selected; the changed cell is, scrolled into
+// view, for a cell entry and for the lump sums dialog's list.
+void tst_EditCommands::undoAndRedoShowTheChangedCell()
+{
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    ScheduleModel *model = child->grid()->model();
+    QTableView *view = child->grid()->view();
+    const MainActions &a = m_main->actions();
+    auto expectCurrent = [&](int scheduleRow, int scheduleColumn) {
+        const QModelIndex cell = model->index(scheduleRow - 1, model->displayColumnOf(scheduleColumn));
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY2(view->selectionModel()->isSelected(cell), "the changed cell is not selected");
+        QVERIFY2(view->viewport()->rect().intersects(view->visualRect(cell)), "the changed cell is out of view");
+    };
+    typeInto(child, 6, 8, QStringLiteral("900"));
+    view->setCurrentIndex(model->index(200, model->displayColumnOf(4))); // far away
+    a.mnuEditUndo->trigger();
+    expectCurrent(6, 8);
+    view->setCurrentIndex(model->index(0, 1));
+    a.mnuEditRedo->trigger();
+    expectCurrent(6, 8);
+
+    // The lump sums dialog: the first lump sum the list changed. A new one between payments
+    // has its own row after the redo; after the undo the payment row before it is current.
+    const QDate date(2003, 5, 20);
+    QTimer::singleShot(0, this, [date] {
+        auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->txtLumpSumDate()->setDate(date);
+        dialog->txtLumpSumAmount()->setFocus();
+        QTest::keyClicks(dialog->txtLumpSumAmount(), "4000");
+        QTest::mouseClick(dialog->cmdAdd(), Qt::LeftButton);
+        dialog->accept();
+    });
+    a.mnuEditLumpSums->trigger();
+    const Schedule &schedule = child->doc().gridMain0;
+    int lumpRow = 0, paymentRow = 0;
+    for (int r = 1; r < schedule.rowCount(); ++r) {
+        if (schedule.row(r).date == Functions::FromQDate(date))
+            lumpRow = r;
+        else if (schedule.row(r).date < Functions::FromQDate(date))
+            paymentRow = r;
+    }
+    QVERIFY(lumpRow > 0);
+    view->setCurrentIndex(model->index(0, 1));
+    a.mnuEditUndo->trigger();
+    expectCurrent(paymentRow, 9);
+    a.mnuEditRedo->trigger();
+    expectCurrent(lumpRow, 9);
+}
+
 void tst_EditCommands::alignRightUndone()
 {
     frmChild *child = openCopy();
@@ -241,6 +295,10 @@ void tst_EditCommands::alignRightUndone()
     m_main->actions().mnuFormatJustifyRight->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
+    // Regression: the aligned columns were no longer selected.
+    const auto aligned = [model] { return QItemSelection(model->index(3, 2), model->index(5, 4)); };
+    QCOMPARE(view->selectionModel()->selection(), aligned());
+    QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
         QCOMPARE(child->editor()->columns().Alignment[size_t(model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
@@ -248,6 +306,7 @@ void tst_EditCommands::alignRightUndone()
     m_main->actions().mnuEditUndo->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), codes[p]);
+    QCOMPARE(view->selectionModel()->selection(), aligned());
     QVERIFY(child->editor()->columns() == before);
     QCOMPARE(changed(child), qint16(0));
 }
