@@ -447,11 +447,11 @@ void frmMain::updateMenus()
         item->setEnabled(docs);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(docs);
-    a.mnuEditPaste->setEnabled(docs && clipboardText);
-    a.mnuContext1Paste->setEnabled(docs && clipboardText);
+    const bool paste = docs && EditCommands::canPaste(m_activeDocument);
+    a.mnuEditPaste->setEnabled(paste);
+    a.mnuContext1Paste->setEnabled(paste);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
         item->setEnabled(docs);
     if (docs)
@@ -975,7 +975,7 @@ void frmMain::setView(int view)
 {
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
-    CheckSelectedView();
+    updateMenus(); // Paste follows the view
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }

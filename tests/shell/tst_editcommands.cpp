@@ -60,6 +60,7 @@ private slots:
     void propertiesKeepsOrAsksAndIsOneUndoStep();
     void lumpSumsDialogWritesBackOnlyChanges();
     void copyAndPasteThroughMenus();
+    void pasteIsDisabledInTheSummaryView();
     void statusBarTellsCellKind();
 
 private:
@@ -455,6 +456,24 @@ void tst_EditCommands::copyAndPasteThroughMenus()
     QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
     QCOMPARE(child->doc().gridBasicPayment.cell(child->doc().gridBasicPayment.recordCount(), 1).isEmpty(), false);
     QCOMPARE(model->data(payment).toString(), QStringLiteral("$1,234.50"));
+}
+
+// Regression: Paste did nothing in the summary view, which has no cell that takes an entry;
+// there it is disabled, in the Edit menu and in the pop-up menu.
+void tst_EditCommands::pasteIsDisabledInTheSummaryView()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    const MainActions &a = m_main->actions();
+    QGuiApplication::clipboard()->setText(QStringLiteral("250"));
+    QVERIFY(a.mnuEditPaste->isEnabled());
+    a.mnuViewSummary->trigger();
+    QCOMPARE(child->currentView(), frmChild::View::Summary);
+    QVERIFY2(!a.mnuEditPaste->isEnabled(), "Paste is enabled in the summary view");
+    QVERIFY(!a.mnuContext1Paste->isEnabled());
+    a.mnuContext1DetailedView->trigger();
+    QVERIFY(a.mnuEditPaste->isEnabled());
+    QVERIFY(a.mnuContext1Paste->isEnabled());
 }
 
 void tst_EditCommands::statusBarTellsCellKind()
