@@ -5,6 +5,7 @@
 #include "documenteditor.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -293,7 +294,15 @@ void CellEditor::commit()
         return;
     }
     if (entry.kind != Kind::Unchanged) {
-        const std::optional<double> value = entry.kind == Kind::Value ? std::optional<double>(entry.value) : std::nullopt;
+        std::optional<double> value = entry.kind == Kind::Value ? std::optional<double>(entry.value) : std::nullopt;
+        if (value && *value > 0 && d->column == CellEditRules::EditColumn::LumpSum && d->messages) {
+            // More than the loan owes there: the user may enter what repays it instead (nothing,
+            // when the regular payment already does).
+            const LoanDocument &doc = d->editor->document();
+            const double chosen = LumpSumBalance::confirmAmount(doc, doc.gridLumpSum, doc.gridMain0.row(d->mintEditRow).date,
+                                                                *value, *d->messages);
+            value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
+        }
         d->editor->editCell(d->mintEditRow, d->column, value);
     }
     UpdateCellCoordinates();

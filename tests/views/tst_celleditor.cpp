@@ -4,6 +4,7 @@
 #include "celleditor.h"
 #include "documenteditor.h"
 #include "gridcommands.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "schedulefixture.h"
 #include "schedulegrid.h"
@@ -23,9 +24,14 @@ namespace {
 class RecordingMessages final : public MessageSink
 {
 public:
-    QStringList texts;
+    QStringList texts, questions;
+    Answer answer = Answer::Cancel;
     void message(const QString &text, const QString &, Icon) override { texts << text; }
-    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        questions << text;
+        return answer;
+    }
 };
 
 // A document window in miniature: the grid, the document's editor and the cell editor, wired as
@@ -100,6 +106,8 @@ private slots:
     void keysOfTheGridDoNotMoveTheCellUnderTheBox();
     void upAndDownAtTheEdgesScrollByOne();
     void loneMinusGivesMessage();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount_data();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void hiddenDateColumnStillFindsDate();
     void copyTwoByThree();
     void paste_data();
@@ -463,6 +471,38 @@ void tst_CellEditor::loneMinusGivesMessage()
     for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
         after << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
     QCOMPARE(after, before);
+}
+
+// Regression: a lump sum larger than the balance was taken without a word, and the schedule
+// ended with a negative balance and more than 100 % paid.
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount_data()
+{
+    QTest::addColumn<bool>("enterRepaying");
+    QTest::newRow("enter the repaying amount") << true;
+    QTest::newRow("keep the amount typed") << false;
+}
+
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount()
+{
+    QFETCH(bool, enterRepaying);
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.messages.answer = enterRepaying ? MessageSink::Answer::Yes : MessageSink::Answer::No;
+    const int row = 7; // payment 6
+    const auto repaying =
+        LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
+    QVERIFY(repaying);
+    e.select(row, 9);
+    QTest::keyClick(e.view(), '2');
+    QTest::keyClicks(e.box(), "0000");
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.messages.questions.size(), 1);
+    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    QCOMPARE(lumps.date(1), e.rowDate(row));
+    QCOMPARE(lumps.value(1, e.f->state.format.locale()), enterRepaying ? *repaying : 20000.0);
+    const Schedule &s = e.f->doc->gridMain0;
+    QCOMPARE(s.row(row).closing >= 0, enterRepaying);
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, 9));
 }
 
 void tst_CellEditor::hiddenDateColumnStillFindsDate()
