@@ -7,6 +7,12 @@ ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor:
 {
 }
 
+void ChangeTablesCommand::redo()
+{
+    m_editor.writeTables(m_after, m_pushed ? m_changed : DocumentEditor::ChangedCell{});
+    m_pushed = true;
+}
+
 ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnProperties &before,
                                          const ColumnProperties &after, const QString &name)
     : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)

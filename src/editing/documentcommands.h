@@ -12,13 +12,16 @@ class ChangeTablesCommand : public QUndoCommand
 public:
     ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before, DocumentEditor::ChangeTables after,
                         const QString &name, const DocumentEditor::ChangedCell &changed);
-    void redo() override { m_editor.writeTables(m_after, m_changed); }
+    // The change made (the push) leaves the cell where its maker puts it (Enter, Down, Tab);
+    // undone or redone, it shows its cell.
+    void redo() override;
     void undo() override { m_editor.writeTables(m_before, m_changed); }
 
 private:
     DocumentEditor &m_editor;
     DocumentEditor::ChangeTables m_before, m_after;
     DocumentEditor::ChangedCell m_changed;
+    bool m_pushed = false;
 };
 
 // The column layout of the detailed grid: alignment, AutoFit.

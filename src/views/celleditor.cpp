@@ -351,9 +351,6 @@ void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
     const QModelIndex cell = m->index(std::clamp(lo - 1, 0, m->rowCount() - 1), column);
     v->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
     v->scrollTo(cell);
-    d->mintReturnRow = ScheduleModel::scheduleRow(cell.row());
-    d->mintReturnCol = cell.column();
-    d->mintReturnTopRow = d->grid->topRow();
 }
 
 void CellEditor::GridMain1_Scroll()

@@ -59,6 +59,7 @@ struct Editing
         editor->setShowLayout([this] { grid->refreshAfterCalculate(nullptr); });
         cells = new CellEditor(grid, editor, &messages, f->state.format, &window);
         editor->setBeforeChange([this] { cells->cancelEdit(); });
+        editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) { cells->showChangedCell(changed); });
         f->calculate();
         grid->refreshAfterCalculate(nullptr);
         window.show();
