@@ -102,6 +102,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
+    MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
     m_comparison = new ComparisonCommands(this);
@@ -115,7 +116,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
 
 frmMain::~frmMain()
 {
-    // The document windows give their slots back before the settings and sinks go.
+    // The document windows give their slots back before the settings and sinks go, unheard.
+    disconnect(m_mdi, nullptr, this, nullptr);
     const auto windows = m_mdi->subWindowList();
     for (QMdiSubWindow *window : windows)
         delete window;
@@ -442,26 +444,30 @@ void frmMain::updateMenus()
 {
     const MainActions &a = m_actions;
     const bool docs = hasDocuments();
-    for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
+    // The document commands act on the document in front: none while a comparison is.
+    const bool doc = docs && !m_comparison->inFront();
+    a.mnuFileClose->setEnabled(docs);
+    for (QAction *item : {a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
                           a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
-        item->setEnabled(docs);
-    const bool paste = docs && EditCommands::canPaste(m_activeDocument);
+        item->setEnabled(doc);
+    const bool paste = doc && EditCommands::canPaste(m_activeDocument);
     a.mnuEditPaste->setEnabled(paste);
     a.mnuContext1Paste->setEnabled(paste);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     if (docs)
         CheckSelectedView();
     for (QAction *item : {a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight,
-                          a.mnuFormatAutoFit, a.mnuWindowCascade, a.mnuWindowTileHorizontal,
-                          a.mnuWindowTileVertical, a.mnuWindowArrangeIcons, a.mnuDebugGrids})
+                          a.mnuFormatAutoFit, a.mnuDebugGrids})
+        item->setEnabled(doc);
+    for (QAction *item : {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons})
         item->setEnabled(docs);
-    m_comparison->setEnabled(docs);
-    m_export->action()->setEnabled(docs);
+    m_comparison->setEnabled(docs, doc);
+    m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
     for (frmChild *child : m_documents)
@@ -498,7 +504,7 @@ void frmMain::updateWindowMenu()
         auto *child = qobject_cast<frmChild *>(window->widget());
         if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child ? child->caption() : window->widget()->windowTitle();
+        QString caption = child ? child->windowName() : window->widget()->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
@@ -540,11 +546,13 @@ void frmMain::readSettings()
     auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
     // A placement from a screen that is gone, or larger than this one, opens inside the screen
     // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit.
+    // when it does not fit. With none stored (a first start) the window takes most of the screen.
     const WindowPlacement first;
-    const QRect placed = ScreenFit::restoredGeometry(
-        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    const QRect placed = !m_settings->hasStoredPlacement()
+        ? ScreenFit::firstStartGeometry(this)
+        : ScreenFit::restoredGeometry(
+              this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+              QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
     move(placed.topLeft());
     resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
@@ -645,7 +653,6 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
-    MdiArrangement::prepareSubWindow(window);
     m_documents.append(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
@@ -671,12 +678,15 @@ void frmMain::showDocumentWindow(frmChild *child)
 void frmMain::documentActivated(QMdiSubWindow *window)
 {
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
-    if (!child || !m_documents.contains(child))
-        return;
-    m_activeDocument = child;
-    m_state.gintActiveSlot = child->slot();
-    m_undoGroup->setActiveStack(child->editor()->undoStack());
-    CheckSelectedView();
+    if (child && m_documents.contains(child)) {
+        m_activeDocument = child;
+        m_state.gintActiveSlot = child->slot();
+        m_undoGroup->setActiveStack(child->editor()->undoStack());
+        CheckSelectedView();
+    } else if (m_comparison->inFront()) {
+        m_undoGroup->setActiveStack(nullptr); // Undo names no change of a document out of sight
+    }
+    updateMenus(); // the keys follow the window in front, no menu opened
 }
 
 frmChild *frmMain::newDocument()
@@ -716,7 +726,7 @@ frmChild *frmMain::newDocument()
     child->grid()->setRedraw(true);
     SetToolbar();
     registry.SetPageOptionDefault(slot);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -743,6 +753,16 @@ void frmMain::OpenFilePath(const QString &path)
     OpenDocumentFile(path);
     SetToolbar();
     UpdateRecentFiles(path, gblnOpenFailed);
+}
+
+void frmMain::openHandedOver(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        OpenFilePath(path);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
 }
 
 frmChild *frmMain::OpenDocumentFile(const QString &path)
@@ -781,7 +801,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     child->recompute(*this);
     child->grid()->setRedraw(true);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -887,7 +907,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     if (!state.blnChanged)
         return true;
     const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->caption()), kMainCaption,
+        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
         MessageSink::Icon::Information);
     if (answer == MessageSink::Answer::No)
         return true;

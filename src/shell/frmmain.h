@@ -80,6 +80,9 @@ public:
     frmChild *newDocument();
     void openDocument(); // the Open command with its dialog
     void OpenFilePath(const QString &path);
+    // Documents another start of the program handed over: each opened as a recent file is,
+    // then the main window comes to the front.
+    void openHandedOver(const QStringList &paths);
     frmChild *OpenDocumentFile(const QString &path);
     bool saveDocument(frmChild *child);
     bool saveDocumentAs(frmChild *child);

@@ -65,6 +65,14 @@ WindowPlacement ShellSettings::readPlacement() const
     return p;
 }
 
+bool ShellSettings::hasStoredPlacement() const
+{
+    for (const char *key : {kMainLeft, kMainTop, kMainWidth, kMainHeight})
+        if (m_store->contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
 void ShellSettings::writePlacement(const WindowPlacement &p)
 {
     if (p.state == qint16(StoredWindowState::Normal)) {

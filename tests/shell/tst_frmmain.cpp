@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QScopeGuard>
 #include <QTimer>
@@ -644,13 +645,21 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 
 void tst_frmMain::placementRoundTrip()
 {
-    // First start on an empty store: 1000, 1000 twips, 6500 by 6500 twips.
-    const double dpi = m_main->logicalDpiX();
-    QCOMPARE(m_main->width(), qRound(6500 * dpi / 1440));
-    QCOMPARE(m_main->pos(), QPoint(qRound(1000 * dpi / 1440), qRound(1000 * double(m_main->logicalDpiY()) / 1440)));
+    // First start on an empty store: over most of the screen (it was 433 by 433 on any screen).
+    const QRect available = m_main->screen()->availableGeometry();
+    QVERIFY2(available.contains(m_main->frameGeometry()), "the frame lies on the screen");
+    QVERIFY2(m_main->frameGeometry().width() >= available.width() * 85 / 100
+                 && m_main->frameGeometry().height() >= available.height() * 85 / 100,
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(m_main->width()).arg(m_main->height())
+                            .arg(available.width()).arg(available.height())));
+    const QRect first = m_main->geometry();
     QVERIFY(m_main->close());
-    // Closing stores the placement as it was, without drift from rounding.
-    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("6500"));
+    // Closing stores the placement as it was, and the next start opens there, without drift.
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QString());
+    QCOMPARE(m_main->geometry(), first);
+    QVERIFY(m_main->close());
 
     m_main->move(150, 120);
     m_main->resize(560, 400); // inside the 800 x 600 offscreen screen with its frame
