@@ -381,6 +381,10 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     if (watched == d->box) {
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
+            // Ctrl+Tab belongs to the window area (the next document), not to the box.
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                return false;
             return boxKey(key->key(), key->modifiers() & Qt::ShiftModifier);
         }
         if (event->type() == QEvent::FocusOut) {
@@ -391,10 +395,17 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    // A key the box leaves (Page Down, Ctrl+End) goes on to the grid, which would move its
-    // current cell from under the box.
-    if (watched == view() && event->type() == QEvent::KeyPress && isEditing())
-        return true;
+    // A cursor key the box leaves (Page Down, Ctrl+End) goes on to the grid, which would move
+    // its current cell from under the box.
+    if (watched == view() && event->type() == QEvent::KeyPress && isEditing()) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+        }
+    }
     if (watched == view() && event->type() == QEvent::KeyPress && !isEditing()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
