@@ -20,6 +20,7 @@
 #include "messageboxsink.h"
 #include "printcommands.h"
 #include "frmtimeleft.h"
+#include "functions.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
 #include "optionscommand.h"
@@ -429,15 +430,18 @@ void frmMain::createStatusBar()
     m_statusBar->addWidget(m_progressBar, 1);
 
     // The date and time panels keep themselves current.
-    auto tick = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_datePanel->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-        m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
-    };
-    tick();
+    showClock();
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, tick);
+    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
     clock->start(1000);
+}
+
+// Today in the display date format, as the schedule shows its dates.
+void frmMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
+    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void frmMain::updateMenus()
@@ -530,6 +534,8 @@ void frmMain::startUp(const QString &commandLinePath)
 {
     readSettings();
     m_settings->readDisplaySettings(m_state);
+    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
+    showClock();
     show();
     RefreshRecentFilesMenu();
     SetToolbar();
@@ -781,6 +787,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
         if (!result.message.isEmpty())
             m_messages->message(result.message, applicationTitle());
         gblnOpenFailed = true;
+        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
         return nullptr;
     }
 
@@ -958,9 +965,10 @@ void frmMain::documentClosed(frmChild *child)
 
 void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
 {
+    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, openFailed);
+    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }

@@ -88,6 +88,8 @@ public:
     bool saveDocumentAs(frmChild *child);
     void editProperties(frmChild *child);
     QString AskSaveFileName(const QString &defaultName);
+    // After an open (openFailed: gblnOpenFailed) or a save: a missing file leaves the list, a
+    // refused one keeps its place.
     void UpdateRecentFiles(const QString &path, bool openFailed);
     QStringList recentFiles() const;
 
@@ -131,6 +133,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void showClock();
     void readSettings();
     void writePlacement();
 
@@ -183,4 +186,5 @@ private:
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;
     bool m_loading = false;
+    bool m_openFailedMissing = false; // the last failed open found no file
 };

@@ -64,8 +64,8 @@ private slots:
     void newWindowComesToTheFront();
     void cancelledNewLeavesWindowsAsTheyWere_data();
     void cancelledNewLeavesWindowsAsTheyWere();
-    void refusedFileIsNotListed_data();
-    void refusedFileIsNotListed();
+    void recentFilesAfterARefusedOpen_data();
+    void recentFilesAfterARefusedOpen();
     void arrangingKeepsEveryWindowInSight_data();
     void arrangingKeepsEveryWindowInSight();
     void windowMenuRestoresMinimisedDocument();
@@ -259,18 +259,19 @@ void tst_DocumentWindows::cancelledNewLeavesWindowsAsTheyWere()
     QCOMPARE(area()->activeSubWindow(), m_main->documents().at(1)->subWindow());
 }
 
-// A readme, a binary file or an empty file that was refused used to go on the recent list.
-void tst_DocumentWindows::refusedFileIsNotListed_data()
+// A readme, a binary file or an empty file that was refused used to go on the recent list; a
+// listed file that is refused keeps its place (it used to leave the list).
+void tst_DocumentWindows::recentFilesAfterARefusedOpen_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("listedBefore");
     QTest::newRow("readme.txt") << QByteArray("Read me first.\r\nPrentiva keeps loans in .pva files.\r\n") << false;
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20) << false;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("listed, now empty: dropped") << QByteArray() << true;
+    QTest::newRow("listed, now empty: kept") << QByteArray() << true;
 }
 
-void tst_DocumentWindows::refusedFileIsNotListed()
+void tst_DocumentWindows::recentFilesAfterARefusedOpen()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, listedBefore);
@@ -287,8 +288,8 @@ void tst_DocumentWindows::refusedFileIsNotListed()
     m_main->actions().mnuFileOpen->trigger();
     QVERIFY(m_main->gblnOpenFailed);
     QCOMPARE(m_messages.boxes.size(), 1); // the user is told why
-    QCOMPARE(m_main->recentFiles(), QStringList{other});
-    QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), false);
+    QCOMPARE(m_main->recentFiles(), listedBefore ? (QStringList{path, other}) : QStringList{other});
+    QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), listedBefore);
 }
 
 // Tile covered the icons of minimised windows; Arrange Icons left some behind the normal

@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -71,6 +72,8 @@ private slots:
     void damagedFileFirstSaveAsks_data();
     void damagedFileFirstSaveAsks();
     void damagedFileSavedOnCloseAsks();
+    void defaultsFromTheLocale_data();
+    void defaultsFromTheLocale();
 
 private:
     frmChild *newDoc();
@@ -785,6 +788,45 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), damaged);
     QCOMPARE(m_main->recentFiles().first(), copy);
+}
+
+void tst_frmMain::defaultsFromTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored"); // the stored date format, empty for none
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("en_US") << "en_US" << "" << "M/d/yyyy" << int(PrintOptions::kLetter);
+    QTest::newRow("en_GB") << "en_GB" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("fr_CA") << "fr_CA" << "" << "yyyy-MM-dd" << int(PrintOptions::kLetter);
+    QTest::newRow("de_DE") << "de_DE" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("en_GB, a stored format wins") << "en_GB" << "dd-MMM-yyyy" << "dd-MMM-yyyy" << int(PrintOptions::kA4);
+}
+
+// At a first start the date format, the status bar's date and a new document's paper are the
+// user's locale's. The status bar showed 25/12/2026 beside a grid's 8/1/2024 in en_GB, and new
+// documents had Letter paper in Britain and Germany.
+void tst_frmMain::defaultsFromTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, dateFormat);
+    QFETCH(int, paper);
+    closeMainWindow(m_main);
+    if (!stored.isEmpty())
+        openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), stored);
+    m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(locale));
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    QCOMPARE(m_state->format.dateFormat(), dateFormat);
+    QString shownDate;
+    for (QLabel *panel : m_main->statusBar()->findChildren<QLabel *>())
+        if (panel->toolTip() == QLatin1String("Current Date"))
+            shownDate = panel->text();
+    QCOMPARE(shownDate, QLocale(locale).toString(QDate::currentDate(), dateFormat));
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QCOMPARE(int(m_state->documentSlots.printOptions(child->slot()).PageSize), paper);
 }
 
 QTEST_MAIN(tst_frmMain)
