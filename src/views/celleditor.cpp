@@ -1,4 +1,5 @@
 #include "celleditor.h"
+#include "numericinput.h"
 #include "numericvalidator.h"
 
 #include "displayformat.h"
@@ -10,6 +11,7 @@
 #include "schedulegrid.h"
 #include "schedulemodel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -70,6 +72,7 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
     d->percentSign->setFont(ScheduleGrid::gridFont());
     d->percentSign->hide();
     d->box->installEventFilter(this);
+    NumericInput::attach(d->box);
     v->installEventFilter(this);
     v->viewport()->installEventFilter(this);
     // The double-click opens the box; the view's own edit triggers never do.
@@ -125,10 +128,19 @@ bool CellEditor::EnterCellEditingMode(int keyCode)
         openBox(column, text, true);
         return true;
     }
+    const QLocale &locale = d->format.locale();
+    // The decimal sign opens the box too, so that ".5" is 0.5, not 5.
+    if (keyCode > 0 && keyCode <= 0xFFFF && NumericFormat::isDecimalSign(QChar(char16_t(keyCode)), locale)) {
+        openBox(column, locale.decimalPoint(), false);
+        return true;
+    }
     const int mode = column == EditColumn::AnnualRate ? 2 : 1;
     const int k = Functions::FilterNumericKey(keyCode, mode);
-    if (k == 0)
-        return true; // not allowed in the column: swallowed, no edit
+    if (k == 0) {
+        // Not allowed in the column: swallowed, no edit, but not without a sign.
+        QApplication::beep();
+        return true;
+    }
     if (k == '-') {
         if (text.isEmpty()) {
             // An empty lump sum opens with the sign, so that typing "-500" gives -500.
@@ -191,7 +203,10 @@ bool CellEditor::pasteNumber(const QString &clipboardText)
         return false;
     if (!EnterCellEditingMode(32) || !isEditing())
         return false;
-    d->box->setText(*cleaned);
+    // As typed: a number the box cannot hold (too many decimals, out of range) is refused
+    // with the box's note, and the box keeps the cell's value.
+    d->box->selectAll();
+    d->box->insert(*cleaned);
     d->box->end(false);
     return true;
 }
@@ -417,8 +432,12 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Enter: code = 13; break;
         case Qt::Key_Space: code = 32; break;
         default:
-            if (key->text().size() == 1 && key->text().at(0).isPrint())
+            if (NumericInput::isKeypadDecimalKey(*key)) {
+                const QString point = d->format.locale().decimalPoint();
+                code = point.size() == 1 ? point.front().unicode() : 0;
+            } else if (key->text().size() == 1 && key->text().at(0).isPrint()) {
                 code = key->text().at(0).unicode();
+            }
         }
         return code != 0 && EnterCellEditingMode(code);
     }

@@ -1,5 +1,6 @@
 #include "frmloandata.h"
 
+#include "dateedit.h"
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
@@ -7,7 +8,6 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
@@ -161,9 +161,9 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     layout->addWidget(line);
     layout->addLayout(buttons);
 
-    // The picker shows the display date format; QDateEdit takes the same pattern letters.
-    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
+    // The date box shows and reads the display date format, with the locale's month names.
     dtpFirstPaymentDue->setLocale(doc.format().locale());
+    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
 
     if (gblnEditProperties)
         m_model.openProperties(doc);
@@ -372,9 +372,8 @@ QWidget *frmLoanData::createStep4()
                                                      "your term."));
     instructions->setObjectName(QStringLiteral("lblInstructions"));
 
-    dtpFirstPaymentDue = new QDateEdit;
+    dtpFirstPaymentDue = new DateEdit;
     dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
-    dtpFirstPaymentDue->setCalendarPopup(true);
     dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()), Functions::ToQDate(Functions::MaxDate()));
 
     auto *term = new QGroupBox(QStringLiteral("Term:"));
@@ -424,8 +423,10 @@ void frmLoanData::connectHandlers()
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n")); // the document keeps CR LF
         m_model.editComments(text);
     });
-    connect(dtpFirstPaymentDue, &QDateEdit::dateChanged, this,
-            after([this](QDate d) { m_model.editFirstPaymentDue(Functions::FromQDate(d)); }));
+    // While the box holds no whole date, the wizard has none: Finish waits for one.
+    connect(dtpFirstPaymentDue, &DateEdit::dateChanged, this, after([this](QDate d) {
+        m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d)) : std::nullopt);
+    }));
 
     using Edit = void (LoanWizardModel::*)(OptionalDouble);
     const std::pair<Field, Edit> edits[] = {

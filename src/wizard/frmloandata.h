@@ -9,10 +9,10 @@
 #include <array>
 
 class LoanDocument;
+class DateEdit;
 class MessageSink;
 class NumericEdit;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -81,5 +81,5 @@ private:
     std::array<QLineEdit *, LoanWizardModel::kFieldCount> m_display{};
     QComboBox *cboAmortUnit = nullptr, *cboFreqOfInst = nullptr, *cboPeriodsPerYear = nullptr;
     std::array<QToolButton *, 4> m_arrows{};
-    QDateEdit *dtpFirstPaymentDue = nullptr;
+    DateEdit *dtpFirstPaymentDue = nullptr;
 };

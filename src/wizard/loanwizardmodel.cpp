@@ -838,11 +838,14 @@ void LoanWizardModel::UpdateTermLength()
     setColour(Field::NumberOfMonths, Colour::Window);
 }
 
-void LoanWizardModel::editFirstPaymentDue(DateValue date)
+void LoanWizardModel::editFirstPaymentDue(std::optional<DateValue> date)
 {
     if (!f.mblnHandlersEnabled)
         return;
-    SetFirstPaymentDue(date);
+    if (date)
+        SetFirstPaymentDue(date);
+    else
+        v.mvarFirstPaymentDue.reset();
     UpdateLastPaymentDue();
     UpdateTermLength();
     UpdateButtons();

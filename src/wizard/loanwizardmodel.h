@@ -118,7 +118,9 @@ public:
     void editBasicPayment(OptionalDouble value);
     void choosePeriodsPerYear(int position);
     void chooseCalculatedField(Calculated field);
-    void editFirstPaymentDue(DateValue date);
+    // Empty while the date box holds no whole date: the wizard then has no first payment (and
+    // no last one), so Finish waits for a date.
+    void editFirstPaymentDue(std::optional<DateValue> date);
     void editTermNper(OptionalDouble value);
 
     // Navigation. Next on step 4 is Finish; it and Next do nothing while the Next button is

@@ -1,5 +1,6 @@
 // The lump sums dialog's wiring: the proposal, Add and Remove, the message for a date out of
 // range, and what OK hands back.
+#include "dateedit.h"
 #include "frmlumpsums.h"
 #include "lumpsumbalance.h"
 #include "messagesink.h"
@@ -7,7 +8,6 @@
 #include "schedulefixture.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -35,6 +35,8 @@ private slots:
     void opensWithProposalAndDisabledButtons();
     void addThreeAndRemove();
     void outOfRangeDateIsPulledBack();
+    void typedDateIsTheDateAdded_data();
+    void typedDateIsTheDateAdded();
     void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void screenshot();
 };
@@ -117,6 +119,60 @@ void tst_frmLumpSums::outOfRangeDateIsPulledBack()
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Date is out of range")});
     QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(dialog.list().minDate()));
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 0);
+}
+
+void tst_frmLumpSums::typedDateIsTheDateAdded_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("selected"); // the date box's text selected before typing
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("added"); // invalid: nothing is added
+    for (const bool selected : {true, false}) {
+        const char *how = selected ? "selected" : "not selected";
+        // Typed 01/06/2027 used to be added on 02/07/2027, and 3/1/2027 on 7/2/2027.
+        QTest::addRow("dd/MM/yyyy, %s", how) << "dd/MM/yyyy" << selected << "01/06/2001" << QDate(2001, 6, 1);
+        QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << "3/1/2001" << QDate(2001, 3, 1);
+        QTest::addRow("yyyy-MM-dd, %s", how) << "yyyy-MM-dd" << selected << "2001-03-01" << QDate(2001, 3, 1);
+    }
+    QTest::newRow("no 30 February") << "M/d/yyyy" << true << "2/30/2001" << QDate();
+    QTest::newRow("after the last payment") << "M/d/yyyy" << true << "1/1/2002" << QDate();
+}
+
+void tst_frmLumpSums::typedDateIsTheDateAdded()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, selected);
+    QFETCH(QString, typed);
+    QFETCH(QDate, added);
+    ScheduleFixture f(10000, 0.06, 0, 24, 450); // payments from 1/1/2000 to 12/1/2001
+    f.state.format.setDateFormat(format);
+    f.calculate();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    DateEdit *date = dialog.txtLumpSumDate();
+    QTRY_VERIFY(date->hasFocus());
+    if (selected)
+        date->selectAll();
+    else
+        date->end(false);
+    QTest::keyClicks(date, typed);
+    QTest::keyClick(date, Qt::Key_Tab);
+    QTest::keyClicks(dialog.txtLumpSumAmount(), "100");
+    QCOMPARE(dialog.cmdAdd()->isEnabled(), added.isValid());
+    QTest::keyClick(dialog.txtLumpSumAmount(), Qt::Key_Return); // Add is the default button
+    if (!added.isValid()) {
+        QCOMPARE(dialog.list().count(), 0);
+        QVERIFY2(date->lastNote().contains(f.state.format.FormatDate(dialog.list().maxDate())), qPrintable(date->lastNote()));
+        QCOMPARE(date->text(), typed); // kept for correcting
+        QVERIFY(messages.texts.isEmpty());
+        return;
+    }
+    QCOMPARE(dialog.list().count(), 1);
+    QCOMPARE(Functions::ToQDate(dialog.list().item(0).date), added);
+    QCOMPARE(dialog.gridLumpSum2()->item(0, 0)->text(), f.state.format.FormatDate(Functions::FromQDate(added)));
+    dialog.reject();
 }
 
 // Regression: a lump sum larger than the balance was taken without a word, and the schedule

@@ -3,6 +3,7 @@
 // Properties and the lump sums dialog undone to the identical schedule, Copy and Paste.
 #include "appstate.h"
 #include "celleditor.h"
+#include "dateedit.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "fakes.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>

@@ -6,6 +6,7 @@
 #include "gridcommands.h"
 #include "lumpsumbalance.h"
 #include "messagesink.h"
+#include "numericinput.h"
 #include "schedulefixture.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -96,6 +97,8 @@ private slots:
     void typedRateAddsRecord();
     void keysThatOpen_data();
     void keysThatOpen();
+    void typingInTheLocale_data();
+    void typingInTheLocale();
     void currentCellScrolledAwayComesBack();
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
@@ -190,7 +193,8 @@ void tst_CellEditor::keysThatOpen_data()
     QTest::newRow("digit on a rate") << 3 << 3 << "7" << true << "7" << false;
     QTest::newRow("letter on a rate") << 3 << 3 << "x" << false << "" << false;
     QTest::newRow("minus on a rate") << 3 << 3 << "-" << false << "" << false;
-    QTest::newRow("point on a rate") << 3 << 3 << "." << false << "" << false;
+    // A leading decimal sign used to be swallowed, so that ".5" became 5.
+    QTest::newRow("point on a rate opens with it") << 3 << 3 << "." << true << "." << false;
     QTest::newRow("digit on a payment") << 3 << 8 << "5" << true << "5" << false;
     QTest::newRow("letter on a payment") << 3 << 8 << "a" << false << "" << false;
     QTest::newRow("minus on a payment negates it") << 3 << 8 << "-" << true << "-450" << true;
@@ -225,6 +229,57 @@ void tst_CellEditor::keysThatOpen()
     QCOMPARE(e.box()->text(), boxText);
     QCOMPARE(e.box()->selectedText(), wholeSelected ? boxText : QString());
     QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+void tst_CellEditor::typingInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys"); // on a rate cell; "K" the keypad's decimal key, "P" a paste of 7.5
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("rate"); // the row's annual rate once entered
+    // A typed 7.5 used to become a 75 % rate in fr_CA: the period was dropped.
+    QTest::newRow("fr_CA: 7.5") << "fr_CA" << "7.5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: 7,5") << "fr_CA" << "7,5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "7K5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key first") << "fr_CA" << "K5" << ",5" << false << 0.005;
+    QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "P" << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "7K5" << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "7." << "7" << true << 0.07;
+    QTest::newRow("en_US: keypad decimal key") << "en_US" << "7K5" << "7.5" << false << 0.075;
+    QTest::newRow("en_US: a letter in the box refused") << "en_US" << "7x" << "7" << true << 0.07;
+}
+
+void tst_CellEditor::typingInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, boxText);
+    QFETCH(bool, refused);
+    QFETCH(double, rate);
+    auto fixture = ScheduleFixture::withChanges();
+    fixture->state.format.setLocale(QLocale(locale));
+    Editing e(std::move(fixture));
+    QVERIFY(e.ready());
+    const int row = 4; // payment 3
+    e.select(row, 3);
+    auto *input = e.box()->findChild<NumericInput *>();
+    QVERIFY(input);
+    QSignalSpy refusals(input, &NumericInput::refused);
+    for (const QChar key : keys) {
+        QWidget *to = e.cells->isEditing() ? static_cast<QWidget *>(e.box()) : e.view();
+        if (key == u'K')
+            QTest::keyClick(to, Qt::Key_Period, Qt::KeypadModifier);
+        else if (key == u'P')
+            QVERIFY(e.cells->pasteNumber(QStringLiteral("7.5")));
+        else
+            QTest::keyClick(to, key.toLatin1());
+    }
+    QVERIFY(e.cells->isEditing());
+    QCOMPARE(e.box()->text(), boxText);
+    QCOMPARE(!refusals.isEmpty(), refused);
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, rate);
 }
 
 void tst_CellEditor::currentCellScrolledAwayComesBack()
