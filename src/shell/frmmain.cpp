@@ -805,6 +805,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
     } else {
         DamagedSave::saved(child->doc());
         child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
+        m_files->saved(path);
     }
     return ok;
 }
@@ -853,7 +854,7 @@ bool frmMain::saveDocumentAs(frmChild *child)
 
 QString frmMain::AskSaveFileName(const QString &defaultName)
 {
-    QString path = m_files->saveFileName(defaultName, kFilter);
+    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
     if (path.isEmpty())
         return {};
     if (!path.contains(QLatin1Char('.'))) {

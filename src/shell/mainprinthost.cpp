@@ -54,10 +54,12 @@ void MainPrintHost::setStatusText(const QString &text)
         m_main.statusBar()->showMessage(text);
 }
 
-QString MainPrintHost::saveFileName(const QString &defaultName, const QString &filter)
+QString MainPrintHost::saveFileName(const QString &title, const QString &proposedName, const QString &filter)
 {
-    return m_files.saveFileName(defaultName, filter);
+    return m_files.saveFileName(title, proposedName, filter);
 }
+
+void MainPrintHost::fileSaved(const QString &path) { m_files.saved(path); }
 
 PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
 {

@@ -55,7 +55,7 @@ public:
     void setStatusText(const QString &text) override { m.status = text; }
     ProgressSink &progress() override { return NullProgress::instance(); }
     MessageSink &messages() override { return m.messages; }
-    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 
 private:
     HostState &m;

@@ -115,10 +115,12 @@ void tst_PrintCommands::exportToPdf()
     m_dialogs.saveAnswers << path;
     m_main->actions().mnuFileExportPdf->trigger();
     QCOMPARE(m_dialogs.saveDefaults.value(0), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pdf"));
+    QCOMPARE(m_dialogs.saveTitles.value(0), QStringLiteral("Export to PDF")); // it read "Save As"
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     QFile pdf(path + ".pdf"); // the extension the dialog left off
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(m_dialogs.savedPaths, QStringList{path + ".pdf"});
 }
 
 void tst_PrintCommands::exportToAnUnwritableFolder()
@@ -131,6 +133,7 @@ void tst_PrintCommands::exportToAnUnwritableFolder()
     QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(path)),
              qPrintable(m_messages.boxes[0].text));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QVERIFY2(m_dialogs.savedPaths.isEmpty(), "a failed export gives no dialog its folder");
 }
 
 QTEST_MAIN(tst_PrintCommands)
