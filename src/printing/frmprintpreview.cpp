@@ -13,14 +13,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -73,6 +79,17 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     };
     cmdNext = button("cmdNext", QStringLiteral("Next"));
     cmdPrevious = button("cmdPrevious", QStringLiteral("Previous"));
+    cmdFirst = button("cmdFirst", tr("&First"));
+    cmdLast = button("cmdLast", tr("&Last"));
+    // The page to show, typed: it applies on Enter or when the box is left.
+    auto *pageLabel = new QLabel(tr("Pa&ge:"), this);
+    txtPage = new QSpinBox(this);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setKeyboardTracking(false);
+    txtPage->setRange(1, 1);
+    pageLabel->setBuddy(txtPage);
+    bar->addWidget(pageLabel);
+    bar->addWidget(txtPage);
     cboZoom = new QComboBox(this);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setEditable(false);
@@ -88,6 +105,21 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
 
     connect(cmdNext, &QPushButton::clicked, this, &frmPrintPreview::next);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPrintPreview::previous);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { goToPage(1); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { goToPage(m_surface.PageCount()); });
+    connect(txtPage, &QSpinBox::valueChanged, this, &frmPrintPreview::goToPage);
+    // Wherever the focus is in the preview (the page box keeps Home and End for its text).
+    const std::pair<Qt::Key, std::function<void()>> keys[] = {
+        {Qt::Key_PageDown, [this] { next(); }},
+        {Qt::Key_PageUp, [this] { previous(); }},
+        {Qt::Key_Home, [this] { goToPage(1); }},
+        {Qt::Key_End, [this] { goToPage(m_surface.PageCount()); }},
+    };
+    for (const auto &[key, go] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, go);
+    }
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintPreview::printCommand);
     connect(cmdSetup, &QPushButton::clicked, this, &frmPrintPreview::setup);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -132,26 +164,38 @@ void frmPrintPreview::updateNavigation()
 {
     const int page = m_surface.CurrentPage(), count = m_surface.PageCount();
     cmdPrevious->setEnabled(page > 1);
+    cmdFirst->setEnabled(page > 1);
     cmdNext->setEnabled(page < count);
+    cmdLast->setEnabled(page < count);
+    {
+        const QSignalBlocker quiet(txtPage);
+        txtPage->setRange(1, std::max(1, count));
+        txtPage->setSuffix(tr(" of %1").arg(count));
+        txtPage->setValue(page);
+    }
     m_host->setStatusText(QStringLiteral("Page %1 of %2").arg(page).arg(count));
+}
+
+void frmPrintPreview::goToPage(int page)
+{
+    page = std::clamp(page, 1, std::max(1, m_surface.PageCount()));
+    if (page != m_surface.CurrentPage()) {
+        m_surface.setCurrentPage(page);
+        m_surface.ShowPage();
+    }
+    updateNavigation();
 }
 
 void frmPrintPreview::next()
 {
-    if (m_surface.CurrentPage() >= m_surface.PageCount())
-        return;
-    m_surface.setCurrentPage(m_surface.CurrentPage() + 1);
-    m_surface.ShowPage();
-    updateNavigation();
+    if (m_surface.CurrentPage() < m_surface.PageCount())
+        goToPage(m_surface.CurrentPage() + 1);
 }
 
 void frmPrintPreview::previous()
 {
-    if (m_surface.CurrentPage() <= 1)
-        return;
-    m_surface.setCurrentPage(m_surface.CurrentPage() - 1);
-    m_surface.ShowPage();
-    updateNavigation();
+    if (m_surface.CurrentPage() > 1)
+        goToPage(m_surface.CurrentPage() - 1);
 }
 
 void frmPrintPreview::setZoomText(const QString &entry)
