@@ -64,7 +64,10 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(target.caption);
+    // The document's caption with its changed mark, as its own window shows it.
+    QString title = target.caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[**]"));
+    setWindowTitle(title + QLatin1String("[*]"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -215,6 +218,17 @@ void frmPrintPreview::setup()
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
         ComposePages();
+    showChangedMark(); // a page setup committed is a change of the document
+}
+
+void frmPrintPreview::showChangedMark()
+{
+    const bool changed = m_target.state && m_target.state->documentSlots.state(m_target.slot).blnChanged != 0;
+    setWindowModified(changed);
+    // A maximized sub-window hands its mark on to the main window's title (which names it) only
+    // through the buttons it puts in the menu bar; the preview has none.
+    if (m_shown && m_host->mainWindow())
+        m_host->mainWindow()->setWindowModified(changed);
 }
 
 void frmPrintPreview::printCommand()
@@ -315,8 +329,8 @@ frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, st
     g_openPreview = preview;
     QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(target.caption);
     sub->showMaximized();
+    preview->showChangedMark(); // once maximized: the main window's title carries it
     h.mdiArea()->setActiveSubWindow(sub);
     preview->cmdClose->setFocus();
     return preview;

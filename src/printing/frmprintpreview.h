@@ -67,6 +67,7 @@ protected:
 
 private:
     void updateNavigation();
+    void showChangedMark();
     void restoreHost();
 
     PrintTarget m_target;

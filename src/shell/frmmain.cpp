@@ -2,6 +2,7 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "cellstatuspanel.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "damagedsave.h"
@@ -413,7 +414,9 @@ void frmMain::createStatusBar()
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);
     }
+    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     m_statusBar->addWidget(m_textPanel, 1);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
     m_statusBar->addPermanentWidget(m_datePanel);
     m_statusBar->addPermanentWidget(m_timePanel);
 
@@ -646,6 +649,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
     MdiArrangement::prepareSubWindow(window);
     m_documents.append(child);
+    m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
     m_state.gintActiveSlot = slot;
@@ -930,6 +934,7 @@ void frmMain::documentClosed(frmChild *child)
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
     gblnWizardCancelled = false;
+    m_cellStatus->frontChanged();
     SetToolbar();
 }
 

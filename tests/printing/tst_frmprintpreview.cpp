@@ -360,6 +360,21 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
     preview->setup();
     QCOMPARE(preview->surface().CurrentPage(), 1);
     QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
+
+    // The close box after a change discards it like Cancel, and the preview composes again
+    // (it stayed on its page): the same pages, from page 1.
+    const int legal = preview->surface().PageCount();
+    QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QComboBox *>("cboPageSize")->setCurrentIndex(0); // Letter
+        dialog->close();
+    });
+    preview->setup();
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QCOMPARE(preview->surface().PageCount(), legal);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).PageSize, qint16(2));
     preview->close();
 }
 
