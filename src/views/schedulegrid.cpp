@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -155,9 +156,12 @@ void ScheduleGrid::fitDateColumnToFormat(int keptTwips)
     keptTwips = std::clamp(keptTwips, kMinimumColumnTwips, 32767);
     const int lastRow = d->model->rowCount();
     const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, 1, 1, lastRow) : 0;
-    const int needed = d->toTwipsX(widest) + kAutoSizeMarginTwips;
-    d->setDisplayColumnWidth(p, std::max(needed, keptTwips));
-    if (needed > keptTwips)
+    // The room the cell leaves its text: the grid line and the item's margin on each side.
+    const int margin = d->view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->view) + 1;
+    const bool fits = widest <= d->toPixelsX(keptTwips) - 1 - 2 * margin;
+    // Too narrow: as wide as AutoFit would make it.
+    d->setDisplayColumnWidth(p, fits ? keptTwips : std::max(d->toTwipsX(widest) + kAutoSizeMarginTwips, keptTwips));
+    if (!fits)
         d->dateKeptTwips = keptTwips;
 }
 
