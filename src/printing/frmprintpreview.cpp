@@ -218,7 +218,10 @@ void frmPrintPreview::setup()
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
         ComposePages();
-    showChangedMark(); // a page setup committed is a change of the document
+    // A page setup committed is a change of the document: the preview and the document window
+    // show it.
+    showChangedMark();
+    m_host->documentChanged();
 }
 
 void frmPrintPreview::showChangedMark()

@@ -142,18 +142,16 @@ void tst_PrintCommands::statusPanelFollowsTheWindowInFront()
 void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
 {
     frmChild *doc = m_main->activeDocument();
-    QVERIFY(doc->editor()->editCell(4, CellEditRules::EditColumn::LumpSum, 100) != CellEditRules::Outcome::NoChange);
-    m_main->updateMenus();
+    doc->subWindow()->showMaximized();
     moveTo(3, 8);
     QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
-    doc->subWindow()->showMaximized();
-    QVERIFY2(m_main->windowHandle()->title().contains(QLatin1Char('*')), qPrintable(m_main->windowHandle()->title()));
+    auto title = [this] { return m_main->windowHandle()->title(); };
+    QVERIFY2(!title().contains(QLatin1Char('*')), qPrintable(title()));
 
     m_main->actions().mnuFilePrintPreview->trigger();
     frmPrintPreview *preview = frmPrintPreview::openPreview();
     QVERIFY(preview);
     const QString pages = QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount());
-    QVERIFY2(m_main->windowHandle()->title().contains(QLatin1Char('*')), qPrintable(m_main->windowHandle()->title()));
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -165,12 +163,20 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     QCOMPARE(m_main->statusBar()->currentMessage(), QString());
     QVERIFY(!panel()->isHidden());
     QCOMPARE(panel()->text(), pages);
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title())); // the page setup is a change
 
     preview->close();
     QTRY_VERIFY(!frmPrintPreview::openPreview());
     QCoreApplication::processEvents();
     QCOMPARE(panel()->text(), QString());
     QVERIFY(!panel()->isHidden());
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
+
+    // A preview of the changed document carries its mark from the start.
+    m_main->actions().mnuFilePrintPreview->trigger();
+    QVERIFY(frmPrintPreview::openPreview());
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
+    frmPrintPreview::openPreview()->close();
 }
 
 void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
