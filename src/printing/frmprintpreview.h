@@ -9,6 +9,7 @@
 #include "pagesurface.h"
 #include "printtarget.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +78,7 @@ private:
     bool m_restored = false;
     int gintDocWindowState = 0;
     int gintDocTopRow = 0;
+    QRect m_docGeometry; // the document window's place in the area, given back with its state
     PageSurface m_surface;
     PagePreview *m_preview = nullptr;
     QPushButton *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdPrint, *cmdSetup, *cmdClose;
