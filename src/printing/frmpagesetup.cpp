@@ -6,6 +6,7 @@
 #include "windowplacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
@@ -350,9 +351,17 @@ void frmPageSetup::commitAndClose(Outcome outcome)
     QDialog::accept();
 }
 
+void frmPageSetup::closeEvent(QCloseEvent *event)
+{
+    m_closeBox = true;
+    QDialog::closeEvent(event); // rejects
+    m_closeBox = false;
+}
+
 void frmPageSetup::reject()
 {
-    m_model.cancel();
+    if (!m_closeBox)
+        m_model.cancel();
     m_outcome = Outcome::Cancel;
     QDialog::reject();
 }

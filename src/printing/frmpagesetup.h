@@ -33,8 +33,13 @@ public:
     // The tab last selected, 1-based, until the program ends (0 before the first use).
     static int gintPageSetupTab;
 
-    // Cancel, Esc and the close box: nothing is committed and OptionsChanged is 0.
+    // Cancel and Esc: nothing is committed and OptionsChanged is 0. The close box discards the
+    // pending values too but leaves OptionsChanged as the controls set it, so a preview behind
+    // the dialog composes its pages again after a change.
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPagePage(QWidget *page, const DisplayFormat &format);
@@ -51,6 +56,7 @@ private:
     QString m_sampleText;
     int m_firstColumnWidth;
     Outcome m_outcome = Outcome::Cancel;
+    bool m_closeBox = false; // reject() comes from the close box
 
     QTabWidget *tabPage;
     QRadioButton *optPortrait, *optLandscape;

@@ -11,6 +11,7 @@
 #include "printhost.h"
 #include "progress.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
@@ -91,7 +92,8 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     QString name = document.completeBaseName() + QStringLiteral(".pdf");
     if (document.isAbsolute())
         name = document.absolutePath() + QLatin1Char('/') + name;
-    QString path = host->saveFileName(name, QStringLiteral("PDF Files (*.pdf)"));
+    QString path = host->saveFileName(QCoreApplication::translate("PrintCommands", "Export to PDF"), name,
+                                      QStringLiteral("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -107,4 +109,6 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     if (!PdfExport::write(surface, path, &reason, target.caption))
         host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason), applicationTitle(),
                                  MessageSink::Icon::Critical);
+    else
+        host->fileSaved(path);
 }

@@ -52,7 +52,6 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
         if (m_cellEditor)
             m_cellEditor->showChangedCell(changed);
     });
-    connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
 
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -173,6 +172,7 @@ void frmChild::setView(View view)
         m_summary->view()->setFocus();
     else if (QTableView *grid = m_grid->view())
         grid->setFocus();
+    emit viewChanged();
 }
 
 bool frmChild::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }

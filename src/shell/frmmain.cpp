@@ -2,6 +2,7 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "cellstatuspanel.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "damagedsave.h"
@@ -417,7 +418,9 @@ void frmMain::createStatusBar()
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);
     }
+    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     m_statusBar->addWidget(m_textPanel, 1);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
     m_statusBar->addPermanentWidget(m_datePanel);
     m_statusBar->addPermanentWidget(m_timePanel);
 
@@ -660,6 +663,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
     m_documents.append(child);
+    m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
     m_state.gintActiveSlot = slot;
@@ -833,6 +837,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
     } else {
         DamagedSave::saved(child->doc());
         child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
+        m_files->saved(path);
     }
     return ok;
 }
@@ -881,7 +886,7 @@ bool frmMain::saveDocumentAs(frmChild *child)
 
 QString frmMain::AskSaveFileName(const QString &defaultName)
 {
-    QString path = m_files->saveFileName(defaultName, kFilter);
+    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
     if (path.isEmpty())
         return {};
     if (!path.contains(QLatin1Char('.'))) {
@@ -957,6 +962,7 @@ void frmMain::documentClosed(frmChild *child)
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
     gblnWizardCancelled = false;
+    m_cellStatus->frontChanged();
     SetToolbar();
 }
 

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -55,7 +56,7 @@ public:
     void setStatusText(const QString &text) override { m.status = text; }
     ProgressSink &progress() override { return NullProgress::instance(); }
     MessageSink &messages() override { return m.messages; }
-    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 
 private:
     HostState &m;
@@ -82,6 +83,9 @@ private slots:
     void cleanup();
     void onePageDocument();
     void pagingForwardAndBack();
+    void pagingKeys_data();
+    void pagingKeys();
+    void firstLastAndPageBox();
     void zoomList();
     void closingRestoresTheMainWindow();
     void printPageRange();
@@ -188,6 +192,78 @@ void tst_frmPrintPreview::pagingForwardAndBack()
     preview->close();
 }
 
+// A long preview could only be paged one page at a time, by its buttons: Page Down, Page Up,
+// Home and End did nothing.
+void tst_frmPrintPreview::pagingKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("page"); // 0: the last page, -1: the one before it
+    QTest::newRow("Page Down: the next page") << QList<int>{Qt::Key_PageDown} << 2;
+    QTest::newRow("Page Up on the first page stays") << QList<int>{Qt::Key_PageUp} << 1;
+    QTest::newRow("End: the last page") << QList<int>{Qt::Key_End} << 0;
+    QTest::newRow("End, Page Up") << QList<int>{Qt::Key_End, Qt::Key_PageUp} << -1;
+    QTest::newRow("End, Page Down stays") << QList<int>{Qt::Key_End, Qt::Key_PageDown} << 0;
+    QTest::newRow("End, Home: the first page") << QList<int>{Qt::Key_End, Qt::Key_Home} << 1;
+}
+
+void tst_frmPrintPreview::pagingKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, page);
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    const int pages = preview->surface().PageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const int expected = page > 0 ? page : pages + page;
+    m_area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_area.get()));
+    // From the Close button, where the focus is when the preview opens, and from the zoom list,
+    // whose own Home and End would choose a zoom.
+    for (QWidget *focus : {static_cast<QWidget *>(preview->findChild<QPushButton *>("cmdClose")),
+                           static_cast<QWidget *>(preview->zoomList())}) {
+        preview->goToPage(1);
+        focus->setFocus();
+        for (int key : keys)
+            QTest::keyClick(focus, Qt::Key(key));
+        QCOMPARE(preview->surface().CurrentPage(), expected);
+        QCOMPARE(m_host.status, QStringLiteral("Page %1 of %2").arg(expected).arg(pages));
+        QCOMPARE(preview->pageBox()->value(), expected);
+    }
+    QCOMPARE(preview->zoomList()->currentText(), "100%");
+    preview->close();
+}
+
+void tst_frmPrintPreview::firstLastAndPageBox()
+{
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    const int pages = preview->surface().PageCount();
+    QVERIFY(!preview->firstButton()->isEnabled());
+    QTest::mouseClick(preview->lastButton(), Qt::LeftButton);
+    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QVERIFY(!preview->lastButton()->isEnabled() && !preview->nextButton()->isEnabled());
+    QTest::mouseClick(preview->firstButton(), Qt::LeftButton);
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QVERIFY(preview->lastButton()->isEnabled());
+
+    // A page typed into the box shows on Enter; a number beyond the pages shows the last one.
+    QSpinBox *box = preview->pageBox();
+    QCOMPARE(box->maximum(), pages);
+    QCOMPARE(box->suffix(), QStringLiteral(" of %1").arg(pages));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    QCOMPARE(preview->surface().CurrentPage(), 1); // not while typing
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(preview->surface().CurrentPage(), 3);
+    QCOMPARE(m_host.status, QStringLiteral("Page 3 of %1").arg(pages));
+    box->selectAll();
+    QTest::keyClicks(box, "999");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(preview->surface().CurrentPage(), pages);
+    preview->close();
+}
+
 void tst_frmPrintPreview::zoomList()
 {
     show(10);
@@ -284,6 +360,21 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
     preview->setup();
     QCOMPARE(preview->surface().CurrentPage(), 1);
     QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
+
+    // The close box after a change discards it like Cancel, and the preview composes again
+    // (it stayed on its page): the same pages, from page 1.
+    const int legal = preview->surface().PageCount();
+    QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QComboBox *>("cboPageSize")->setCurrentIndex(0); // Letter
+        dialog->close();
+    });
+    preview->setup();
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QCOMPARE(preview->surface().PageCount(), legal);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).PageSize, qint16(2));
     preview->close();
 }
 

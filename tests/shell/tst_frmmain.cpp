@@ -404,6 +404,9 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
+    // Only the save that worked may give the next dialog its folder.
+    QCOMPARE(m_dialogs.savedPaths, QStringList{target});
+    QCOMPARE(m_dialogs.saveTitles, (QStringList{"Save As", "Save As"}));
 }
 
 void tst_frmMain::askSaveFileNameExtension_data()
