@@ -1,5 +1,7 @@
 #include "pagesurface.h"
 
+#include "gridfont.h"
+
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -46,13 +48,7 @@ QSize PageSurface::paperTwips(int code)
     return code >= 1 && code <= int(kPapers.size()) ? kPapers[size_t(code - 1)] : kPapers[0];
 }
 
-QFont PageSurface::defaultFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
+QFont PageSurface::defaultFont() { return GridFont::font(); }
 
 PageSurface::PageSurface() { setFont(defaultFont()); }
 

@@ -27,7 +27,7 @@ class PageSurface
 public:
     // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
     static QSize paperTwips(int code);
-    // The font of the grids (8-point DejaVu Sans), the surface's default.
+    // The font of the grids (GridFont: 8-point Liberation Sans), the surface's default.
     static QFont defaultFont();
 
     PageSurface();
