@@ -1,8 +1,12 @@
 #include "pagecomposer.h"
 
+#include "displayformat.h"
+#include "functions.h"
 #include "pagesurface.h"
 #include "printtable.h"
 #include "progress.h"
+
+#include <QDate>
 
 #include <cmath>
 
@@ -54,6 +58,11 @@ QString PageComposer::headerFooterText(int choice, int page, const QString &capt
     case 7: return bar + date + bar + n;
     }
     return {};
+}
+
+QString PageComposer::dateOfToday(const DisplayFormat &format)
+{
+    return format.FormatDate(Functions::FromQDate(QDate::currentDate()));
 }
 
 void PageComposer::SetPageHeader()

@@ -11,9 +11,7 @@
 #include "printhost.h"
 #include "progress.h"
 
-#include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 
 CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
 {
@@ -25,7 +23,7 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
         in.gstrComments = target.doc->gstrComments;
     }
     in.caption = target.caption;
-    in.dateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    in.dateText = PageComposer::dateOfToday(state.format);
     in.gintRowInterval = state.gintRowInterval;
     in.gvarRowIntervalColor = state.gvarRowIntervalColor;
     return in;

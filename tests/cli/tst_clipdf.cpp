@@ -1,5 +1,6 @@
 // prentiva-cli pdf: the schedule or the summary of a document in a PDF, read back with pdftotext;
 // the messages and exit codes of the other commands; an unwritable OUT leaves no file.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -55,6 +56,7 @@ private slots:
     void refusals();
     void unwritableOutLeavesNoFile();
     void datesDoNotLengthenThePages();
+    void footerDateFollowsTheDateFormat();
 
 private:
     QTemporaryDir m_dir;
@@ -146,6 +148,24 @@ void tst_CliPdf::datesDoNotLengthenThePages()
     QCOMPARE(pdfPages(named), pdfPages(numeric));
     const Run fonts = run("pdffonts", {named});
     QVERIFY2(fonts.out.contains("LiberationSans") && !fonts.out.contains("DejaVu"), qPrintable(fonts.out));
+}
+
+// The footer's date was the locale's short date whatever --date-format said.
+void tst_CliPdf::footerDateFollowsTheDateFormat()
+{
+    QFile source(narrowDates);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    QVERIFY(bytes.contains("\"FooterListIndex\",2\r\n"));
+    bytes.replace("\"FooterListIndex\",2\r\n", "\"FooterListIndex\",3\r\n"); // Date
+    const QString in = m_dir.filePath("dated.pva"), out = m_dir.filePath("dated.pdf");
+    QFile copy(in);
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    copy.close();
+    QCOMPARE(cli({"pdf", in, out, "--date-format", "yyyy-MM-dd"}).code, 0);
+    const Run text = run("pdftotext", {"-l", "1", out, "-"});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QVERIFY2(text.out.contains(today), qPrintable(text.out.right(200)));
 }
 
 QTEST_GUILESS_MAIN(tst_CliPdf)

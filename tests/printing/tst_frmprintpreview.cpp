@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -94,6 +95,7 @@ private slots:
     void setupFromThePreviewHidesPrintButtons();
     void marginsTooBigKeepsTheDialogOpen();
     void commandLinePrintsThePagesOfThePreview();
+    void headerDateFollowsTheDateFormat();
 
 private:
     PrintTarget target();
@@ -366,6 +368,29 @@ void tst_frmPrintPreview::commandLinePrintsThePagesOfThePreview()
         }
     }
     preview->close();
+}
+
+// The header's date was the locale's short date ("25 Dec 2026") whatever the program showed.
+void tst_frmPrintPreview::headerDateFollowsTheDateFormat()
+{
+    show(10, 800, "yyyy-MMM-dd");
+    PrintOptions &options = m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot);
+    options.HeaderListIndex = 3; // Date
+    options.FooterListIndex = 7; // Date, Page n
+    const QString today = m_fixture->state.format.locale().toString(QDate::currentDate(), "yyyy-MMM-dd");
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QCOMPARE(preview->surface().headerText(1), "|" + today + "|");
+    QCOMPARE(preview->surface().footerText(1), "|" + today + "|Page 1");
+    preview->close();
+    // The page setup dialog's samples show the same date.
+    PageSetupModel model(m_fixture->state.documentSlots, m_fixture->doc->slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 800, false);
+    auto *header = dialog.findChild<QTableWidget *>("gridHeader");
+    QVERIFY(header);
+    QStringList cells;
+    for (int c = 0; c < header->columnCount(); ++c)
+        cells << header->item(0, c)->text();
+    QVERIFY2(cells.contains(today), qPrintable(cells.join('|')));
 }
 
 QTEST_MAIN(tst_frmPrintPreview)
