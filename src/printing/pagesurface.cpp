@@ -304,8 +304,9 @@ void PageSurface::addText(const QString &text, bool boxed)
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
-    const QString shown = text.isEmpty() || advance(text) <= room ? text : elidedLine(text);
-    const int width = shown.isEmpty() ? 0 : TextWidth(shown);
+    const double textWidth = text.isEmpty() ? 0 : advance(text);
+    const QString shown = textWidth <= room ? text : elidedLine(text);
+    const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
     switch (m_align) {
     case 1: op.textX = (m_boxWidth - width) / 2; break;
     case 2: op.textX = m_boxWidth - m_padding - width; break;
