@@ -225,10 +225,15 @@ void frmPrintPreview::restoreHost()
     const auto state = Qt::WindowStates(gintDocWindowState);
     ScheduleGrid *grid = m_shown ? m_target.detailedGrid : nullptr;
     const int topRow = gintDocTopRow;
-    auto restore = [window, state, grid, topRow] {
+    const QRect geometry = m_docGeometry;
+    auto restore = [window, state, grid, topRow, geometry] {
         if (!window)
             return;
         window->setWindowState(state);
+        // The area maximised the window it activated after the preview; a window tiled or
+        // cascaded has no normal size of its own to go back to, so it gets its place back.
+        if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized)) && geometry.isValid())
+            window->setGeometry(geometry);
         if (grid)
             grid->setTopRow(topRow);
     };
@@ -267,6 +272,7 @@ frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, st
     auto *preview = new frmPrintPreview(target, std::move(host), false);
     preview->gintDocTopRow = topRow;
     preview->gintDocWindowState = windowState;
+    preview->m_docGeometry = target.window ? target.window->geometry() : QRect();
     preview->m_shown = true;
     g_openPreview = preview;
     QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

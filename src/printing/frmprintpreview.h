@@ -8,6 +8,7 @@
 #include "pagesurface.h"
 #include "printtarget.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -69,6 +70,7 @@ private:
     bool m_restored = false;
     int gintDocWindowState = 0;
     int gintDocTopRow = 0;
+    QRect m_docGeometry; // the document window's place in the area, given back with its state
     PageSurface m_surface;
     PagePreview *m_preview = nullptr;
     QPushButton *cmdNext, *cmdPrevious, *cmdPrint, *cmdSetup, *cmdClose;

@@ -20,6 +20,7 @@
 #include "messageboxsink.h"
 #include "printcommands.h"
 #include "frmtimeleft.h"
+#include "functions.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
 #include "optionscommand.h"
@@ -101,6 +102,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
+    MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
     m_comparison = new ComparisonCommands(this);
@@ -114,7 +116,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
 
 frmMain::~frmMain()
 {
-    // The document windows give their slots back before the settings and sinks go.
+    // The document windows give their slots back before the settings and sinks go, unheard.
+    disconnect(m_mdi, nullptr, this, nullptr);
     const auto windows = m_mdi->subWindowList();
     for (QMdiSubWindow *window : windows)
         delete window;
@@ -426,41 +429,48 @@ void frmMain::createStatusBar()
     m_statusBar->addWidget(m_progressBar, 1);
 
     // The date and time panels keep themselves current.
-    auto tick = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_datePanel->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-        m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
-    };
-    tick();
+    showClock();
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, tick);
+    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
     clock->start(1000);
+}
+
+// Today in the display date format, as the schedule shows its dates.
+void frmMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
+    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void frmMain::updateMenus()
 {
     const MainActions &a = m_actions;
     const bool docs = hasDocuments();
-    for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
+    // The document commands act on the document in front: none while a comparison is.
+    const bool doc = docs && !m_comparison->inFront();
+    a.mnuFileClose->setEnabled(docs);
+    for (QAction *item : {a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
                           a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
     const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
-        item->setEnabled(docs);
-    a.mnuEditPaste->setEnabled(docs && clipboardText);
-    a.mnuContext1Paste->setEnabled(docs && clipboardText);
+        item->setEnabled(doc);
+    a.mnuEditPaste->setEnabled(doc && clipboardText);
+    a.mnuContext1Paste->setEnabled(doc && clipboardText);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     if (docs)
         CheckSelectedView();
     for (QAction *item : {a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight,
-                          a.mnuFormatAutoFit, a.mnuWindowCascade, a.mnuWindowTileHorizontal,
-                          a.mnuWindowTileVertical, a.mnuWindowArrangeIcons, a.mnuDebugGrids})
+                          a.mnuFormatAutoFit, a.mnuDebugGrids})
+        item->setEnabled(doc);
+    for (QAction *item : {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons})
         item->setEnabled(docs);
-    m_comparison->setEnabled(docs);
-    m_export->action()->setEnabled(docs);
+    m_comparison->setEnabled(docs, doc);
+    m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
     for (frmChild *child : m_documents)
@@ -497,7 +507,7 @@ void frmMain::updateWindowMenu()
         auto *child = qobject_cast<frmChild *>(window->widget());
         if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child ? child->caption() : window->widget()->windowTitle();
+        QString caption = child ? child->windowName() : window->widget()->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
@@ -523,6 +533,8 @@ void frmMain::startUp(const QString &commandLinePath)
 {
     readSettings();
     m_settings->readDisplaySettings(m_state);
+    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
+    showClock();
     show();
     RefreshRecentFilesMenu();
     SetToolbar();
@@ -539,11 +551,13 @@ void frmMain::readSettings()
     auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
     // A placement from a screen that is gone, or larger than this one, opens inside the screen
     // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit.
+    // when it does not fit. With none stored (a first start) the window takes most of the screen.
     const WindowPlacement first;
-    const QRect placed = ScreenFit::restoredGeometry(
-        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    const QRect placed = !m_settings->hasStoredPlacement()
+        ? ScreenFit::firstStartGeometry(this)
+        : ScreenFit::restoredGeometry(
+              this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+              QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
     move(placed.topLeft());
     resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
@@ -644,7 +658,6 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
-    MdiArrangement::prepareSubWindow(window);
     m_documents.append(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
@@ -670,12 +683,15 @@ void frmMain::showDocumentWindow(frmChild *child)
 void frmMain::documentActivated(QMdiSubWindow *window)
 {
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
-    if (!child || !m_documents.contains(child))
-        return;
-    m_activeDocument = child;
-    m_state.gintActiveSlot = child->slot();
-    m_undoGroup->setActiveStack(child->editor()->undoStack());
-    CheckSelectedView();
+    if (child && m_documents.contains(child)) {
+        m_activeDocument = child;
+        m_state.gintActiveSlot = child->slot();
+        m_undoGroup->setActiveStack(child->editor()->undoStack());
+        CheckSelectedView();
+    } else if (m_comparison->inFront()) {
+        m_undoGroup->setActiveStack(nullptr); // Undo names no change of a document out of sight
+    }
+    updateMenus(); // the keys follow the window in front, no menu opened
 }
 
 frmChild *frmMain::newDocument()
@@ -715,7 +731,7 @@ frmChild *frmMain::newDocument()
     child->grid()->setRedraw(true);
     SetToolbar();
     registry.SetPageOptionDefault(slot);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -744,6 +760,16 @@ void frmMain::OpenFilePath(const QString &path)
     UpdateRecentFiles(path, gblnOpenFailed);
 }
 
+void frmMain::openHandedOver(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        OpenFilePath(path);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 frmChild *frmMain::OpenDocumentFile(const QString &path)
 {
     gblnOpenFailed = false;
@@ -760,6 +786,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
         if (!result.message.isEmpty())
             m_messages->message(result.message, applicationTitle());
         gblnOpenFailed = true;
+        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
         return nullptr;
     }
 
@@ -780,7 +807,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     child->recompute(*this);
     child->grid()->setRedraw(true);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -892,7 +919,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     if (!state.blnChanged)
         return true;
     const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->caption()), kMainCaption,
+        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
         MessageSink::Icon::Information);
     if (answer == MessageSink::Answer::No)
         return true;
@@ -943,9 +970,10 @@ void frmMain::documentClosed(frmChild *child)
 
 void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
 {
+    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, openFailed);
+    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }

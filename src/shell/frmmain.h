@@ -80,11 +80,16 @@ public:
     frmChild *newDocument();
     void openDocument(); // the Open command with its dialog
     void OpenFilePath(const QString &path);
+    // Documents another start of the program handed over: each opened as a recent file is,
+    // then the main window comes to the front.
+    void openHandedOver(const QStringList &paths);
     frmChild *OpenDocumentFile(const QString &path);
     bool saveDocument(frmChild *child);
     bool saveDocumentAs(frmChild *child);
     void editProperties(frmChild *child);
     QString AskSaveFileName(const QString &defaultName);
+    // After an open (openFailed: gblnOpenFailed) or a save: a missing file leaves the list, a
+    // refused one keeps its place.
     void UpdateRecentFiles(const QString &path, bool openFailed);
     QStringList recentFiles() const;
 
@@ -128,6 +133,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void showClock();
     void readSettings();
     void writePlacement();
 
@@ -180,4 +186,5 @@ private:
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;
     bool m_loading = false;
+    bool m_openFailedMissing = false; // the last failed open found no file
 };

@@ -31,7 +31,7 @@ for p in prentiva prentiva-cli; do
   [ $rc -eq 0 ] && [ "$out" = "Prentiva $version" ] && pass "$p --version" || fail "$p --version: exit $rc, '$out'"
 done
 out=$("$root/bin/prentiva" --help 2>&1); rc=$?
-[ $rc -eq 0 ] && grep -q '^usage: prentiva \[FILE.pva\]' <<<"$out" && pass "prentiva --help" || fail "prentiva --help: exit $rc, '$out'"
+[ $rc -eq 0 ] && grep -q '^usage: prentiva \[--new-instance\] \[FILE.pva\]' <<<"$out" && pass "prentiva --help" || fail "prentiva --help: exit $rc, '$out'"
 out=$("$root/bin/prentiva-cli" summary "$root/share/doc/prentiva/examples/mortgage.pva" 2>&1); rc=$?
 [ $rc -eq 0 ] && grep -q $'^Loan Type\tMortgage Loan$' <<<"$out" && pass "prentiva-cli summary of the installed example" \
   || fail "prentiva-cli summary: exit $rc, '$out'"

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -30,6 +31,12 @@
 #include <QUndoStack>
 
 namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList scheduleTexts(const LoanDocument &doc)
 {
     QStringList texts;
@@ -58,6 +65,7 @@ private slots:
     void lumpSumsDialogWritesBackOnlyChanges();
     void copyAndPasteThroughMenus();
     void statusBarTellsCellKind();
+    void editedFileIsTheSameInEveryLocale();
 
 private:
     frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
@@ -82,6 +90,7 @@ void tst_EditCommands::init()
     openSettingsStore()->clear();
     QGuiApplication::clipboard()->clear();
     m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts compared are a U.S. user's
     m_messages = FakeMessages();
     m_dialogs = FakeFiles();
     m_wizard = FakeWizard();
@@ -359,6 +368,47 @@ void tst_EditCommands::statusBarTellsCellKind()
     QCOMPARE(panelText(), QStringLiteral("Read Only Cell"));
     view->setCurrentIndex(model->index(2, model->displayColumnOf(3)));
     QCOMPARE(panelText(), QStringLiteral("Updatable Cell"));
+}
+
+// Typed into the grid and saved in the locale the suite runs in, in the user's own texts, a
+// document is the file the command-line tool writes for the same changes under C. Under fr_CA
+// no document could be saved at all.
+void tst_EditCommands::editedFileIsTheSameInEveryLocale()
+{
+    m_state->format.setLocale(DisplayFormat::userLocale());
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    auto change = [child](const char *option, int row, const char *value) {
+        const QDate due = Functions::ToQDate(child->doc().gridMain0.row(row).date);
+        return QStringList{QLatin1String(option), due.toString(Qt::ISODate) + QLatin1Char('=') + QLatin1String(value)};
+    };
+    const QStringList changes = change("--rate", 4, "9") + change("--payment", 6, "900") + change("--lump-sum", 7, "1000");
+    typeInto(child, 4, 3, QStringLiteral("9"));
+    typeInto(child, 6, 8, QStringLiteral("900"));
+    typeInto(child, 7, 9, QStringLiteral("1000"));
+    m_main->actions().mnuFileSave->trigger();
+    QCOMPARE(changed(child), qint16(0));
+    const QString saved = child->doc().gstrFileName;
+    const QStringList shown = scheduleTexts(child->doc());
+
+    const QString expected = m_files.filePath(QStringLiteral("expected.pva"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(PRENTIVA_CLI),
+              QStringList{QStringLiteral("edit"), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), QStringLiteral("-o"), expected}
+                  + changes);
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QCOMPARE(contents(saved), contents(expected));
+
+    // Reopened, it shows the schedule it was saved with.
+    child->subWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_main->OpenFilePath(saved);
+    QVERIFY(m_main->activeDocument());
+    QCOMPARE(scheduleTexts(m_main->activeDocument()->doc()), shown);
 }
 
 QTEST_MAIN(tst_EditCommands)

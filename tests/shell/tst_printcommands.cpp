@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@ private slots:
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
+    void closedPreviewLeavesTheWindowsAsTheyWere_data();
+    void closedPreviewLeavesTheWindowsAsTheyWere();
 
 private:
     QTemporaryDir m_config;
@@ -131,6 +135,54 @@ void tst_PrintCommands::exportToAnUnwritableFolder()
     QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(path)),
              qPrintable(m_messages.boxes[0].text));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// Tile Horizontal, Print Preview, Close: the previewed window came back as a tiny "m..." window
+// of about 120 by 100.
+void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("tiled") << "tile";
+    QTest::newRow("cascaded") << "cascade";
+    QTest::newRow("maximised") << "maximise";
+    QTest::newRow("alone, as opened") << "alone";
+}
+
+void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
+{
+    QFETCH(QString, arrangement);
+    m_main->resize(900, 700);
+    if (arrangement != QLatin1String("alone"))
+        m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QCoreApplication::processEvents();
+    if (arrangement == QLatin1String("tile"))
+        m_main->actions().mnuWindowTileHorizontal->trigger();
+    else if (arrangement == QLatin1String("cascade"))
+        m_main->actions().mnuWindowCascade->trigger();
+    else if (arrangement == QLatin1String("maximise"))
+        m_main->activeDocument()->subWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    struct Placed { QMdiSubWindow *window; QRect geometry; Qt::WindowStates state; };
+    QList<Placed> before;
+    for (frmChild *child : m_main->documents())
+        before.append({child->subWindow(), child->subWindow()->geometry(), child->subWindow()->windowState()});
+    QMdiSubWindow *previewed = m_main->activeDocument()->subWindow();
+
+    m_main->actions().mnuFilePrintPreview->trigger();
+    QVERIFY(frmPrintPreview::openPreview());
+    frmPrintPreview::openPreview()->close();
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (const Placed &p : before) {
+        const QString name = p.window->windowTitle();
+        QCOMPARE(p.window->windowState() & ~Qt::WindowActive, p.state & ~Qt::WindowActive);
+        QVERIFY2(p.window->geometry() == p.geometry,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, was %6,%7 %8x%9").arg(name)
+                                .arg(p.window->x()).arg(p.window->y()).arg(p.window->width()).arg(p.window->height())
+                                .arg(p.geometry.x()).arg(p.geometry.y()).arg(p.geometry.width()).arg(p.geometry.height())));
+    }
+    QCOMPARE(m_main->mdiArea()->activeSubWindow(), previewed);
 }
 
 QTEST_MAIN(tst_PrintCommands)
