@@ -48,6 +48,10 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
         if (m_cellEditor)
             m_cellEditor->cancelEdit();
     });
+    m_editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) {
+        if (m_cellEditor)
+            m_cellEditor->showChangedCell(changed);
+    });
     connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
 
     if (QTableView *view = m_grid->view()) {

@@ -79,7 +79,8 @@ qint16 storedState(const QWidget *w)
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_wizard(runLoanWizard)
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
+      m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -455,11 +456,11 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(doc);
-    a.mnuEditPaste->setEnabled(doc && clipboardText);
-    a.mnuContext1Paste->setEnabled(doc && clipboardText);
+    const bool paste = doc && EditCommands::canPaste(m_activeDocument);
+    a.mnuEditPaste->setEnabled(paste);
+    a.mnuContext1Paste->setEnabled(paste);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
         item->setEnabled(doc);
     if (docs)
@@ -1008,7 +1009,7 @@ void frmMain::setView(int view)
 {
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
-    CheckSelectedView();
+    updateMenus(); // Paste follows the view
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }

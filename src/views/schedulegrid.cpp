@@ -11,11 +11,13 @@
 #include "scheduletextmeasurer.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 constexpr int kHeaderHeightTwips = 450;
@@ -137,6 +139,11 @@ void ScheduleGrid::ReadFromArray()
     const QModelIndex current = d->view->currentIndex();
     const int vScroll = d->view->verticalScrollBar()->value();
     const int hScroll = d->view->horizontalScrollBar()->value();
+    // The model is reset; the cells selected (the columns an alignment was given to) stay so.
+    struct Range { int top, left, bottom, right; };
+    std::vector<Range> selected;
+    for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
+        selected.push_back({r.top(), r.left(), r.bottom(), r.right()});
 
     d->model->readFromArray();
 
@@ -153,6 +160,14 @@ void ScheduleGrid::ReadFromArray()
         if (again.isValid())
             d->view->selectionModel()->setCurrentIndex(again, QItemSelectionModel::NoUpdate);
     }
+    const int rows = d->model->rowCount(), columns = d->model->columnCount();
+    QItemSelection again;
+    for (const Range &r : selected)
+        if (r.top < rows && r.left < columns)
+            again.select(d->model->index(r.top, r.left),
+                         d->model->index(std::min(r.bottom, rows - 1), std::min(r.right, columns - 1)));
+    if (!again.isEmpty())
+        d->view->selectionModel()->select(again, QItemSelectionModel::Select);
     d->view->verticalScrollBar()->setValue(vScroll);
     d->view->horizontalScrollBar()->setValue(hScroll);
 }

@@ -515,7 +515,7 @@ void frmLoanData::SetStepFocus()
 void frmLoanData::cmdNext_Click()
 {
     if (m_model.step() == 4) {
-        if (const auto outcome = m_model.Finish(m_doc)) {
+        if (const auto outcome = m_model.Finish(m_doc, m_messages)) {
             m_outcome = *outcome;
             done(QDialog::Accepted);
         }

@@ -9,6 +9,7 @@
 #include <array>
 
 class LoanDocument;
+class MessageSink;
 class NumericEdit;
 class QComboBox;
 class QDateEdit;
@@ -34,6 +35,9 @@ public:
     const LoanWizardModel &model() const { return m_model; }
     // The decorative picture beside the steps; left out where the screen is too small for it.
     void setPictureShown(bool shown);
+    // Where Finish asks before Properties removes change records the new loan leaves out;
+    // without it such a Finish does not go through.
+    void setMessages(MessageSink *messages) { m_messages = messages; }
 
 public slots:
     void reject() override; // Cancel and Esc
@@ -63,6 +67,7 @@ private:
     LoanDocument &m_doc;
     LoanWizardModel m_model;
     LoanWizardModel::Outcome m_outcome;
+    MessageSink *m_messages = nullptr;
     bool m_loading = true;
 
     QStackedWidget *m_steps = nullptr;

@@ -3,6 +3,9 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "loanlimits.h"
+#include "messagesink.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -28,6 +31,8 @@ int mortgagePositionOf(int code)
 constexpr double kPaymentsPerMonth[5] = {1, 24.0 / 12, 26.0 / 12, 48.0 / 12, 52.0 / 12};
 
 bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
+
+QString tr(const char *text) { return QCoreApplication::translate("LoanWizardModel", text); }
 
 } // namespace
 
@@ -916,10 +921,56 @@ void LoanWizardModel::Back()
     UpdateButtons();
 }
 
-std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc)
+std::vector<LoanDocument::OutsideRecord> LoanWizardModel::recordsLeftOut(const LoanDocument &doc) const
+{
+    if (!v.mvarFirstPaymentDue || !v.mvarLastPaymentDue)
+        return {};
+    return doc.recordsOutside({*v.mvarFirstPaymentDue, *v.mvarLastPaymentDue, v.mintFreqOfInst});
+}
+
+QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const
+{
+    // A file may hold thousands; the first ones tell the user what is at stake.
+    constexpr int kListed = 12;
+    QStringList lines;
+    for (const LoanDocument::OutsideRecord &r : records) {
+        if (lines.size() == kListed)
+            break;
+        const QString date = m_format.FormatDate(r.date);
+        switch (r.kind) {
+        case ChangeKind::AnnualRate:
+            lines << tr("Rate change on %1: %2").arg(date, m_format.rate3(r.value / 100));
+            break;
+        case ChangeKind::BasicPayment:
+            lines << tr("Payment change on %1: %2").arg(date, m_format.currency(r.value));
+            break;
+        case ChangeKind::LumpSum:
+            lines << tr("Lump sum on %1: %2").arg(date, m_format.currency(r.value));
+            break;
+        }
+    }
+    if (int(records.size()) > kListed)
+        lines << tr("and %1 more").arg(int(records.size()) - kListed);
+    return tr("The changed loan leaves out these changes of its schedule (they fall before its start, after "
+              "its last payment or off its payment dates):")
+           + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+           + tr("Continue removes them; Go Back returns to the wizard and changes nothing.");
+}
+
+std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc, MessageSink *messages)
 {
     if (m_closed || m_step != 4 || !m_nextEnabled || !v.mvarFirstPaymentDue || !v.mvarTermNper)
         return std::nullopt;
+    // Before anything is written: going back leaves the document as it was.
+    if (m_editProperties && f.mblnLoanChanged) {
+        const auto leftOut = recordsLeftOut(doc);
+        if (!leftOut.empty()) {
+            if (!messages || messages->askChoice(leftOutMessage(leftOut), applicationTitle(), MessageSink::Icon::Warning,
+                                                 tr("&Continue"), tr("Go &Back"), MessageSink::Answer::No) !=
+                                 MessageSink::Answer::Yes)
+                return std::nullopt;
+        }
+    }
     Outcome outcome;
     if (f.mblnTitleChanged) {
         outcome.blnChanged = true;
@@ -931,12 +982,6 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
         outcome.gblnWizardCancelled = true;
         m_closed = true;
         return outcome;
-    }
-    if (doc.gdtmFirstPaymentDue != *v.mvarFirstPaymentDue) {
-        doc.ClearHiddenGrids();
-    } else if (doc.mdblNperTerm != *v.mvarTermNper) {
-        doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
-        doc.CropHiddenGrids();
     }
     doc.gintLoanType = v.mintLoanType;
     doc.gintCompounding = v.mintCompounding;
@@ -961,6 +1006,8 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     doc.gdtmFirstPaymentDue = *v.mvarFirstPaymentDue;
     doc.mdblNperTerm = *v.mvarTermNper;
     doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
+    // The records the new loan applies stay; the user has agreed to lose the others.
+    doc.CropHiddenGrids();
     outcome.blnChanged = true;
     outcome.gblnWizardApplied = true;
     f.mblnLoanChanged = false;

@@ -1,6 +1,7 @@
 // The lump sums dialog's wiring: the proposal, Add and Remove, the message for a date out of
 // range, and what OK hands back.
 #include "frmlumpsums.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "numericedit.h"
 #include "schedulefixture.h"
@@ -15,9 +16,14 @@ namespace {
 class RecordingMessages final : public MessageSink
 {
 public:
-    QStringList texts;
+    QStringList texts, questions;
+    Answer answer = Answer::Cancel;
     void message(const QString &text, const QString &, Icon) override { texts << text; }
-    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        questions << text;
+        return answer;
+    }
 };
 } // namespace
 
@@ -29,6 +35,7 @@ private slots:
     void opensWithProposalAndDisabledButtons();
     void addThreeAndRemove();
     void outOfRangeDateIsPulledBack();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void screenshot();
 };
 
@@ -110,6 +117,42 @@ void tst_frmLumpSums::outOfRangeDateIsPulledBack()
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Date is out of range")});
     QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(dialog.list().minDate()));
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 0);
+}
+
+// Regression: a lump sum larger than the balance was taken without a word, and the schedule
+// ended with a negative balance. Add asks; the balance counts the lump sums listed so far.
+void tst_frmLumpSums::lumpSumAboveTheBalanceOffersTheRepayingAmount()
+{
+    ScheduleFixture f(10000, 0.06, 0, 24, 450);
+    f.calculate();
+    RecordingMessages messages;
+    messages.answer = MessageSink::Answer::Yes;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    auto add = [&](QDate date, const char *amount) {
+        dialog.txtLumpSumDate()->setDate(date);
+        dialog.txtLumpSumAmount()->setFocus();
+        dialog.txtLumpSumAmount()->selectAll();
+        QTest::keyClicks(dialog.txtLumpSumAmount(), amount);
+        QTest::mouseClick(dialog.cmdAdd(), Qt::LeftButton);
+    };
+    add(QDate(2000, 3, 10), "4000");
+    QVERIFY(messages.questions.isEmpty());
+    ChangeTable listed = dialog.table();
+    const DateValue date = Functions::FromQDate(QDate(2001, 1, 1));
+    const auto repaying = LumpSumBalance::repayingAmount(*f.doc, listed, date, 9000);
+    QVERIFY(repaying && *repaying > 0 && *repaying < 9000);
+    add(QDate(2001, 1, 1), "9000");
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(dialog.list().count(), 2);
+    QCOMPARE(dialog.list().item(1).amount, *repaying);
+    // Keeping it: the amount typed goes in as it is.
+    messages.answer = MessageSink::Answer::No;
+    add(QDate(2001, 2, 1), "9000");
+    QCOMPARE(messages.questions.size(), 1); // the loan is repaid by then: nothing to ask
+    add(QDate(2000, 12, 1), "9000");
+    QCOMPARE(messages.questions.size(), 2);
+    QCOMPARE(dialog.list().item(1).date, Functions::FromQDate(QDate(2000, 12, 1)));
+    QCOMPARE(dialog.list().item(1).amount, 9000.0);
 }
 
 void tst_frmLumpSums::screenshot()

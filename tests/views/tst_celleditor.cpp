@@ -4,6 +4,7 @@
 #include "celleditor.h"
 #include "documenteditor.h"
 #include "gridcommands.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "schedulefixture.h"
 #include "schedulegrid.h"
@@ -23,9 +24,14 @@ namespace {
 class RecordingMessages final : public MessageSink
 {
 public:
-    QStringList texts;
+    QStringList texts, questions;
+    Answer answer = Answer::Cancel;
     void message(const QString &text, const QString &, Icon) override { texts << text; }
-    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        questions << text;
+        return answer;
+    }
 };
 
 // A document window in miniature: the grid, the document's editor and the cell editor, wired as
@@ -53,6 +59,7 @@ struct Editing
         editor->setShowLayout([this] { grid->refreshAfterCalculate(nullptr); });
         cells = new CellEditor(grid, editor, &messages, f->state.format, &window);
         editor->setBeforeChange([this] { cells->cancelEdit(); });
+        editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) { cells->showChangedCell(changed); });
         f->calculate();
         grid->refreshAfterCalculate(nullptr);
         window.show();
@@ -93,8 +100,15 @@ private slots:
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
     void escapeAndScrollDropEntry();
+    void escapeAndScrollKeepTheCurrentCell_data();
+    void escapeAndScrollKeepTheCurrentCell();
+    void tabCommitsAndMovesOneCell_data();
+    void tabCommitsAndMovesOneCell();
+    void keysOfTheGridDoNotMoveTheCellUnderTheBox();
     void upAndDownAtTheEdgesScrollByOne();
     void loneMinusGivesMessage();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount_data();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void hiddenDateColumnStillFindsDate();
     void copyTwoByThree();
     void paste_data();
@@ -288,6 +302,112 @@ void tst_CellEditor::escapeAndScrollDropEntry()
     QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
 }
 
+// Regression: Escape, or a scroll, hid the focused box, and the grid took the focus passed on
+// as a Tab: the current cell moved one column right (from the last column to the next row).
+void tst_CellEditor::escapeAndScrollKeepTheCurrentCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("lastColumn"); // the columns after Lump Sums hidden
+    QTest::addColumn<bool>("scroll");     // scroll the grid instead of Escape
+    QTest::newRow("Escape on a rate") << 3 << false << false;
+    QTest::newRow("Escape on a lump sum in the last column") << 9 << true << false;
+    QTest::newRow("scrolling while a payment is edited") << 8 << false << true;
+}
+
+void tst_CellEditor::escapeAndScrollKeepTheCurrentCell()
+{
+    QFETCH(int, column);
+    QFETCH(bool, lastColumn);
+    QFETCH(bool, scroll);
+    auto fixture = ScheduleFixture::withChanges();
+    if (lastColumn)
+        for (int hidden : {10, 11, 12})
+            fixture->hideColumn(hidden);
+    Editing e(std::move(fixture), 200);
+    QVERIFY(e.ready());
+    e.select(3, column);
+    const QModelIndex cell = e.view()->currentIndex();
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(e.view(), '7');
+        QVERIFY(e.cells->isEditing());
+        if (scroll) {
+            QScrollBar *bar = e.view()->verticalScrollBar();
+            bar->setValue(bar->value() + 1);
+        } else {
+            QTest::keyClick(e.box(), Qt::Key_Escape);
+        }
+        QVERIFY(!e.cells->isEditing());
+        QCOMPARE(e.view()->currentIndex(), cell);
+        QVERIFY(e.view()->selectionModel()->isSelected(cell));
+        QVERIFY(e.view()->hasFocus());
+    }
+    QCOMPARE(e.editor->undoStack()->count(), 0);
+}
+
+// Tab and Shift+Tab confirm the entry and move one cell right or left, as in a spreadsheet; at
+// the edge the cell stays. Regression: Tab moved the highlight while the box stayed over the
+// old cell, and Enter then wrote into the old cell.
+void tst_CellEditor::tabCommitsAndMovesOneCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<bool>("lastColumn");
+    QTest::addColumn<int>("movesTo"); // schedule column
+    QTest::newRow("Tab on a payment") << 8 << false << false << 9;
+    QTest::newRow("Shift+Tab on a lump sum") << 9 << true << false << 8;
+    QTest::newRow("Tab on a lump sum in the last column") << 9 << false << true << 9;
+}
+
+void tst_CellEditor::tabCommitsAndMovesOneCell()
+{
+    QFETCH(int, column);
+    QFETCH(bool, backwards);
+    QFETCH(bool, lastColumn);
+    QFETCH(int, movesTo);
+    auto fixture = ScheduleFixture::withChanges();
+    if (lastColumn)
+        for (int hidden : {10, 11, 12})
+            fixture->hideColumn(hidden);
+    Editing e(std::move(fixture));
+    QVERIFY(e.ready());
+    const int row = 4;
+    e.select(row, column);
+    QTest::keyClick(e.view(), '7');
+    QTest::keyClick(e.box(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(!e.cells->isEditing());
+    const ChangeTable &typed = column == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    QCOMPARE(typed.cell(1, 1), QStringLiteral("7"));
+    QCOMPARE(typed.date(1), e.rowDate(row));
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, movesTo));
+    QVERIFY(e.view()->hasFocus());
+    // The next entry goes into the cell now current.
+    QTest::keyClick(e.view(), '5');
+    QCOMPARE(e.box()->geometry().topLeft(),
+             e.view()->visualRect(e.cell(row, movesTo)).translated(e.view()->viewport()->geometry().topLeft()).topLeft());
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    const ChangeTable &next = movesTo == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    QCOMPARE(next.cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(next.date(1), e.rowDate(row));
+}
+
+// Keys the box does not use (Page Down, Home with Ctrl) went on to the grid, which moved its
+// current cell from under the open box.
+void tst_CellEditor::keysOfTheGridDoNotMoveTheCellUnderTheBox()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.select(4, 8);
+    const QModelIndex cell = e.view()->currentIndex();
+    QTest::keyClick(e.view(), '6');
+    QTest::keyClick(e.box(), Qt::Key_PageDown);
+    QTest::keyClick(e.box(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(e.view()->currentIndex(), cell);
+    QVERIFY(e.cells->isEditing());
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.f->doc->gridBasicPayment.date(1), e.rowDate(4));
+    QCOMPARE(e.view()->currentIndex(), cell);
+}
+
 void tst_CellEditor::upAndDownAtTheEdgesScrollByOne()
 {
     Editing e(ScheduleFixture::withChanges(), 220);
@@ -352,6 +472,38 @@ void tst_CellEditor::loneMinusGivesMessage()
     for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
         after << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
     QCOMPARE(after, before);
+}
+
+// Regression: a lump sum larger than the balance was taken without a word, and the schedule
+// ended with a negative balance and more than 100 % paid.
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount_data()
+{
+    QTest::addColumn<bool>("enterRepaying");
+    QTest::newRow("enter the repaying amount") << true;
+    QTest::newRow("keep the amount typed") << false;
+}
+
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount()
+{
+    QFETCH(bool, enterRepaying);
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.messages.answer = enterRepaying ? MessageSink::Answer::Yes : MessageSink::Answer::No;
+    const int row = 7; // payment 6
+    const auto repaying =
+        LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
+    QVERIFY(repaying);
+    e.select(row, 9);
+    QTest::keyClick(e.view(), '2');
+    QTest::keyClicks(e.box(), "0000");
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.messages.questions.size(), 1);
+    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    QCOMPARE(lumps.date(1), e.rowDate(row));
+    QCOMPARE(lumps.value(1, e.f->state.format.locale()), enterRepaying ? *repaying : 20000.0);
+    const Schedule &s = e.f->doc->gridMain0;
+    QCOMPARE(s.row(row).closing >= 0, enterRepaying);
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, 9));
 }
 
 void tst_CellEditor::hiddenDateColumnStillFindsDate()

@@ -1,7 +1,9 @@
 // The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
 #include "frmloandata.h"
+#include "functions.h"
 #include "loandocument.h"
 #include "loanwizard.h"
+#include "messagesink.h"
 #include "numericedit.h"
 
 #include <QApplication>
@@ -82,6 +84,7 @@ private slots:
     void calculatedFieldArrows();
     void cancelLeavesNoWindow();
     void finishSavesCompoundingForTheNextLoan();
+    void propertiesAsksBeforeRemovingChanges();
     void calculatedFieldFromTheKeyboard();
     void accessKeysReachTheFields_data();
     void accessKeysReachTheFields();
@@ -251,6 +254,53 @@ void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
         QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
     QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
+}
+
+// Properties with a term that leaves a lump sum out: the question goes through the main
+// window's messages; Go Back keeps the wizard open on step 4, Continue finishes.
+void TestFrmLoanData::propertiesAsksBeforeRemovingChanges()
+{
+    class Answers final : public MessageSink
+    {
+    public:
+        QList<Answer> answers{Answer::No, Answer::Yes};
+        int asked = 0;
+        void message(const QString &, const QString &, Icon) override {}
+        Answer askYesNoCancel(const QString &, const QString &, Icon) override
+        {
+            ++asked;
+            return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+        }
+    } answers;
+    LoanDocument doc(&usFormat());
+    LoanWizardModel w(usFormat());
+    w.openNew(QStringLiteral("0"), QDate(2024, 3, 1));
+    w.activate();
+    w.Next();
+    w.Next();
+    w.editLoanAmount(100000);
+    w.editAnnualRate(7);
+    w.editAmortization(25);
+    w.Next();
+    QVERIFY(w.Finish(doc));
+    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), Functions::FromQDate(QDate(2040, 3, 1)));
+
+    whenShown([&answers](QWidget *dialog) {
+        clickNext(dialog);
+        clickNext(dialog);
+        clickNext(dialog);
+        type(dialog, "txtTermNper", QStringLiteral("120"));
+        clickNext(dialog); // Finish: Go Back
+        QCOMPARE(answers.asked, 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
+        clickNext(dialog); // Finish: Continue
+    });
+    const WizardOutcome outcome = runLoanWizard(doc, true, nullptr, &answers);
+    QCOMPARE(answers.asked, 2);
+    QVERIFY(outcome.gblnWizardApplied);
+    QCOMPARE(doc.mdblNperTerm, 120.0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
 }
 
 // The arrows took no focus and had no key: a keyboard user could solve only the payment.

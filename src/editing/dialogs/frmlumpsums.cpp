@@ -3,6 +3,7 @@
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "numericedit.h"
 #include "windowplacement.h"
@@ -172,6 +173,21 @@ void frmLumpSums::rowClicked(int row)
 
 void frmLumpSums::addClicked()
 {
+    if (mdtmLumpSumDate >= m_list.minDate() && mdtmLumpSumDate <= m_list.maxDate() && mdblLumpSumAmount > 0) {
+        // More than the loan owes with the lump sums listed so far: the user may take the amount
+        // that repays it instead (none, when the regular payment already does).
+        const double chosen =
+            LumpSumBalance::confirmAmount(m_doc, m_list.toTable(), mdtmLumpSumDate, mdblLumpSumAmount, m_messages);
+        if (chosen != mdblLumpSumAmount) {
+            mdblLumpSumAmount = chosen;
+            ShowLumpSumAmount();
+            UpdateLumpSumButtons();
+            if (chosen == 0) {
+                m_amount->setFocus();
+                return;
+            }
+        }
+    }
     const LumpSumList::AddResult result = m_list.add(mdtmLumpSumDate, mdblLumpSumAmount);
     if (!result.added) {
         m_messages.message(LumpSumList::outOfRangeMessage(), applicationTitle());
