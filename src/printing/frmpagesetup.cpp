@@ -2,20 +2,19 @@
 
 #include "messagesink.h"
 #include "numericedit.h"
+#include "pagecomposer.h"
 #include "pagesetupmodel.h"
 #include "windowplacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,13 +47,12 @@ QPixmap sheetPicture(bool landscape)
 NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, 0, 100}; }
 NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, 10, 400}; }
 
-QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
-
 } // namespace
 
 frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
                            const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
     : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText), m_firstColumnWidth(firstColumnWidth)
+    , m_today(PageComposer::dateOfToday(format))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
@@ -298,7 +296,7 @@ void frmPageSetup::buildSheetPage(QWidget *page)
 
 void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
 {
-    const auto cells = PageSetupModel::previewCells(choice, today());
+    const auto cells = PageSetupModel::previewCells(choice, m_today);
     const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop};
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem *item = grid->item(row, c);

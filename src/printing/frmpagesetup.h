@@ -55,6 +55,7 @@ private:
     MessageSink &m_messages;
     QString m_sampleText;
     int m_firstColumnWidth;
+    QString m_today; // "Date" of the header and footer samples
     Outcome m_outcome = Outcome::Cancel;
     bool m_closeBox = false; // reject() comes from the close box
 

@@ -14,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 
 CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
 {
@@ -26,7 +25,7 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
         in.gstrComments = target.doc->gstrComments;
     }
     in.caption = target.caption;
-    in.dateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    in.dateText = PageComposer::dateOfToday(state.format);
     in.gintRowInterval = state.gintRowInterval;
     in.gvarRowIntervalColor = state.gvarRowIntervalColor;
     return in;

@@ -829,7 +829,13 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                                  m_state.documentSlots.printOptions(slot), &error);
     }
     if (!ok) {
-        // The former file, if any, is untouched; the document stays open and changed.
+        // The former file, if any, is untouched; the document stays open and changed. The reason
+        // ("it is a folder") becomes a sentence of its own.
+        if (!error.isEmpty()) {
+            error[0] = error[0].toUpper();
+            if (!error.endsWith(QLatin1Char('.')))
+                error += QLatin1Char('.');
+        }
         m_messages->message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
                                            "The document stays open with its changes.")
                                 .arg(QDir::toNativeSeparators(path), error),

@@ -1,4 +1,5 @@
 #include "helpwindow.h"
+#include "helpbrowser.h"
 #include "prentivaversion.h"
 
 #include "windowplacement.h"
@@ -30,7 +31,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Prentiva Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
     const QString path = userGuidePath();
     m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "columnproperties.h"
 #include "frozencolumntableview.h"
+#include "gridfont.h"
 #include "loandocument.h"
 #include "progress.h"
 #include "scheduleheaderview.h"
@@ -102,18 +103,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
 
 ScheduleGrid::~ScheduleGrid() { delete d; }
 
-QFont ScheduleGrid::gridFont()
-{
-    // The stored widths were made for the original 8-point sans serif; Liberation Sans (Arial's
-    // metrics) shows at those widths what they showed, where DejaVu Sans is about 15 % wider and
-    // cut every "10/30/2026" in a 1000-twip "Date" column.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
+QFont ScheduleGrid::gridFont() { return GridFont::font(); }
 
 void ScheduleGrid::SetGridMain1(const QString &Action)
 {

@@ -52,8 +52,8 @@ public:
     int topRow() const;
     void setTopRow(int scheduleRow);
 
-    // The grid's font: 8-point Liberation Sans, metric-compatible with the font the stored widths
-    // were made for (another sans serif where it is missing).
+    // The grid's font: 8-point Liberation Sans, unkerned, the same as on its printed pages
+    // (GridFont).
     static QFont gridFont();
 
 private:

@@ -232,8 +232,8 @@ QWidget *frmLoanData::createStep1()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep1"));
-    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are calculated on a\n"
-                                            "semi-annual base while in the U.S., interests are\n"
+    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are compounded\n"
+                                            "semi-annually, while in the U.S. interest is\n"
                                             "compounded each month."));
     tip->setObjectName(QStringLiteral("lblTip"));
 

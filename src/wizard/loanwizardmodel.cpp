@@ -58,8 +58,8 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
 
 QStringList LoanWizardModel::freqOfInstItems()
 {
-    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelarated)"), QStringLiteral("2 Weeks"),
-            QStringLiteral("Weekly (accelarated)"), QStringLiteral("Weekly")};
+    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelerated)"), QStringLiteral("2 Weeks"),
+            QStringLiteral("Weekly (accelerated)"), QStringLiteral("Weekly")};
 }
 
 QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
@@ -200,8 +200,8 @@ void LoanWizardModel::SetLoanType(OptionalDouble type)
     if (v.mintLoanType == LoanCode::Personal)
         m_compoundingItems = {QStringLiteral("Monthly")};
     else
-        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quaterly"),
-                              QStringLiteral("Monthly (United State)")};
+        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quarterly"),
+                              QStringLiteral("Monthly (United States)")};
     m_compoundingIndex = -1;
 }
 

@@ -3,7 +3,10 @@
 // zoom list, the bars hidden while the preview is open, the page range of a print, Setup, and
 // the dialog's buttons and margin check.
 #include "frmpagesetup.h"
+#include "documenttables.h"
 #include "frmprintpreview.h"
+#include "pagecomposer.h"
+#include "printcommands.h"
 #include "messagesink.h"
 #include "pagesetupmodel.h"
 #include "printhost.h"
@@ -13,10 +16,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -93,10 +98,12 @@ private slots:
     void setupCancelLeavesThePages();
     void setupFromThePreviewHidesPrintButtons();
     void marginsTooBigKeepsTheDialogOpen();
+    void commandLinePrintsThePagesOfThePreview();
+    void headerDateFollowsTheDateFormat();
 
 private:
     PrintTarget target();
-    void show(int payments);
+    void show(int payments, int columnWidth = 800, const QString &dateFormat = {});
 
     std::unique_ptr<ScheduleFixture> m_fixture;
     std::unique_ptr<QMdiArea> m_area;
@@ -126,11 +133,13 @@ void tst_frmPrintPreview::cleanup()
     QCOMPARE(visible, 0);
 }
 
-void tst_frmPrintPreview::show(int payments)
+void tst_frmPrintPreview::show(int payments, int columnWidth, const QString &dateFormat)
 {
     m_fixture = std::make_unique<ScheduleFixture>(100000, 0.06, 0, payments, 700);
     for (auto &w : m_fixture->columns().Width)
-        w = 800;
+        w = qint16(columnWidth);
+    if (!dateFormat.isEmpty())
+        m_fixture->state.format.setDateFormat(dateFormat);
     m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).applyDefaults();
     m_fixture->calculate();
     m_grid = new ScheduleGrid(*m_fixture->doc, m_fixture->state);
@@ -423,6 +432,56 @@ void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
     dialog.findChild<QPushButton *>("cmdCancel")->click();
     QCOMPARE(int(m_fixture->state.documentSlots.printOptions(slot).OptionsChanged), 0);
+}
+
+// The command line printed in DejaVu Sans, where every "08-May-2000" of a narrow "Date" column
+// wrapped: 3215 pages where the preview had 1637.
+void tst_frmPrintPreview::commandLinePrintsThePagesOfThePreview()
+{
+    show(400, 1000, "dd-MMM-yyyy");
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QVERIFY(preview);
+    const PageSurface &desktop = preview->surface();
+    // The command line's composition: the document's own tables, no window.
+    const ScheduleTable table(*m_fixture->doc, m_fixture->columns(), m_fixture->state.format);
+    PageSurface cli;
+    QVERIFY(PageComposer(table, PrintCommands::compositionInput(target()), cli).ComposePages());
+    QCOMPARE(cli.PageCount(), desktop.PageCount());
+    QCOMPARE(QFontInfo(cli.fonts().front()).family(), QStringLiteral("Liberation Sans"));
+    for (int p = 1; p <= cli.PageCount(); ++p) {
+        const auto &a = desktop.page(p), &b = cli.page(p);
+        QCOMPARE(b.ops.size(), a.ops.size());
+        for (size_t i = 0; i < a.ops.size(); ++i) {
+            const QString where = QStringLiteral("page %1, drawing %2").arg(p).arg(i);
+            QVERIFY2(desktop.opText(a, a.ops[i]) == cli.opText(b, b.ops[i]),
+                     qPrintable(where + ": " + desktop.opText(a, a.ops[i]) + " / " + cli.opText(b, b.ops[i])));
+            QVERIFY2(a.ops[i].x == b.ops[i].x && a.ops[i].y == b.ops[i].y && a.ops[i].w == b.ops[i].w, qPrintable(where));
+        }
+    }
+    preview->close();
+}
+
+// The header's date was the locale's short date ("25 Dec 2026") whatever the program showed.
+void tst_frmPrintPreview::headerDateFollowsTheDateFormat()
+{
+    show(10, 800, "yyyy-MMM-dd");
+    PrintOptions &options = m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot);
+    options.HeaderListIndex = 3; // Date
+    options.FooterListIndex = 7; // Date, Page n
+    const QString today = m_fixture->state.format.locale().toString(QDate::currentDate(), "yyyy-MMM-dd");
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QCOMPARE(preview->surface().headerText(1), "|" + today + "|");
+    QCOMPARE(preview->surface().footerText(1), "|" + today + "|Page 1");
+    preview->close();
+    // The page setup dialog's samples show the same date.
+    PageSetupModel model(m_fixture->state.documentSlots, m_fixture->doc->slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 800, false);
+    auto *header = dialog.findChild<QTableWidget *>("gridHeader");
+    QVERIFY(header);
+    QStringList cells;
+    for (int c = 0; c < header->columnCount(); ++c)
+        cells << header->item(0, c)->text();
+    QVERIFY2(cells.contains(today), qPrintable(cells.join('|')));
 }
 
 QTEST_MAIN(tst_frmPrintPreview)

@@ -407,6 +407,13 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     // Only the save that worked may give the next dialog its folder.
     QCOMPARE(m_dialogs.savedPaths, QStringList{target});
     QCOMPARE(m_dialogs.saveTitles, (QStringList{"Save As", "Save As"}));
+    // The reason is a sentence of its own (it read "could not be saved.\nit is a folder").
+    const QString folder = m_files.filePath(QStringLiteral("folder.pva"));
+    QVERIFY(QDir().mkdir(folder));
+    m_dialogs.saveAnswers = {folder};
+    QVERIFY(!m_main->saveDocumentAs(child));
+    const QStringList lines = m_messages.boxes.last().text.split('\n');
+    QCOMPARE(lines.value(1), QStringLiteral("It is a folder."));
 }
 
 void tst_frmMain::askSaveFileNameExtension_data()

@@ -588,8 +588,9 @@ void tst_CellEditor::copyTwoByThree()
     e.view()->setCurrentIndex(e.cell(2, 1));
     selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
     const QString second = e.f->state.format.currency(e.f->doc->gridMain0.row(2).closing);
+    // Rows are separated by a line feed (they used to be by a bare CR, which pasted as one line).
     QCOMPARE(GridCommands::selectionText(*e.grid),
-             QStringLiteral("1/1/2000\t$10,000.00\t6.000%\r2/1/2000\t") + second + QStringLiteral("\t6.000%"));
+             QStringLiteral("1/1/2000\t$10,000.00\t6.000%\n2/1/2000\t") + second + QStringLiteral("\t6.000%"));
     GridCommands::copySelection(*e.grid);
     QCOMPARE(QGuiApplication::clipboard()->text(), GridCommands::selectionText(*e.grid));
     // One cell: its text alone.

@@ -138,14 +138,14 @@ void TestLoanWizardModel::unreadableCompoundSettingFallsBackToSemiAnnual()
     QCOMPARE(w.values().mintCompounding, qint16(LoanCode::SemiAnnual));
     QCOMPARE(w.compoundingIndex(), 1);
     openNewAt(w, 1, QStringLiteral("3"));
-    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quaterly"));
+    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quarterly"));
 }
 
 void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 1);
-    w.chooseCompounding(2); // Quaterly
+    w.chooseCompounding(2); // Quarterly
     QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
     w.choosePersonalLoan();
     QCOMPARE(w.compoundingItems(), QStringList{QStringLiteral("Monthly")});
@@ -163,7 +163,7 @@ void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
     p.openProperties(doc);
     p.activate();
     p.chooseMortgageLoan();
-    QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United State)"));
+    QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United States)"));
     QCOMPARE(p.values().mintCompounding, qint16(LoanCode::MonthlyCompounding));
 }
 
@@ -573,7 +573,7 @@ void TestLoanWizardModel::compoundingChangeRecomputesOnStep3()
     w.editBasicPayment(800); // a payment of the user's own
     w.Back();
     w.Back();
-    w.chooseCompounding(3); // Monthly (United State)
+    w.chooseCompounding(3); // Monthly (United States)
     QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".57500395%")); // not yet
     w.Next();
     w.Next();
