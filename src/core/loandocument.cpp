@@ -4,8 +4,10 @@
 #include "loanlimits.h"
 #include "progress.h"
 
+#include <array>
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 
 using namespace Functions;
 
@@ -68,13 +70,34 @@ void LoanDocument::ClearHiddenGrids()
     gridLumpSum.clear();
 }
 
+namespace {
+// The three change tables with their kinds, of a document or of a const one.
+template<typename Document> auto tablesOf(Document &doc)
+{
+    using Table = std::conditional_t<std::is_const_v<Document>, const ChangeTable, ChangeTable>;
+    return std::array<std::pair<ChangeKind, Table *>, 3>{{{ChangeKind::AnnualRate, &doc.gridAnnualRate},
+                                                          {ChangeKind::BasicPayment, &doc.gridBasicPayment},
+                                                          {ChangeKind::LumpSum, &doc.gridLumpSum}}};
+}
+} // namespace
+
+std::vector<LoanDocument::OutsideRecord> LoanDocument::recordsOutside(const TermDates &term) const
+{
+    std::vector<OutsideRecord> outside;
+    for (const auto &[kind, table] : tablesOf(*this))
+        for (int r = 1; r <= table->recordCount(); ++r)
+            if (!term.keeps(kind, table->date(r)))
+                outside.push_back({kind, table->date(r), table->value(r, m_format->locale())});
+    return outside;
+}
+
 void LoanDocument::CropHiddenGrids()
 {
-    for (ChangeTable *table : {&gridAnnualRate, &gridBasicPayment, &gridLumpSum}) {
+    const TermDates term = termDates();
+    for (const auto &[kind, table] : tablesOf(*this)) {
         int r = 1;
         while (r <= table->recordCount()) {
-            const DateValue d = table->date(r);
-            if (d < gdtmFirstPaymentDue || d > gdtmLastPaymentDue)
+            if (!term.keeps(kind, table->date(r)))
                 table->removeRecord(r); // the next record moves into its place
             else
                 ++r;

@@ -2,20 +2,20 @@
 
 #include "messagesink.h"
 #include "numericedit.h"
+#include "pagecomposer.h"
 #include "pagesetupmodel.h"
 #include "radiotabstop.h"
 #include "windowplacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,13 +48,12 @@ QPixmap sheetPicture(bool landscape)
 NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, 0, 100}; }
 NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, 10, 400}; }
 
-QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
-
 } // namespace
 
 frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
                            const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
     : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText), m_firstColumnWidth(firstColumnWidth)
+    , m_today(PageComposer::dateOfToday(format))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
@@ -314,7 +313,7 @@ void frmPageSetup::buildSheetPage(QWidget *page)
 
 void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
 {
-    const auto cells = PageSetupModel::previewCells(choice, today());
+    const auto cells = PageSetupModel::previewCells(choice, m_today);
     const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop};
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem *item = grid->item(row, c);
@@ -368,9 +367,17 @@ void frmPageSetup::commitAndClose(Outcome outcome)
     QDialog::accept();
 }
 
+void frmPageSetup::closeEvent(QCloseEvent *event)
+{
+    m_closeBox = true;
+    QDialog::closeEvent(event); // rejects
+    m_closeBox = false;
+}
+
 void frmPageSetup::reject()
 {
-    m_model.cancel();
+    if (!m_closeBox)
+        m_model.cancel();
     m_outcome = Outcome::Cancel;
     QDialog::reject();
 }

@@ -30,11 +30,13 @@ void ExportCommand::exportSchedule()
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
-    const QString path = m_main->files().saveFileName(name, QStringLiteral("CSV Files (*.csv)"));
+    const QString path = m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     QString error;
     if (!ScheduleExport::writeCsv(path, doc, &error))
         m_main->messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
                                    applicationTitle(), MessageSink::Icon::Critical);
+    else
+        m_main->files().saved(path);
 }

@@ -31,7 +31,7 @@ frmAbout::frmAbout(QWidget *parent)
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setReadOnly(true);
     description->setPlainText(QStringLiteral(
-        "Prentiva is one of the few Mortgage program adapted for\n"
+        "Prentiva is one of the few mortgage programs adapted for\n"
         "Canadian and U.S. mortgage calculation.\n"
         "\n"
         "It computes the complete amortization schedule of a personal loan or a mortgage, "

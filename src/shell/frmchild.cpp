@@ -48,7 +48,10 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
         if (m_cellEditor)
             m_cellEditor->cancelEdit();
     });
-    connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
+    m_editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) {
+        if (m_cellEditor)
+            m_cellEditor->showChangedCell(changed);
+    });
 
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -169,6 +172,7 @@ void frmChild::setView(View view)
         m_summary->view()->setFocus();
     else if (QTableView *grid = m_grid->view())
         grid->setFocus();
+    emit viewChanged();
 }
 
 bool frmChild::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }

@@ -80,6 +80,8 @@ public:
 signals:
     // The document was computed again or is shown in another date format.
     void documentRefreshed();
+    // The detailed grid or the summary view was chosen.
+    void viewChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

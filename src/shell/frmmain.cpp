@@ -2,6 +2,7 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "cellstatuspanel.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "damagedsave.h"
@@ -79,7 +80,8 @@ qint16 storedState(const QWidget *w)
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_wizard(runLoanWizard)
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
+      m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -417,7 +419,9 @@ void frmMain::createStatusBar()
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);
     }
+    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     m_statusBar->addWidget(m_textPanel, 1);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
     m_statusBar->addPermanentWidget(m_datePanel);
     m_statusBar->addPermanentWidget(m_timePanel);
 
@@ -456,11 +460,11 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(doc);
-    a.mnuEditPaste->setEnabled(doc && clipboardText);
-    a.mnuContext1Paste->setEnabled(doc && clipboardText);
+    const bool paste = doc && EditCommands::canPaste(m_activeDocument);
+    a.mnuEditPaste->setEnabled(paste);
+    a.mnuContext1Paste->setEnabled(paste);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
         item->setEnabled(doc);
     if (docs)
@@ -660,6 +664,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
     m_documents.append(child);
+    m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
     m_state.gintActiveSlot = slot;
@@ -825,7 +830,13 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                                  m_state.documentSlots.printOptions(slot), &error);
     }
     if (!ok) {
-        // The former file, if any, is untouched; the document stays open and changed.
+        // The former file, if any, is untouched; the document stays open and changed. The reason
+        // ("it is a folder") becomes a sentence of its own.
+        if (!error.isEmpty()) {
+            error[0] = error[0].toUpper();
+            if (!error.endsWith(QLatin1Char('.')))
+                error += QLatin1Char('.');
+        }
         m_messages->message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
                                            "The document stays open with its changes.")
                                 .arg(QDir::toNativeSeparators(path), error),
@@ -833,6 +844,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
     } else {
         DamagedSave::saved(child->doc());
         child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
+        m_files->saved(path);
     }
     return ok;
 }
@@ -881,7 +893,7 @@ bool frmMain::saveDocumentAs(frmChild *child)
 
 QString frmMain::AskSaveFileName(const QString &defaultName)
 {
-    QString path = m_files->saveFileName(defaultName, kFilter);
+    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
     if (path.isEmpty())
         return {};
     if (!path.contains(QLatin1Char('.'))) {
@@ -957,6 +969,7 @@ void frmMain::documentClosed(frmChild *child)
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
     gblnWizardCancelled = false;
+    m_cellStatus->frontChanged();
     SetToolbar();
 }
 
@@ -1003,7 +1016,7 @@ void frmMain::setView(int view)
 {
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
-    CheckSelectedView();
+    updateMenus(); // Paste follows the view
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }

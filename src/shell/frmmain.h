@@ -16,6 +16,7 @@
 #include <memory>
 
 struct AppState;
+class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class FileChooser;
@@ -166,6 +167,7 @@ private:
     MessageSink *m_messages;
     FileChooser *m_files;
     ComparisonCommands *m_comparison = nullptr;
+    CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     WizardRunner m_wizard;

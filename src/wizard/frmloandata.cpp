@@ -1,5 +1,6 @@
 #include "frmloandata.h"
 
+#include "dateedit.h"
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
@@ -9,7 +10,6 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
@@ -166,9 +166,9 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     layout->addWidget(line);
     layout->addLayout(buttons);
 
-    // The picker shows the display date format; QDateEdit takes the same pattern letters.
-    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
+    // The date box shows and reads the display date format, with the locale's month names.
     dtpFirstPaymentDue->setLocale(doc.format().locale());
+    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
 
     if (gblnEditProperties)
         m_model.openProperties(doc);
@@ -240,8 +240,8 @@ QWidget *frmLoanData::createStep1()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep1"));
     page->setAccessibleName(stepName(1));
-    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are calculated on a\n"
-                                            "semi-annual base while in the U.S., interests are\n"
+    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are compounded\n"
+                                            "semi-annually, while in the U.S. interest is\n"
                                             "compounded each month."));
     tip->setObjectName(QStringLiteral("lblTip"));
 
@@ -392,9 +392,8 @@ QWidget *frmLoanData::createStep4()
                                                      "your term."));
     instructions->setObjectName(QStringLiteral("lblInstructions"));
 
-    dtpFirstPaymentDue = new QDateEdit;
+    dtpFirstPaymentDue = new DateEdit;
     dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
-    dtpFirstPaymentDue->setCalendarPopup(true);
     dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()), Functions::ToQDate(Functions::MaxDate()));
 
     auto *term = new QGroupBox(QStringLiteral("Term:"));
@@ -447,8 +446,10 @@ void frmLoanData::connectHandlers()
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n")); // the document keeps CR LF
         m_model.editComments(text);
     });
-    connect(dtpFirstPaymentDue, &QDateEdit::dateChanged, this,
-            after([this](QDate d) { m_model.editFirstPaymentDue(Functions::FromQDate(d)); }));
+    // While the box holds no whole date, the wizard has none: Finish waits for one.
+    connect(dtpFirstPaymentDue, &DateEdit::dateChanged, this, after([this](QDate d) {
+        m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d)) : std::nullopt);
+    }));
 
     using Edit = void (LoanWizardModel::*)(OptionalDouble);
     const std::pair<Field, Edit> edits[] = {
@@ -557,7 +558,7 @@ void frmLoanData::SetStepFocus() { stepFocusWidget()->setFocus(); }
 void frmLoanData::cmdNext_Click()
 {
     if (m_model.step() == 4) {
-        if (const auto outcome = m_model.Finish(m_doc)) {
+        if (const auto outcome = m_model.Finish(m_doc, m_messages)) {
             m_outcome = *outcome;
             done(QDialog::Accepted);
         }

@@ -209,13 +209,13 @@ QString mnemonicOf(const QString &text)
     return {};
 }
 
-// Parts of a compound control (a spin box's edit, a combo box's list, a view's viewport) and the
-// bars of a main window, which have their own keys.
+// Parts of a compound control (a spin box's edit, a combo box's list, a view's viewport, a line
+// edit's buttons) and the bars of a main window, which have their own keys.
 bool insideCompound(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
-            || qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QMenuBar *>(p)
+            || qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QLineEdit *>(p) || qobject_cast<const QMenuBar *>(p)
             || qobject_cast<const QToolBar *>(p))
             return true;
     }

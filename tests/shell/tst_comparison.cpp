@@ -184,12 +184,15 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     const QByteArray expected = cli.readAllStandardOutput();
     QVERIFY(expected.count("\r\n") > 250);
     QCOMPARE(written.readAll(), expected);
+    QCOMPARE(m_dialogs.saveTitles, QStringList{"Export Schedule as CSV"});
+    QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 
     // A folder in the way: a message naming it, and nothing written.
     m_dialogs.saveAnswers = {m_dir.path()};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
+    QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 }
 
 // Ctrl+W with a comparison in front printed "Ambiguous shortcut overload" (its window's system

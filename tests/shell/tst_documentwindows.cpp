@@ -42,7 +42,7 @@ public:
         QTest::qWaitForWindowActive(&dialog);
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
-    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 const QString kData = QStringLiteral(PRENTIVA_TEST_DATA "/");

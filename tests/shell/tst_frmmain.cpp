@@ -404,6 +404,16 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
+    // Only the save that worked may give the next dialog its folder.
+    QCOMPARE(m_dialogs.savedPaths, QStringList{target});
+    QCOMPARE(m_dialogs.saveTitles, (QStringList{"Save As", "Save As"}));
+    // The reason is a sentence of its own (it read "could not be saved.\nit is a folder").
+    const QString folder = m_files.filePath(QStringLiteral("folder.pva"));
+    QVERIFY(QDir().mkdir(folder));
+    m_dialogs.saveAnswers = {folder};
+    QVERIFY(!m_main->saveDocumentAs(child));
+    const QStringList lines = m_messages.boxes.last().text.split('\n');
+    QCOMPARE(lines.value(1), QStringLiteral("It is a folder."));
 }
 
 void tst_frmMain::askSaveFileNameExtension_data()

@@ -8,7 +8,6 @@
 #include "pagesurface.h"
 #include "pdfexport.h"
 
-#include <QDate>
 #include <QFileInfo>
 
 int Cli::runPdf(const QStringList &args)
@@ -34,7 +33,7 @@ int Cli::runPdf(const QStringList &args)
     input.gstrTitle = loaded.doc->gstrTitle;
     input.gstrComments = loaded.doc->gstrComments;
     input.caption = QFileInfo(in).fileName();
-    input.dateText = format.locale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    input.dateText = PageComposer::dateOfToday(format);
     const AppState displayDefaults;
     input.gintRowInterval = displayDefaults.gintRowInterval;
     input.gvarRowIntervalColor = displayDefaults.gvarRowIntervalColor;

@@ -1,13 +1,14 @@
 #include "frmlumpsums.h"
 
+#include "dateedit.h"
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "numericedit.h"
 #include "windowplacement.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,10 +31,10 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
                                                    "To remove a Lump Sum, select the row\n"
                                                    "you wish to remove, then click remove."),
                                     this);
-    m_date = new QDateEdit(this);
+    m_date = new DateEdit(this);
     m_date->setObjectName(QStringLiteral("txtLumpSumDate"));
+    m_date->setLocale(format.locale());
     m_date->setDisplayFormat(format.dateFormat());
-    m_date->setCalendarPopup(true);
     m_date->setDateRange(Functions::ToQDate(m_list.minDate()), Functions::ToQDate(m_list.maxDate()));
     m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount}, format,
                                this);
@@ -101,7 +102,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     connect(m_add, &QPushButton::clicked, this, &frmLumpSums::addClicked);
     connect(m_remove, &QPushButton::clicked, this, &frmLumpSums::removeClicked);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate d) {
+    connect(m_date, &DateEdit::dateChanged, this, [this](QDate d) {
         mdtmLumpSumDate = d.isValid() ? Functions::FromQDate(d) : 0;
         UpdateLumpSumButtons();
     });
@@ -180,6 +181,21 @@ void frmLumpSums::rowClicked(int row)
 
 void frmLumpSums::addClicked()
 {
+    if (mdtmLumpSumDate >= m_list.minDate() && mdtmLumpSumDate <= m_list.maxDate() && mdblLumpSumAmount > 0) {
+        // More than the loan owes with the lump sums listed so far: the user may take the amount
+        // that repays it instead (none, when the regular payment already does).
+        const double chosen =
+            LumpSumBalance::confirmAmount(m_doc, m_list.toTable(), mdtmLumpSumDate, mdblLumpSumAmount, m_messages);
+        if (chosen != mdblLumpSumAmount) {
+            mdblLumpSumAmount = chosen;
+            ShowLumpSumAmount();
+            UpdateLumpSumButtons();
+            if (chosen == 0) {
+                m_amount->setFocus();
+                return;
+            }
+        }
+    }
     const LumpSumList::AddResult result = m_list.add(mdtmLumpSumDate, mdblLumpSumAmount);
     if (!result.added) {
         m_messages.message(LumpSumList::outOfRangeMessage(), applicationTitle());
