@@ -58,6 +58,7 @@ enum class Surface {
     About,
     CompareLoans,
     MessageBox,
+    ChoiceBox,
 };
 
 // A planted fault: builds a window that carries it.
@@ -246,6 +247,15 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
             QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Date is out of range"));
         });
     }
+    case Surface::ChoiceBox: {
+        // As Properties asks before it drops change records the new loan leaves out.
+        MessageBoxSink boxes(m_main);
+        return inModal([&] {
+            boxes.askChoice(QStringLiteral("These changes fall outside the new loan."), applicationTitle(),
+                            MessageSink::Icon::Warning, QStringLiteral("&Continue"), QStringLiteral("Go &Back"),
+                            MessageSink::Answer::No);
+        });
+    }
     }
     return {QStringLiteral("no such surface")};
 }
@@ -275,6 +285,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("about") << Surface::About;
     QTest::newRow("compare loans") << Surface::CompareLoans;
     QTest::newRow("message box") << Surface::MessageBox;
+    QTest::newRow("message box with a choice") << Surface::ChoiceBox;
 }
 
 void tst_Accessibility::everyWindowReadsWell()
