@@ -64,10 +64,11 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    // The document's caption with its changed mark, as its own window shows it.
+    // "Print Preview: " and the document's caption with its changed mark, as its own window
+    // shows it.
     QString title = target.caption;
     title.replace(QLatin1String("[*]"), QLatin1String("[**]"));
-    setWindowTitle(title + QLatin1String("[*]"));
+    setWindowTitle(previewCaption(title) + QLatin1String("[*]"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -80,8 +81,8 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
         bar->addWidget(b);
         return b;
     };
-    cmdNext = button("cmdNext", QStringLiteral("Next"));
-    cmdPrevious = button("cmdPrevious", QStringLiteral("Previous"));
+    cmdNext = button("cmdNext", QStringLiteral("&Next"));
+    cmdPrevious = button("cmdPrevious", QStringLiteral("Pre&vious"));
     cmdFirst = button("cmdFirst", tr("&First"));
     cmdLast = button("cmdLast", tr("&Last"));
     // The page to show, typed: it applies on Enter or when the box is left.
@@ -96,10 +97,15 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     cboZoom = new QComboBox(this);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setEditable(false);
+    // The list's label names it for a screen reader (a list box reads its item as its name).
+    auto *zoomLabel = new QLabel(tr("&Zoom:"), this);
+    zoomLabel->setBuddy(cboZoom);
+    bar->addSpacing(6);
+    bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom);
-    cmdPrint = button("cmdPrint", QStringLiteral("Print..."));
-    cmdSetup = button("cmdSetup", QStringLiteral("Setup"));
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."));
+    cmdSetup = button("cmdSetup", QStringLiteral("&Setup"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -176,7 +182,15 @@ void frmPrintPreview::updateNavigation()
         txtPage->setSuffix(tr(" of %1").arg(count));
         txtPage->setValue(page);
     }
-    m_host->setStatusText(QStringLiteral("Page %1 of %2").arg(page).arg(count));
+    const QString pageText = QStringLiteral("Page %1 of %2").arg(page).arg(count);
+    m_host->setStatusText(pageText);
+    // The page area reads which page it shows.
+    m_preview->setAccessibleName(pageText);
+}
+
+QString frmPrintPreview::previewCaption(const QString &documentCaption)
+{
+    return tr("Print Preview: %1").arg(documentCaption);
 }
 
 void frmPrintPreview::goToPage(int page)

@@ -5,7 +5,7 @@
 // Page Up, Home and End page through it as the buttons do. The same window, never shown, carries the print command
 // of File > Print (print without preview). While it is open the main window's toolbar and menus
 // are hidden; closing it restores them, the document window's state, its grid's top row and the
-// status text.
+// status text. Its title is "Print Preview: " and the caption of the document it previews.
 #include "pagesurface.h"
 #include "printtarget.h"
 
@@ -53,6 +53,9 @@ public:
     void goToPage(int page);
     void setZoomText(const QString &entry); // "40%"
     void setup();
+
+    // The preview's window title: "Print Preview: mortgage.pva".
+    static QString previewCaption(const QString &documentCaption);
 
     PageSurface &surface() { return m_surface; }
     QPushButton *nextButton() const { return cmdNext; }

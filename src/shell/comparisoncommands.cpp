@@ -83,6 +83,7 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
     text->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lstLoans"));
+    list->setAccessibleName(QObject::tr("Loans to Compare"));
     // The current loan and the one after it start checked: the usual pair.
     const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
     const qsizetype partner = documents.size() > 1 ? (currentIndex + 1) % documents.size() : -1;

@@ -13,6 +13,7 @@ ComparisonWindow::ComparisonWindow(const QList<frmChild *> &documents, bool with
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the table and the chart, which it scrolls into sight
     scroll->setWidget(m_view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

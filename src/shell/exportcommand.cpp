@@ -12,7 +12,7 @@
 #include <QFileInfo>
 
 ExportCommand::ExportCommand(frmMain *main)
-    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("E&xport Schedule as CSV..."), this))
+    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("&Export Schedule as CSV..."), this))
 {
     m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
     m_action->setStatusTip(QStringLiteral("Writes the schedule to a CSV file for a spreadsheet"));

@@ -38,6 +38,7 @@ frmAbout::frmAbout(QWidget *parent)
         "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
         "payments, changes of the rate and of the payment, and lump-sum prepayments."));
     description->setFixedSize(420, 120);
+    description->setAccessibleName(tr("Description"));
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));

@@ -149,7 +149,7 @@ void frmMain::createActions()
     a.mnuFilePageSetup = make(QStringLiteral("Page Set&up"));
     a.mnuFilePrintPreview = make(QStringLiteral("Print Pre&view"));
     a.mnuFilePrint = make(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    a.mnuFileExportPdf = make(QStringLiteral("Export to &PDF..."));
+    a.mnuFileExportPdf = make(QStringLiteral("Export to P&DF..."));
     a.mnuFileExit = make(QStringLiteral("E&xit"));
     a.mnuFileRecentFile[0] = new QAction(this);
     a.mnuFileRecentFile[0]->setSeparator(true);
@@ -210,7 +210,7 @@ void frmMain::createActions()
     a.mnuContext1Paste = make(QStringLiteral("&Paste"));
     a.mnuContext1LumpSum = make(QStringLiteral("&Lump Sum"));
     a.mnuContext1AutofitColumns = make(QStringLiteral("&AutoFit Columns"));
-    a.mnuContext1TimeLeft = make(QStringLiteral("&Time Left to Amortize"));
+    a.mnuContext1TimeLeft = make(QStringLiteral("T&ime Left to Amortize")); // T is Cut's
     a.mnuContext1DetailedView = make(QStringLiteral("&Detailed View"));
     a.mnuContext1SummaryView = make(QStringLiteral("&Summary View"));
     a.mnuContext1DetailedView->setCheckable(true);
@@ -403,6 +403,7 @@ void frmMain::createToolBar()
         m_toolBar->addAction(button);
     }
     debugGrid->setEnabled(false);
+    m_toolBar->widgetForAction(debugGrid)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
 }
 
 void frmMain::createStatusBar()

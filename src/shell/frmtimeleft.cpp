@@ -53,12 +53,12 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
         field->setReadOnly(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Select the starting date:"), m_cboDate);
+    form->addRow(QStringLiteral("&Select the starting date:"), m_cboDate);
     form->addRow(QStringLiteral("Payments Left:"), m_txtPayments);
     form->addRow(QStringLiteral("Years Left:"), m_txtYears);
     form->addRow(QStringLiteral("Last Payment Due:"), m_txtLastPayment);
 
-    auto *cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    auto *cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject); // Escape closes it as well
     auto *buttons = new QHBoxLayout;

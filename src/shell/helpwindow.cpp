@@ -33,6 +33,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(tr("User Guide"));
     const QString path = userGuidePath();
     m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
     auto *layout = new QVBoxLayout(this);

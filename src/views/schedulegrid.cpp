@@ -81,6 +81,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
     d->model = new ScheduleModel(doc, state, this);
     d->view = new FrozenColumnTableView(this);
     d->view->setObjectName(QStringLiteral("gridMain1"));
+    d->view->setAccessibleName(tr("Schedule"));
     d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
     d->view->setFont(gridFont());
     d->view->frozenView()->setFont(gridFont());

@@ -59,6 +59,7 @@ DateEdit::DateEdit(QWidget *parent) : QLineEdit(parent)
 {
     setValidator(new DateValidator(this));
     m_arrow = addAction(arrowIcon(this), QLineEdit::TrailingPosition);
+    m_arrow->setText(tr("Calendar")); // what a screen reader calls the arrow; it shows no text
     m_arrow->setToolTip(tr("Calendar (F4)"));
     connect(m_arrow, &QAction::triggered, this, &DateEdit::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DateEdit::onTextEdited);

@@ -4,8 +4,10 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
+#include "radiotabstop.h"
 #include "storabletextfilter.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -99,6 +101,9 @@ void setItems(QComboBox *combo, const QStringList &items)
         combo->addItems(items);
     }
 }
+
+// The name a step's panel reads when the focus enters it, as the caption says it.
+QString stepName(int step) { return frmLoanData::tr("Step %1 of 4").arg(step); }
 
 QLabel *readOnlyText(const QString &text)
 {
@@ -203,10 +208,10 @@ NumericEdit *frmLoanData::createNumeric(Field field, const char *name, const QSt
 
 QLineEdit *frmLoanData::createDisplay(const char *name)
 {
+    // A result: read-only, and reached by Tab so that it can be read.
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 
@@ -222,6 +227,8 @@ QToolButton *frmLoanData::createArrow(Calc field, const char *name, const QStrin
     b->setFocusPolicy(Qt::StrongFocus);
     const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_1 + int(field))));
     b->setShortcut(key);
+    // Checked when its field is the calculated one, so that the state is heard as well as seen.
+    b->setCheckable(true);
     b->setAccessibleName(toolTip);
     b->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     m_arrows[size_t(field)] = b;
@@ -232,6 +239,7 @@ QWidget *frmLoanData::createStep1()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep1"));
+    page->setAccessibleName(stepName(1));
     auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are compounded\n"
                                             "semi-annually, while in the U.S. interest is\n"
                                             "compounded each month."));
@@ -266,6 +274,7 @@ QWidget *frmLoanData::createStep2()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep2"));
+    page->setAccessibleName(stepName(2));
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setToolTip(QStringLiteral("Title"));
@@ -283,6 +292,9 @@ QWidget *frmLoanData::createStep2()
     down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", QStringLiteral("Down Payment in Percent")));
     down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
+    // One label for two boxes: each box reads which of the two it is.
+    m_numeric[size_t(Field::DownPercent)]->setAccessibleName(tr("Down Payment in Percent"));
+    m_numeric[size_t(Field::DownDollars)]->setAccessibleName(tr("Down Payment in Dollar Amount"));
 
     auto *form = new QFormLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
@@ -304,6 +316,7 @@ QWidget *frmLoanData::createStep3()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep3"));
+    page->setAccessibleName(stepName(3));
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
@@ -316,6 +329,12 @@ QWidget *frmLoanData::createStep3()
     cboAmortUnit = new QComboBox;
     cboAmortUnit->setObjectName(QStringLiteral("cboAmortUnit"));
     cboAmortUnit->addItems(LoanWizardModel::amortUnitItems());
+    // The unit list stands beside the amortization box under the box's label. A list box reads
+    // its current item as its name and takes its name from a label that names it: a label of its
+    // own, never shown, says what it is.
+    auto *unitName = new QLabel(tr("Amortization Unit"), page);
+    unitName->setBuddy(cboAmortUnit);
+    unitName->hide();
     auto *amortization = new QHBoxLayout;
     amortization->setSpacing(6);
     amortization->addWidget(createNumeric(Field::Amortization, "txtAmortization"), 1);
@@ -366,6 +385,7 @@ QWidget *frmLoanData::createStep4()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep4"));
+    page->setAccessibleName(stepName(4));
     auto *instructions = readOnlyText(QStringLiteral("1. Enter the Date of the First Payment due.\n"
                                                      "\n"
                                                      "2. Change the Number of Periods to match the length of\n"
@@ -386,6 +406,9 @@ QWidget *frmLoanData::createStep4()
     m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");
     form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
     form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
+    // The term length twice, in years and in months: each reads which.
+    m_display[size_t(Field::NumberOfYears)]->setAccessibleName(tr("Term Length in Years"));
+    m_display[size_t(Field::NumberOfMonths)]->setAccessibleName(tr("Term Length in Months"));
     form->addRow(QStringLiteral("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
 
     auto *layout = new QVBoxLayout(page);
@@ -464,14 +487,27 @@ QColor frmLoanData::colourOf(LoanWizardModel::Colour colour) const
 void frmLoanData::showModel()
 {
     const LoanWizardModel &m = m_model;
-    setWindowTitle(m.caption());
-    m_steps->setCurrentIndex(m.step() - 1);
+    if (windowTitle() != m.caption()) {
+        // The caption names the step; a screen reader hears that it changed before the focus
+        // moves into the new step's panel, which reads "Step 2 of 4".
+        setWindowTitle(m.caption());
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    if (m_steps->currentIndex() != m.step() - 1) {
+        // The new step's field is its panel's focus before the panel shows, so that the focus
+        // goes straight to it (without it, the focus stops on Back on its way, and a reader
+        // says "Back" first).
+        stepFocusWidget()->setFocus();
+        m_steps->setCurrentIndex(m.step() - 1);
+    }
     cmdBack->setEnabled(m.backEnabled());
     cmdNext->setText(m.nextCaption());
     cmdNext->setEnabled(m.nextEnabled());
 
     OptionPersonalLoan->setChecked(m.values().mintLoanType == LoanCode::Personal);
     OptionMortgageLoan->setChecked(m.values().mintLoanType == LoanCode::Mortgage);
+    RadioTabStop::onChecked({OptionPersonalLoan, OptionMortgageLoan});
     setItems(cboCompounding, m.compoundingItems());
     cboCompounding->setCurrentIndex(m.compoundingIndex());
 
@@ -494,24 +530,30 @@ void frmLoanData::showModel()
     setItems(cboPeriodsPerYear, m.periodsPerYearItems());
     cboPeriodsPerYear->setCurrentIndex(m.periodsPerYearIndex());
     cboPeriodsPerYear->setEnabled(m.periodsPerYearEnabled());
-    for (int i = 0; i < 4; ++i)
-        m_arrows[size_t(i)]->setIcon(arrowIcon(m.values().mintCalculatedField == Calc(i)));
+    for (int i = 0; i < 4; ++i) {
+        const bool calculated = m.values().mintCalculatedField == Calc(i);
+        m_arrows[size_t(i)]->setIcon(arrowIcon(calculated));
+        m_arrows[size_t(i)]->setChecked(calculated);
+    }
     if (const auto first = m.values().mvarFirstPaymentDue) {
         const QSignalBlocker block(dtpFirstPaymentDue);
         dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));
     }
 }
 
-void frmLoanData::SetStepFocus()
+QWidget *frmLoanData::stepFocusWidget() const
 {
     switch (m_model.stepFocus()) {
-    case LoanWizardModel::Focus::Compounding: cboCompounding->setFocus(); break;
-    case LoanWizardModel::Focus::Title: txtTitle->setFocus(); break;
-    case LoanWizardModel::Focus::LoanAmount: m_numeric[size_t(Field::LoanAmount)]->setFocus(); break;
-    case LoanWizardModel::Focus::AnnualRate: m_numeric[size_t(Field::AnnualRate)]->setFocus(); break;
-    case LoanWizardModel::Focus::FirstPaymentDue: dtpFirstPaymentDue->setFocus(); break;
+    case LoanWizardModel::Focus::Compounding: return cboCompounding;
+    case LoanWizardModel::Focus::Title: return txtTitle;
+    case LoanWizardModel::Focus::LoanAmount: return m_numeric[size_t(Field::LoanAmount)];
+    case LoanWizardModel::Focus::AnnualRate: return m_numeric[size_t(Field::AnnualRate)];
+    case LoanWizardModel::Focus::FirstPaymentDue: return dtpFirstPaymentDue;
     }
+    return cboCompounding;
 }
+
+void frmLoanData::SetStepFocus() { stepFocusWidget()->setFocus(); }
 
 void frmLoanData::cmdNext_Click()
 {

@@ -62,6 +62,7 @@ private:
     // Shows the model's state in the widgets; the program's own writes raise no handler.
     void showModel();
     void SetStepFocus();
+    QWidget *stepFocusWidget() const; // the field SetStepFocus gives the focus
     QColor colourOf(LoanWizardModel::Colour colour) const;
 
     LoanDocument &m_doc;

@@ -868,7 +868,7 @@ void LoanWizardModel::UpdateButtons()
     if (!f.mblnHandlersEnabled)
         return;
     m_backEnabled = m_step != 1;
-    m_nextCaption = m_step == 4 ? QStringLiteral("Finish") : QStringLiteral("&Next >");
+    m_nextCaption = m_step == 4 ? QStringLiteral("F&inish") : QStringLiteral("&Next >");
     switch (m_step) {
     case 3:
         m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate) && fieldValue(Field::Amortization) &&

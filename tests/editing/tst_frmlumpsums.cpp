@@ -62,7 +62,7 @@ void tst_frmLumpSums::opensWithProposalAndDisabledButtons()
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 2);
     QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
     QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(1)->text(), QStringLiteral("Amount"));
-    QVERIFY(dialog.gridLumpSum2()->isColumnHidden(2));
+    QCOMPARE(dialog.gridLumpSum2()->columnCount(), 2); // no hidden day-number column for a screen reader to read
     QCOMPARE(dialog.gridLumpSum2()->item(0, 1)->text(), QStringLiteral("$1,000.00"));
     QVERIFY(!dialog.changed());
 }

@@ -130,8 +130,8 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "E&xport Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
-                                         "&Print...\tCtrl+P", "Export to &PDF...", "-", "E&xit"};
+                                         "Save &As...", "&Export Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
+                                         "&Print...\tCtrl+P", "Export to P&DF...", "-", "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                                          "&Lump Sums...\tCtrl+L"};
@@ -146,7 +146,7 @@ void tst_frmMain::menuItems_data()
     QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
-                                           "&AutoFit Columns", "-", "&Time Left to Amortize", "-", "&Detailed View",
+                                           "&AutoFit Columns", "-", "T&ime Left to Amortize", "-", "&Detailed View",
                                            "&Summary View"};
 }
 

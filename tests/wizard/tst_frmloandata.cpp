@@ -7,11 +7,13 @@
 #include "messagesink.h"
 #include "numericedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -53,6 +55,31 @@ void clickBack(QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "
 
 QColor base(QWidget *dialog, const char *name) { return child(dialog, name)->palette().color(QPalette::Base); }
 
+// The arrows checked, by name: exactly the calculated field's.
+QStringList checkedArrows(QWidget *dialog)
+{
+    QStringList names;
+    for (const char *name : {"cmdCalcLoanAmount", "cmdCalcAnnualRate", "cmdCalcAmortization", "cmdCalcBasicPayment"}) {
+        auto *arrow = child<QToolButton>(dialog, name);
+        if (!arrow->isCheckable())
+            names << QStringLiteral("%1 not checkable").arg(QLatin1String(name));
+        else if (arrow->isChecked())
+            names << QLatin1String(name);
+    }
+    return names;
+}
+
+// What a screen reader says as the focus lands: the names from the window down to the control
+// that has the focus.
+QString heardOnFocus()
+{
+    QStringList path;
+    for (QAccessibleInterface *n = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); n; n = n->parent())
+        if (!n->text(QAccessible::Name).isEmpty() && n->role() != QAccessible::Application)
+            path.prepend(n->text(QAccessible::Name));
+    return path.join(QStringLiteral(" / "));
+}
+
 void showActive(QWidget *dialog)
 {
     dialog->show();
@@ -87,6 +114,7 @@ private slots:
     void finishSavesCompoundingForTheNextLoan();
     void propertiesAsksBeforeRemovingChanges();
     void calculatedFieldFromTheKeyboard();
+    void stepChangeIsAnnounced();
     void firstPaymentDueAsTyped_data();
     void firstPaymentDueAsTyped();
     void interestRateInTheLocale_data();
@@ -138,7 +166,7 @@ void TestFrmLoanData::nextEnablingOnSteps3And4()
 
     clickNext(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
-    QCOMPARE(child<QPushButton>(&dialog, "cmdNext")->text(), QStringLiteral("Finish"));
+    QCOMPARE(child<QPushButton>(&dialog, "cmdNext")->text(), QStringLiteral("F&inish"));
     QVERIFY(child(&dialog, "cmdNext")->isEnabled());
     QCOMPARE(dialog.focusWidget(), child(&dialog, "dtpFirstPaymentDue"));
     QCOMPARE(child<QLineEdit>(&dialog, "txtTermNper")->text(), QStringLiteral("300"));
@@ -208,10 +236,14 @@ void TestFrmLoanData::calculatedFieldArrows()
     const QImage dimmed = loanArrow->icon().pixmap(20).toImage();
     const QImage highlighted = paymentArrow->icon().pixmap(20).toImage();
     QVERIFY2(dimmed != highlighted, "the calculated field's arrow looks different");
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcBasicPayment")});
     QTest::mouseClick(loanArrow, Qt::LeftButton);
     QVERIFY(!child(&dialog, "txtLoanAmount")->isEnabled());
     QCOMPARE(loanArrow->icon().pixmap(20).toImage(), highlighted);
     QCOMPARE(paymentArrow->icon().pixmap(20).toImage(), dimmed);
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcLoanAmount")});
+    QTest::mouseClick(loanArrow, Qt::LeftButton); // the calculated field's own arrow stays checked
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcLoanAmount")});
     QTest::mouseClick(child<QToolButton>(&dialog, "cmdCalcAmortization"), Qt::LeftButton);
     QVERIFY(child(&dialog, "txtLoanAmount")->isEnabled());
     QVERIFY(!child(&dialog, "cboAmortUnit")->isEnabled());
@@ -328,10 +360,37 @@ void TestFrmLoanData::calculatedFieldFromTheKeyboard()
     QCOMPARE(dialog.model().values().mintCalculatedField, Calc::LoanAmount);
     // Alt+1 to Alt+4 choose the four from the top.
     const std::array<Calc, 4> order = {Calc::LoanAmount, Calc::AnnualRate, Calc::Amortization, Calc::BasicPayment};
+    const QStringList arrows = {QStringLiteral("cmdCalcLoanAmount"), QStringLiteral("cmdCalcAnnualRate"),
+                                QStringLiteral("cmdCalcAmortization"), QStringLiteral("cmdCalcBasicPayment")};
     for (int k = 3; k >= 0; --k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + k), Qt::AltModifier);
         QTRY_COMPARE(dialog.model().values().mintCalculatedField, order[size_t(k)]); // a key clicks after a flash
+        QCOMPARE(checkedArrows(&dialog), QStringList{arrows[k]});
     }
+    dialog.reject();
+}
+
+// Next and Back change the step in the caption and move the focus into the new step's panel,
+// which reads its step: a screen reader says "Step 2 of 4" with the field the focus lands on.
+// (Qt tells the reader of both, the name change and the focus, when one is listening.)
+void TestFrmLoanData::stepChangeIsAnnounced()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 1 of 4 / Step 1 of 4 / Semi-Annually (Canada)"));
+    // From the keyboard, the focus goes straight to the new step's field: it used to stop on
+    // Back on its way, and a reader said "Back" first.
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:")); // a key clicks after a flash
+    QCOMPARE(focusMoves.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 3 of 4 / Step 3 of 4 / Loan Amount:"));
+    QCOMPARE(focusMoves.count(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:"));
+    QCOMPARE(focusMoves.count(), 3);
     dialog.reject();
 }
 

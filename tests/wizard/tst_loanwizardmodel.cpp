@@ -589,7 +589,7 @@ void TestLoanWizardModel::termCountAndColours()
     typeLoan(w, 100000, 7, 25);
     w.Next();
     QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
-    QCOMPARE(w.nextCaption(), QStringLiteral("Finish"));
+    QCOMPARE(w.nextCaption(), QStringLiteral("F&inish"));
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
     QCOMPARE(w.fieldColour(Field::TermNper), Colour::Window);
     QCOMPARE(w.fieldText(Field::LastPaymentDue), QStringLiteral("2/1/2049"));
