@@ -35,7 +35,7 @@ package:
 	@scripts/install-deps.sh dpkg-dev file
 	@cmake -S . -B $(BUILD)-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DPRENTIVA_FIND_SOURCE_DATA=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@cmake --build $(BUILD)-package -j $(JOBS) --target prentiva prentiva-cli manpages
+	@cmake --build $(BUILD)-package -j $(JOBS) --target prentiva prentiva-cli manpages changelog
 	@cd $(BUILD)-package && cpack -G DEB
 	@ls $(BUILD)-package/prentiva_*.deb
 

@@ -1,6 +1,9 @@
-// Calculate on the common and the longest terms, and producing every cell text of the longest.
+// Calculate on the common and the longest terms, producing every cell text of the longest, and
+// the check of a lump sum larger than the balance as it is entered (two computations).
 #include "functions.h"
 #include "loandocument.h"
+#include "longdocument.h"
+#include "lumpsumbalance.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,6 +59,19 @@ void BM_ScheduleText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ScheduleText)->Unit(benchmark::kMillisecond);
+
+// A lump sum of 1,000,000 typed near the end of the 90000-period document.
+void BM_LumpSumAboveBalance(benchmark::State &state)
+{
+    LoanDocument doc(&usFormat());
+    fillLongWeeklyLoan(doc);
+    const DateValue date = doc.gridMain0.row(doc.gridMain0.rowCount() - 100).date;
+    for (auto _ : state) {
+        const auto repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, 1e6);
+        benchmark::DoNotOptimize(repaying);
+    }
+}
+BENCHMARK(BM_LumpSumAboveBalance)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -40,8 +40,14 @@ double ChangeTable::value(int row, const QLocale &locale) const
     const QString &text = cell(row, 1);
     bool ok = false;
     double v = locale.toDouble(text, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(text, &ok);
+    if (!ok) {
+        // The signs plainNumber wrote, which not every locale reads back (the Arabic and Persian
+        // minus signs), or a text in C's signs.
+        QString c = text;
+        c.replace(locale.negativeSign(), QLatin1String("-"));
+        c.replace(locale.decimalPoint(), QLatin1String("."));
+        v = QLocale::c().toDouble(c, &ok);
+    }
     return ok ? v : std::numeric_limits<double>::quiet_NaN();
 }
 

@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -107,22 +105,23 @@ QString plainDecimal(double value, int digits)
         return QStringLiteral("0");
     if (value == std::floor(value) && std::fabs(value) < std::pow(10.0, digits))
         return QString::number(qint64(value));
+    // std::to_chars, unlike printf, never follows the process locale: a period in every locale.
     char buf[64];
     // Round to the significant digits first, then decide between fixed and exponent form.
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
-    const int exponent = std::atoi(std::strchr(buf, 'e') + 1);
+    char *end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
+    const char *e = std::find(buf, end, 'e');
+    const char *exponentStart = e + 1 < end && e[1] == '+' ? e + 2 : e + 1;
+    int exponent = 0;
+    std::from_chars(exponentStart, end, exponent);
     std::string s;
     if (exponent >= -5 && exponent < digits) {
-        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, digits - 1 - exponent), value);
-        s = buf;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(0, digits - 1 - exponent)).ptr;
+        s.assign(buf, end);
         stripZeros(s);
     } else {
-        std::snprintf(buf, sizeof buf, "%.*E", digits - 1, value);
-        s = buf;
-        const auto e = s.find('E');
-        std::string mantissa = s.substr(0, e);
+        std::string mantissa(static_cast<const char *>(buf), e);
         stripZeros(mantissa);
-        s = mantissa + s.substr(e);
+        s = mantissa + 'E' + std::string(e + 1, static_cast<const char *>(end));
     }
     return QString::fromLatin1(s.c_str());
 }
@@ -143,6 +142,54 @@ const QStringList &DisplayFormat::dateFormats()
         "M-d-yyyy", "M/d/yyyy", "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy", "d/M/yyyy", "dd-MM-yyyy", "dd/MM/yyyy",
         "d-MMM-yyyy", "d/MMM/yyyy", "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd", "yyyy-MM-dd", "yyyy-MMM-dd"};
     return formats;
+}
+
+QString DisplayFormat::localeDateFormat(const QLocale &locale)
+{
+    // The fields of the short form ("dd.MM.yy": d 2, M 2, y 2, separator '.') in their order.
+    struct Shape
+    {
+        QString order;
+        qsizetype day = 0, month = 0;
+        QChar separator;
+    };
+    auto shapeOf = [](const QString &format) {
+        Shape s;
+        for (qsizetype i = 0; i < format.size();) {
+            const QChar c = format[i];
+            qsizetype run = 1;
+            while (i + run < format.size() && format[i + run] == c)
+                ++run;
+            if ((c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) && !s.order.contains(c)) {
+                s.order += c;
+                if (c == QLatin1Char('d'))
+                    s.day = run;
+                else if (c == QLatin1Char('M'))
+                    s.month = run;
+            } else if (s.order.size() == 1 && s.separator.isNull() && !c.isLetter() && !c.isSpace()) {
+                s.separator = c;
+            }
+            i += run;
+        }
+        if (s.separator != QLatin1Char('-'))
+            s.separator = QLatin1Char('/');
+        return s;
+    };
+    const Shape wanted = shapeOf(withCurrencyFallback(locale).dateFormat(QLocale::ShortFormat));
+    QString best = QString::fromLatin1(kDefaultDateFormat);
+    int bestScore = -1;
+    for (const QString &f : dateFormats()) {
+        const Shape s = shapeOf(f);
+        if (s.order != wanted.order)
+            continue;
+        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8 + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
+            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2 + (s.separator == wanted.separator);
+        if (score > bestScore) {
+            best = f;
+            bestScore = score;
+        }
+    }
+    return best;
 }
 
 void DisplayFormat::setLocale(const QLocale &locale)
@@ -424,6 +471,29 @@ std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const
         d = QDate::fromString(t, Qt::ISODate);
     if (!d.isValid())
         d = m_locale.toDate(t, QLocale::ShortFormat);
+    if (!d.isValid())
+        return std::nullopt;
+    return Functions::FromQDate(d);
+}
+
+std::optional<DateValue> DisplayFormat::readDate(const QString &text) const
+{
+    const QString t = text.trimmed();
+    QDate d = QDate::fromString(t, QStringLiteral("yyyy-MM-dd"));
+    if (!d.isValid()) {
+        // A single d or M reads one or two digits: the display format with its leading zeros made
+        // optional (MMM, the month's name, stays).
+        QString relaxed;
+        for (qsizetype i = 0; i < m_dateFormat.size();) {
+            const QChar c = m_dateFormat[i];
+            qsizetype run = 1;
+            while (i + run < m_dateFormat.size() && m_dateFormat[i + run] == c)
+                ++run;
+            relaxed += (c == QLatin1Char('d') || c == QLatin1Char('M')) && run == 2 ? QString(c) : m_dateFormat.mid(i, run);
+            i += run;
+        }
+        d = m_locale.toDate(t, relaxed);
+    }
     if (!d.isValid())
         return std::nullopt;
     return Functions::FromQDate(d);

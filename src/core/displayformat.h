@@ -25,6 +25,12 @@ public:
     static QLocale localeNamed(const QString &name);
     // The 15 display date formats offered to the user, in their list order.
     static const QStringList &dateFormats();
+    // The display date format of a user of `locale` who has chosen none: the one of the 15 that
+    // matches the locale's short date form, in this order of weight: the order of day, month and
+    // year; the month as a name or a number; the leading zeros of the month, then of the day;
+    // "-" or "/" between them (any other separator counts as "/"). M/d/yyyy for en_US (and C),
+    // dd/MM/yyyy for en_GB, fr_FR and de_DE (dd.MM.yy), yyyy-MM-dd for fr_CA.
+    static QString localeDateFormat(const QLocale &locale);
 
     const QLocale &locale() const { return m_locale; }
     void setLocale(const QLocale &locale);
@@ -58,6 +64,10 @@ public:
     // DateFromText: a day number, or a date text in the display format or another form the
     // locale reads. Empty when the text is no date.
     std::optional<DateValue> DateFromText(const QString &text) const;
+    // A date given as yyyy-mm-dd or in the display format, leading zeros of the day and the month
+    // optional (1/8/2024 for dd/MM/yyyy); never read in another order. Empty when the text is
+    // neither or names no date of the calendar.
+    std::optional<DateValue> readDate(const QString &text) const;
 
     // Reads a displayed number: plain, grouped, with a currency sign, a percent sign or in
     // parentheses for negatives. Empty when it is no number.

@@ -36,6 +36,7 @@ void DocumentSlots::SetPageOptionDefault(int slot)
     if (options.OptionsInitialized == -1)
         return;
     options.applyDefaults();
+    options.PageSize = m_newDocumentPaper;
     m_state.at(size_t(slot)).blnChanged = -1;
 }
 

@@ -34,9 +34,11 @@ public:
     const ColumnProperties &columns(int slot) const { return m_columns.at(size_t(slot)); }
     const PrintOptions &printOptions(int slot) const { return m_print.at(size_t(slot)); }
 
-    // Applies the print defaults to the slot unless OptionsInitialized is already -1; then the
-    // slot is marked changed.
+    // Applies the print defaults to the slot, with the paper of a new document, unless
+    // OptionsInitialized is already -1; then the slot is marked changed.
     void SetPageOptionDefault(int slot);
+    // The paper of a new document (a PrintOptions paper code; Letter unless set).
+    void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }
 
 private:
     // Index 0 is unused so that slot numbers index the arrays directly.
@@ -44,4 +46,5 @@ private:
     std::vector<DocumentState> m_state;
     std::vector<ColumnProperties> m_columns;
     std::vector<PrintOptions> m_print;
+    qint16 m_newDocumentPaper = PrintOptions::kLetter;
 };

@@ -298,7 +298,7 @@ QString GetCompoundingName(double compounding, int loanType)
     if (compounding == 0) return QStringLiteral("Semi-Annually");
     if (compounding == 1) return QStringLiteral("Monthly");
     if (compounding == 2) return QStringLiteral("Annually");
-    if (compounding == 3) return QStringLiteral("Quaterly");
+    if (compounding == 3) return QStringLiteral("Quarterly");
     return {};
 }
 

@@ -7,9 +7,11 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 using namespace Functions;
 
@@ -73,13 +75,34 @@ void LoanDocument::ClearHiddenGrids()
     gridLumpSum.clear();
 }
 
+namespace {
+// The three change tables with their kinds, of a document or of a const one.
+template<typename Document> auto tablesOf(Document &doc)
+{
+    using Table = std::conditional_t<std::is_const_v<Document>, const ChangeTable, ChangeTable>;
+    return std::array<std::pair<ChangeKind, Table *>, 3>{{{ChangeKind::AnnualRate, &doc.gridAnnualRate},
+                                                          {ChangeKind::BasicPayment, &doc.gridBasicPayment},
+                                                          {ChangeKind::LumpSum, &doc.gridLumpSum}}};
+}
+} // namespace
+
+std::vector<LoanDocument::OutsideRecord> LoanDocument::recordsOutside(const TermDates &term) const
+{
+    std::vector<OutsideRecord> outside;
+    for (const auto &[kind, table] : tablesOf(*this))
+        for (int r = 1; r <= table->recordCount(); ++r)
+            if (!term.keeps(kind, table->date(r)))
+                outside.push_back({kind, table->date(r), table->value(r, m_format->locale())});
+    return outside;
+}
+
 void LoanDocument::CropHiddenGrids()
 {
-    for (ChangeTable *table : {&gridAnnualRate, &gridBasicPayment, &gridLumpSum}) {
+    const TermDates term = termDates();
+    for (const auto &[kind, table] : tablesOf(*this)) {
         int r = 1;
         while (r <= table->recordCount()) {
-            const DateValue d = table->date(r);
-            if (d < gdtmFirstPaymentDue || d > gdtmLastPaymentDue)
+            if (!term.keeps(kind, table->date(r)))
                 table->removeRecord(r); // the next record moves into its place
             else
                 ++r;
@@ -89,28 +112,15 @@ void LoanDocument::CropHiddenGrids()
 
 bool LoanDocument::mayStopAChangeTable() const
 {
-    const DateValue start = GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, 0);
-    // Whether a date is the due date of a period from 1 on: the period is estimated from the
-    // calendar and checked against the engine's own dates around it.
-    auto isDue = [this](DateValue d) {
-        const QDate first = ToQDate(gdtmFirstPaymentDue), date = ToQDate(d);
-        if (!first.isValid() || !date.isValid())
-            return false;
-        const qint64 estimate = gintFreqOfInst == LoanCode::Monthly
-            ? (qint64(date.year()) - first.year()) * 12 + date.month() - first.month() + 1
-            : qint64(std::floor((d - gdtmFirstPaymentDue) / (gintFreqOfInst <= LoanCode::TwoWeeks ? 14 : 7))) + 1;
-        for (qint64 n = estimate - 1; n <= estimate + 1; ++n)
-            if (n >= 1 && n <= LoanCode::MaxPeriods + 1 && GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, qint32(n)) == d)
-                return true;
-        return false;
-    };
+    const TermDates term = termDates();
+    const DateValue start = term.start();
     for (const ChangeTable *table : {&gridAnnualRate, &gridBasicPayment})
         for (int r = 1; r <= table->recordCount(); ++r)
-            if (!isDue(table->date(r)) || (r > 1 && table->date(r) == table->date(r - 1)))
+            if (!term.isDueDate(table->date(r)) || (r > 1 && table->date(r) == table->date(r - 1)))
                 return true;
     for (int r = 1; r <= gridLumpSum.recordCount(); ++r) {
         const DateValue d = gridLumpSum.date(r);
-        if (d <= start || (r > 1 && d == gridLumpSum.date(r - 1) && isDue(d)))
+        if (d <= start || (r > 1 && d == gridLumpSum.date(r - 1) && term.isDueDate(d)))
             return true;
     }
     return false;

@@ -6,6 +6,7 @@
 #include "changetable.h"
 #include "displayformat.h"
 #include "schedule.h"
+#include "termdates.h"
 #include "types.h"
 
 #include <QString>
@@ -81,9 +82,22 @@ public:
     DateValue GetLumpSumDate(int intRecordNo) const { return gridLumpSum.date(intRecordNo); }
     double GetLumpSumAmount(int intRecordNo) const;
 
-    // Empties the three change tables (the first due date changed).
+    // Empties the three change tables.
     void ClearHiddenGrids();
-    // Removes records dated before gdtmFirstPaymentDue or after gdtmLastPaymentDue.
+    // The dates on which this loan applies its change records (gdtmFirstPaymentDue,
+    // gdtmLastPaymentDue, gintFreqOfInst).
+    TermDates termDates() const { return {gdtmFirstPaymentDue, gdtmLastPaymentDue, gintFreqOfInst}; }
+    // A record of a change table that a term does not apply.
+    struct OutsideRecord
+    {
+        ChangeKind kind;
+        DateValue date;
+        double value; // the rate in percent, or an amount
+    };
+    // The records of the three tables (rates, payments, lump sums, each in date order) that
+    // `term` leaves out.
+    std::vector<OutsideRecord> recordsOutside(const TermDates &term) const;
+    // Removes the records that this loan's own term leaves out (recordsOutside(termDates())).
     void CropHiddenGrids();
 
     // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the

@@ -21,6 +21,14 @@ public:
     {
         return askYesNoCancel(text, title, icon);
     }
+    // A choice between two actions, each button named after what it does (`yesText` answers
+    // Yes, `noText` No, and so does Escape); `defaultAnswer` is on Enter. Sinks without named
+    // buttons ask it as a Yes / No / Cancel question, Cancel counting as No.
+    virtual Answer askChoice(const QString &text, const QString &title, Icon icon, const QString & /*yesText*/,
+                             const QString & /*noText*/, Answer defaultAnswer)
+    {
+        return askYesNoCancelDefault(text, title, icon, defaultAnswer) == Answer::Yes ? Answer::Yes : Answer::No;
+    }
 };
 
 // Application title used as the caption of message boxes.

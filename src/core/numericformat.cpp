@@ -5,6 +5,17 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+QString grouping(const QLocale &locale)
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouped.groupSeparator();
+}
+
+} // namespace
+
 double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
 
 bool NumericFormat::inRange(double value) const { return std::isfinite(value) && value >= minimum && value <= maximum; }
@@ -45,7 +56,7 @@ std::optional<double> NumericFormat::parse(const QString &text, const QLocale &l
     return v;
 }
 
-bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &locale) const
+NumericFormat::Typing NumericFormat::checkTyping(const QString &text, const QLocale &locale) const
 {
     const QString point = locale.decimalPoint();
     qsizetype digitsAfterPoint = -1;
@@ -56,31 +67,85 @@ bool NumericFormat::acceptsWhileTyping(const QString &text, const QLocale &local
     for (qsizetype i = start; i < text.size(); ++i) {
         if (text.mid(i, point.size()) == point && kind != Kind::Whole && decimals > 0) {
             if (digitsAfterPoint >= 0)
-                return false;
+                return Typing::SecondPoint;
             digitsAfterPoint = 0;
             i += point.size() - 1;
             continue;
         }
         if (!text[i].isDigit())
-            return false;
+            return grouping(locale) == QString(text[i]) ? Typing::GroupSeparator : Typing::Character;
         if (digitsAfterPoint >= 0 && ++digitsAfterPoint > decimals)
-            return false;
+            return Typing::Decimals;
     }
     const auto v = parse(text, locale);
     if (!v)
-        return true;
+        return Typing::Accepted;
     if (*v > maximum)
-        return false;
+        return Typing::AboveMaximum;
     if (*v >= minimum)
-        return true;
+        return Typing::Accepted;
     if (*v < 0)
-        return false; // more digits only take a negative text further below
+        return Typing::BelowMinimum; // more digits only take a negative text further below
     // Below the minimum, a text may stand only while more digits can still bring it into the
     // range: "1" on the way to "1500", "0" on the way to "0.5", but not "0" in a field of whole
     // numbers from 1 (typing after a leading zero never brings it in).
     if (digitsAfterPoint < 0 && *v > 0)
-        return true;
+        return Typing::Accepted;
     const int room = kind == Kind::Whole ? 0 : decimals - std::max<int>(0, int(digitsAfterPoint));
     const double largest = *v + (1.0 - std::pow(10.0, -room)) * std::pow(10.0, -std::max<int>(0, int(digitsAfterPoint)));
-    return largest >= minimum;
+    return largest >= minimum ? Typing::Accepted : Typing::BelowMinimum;
+}
+
+QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
+{
+    QLocale grouped = locale;
+    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
+    const int shown = kind == Kind::Whole ? 0 : decimals;
+    const QString point = QStringLiteral("\u201C%1\u201D").arg(locale.decimalPoint());
+    switch (why) {
+    case Typing::Accepted:
+        break;
+    case Typing::Character:
+        if (shown == 0)
+            return minimum < 0 ? tr("Type a whole number: digits, with a leading minus sign if it is negative.")
+                               : tr("Type a whole number: digits only.");
+        return minimum < 0 ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
+                           : tr("Type digits and the decimal sign %1 only.").arg(point);
+    case Typing::GroupSeparator:
+        if (shown > 0)
+            return tr("The decimal sign here is %1; \u201C%2\u201D groups digits, and is not typed.")
+                .arg(point, grouping(locale));
+        return tr("Type a whole number without \u201C%1\u201D.").arg(grouping(locale));
+    case Typing::SecondPoint:
+        return tr("The number already has its decimal sign %1.").arg(point);
+    case Typing::Decimals:
+        return shown == 1 ? tr("At most one decimal here.") : tr("At most %1 decimals here.").arg(shown);
+    case Typing::AboveMaximum:
+        return tr("The largest value here is %1.").arg(grouped.toString(maximum, 'f', shown));
+    case Typing::BelowMinimum:
+        return tr("The smallest value here is %1.").arg(grouped.toString(minimum, 'f', shown));
+    }
+    return {};
+}
+
+bool NumericFormat::isDecimalSign(QChar c, const QLocale &locale)
+{
+    const QString own = locale.decimalPoint();
+    if (own.size() == 1 && c == own.front())
+        return true;
+    if (c != QLatin1Char('.') && c != QLatin1Char(','))
+        return false;
+    return grouping(locale) != QString(c);
+}
+
+QString NumericFormat::withLocaleDecimalSign(const QString &text, const QLocale &locale)
+{
+    const QString own = locale.decimalPoint();
+    if (own.size() != 1)
+        return text; // a sign of more than one unit: typed as it stands
+    QString out = text;
+    for (QChar &c : out)
+        if (c != own.front() && isDecimalSign(c, locale))
+            c = own.front();
+    return out;
 }

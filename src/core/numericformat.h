@@ -6,6 +6,7 @@
 #include "displayformat.h"
 #include "types.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 struct NumericFormat
@@ -26,8 +27,35 @@ struct NumericFormat
     QString editText(double value, const QLocale &locale) const;
     // Reads an edit text; empty for an empty or unreadable text. No range check.
     std::optional<double> parse(const QString &text, const QLocale &locale) const;
+    // What typing leaves in a box, and why a text is refused.
+    enum class Typing {
+        Accepted,
+        Character,     // a character the box does not take (a letter, a space, a sign)
+        GroupSeparator, // the locale's digit grouping sign, typed for a decimal sign perhaps
+        SecondPoint,   // a second decimal sign
+        Decimals,      // more decimals than the field keeps
+        AboveMaximum,
+        BelowMinimum,  // below the minimum, and more digits cannot bring it up
+    };
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
     // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is
     // negative; below the minimum only while more digits can still bring it up to it.
-    bool acceptsWhileTyping(const QString &text, const QLocale &locale) const;
+    Typing checkTyping(const QString &text, const QLocale &locale) const;
+    bool acceptsWhileTyping(const QString &text, const QLocale &locale) const
+    {
+        return checkTyping(text, locale) == Typing::Accepted;
+    }
+    // The short note a box shows when it refuses a keystroke or a paste for `why`.
+    QString typingNote(Typing why, const QLocale &locale) const;
+
+    // The decimal sign as typed. Besides the locale's own, the other of "." and "," is taken
+    // where the locale does not group digits with it: in fr_CA (grouping with a space) "5.25"
+    // is 5,25, in de_DE and en_US, where "." or "," groups digits, it is refused. The numeric
+    // keypad's decimal key always types the locale's own sign.
+    static bool isDecimalSign(QChar c, const QLocale &locale);
+    // `text` with every decimal sign taken by isDecimalSign written as the locale's own, so a
+    // box shows only that one. Other characters are left for checkTyping to judge.
+    static QString withLocaleDecimalSign(const QString &text, const QLocale &locale);
+
+    Q_DECLARE_TR_FUNCTIONS(NumericFormat)
 };

@@ -19,11 +19,17 @@ void PrintOptions::applyDefaults()
     HeaderListIndex = 1;
     FooterListIndex = 2;
     CustomHeader = CustomFooter = QStringLiteral(" ");
-    PageSize = 1;
+    PageSize = kLetter;
     RowsPerPage = 80;
     HeaderLeft = HeaderCenter = HeaderRight = QStringLiteral(" ");
     FooterLeft = FooterCenter = FooterRight = QStringLiteral(" ");
     OptionsInitialized = -1;
+}
+
+qint16 PrintOptions::localPaper(const QLocale &locale)
+{
+    const QLocale::Territory t = locale.territory();
+    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::AnyTerritory ? kLetter : kA4;
 }
 
 const std::array<const char *, 13> &PrintOptions::paperSizes()

@@ -1,5 +1,6 @@
 #pragma once
 // The page setup of one document slot, saved in the document file (26 fields) plus two flags.
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -40,7 +41,13 @@ struct PrintOptions
 
     // The defaults of a new document: Letter portrait, margins 0.5/0.5/0.25/0.25 in, 100 %,
     // gridlines, black and white, page number in the header, file name in the footer, spacing 80.
+    // They are also what a file without a page setup reads as, in every locale.
     void applyDefaults();
+
+    static constexpr qint16 kLetter = 1, kA4 = 9;
+    // The paper of a new document for a user of `locale`: Letter in the United States and
+    // Canada (and under the C locale, which counts as the U.S.), A4 elsewhere.
+    static qint16 localPaper(const QLocale &locale);
 
     static const std::array<const char *, 13> &paperSizes();          // index = PageSize - 1
     static const std::array<const char *, 8> &headerFooterChoices();  // index = list position

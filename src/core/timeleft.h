@@ -10,7 +10,7 @@ class LoanDocument;
 
 namespace TimeLeft {
 
-inline QString tooLowMessage() { return QStringLiteral("Basic Payment is too low. This amount will never be Amortize."); }
+inline QString tooLowMessage() { return QStringLiteral("Basic Payment is too low. This amount will never be amortized."); }
 
 struct Result
 {

@@ -945,31 +945,34 @@ QStringList stoppedTableNotes(LoanDocument &doc)
     if (!doc.mayStopAChangeTable())
         return {};
     doc.Calculate();
-    const DisplayFormat &format = doc.format();
-    const DateValue start = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, 0);
+    // Named as the file holds them, the same in every locale: the date as yyyy-mm-dd, the value
+    // as a plain number.
+    const DateValue start = doc.termDates().start();
     QStringList notes;
-    auto note = [&](const ChangeTable &table, int r, const QString &what, const QString &value, const QString &reason,
-                    const QString &later) {
-        notes << QStringLiteral("The %1 of %2 on %3 %4: the schedule leaves it and every %5 after it out.")
-                     .arg(what, value, format.FormatDate(table.date(r)), reason, later);
+    auto note = [&](const ChangeTable &table, int r, const char *what, const QString &value, const QString &reason,
+                    const char *later) {
+        notes << QStringLiteral("The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
+                     .arg(QLatin1String(what), value, Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
+                          QLatin1String(later));
     };
     auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
+    const QLocale &locale = doc.format().locale();
     const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
     if (const int r = at.annualRate)
-        note(doc.gridAnnualRate, r, QStringLiteral("rate change"), format.rate3(doc.GetAnnualRate(r)),
+        note(doc.gridAnnualRate, r, "rate change", plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
              sameDateAsBefore(doc.gridAnnualRate, r) ? QStringLiteral("has the due date of the rate change before it")
                                                      : QStringLiteral("is not on a due date"),
-             QStringLiteral("rate change"));
+             "rate change");
     if (const int r = at.basicPayment)
-        note(doc.gridBasicPayment, r, QStringLiteral("payment change"), format.currency(doc.GetBasicPayment(r)),
+        note(doc.gridBasicPayment, r, "payment change", plainDecimal(doc.GetBasicPayment(r)),
              sameDateAsBefore(doc.gridBasicPayment, r) ? QStringLiteral("has the due date of the payment change before it")
                                                        : QStringLiteral("is not on a due date"),
-             QStringLiteral("payment change"));
+             "payment change");
     if (const int r = at.lumpSum)
-        note(doc.gridLumpSum, r, QStringLiteral("lump sum"), format.currency(doc.GetLumpSumAmount(r)),
+        note(doc.gridLumpSum, r, "lump sum", plainDecimal(doc.GetLumpSumAmount(r)),
              doc.gridLumpSum.date(r) <= start ? QStringLiteral("is not after the loan's start")
                                               : QStringLiteral("falls on the payment date of the lump sum before it"),
-             QStringLiteral("lump sum"));
+             "lump sum");
     return notes;
 }
 

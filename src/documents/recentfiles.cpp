@@ -22,18 +22,15 @@ void RecentFiles::add(const QString &path)
         m_paths << path;
 }
 
-void RecentFiles::update(const QString &path, bool openFailed)
+void RecentFiles::update(const QString &path, OpenOutcome outcome)
 {
     if (path.isEmpty())
         return;
-    // A file that could not be opened is never offered again: it is dropped if listed and
-    // never added.
-    if (openFailed)
-        remove(path);
-    else if (!contains(path))
-        push(path);
-    else
-        moveToTop(path);
+    switch (outcome) {
+    case OpenOutcome::Missing: remove(path); break;
+    case OpenOutcome::Refused: break;
+    case OpenOutcome::Opened: contains(path) ? moveToTop(path) : push(path); break;
+    }
 }
 
 void RecentFiles::push(const QString &path)

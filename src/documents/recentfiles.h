@@ -24,10 +24,18 @@ public:
     // IsInRecentMenu: the path is listed, compared without regard to case.
     bool contains(const QString &path) const { return indexOf(path) >= 0; }
 
-    // UpdateRecentFiles, after a file was opened or saved: a path that failed to open is
-    // removed and never added; a path not yet listed goes on top; a listed path that opened
-    // goes to the top, in the spelling now given.
-    void update(const QString &path, bool openFailed);
+    // How the opening of a path ended (a save counts as opened).
+    enum class OpenOutcome {
+        Opened,
+        Refused, // the file is there but could not be read, or not as a document
+        Missing, // no file by that name
+    };
+    // UpdateRecentFiles, after a file was opened or saved: a path not yet listed goes on top; a
+    // listed path that opened goes to the top, in the spelling now given. A missing file is
+    // removed. A refused file keeps its place: it is still the user's document, which may open
+    // again once mended (its permissions, a copy from a backup, a later version of the program);
+    // a file that was not listed is never added for a failed open.
+    void update(const QString &path, OpenOutcome outcome);
 
     // PushRecentFile: on top; the former eighth entry is lost.
     void push(const QString &path);

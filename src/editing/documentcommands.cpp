@@ -1,9 +1,16 @@
 #include "documentcommands.h"
 
 ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before,
-                                         DocumentEditor::ChangeTables after, const QString &name)
-    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after))
+                                         DocumentEditor::ChangeTables after, const QString &name,
+                                         const DocumentEditor::ChangedCell &changed)
+    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)), m_changed(changed)
 {
+}
+
+void ChangeTablesCommand::redo()
+{
+    m_editor.writeTables(m_after, m_pushed ? m_changed : DocumentEditor::ChangedCell{});
+    m_pushed = true;
 }
 
 ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnProperties &before,

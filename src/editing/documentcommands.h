@@ -11,13 +11,17 @@ class ChangeTablesCommand : public QUndoCommand
 {
 public:
     ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before, DocumentEditor::ChangeTables after,
-                        const QString &name);
-    void redo() override { m_editor.writeTables(m_after); }
-    void undo() override { m_editor.writeTables(m_before); }
+                        const QString &name, const DocumentEditor::ChangedCell &changed);
+    // The change made (the push) leaves the cell where its maker puts it (Enter, Down, Tab);
+    // undone or redone, it shows its cell.
+    void redo() override;
+    void undo() override { m_editor.writeTables(m_before, m_changed); }
 
 private:
     DocumentEditor &m_editor;
     DocumentEditor::ChangeTables m_before, m_after;
+    DocumentEditor::ChangedCell m_changed;
+    bool m_pushed = false;
 };
 
 // The column layout of the detailed grid: alignment, AutoFit.

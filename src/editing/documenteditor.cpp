@@ -4,6 +4,8 @@
 #include "documentslots.h"
 #include "loandocument.h"
 
+#include <algorithm>
+
 DocumentEditor::DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObject *parent)
     : QObject(parent), m_doc(doc), m_slots(registry)
 {
@@ -37,18 +39,33 @@ CellEditRules::Outcome DocumentEditor::editCell(int scheduleRow, CellEditRules::
     ChangeTable &table = column == EditColumn::AnnualRate ? after.gridAnnualRate
                          : column == EditColumn::Payment  ? after.gridBasicPayment
                                                           : after.gridLumpSum;
-    const Outcome outcome = applyValue(table, m_doc.gridMain0.row(scheduleRow).date, value, m_doc.format());
+    const DateValue date = m_doc.gridMain0.row(scheduleRow).date;
+    const Outcome outcome = applyValue(table, date, value, m_doc.format());
     if (outcome != Outcome::NoChange)
-        m_stack.push(new ChangeTablesCommand(*this, before, after, changeName(column)));
+        m_stack.push(new ChangeTablesCommand(*this, before, after, changeName(column), {date, column}));
     return outcome;
 }
+
+namespace {
+// The date of the first record in which two lump-sum tables differ (both in date order).
+DateValue firstDifference(const ChangeTable &a, const ChangeTable &b, const QLocale &locale)
+{
+    const int n = std::min(a.recordCount(), b.recordCount());
+    for (int r = 1; r <= n; ++r)
+        if (a.date(r) != b.date(r) || a.value(r, locale) != b.value(r, locale))
+            return std::min(a.date(r), b.date(r));
+    return a.recordCount() > n ? a.date(n + 1) : b.recordCount() > n ? b.date(n + 1) : 0;
+}
+} // namespace
 
 bool DocumentEditor::setLumpSums(const ChangeTable &table)
 {
     ChangeTables before = tables();
     ChangeTables after = before;
     after.gridLumpSum = table;
-    m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums")));
+    const ChangedCell changed{firstDifference(before.gridLumpSum, table, m_doc.format().locale()),
+                              CellEditRules::EditColumn::LumpSum};
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums"), changed));
     return true;
 }
 
@@ -84,7 +101,7 @@ DocumentEditor::ChangeTables DocumentEditor::tables() const
     return {m_doc.gridAnnualRate, m_doc.gridBasicPayment, m_doc.gridLumpSum};
 }
 
-void DocumentEditor::writeTables(const ChangeTables &tables)
+void DocumentEditor::writeTables(const ChangeTables &tables, const ChangedCell &changed)
 {
     if (m_beforeChange)
         m_beforeChange();
@@ -92,6 +109,8 @@ void DocumentEditor::writeTables(const ChangeTables &tables)
     m_doc.gridBasicPayment = tables.gridBasicPayment;
     m_doc.gridLumpSum = tables.gridLumpSum;
     recompute();
+    if (m_showChange && changed.column != CellEditRules::EditColumn::None)
+        m_showChange(changed);
 }
 
 void DocumentEditor::writeColumns(const ColumnProperties &layout)

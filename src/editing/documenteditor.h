@@ -27,6 +27,13 @@ public:
     {
         ChangeTable gridAnnualRate, gridBasicPayment, gridLumpSum;
     };
+    // Where a change of the tables shows in the schedule: the date of its (first) record and
+    // its column. Undo and redo make that cell current.
+    struct ChangedCell
+    {
+        DateValue date = 0;
+        CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
+    };
 
     DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObject *parent = nullptr);
     ~DocumentEditor() override;
@@ -42,6 +49,8 @@ public:
     void setRecompute(std::function<void()> recompute) { m_recompute = std::move(recompute); }
     void setShowLayout(std::function<void()> showLayout) { m_showLayout = std::move(showLayout); }
     void setBeforeChange(std::function<void()> beforeChange) { m_beforeChange = std::move(beforeChange); }
+    // `showChange` runs after the tables were written and the schedule recomputed.
+    void setShowChange(std::function<void(const ChangedCell &)> showChange) { m_showChange = std::move(showChange); }
 
     // An entry for the cell of a schedule row (empty: the cell was cleared), by the rules of
     // CellEditRules; NoChange when the cell is not editable or the entry changes nothing.
@@ -61,7 +70,7 @@ public:
 
     // Written by the commands.
     ChangeTables tables() const;
-    void writeTables(const ChangeTables &tables);
+    void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
     void writeParameters(const LoanDocument &parameters);
     void recomputeDocument() { recompute(); }
@@ -76,5 +85,6 @@ private:
     DocumentSlots &m_slots;
     QUndoStack m_stack;
     std::function<void()> m_recompute, m_showLayout, m_beforeChange;
+    std::function<void(const ChangedCell &)> m_showChange;
     qint16 m_flagSet = 0; // blnChanged as this editor last wrote it
 };

@@ -1,15 +1,16 @@
 #include "lumpsumlist.h"
 
 #include "displayformat.h"
-#include "functions.h"
 #include "loandocument.h"
 
 #include <algorithm>
 
 LumpSumList::LumpSumList(const LoanDocument &doc, const DisplayFormat &format) : m_doc(doc), m_format(format)
 {
-    m_min = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, 0) + 1;
-    m_max = doc.gdtmLastPaymentDue;
+    // The dates on which the loan applies a lump sum, as Properties keeps them.
+    const TermDates term = doc.termDates();
+    m_min = term.firstLumpSumDate();
+    m_max = term.lastDue;
     const ChangeTable &table = doc.gridLumpSum;
     for (int r = 1; r < table.rowCount(); ++r)
         m_items.push_back({table.date(r), table.value(r, format.locale())});

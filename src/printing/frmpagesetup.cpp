@@ -2,19 +2,20 @@
 
 #include "messagesink.h"
 #include "numericedit.h"
+#include "pagecomposer.h"
 #include "pagesetupmodel.h"
+#include "radiotabstop.h"
 #include "windowplacement.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -47,13 +48,12 @@ QPixmap sheetPicture(bool landscape)
 NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, PrintOptions::kMinInches, PrintOptions::kMaxInches}; }
 NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, PrintOptions::kMinScaling, PrintOptions::kMaxScaling}; }
 
-QString today() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
-
 } // namespace
 
 frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
                            const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
     : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText), m_firstColumnWidth(firstColumnWidth)
+    , m_today(PageComposer::dateOfToday(format))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
@@ -80,8 +80,8 @@ frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, M
     buttons->addStretch(1);
     cmdOK = button("cmdOK", QStringLiteral("OK"));
     cmdCancel = button("cmdCancel", QStringLiteral("Cancel"));
-    cmdPrint = button("cmdPrint", QStringLiteral("Print"));
-    cmdPrintPreview = button("cmdPrintPreview", QStringLiteral("Print Preview"));
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print"));
+    cmdPrintPreview = button("cmdPrintPreview", QStringLiteral("Print Previe&w"));
     cmdOK->setDefault(true);
     cmdPrint->setVisible(!fromPreview);
     cmdPrintPreview->setVisible(!fromPreview);
@@ -108,13 +108,14 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
     auto *layout = new QVBoxLayout(page);
     auto *orientation = new QGroupBox(QStringLiteral("Orientation"), page);
     auto *o = new QGridLayout(orientation);
-    optPortrait = new QRadioButton(QStringLiteral("Portrait"), orientation);
+    optPortrait = new QRadioButton(QStringLiteral("Portrai&t"), orientation);
     optPortrait->setObjectName(QStringLiteral("optPortrait"));
-    optLandscape = new QRadioButton(QStringLiteral("Landscape"), orientation);
+    optLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientation);
     optLandscape->setObjectName(QStringLiteral("optLandscape"));
     auto picture = [orientation](bool landscape) {
         auto *label = new QLabel(orientation);
         label->setPixmap(sheetPicture(landscape));
+        label->setAccessibleName(landscape ? tr("Landscape sheet") : tr("Portrait sheet"));
         return label;
     };
     o->addWidget(picture(false), 0, 0);
@@ -127,11 +128,12 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
     connect(optPortrait, &QRadioButton::clicked, this, orientationClicked);
     connect(optLandscape, &QRadioButton::clicked, this, orientationClicked);
 
-    auto *scaling = new QGroupBox(QStringLiteral("Scaling"), page);
+    auto *scaling = new QGroupBox(QStringLiteral("&Scaling"), page);
     auto *s = new QHBoxLayout(scaling);
     fpScaling = new NumericEdit(percent(), format, scaling);
     fpScaling->setObjectName(QStringLiteral("fpScaling"));
     fpScaling->setMaximumWidth(70);
+    fpScaling->setAccessibleName(tr("Percent of Normal Size"));
     s->addWidget(fpScaling);
     s->addWidget(new QLabel(QStringLiteral("% normal size"), scaling));
     s->addStretch(1);
@@ -139,9 +141,11 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
     connect(fpScaling, &NumericEdit::valueEdited, this, [this](OptionalDouble v) { m_model.setScaling(v); });
 
     auto *paper = new QHBoxLayout;
-    paper->addWidget(new QLabel(QStringLiteral("Paper Size:"), page));
+    auto *paperLabel = new QLabel(QStringLiteral("Paper Si&ze:"), page);
+    paper->addWidget(paperLabel);
     cboPageSize = new QComboBox(page);
     cboPageSize->setObjectName(QStringLiteral("cboPageSize"));
+    paperLabel->setBuddy(cboPageSize);
     for (const char *text : PrintOptions::paperSizes())
         cboPageSize->addItem(QString::fromLatin1(text));
     paper->addWidget(cboPageSize, 1);
@@ -153,44 +157,47 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
 void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
 {
     auto *layout = new QGridLayout(page);
-    auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number) {
+    // Each box reads its own name: the labels alone ("Top:", "Header:") say less than the box
+    // does, and "Header:" is also the header list's label on the next tab.
+    auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number, const QString &spoken) {
         auto *edit = new NumericEdit(inches(), format, parent);
         edit->setObjectName(QLatin1String(name));
+        edit->setAccessibleName(spoken);
         edit->setMaximumWidth(80);
         connect(edit, &NumericEdit::valueEdited, this, [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
         return edit;
     };
     auto *margins = new QGroupBox(QStringLiteral("Margins"), page);
     auto *m = new QGridLayout(margins);
-    fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::MarginTop);
-    fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom);
-    fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::MarginLeft);
-    fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::MarginRight);
-    m->addWidget(new QLabel(QStringLiteral("Top:"), margins), 0, 0);
-    m->addWidget(fpMarginTop, 0, 1);
-    m->addWidget(new QLabel(QStringLiteral("Bottom:"), margins), 1, 0);
-    m->addWidget(fpMarginBottom, 1, 1);
-    m->addWidget(new QLabel(QStringLiteral("Left:"), margins), 2, 0);
-    m->addWidget(fpMarginLeft, 2, 1);
-    m->addWidget(new QLabel(QStringLiteral("Right:"), margins), 3, 0);
-    m->addWidget(fpMarginRight, 3, 1);
+    fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::MarginTop, tr("Top Margin"));
+    fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom, tr("Bottom Margin"));
+    fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::MarginLeft, tr("Left Margin"));
+    fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::MarginRight, tr("Right Margin"));
+    auto labelled = [](QGridLayout *grid, int row, const QString &text, QWidget *field) {
+        auto *label = new QLabel(text, field->parentWidget());
+        label->setBuddy(field);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(field, row, 1);
+    };
+    labelled(m, 0, QStringLiteral("&Top:"), fpMarginTop);
+    labelled(m, 1, QStringLiteral("&Bottom:"), fpMarginBottom);
+    labelled(m, 2, QStringLiteral("&Left:"), fpMarginLeft);
+    labelled(m, 3, QStringLiteral("&Right:"), fpMarginRight);
     layout->addWidget(margins, 0, 0, 2, 1);
 
     auto *edge = new QGroupBox(QStringLiteral("From Edge"), page);
     auto *e = new QGridLayout(edge);
-    fpHeader = box(edge, "fpHeader", PageSetupModel::Number::HeaderEdge);
-    fpFooter = box(edge, "fpFooter", PageSetupModel::Number::FooterEdge);
-    e->addWidget(new QLabel(QStringLiteral("Header:"), edge), 0, 0);
-    e->addWidget(fpHeader, 0, 1);
-    e->addWidget(new QLabel(QStringLiteral("Footer:"), edge), 1, 0);
-    e->addWidget(fpFooter, 1, 1);
+    fpHeader = box(edge, "fpHeader", PageSetupModel::Number::HeaderEdge, tr("Header Distance from Edge"));
+    fpFooter = box(edge, "fpFooter", PageSetupModel::Number::FooterEdge, tr("Footer Distance from Edge"));
+    labelled(e, 0, QStringLiteral("H&eader:"), fpHeader);
+    labelled(e, 1, QStringLiteral("&Footer:"), fpFooter);
     layout->addWidget(edge, 0, 1);
 
     auto *centre = new QGroupBox(QStringLiteral("Center on Page"), page);
     auto *c = new QVBoxLayout(centre);
-    chkHorizontal = new QCheckBox(QStringLiteral("Horizontally"), centre);
+    chkHorizontal = new QCheckBox(QStringLiteral("Hori&zontally"), centre);
     chkHorizontal->setObjectName(QStringLiteral("chkHorizontal"));
-    chkVertical = new QCheckBox(QStringLiteral("Vertically"), centre);
+    chkVertical = new QCheckBox(QStringLiteral("&Vertically"), centre);
     chkVertical->setObjectName(QStringLiteral("chkVertical"));
     c->addWidget(chkHorizontal);
     c->addWidget(chkVertical);
@@ -203,9 +210,11 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
 void frmPageSetup::buildHeaderFooterPage(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    auto grid = [page](const char *name) {
+    auto grid = [page](const char *name, const QString &spoken) {
         auto *g = new QTableWidget(3, 3, page);
         g->setObjectName(QLatin1String(name));
+        g->setAccessibleName(spoken);
+        g->setHorizontalHeaderLabels({tr("Left"), tr("Center"), tr("Right")});
         g->horizontalHeader()->hide();
         g->verticalHeader()->hide();
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -233,17 +242,21 @@ void frmPageSetup::buildHeaderFooterPage(QWidget *page)
             combo->addItem(QString::fromLatin1(text));
         return combo;
     };
-    gridHeader = grid("gridHeader");
+    gridHeader = grid("gridHeader", tr("Header Sample"));
     cboHeader = list("cboHeader");
     cboFooter = list("cboFooter");
-    gridFooter = grid("gridFooter");
+    gridFooter = grid("gridFooter", tr("Footer Sample"));
     layout->addWidget(gridHeader, 0, Qt::AlignHCenter);
+    auto *headerLabel = new QLabel(QStringLiteral("&Header:"), page);
+    auto *footerLabel = new QLabel(QStringLiteral("&Footer:"), page);
+    headerLabel->setBuddy(cboHeader);
+    footerLabel->setBuddy(cboFooter);
     auto *h = new QHBoxLayout;
-    h->addWidget(new QLabel(QStringLiteral("Header:"), page));
+    h->addWidget(headerLabel);
     h->addWidget(cboHeader, 1);
     layout->addLayout(h);
     auto *f = new QHBoxLayout;
-    f->addWidget(new QLabel(QStringLiteral("Footer:"), page));
+    f->addWidget(footerLabel);
     f->addWidget(cboFooter, 1);
     layout->addLayout(f);
     layout->addWidget(gridFooter, 0, Qt::AlignHCenter);
@@ -269,22 +282,25 @@ void frmPageSetup::buildSheetPage(QWidget *page)
         connect(box, &QCheckBox::toggled, this, [this, which](bool on) { m_model.setCheck(which, on); });
         return box;
     };
-    chkGridlines = check("chkGridlines", QStringLiteral("Gridlines"), PageSetupModel::Check::GridLines);
-    chkColor = check("chkColor", QStringLiteral("Black and White"), PageSetupModel::Check::BlackAndWhite);
-    chkHeading = check("chkHeading", QStringLiteral("Repeat Columns Heading"), PageSetupModel::Check::RepeatHeading);
-    chkTitleComments = check("chkTitleComments", QStringLiteral("Title and Comments"), PageSetupModel::Check::TitleComments);
+    chkGridlines = check("chkGridlines", QStringLiteral("&Gridlines"), PageSetupModel::Check::GridLines);
+    chkColor = check("chkColor", QStringLiteral("&Black and White"), PageSetupModel::Check::BlackAndWhite);
+    chkHeading = check("chkHeading", QStringLiteral("Repeat &Columns Heading"), PageSetupModel::Check::RepeatHeading);
+    chkTitleComments = check("chkTitleComments", QStringLiteral("&Title and Comments"), PageSetupModel::Check::TitleComments);
     p->addWidget(chkGridlines, 0, 0);
     p->addWidget(chkColor, 1, 0);
     p->addWidget(chkHeading, 0, 1);
     p->addWidget(chkTitleComments, 1, 1);
     layout->addWidget(print);
-    layout->addWidget(new QLabel(QStringLiteral("Number of Rows per Page:"), page));
+    auto *rowsLabel = new QLabel(QStringLiteral("&Number of Rows per Page:"), page);
+    layout->addWidget(rowsLabel);
     Slider1 = new QSlider(Qt::Horizontal, page);
     Slider1->setObjectName(QStringLiteral("Slider1"));
+    rowsLabel->setBuddy(Slider1);
     Slider1->setRange(0, 6);
     Slider1->setPageStep(1);
     Slider1->setTickPosition(QSlider::TicksBelow);
     Slider1->setTickInterval(1);
+    Slider1->setAccessibleDescription(tr("Fewer rows to the left, more to the right"));
     layout->addWidget(Slider1);
     auto *ends = new QHBoxLayout;
     ends->addWidget(new QLabel(QStringLiteral("Fewer"), page));
@@ -297,7 +313,7 @@ void frmPageSetup::buildSheetPage(QWidget *page)
 
 void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
 {
-    const auto cells = PageSetupModel::previewCells(choice, today());
+    const auto cells = PageSetupModel::previewCells(choice, m_today);
     const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop};
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem *item = grid->item(row, c);
@@ -310,6 +326,7 @@ void frmPageSetup::ShowPageOptions()
 {
     const PrintOptions &o = m_model.pending();
     (o.Orientation == -1 ? optPortrait : optLandscape)->setChecked(true);
+    RadioTabStop::onChecked({optPortrait, optLandscape});
     fpScaling->setValue(double(o.Scaling));
     cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
     fpMarginTop->setValue(double(o.MarginTop));
@@ -350,9 +367,17 @@ void frmPageSetup::commitAndClose(Outcome outcome)
     QDialog::accept();
 }
 
+void frmPageSetup::closeEvent(QCloseEvent *event)
+{
+    m_closeBox = true;
+    QDialog::closeEvent(event); // rejects
+    m_closeBox = false;
+}
+
 void frmPageSetup::reject()
 {
-    m_model.cancel();
+    if (!m_closeBox)
+        m_model.cancel();
     m_outcome = Outcome::Cancel;
     QDialog::reject();
 }

@@ -33,8 +33,13 @@ public:
     // The tab last selected, 1-based, until the program ends (0 before the first use).
     static int gintPageSetupTab;
 
-    // Cancel, Esc and the close box: nothing is committed and OptionsChanged is 0.
+    // Cancel and Esc: nothing is committed and OptionsChanged is 0. The close box discards the
+    // pending values too but leaves OptionsChanged as the controls set it, so a preview behind
+    // the dialog composes its pages again after a change.
     void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildPagePage(QWidget *page, const DisplayFormat &format);
@@ -50,7 +55,9 @@ private:
     MessageSink &m_messages;
     QString m_sampleText;
     int m_firstColumnWidth;
+    QString m_today; // "Date" of the header and footer samples
     Outcome m_outcome = Outcome::Cancel;
+    bool m_closeBox = false; // reject() comes from the close box
 
     QTabWidget *tabPage;
     QRadioButton *optPortrait, *optLandscape;

@@ -13,14 +13,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -58,7 +64,11 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
-    setWindowTitle(target.caption);
+    // "Print Preview: " and the document's caption with its changed mark, as its own window
+    // shows it.
+    QString title = target.caption;
+    title.replace(QLatin1String("[*]"), QLatin1String("[**]"));
+    setWindowTitle(previewCaption(title) + QLatin1String("[*]"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -71,15 +81,31 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
         bar->addWidget(b);
         return b;
     };
-    cmdNext = button("cmdNext", QStringLiteral("Next"));
-    cmdPrevious = button("cmdPrevious", QStringLiteral("Previous"));
+    cmdNext = button("cmdNext", QStringLiteral("&Next"));
+    cmdPrevious = button("cmdPrevious", QStringLiteral("Pre&vious"));
+    cmdFirst = button("cmdFirst", tr("&First"));
+    cmdLast = button("cmdLast", tr("&Last"));
+    // The page to show, typed: it applies on Enter or when the box is left.
+    auto *pageLabel = new QLabel(tr("Pa&ge:"), this);
+    txtPage = new QSpinBox(this);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setKeyboardTracking(false);
+    txtPage->setRange(1, 1);
+    pageLabel->setBuddy(txtPage);
+    bar->addWidget(pageLabel);
+    bar->addWidget(txtPage);
     cboZoom = new QComboBox(this);
     cboZoom->setObjectName(QStringLiteral("cboZoom"));
     cboZoom->setEditable(false);
+    // The list's label names it for a screen reader (a list box reads its item as its name).
+    auto *zoomLabel = new QLabel(tr("&Zoom:"), this);
+    zoomLabel->setBuddy(cboZoom);
+    bar->addSpacing(6);
+    bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom);
-    cmdPrint = button("cmdPrint", QStringLiteral("Print..."));
-    cmdSetup = button("cmdSetup", QStringLiteral("Setup"));
-    cmdClose = button("cmdClose", QStringLiteral("Close"));
+    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."));
+    cmdSetup = button("cmdSetup", QStringLiteral("&Setup"));
+    cmdClose = button("cmdClose", QStringLiteral("&Close"));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -88,6 +114,21 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
 
     connect(cmdNext, &QPushButton::clicked, this, &frmPrintPreview::next);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPrintPreview::previous);
+    connect(cmdFirst, &QPushButton::clicked, this, [this] { goToPage(1); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { goToPage(m_surface.PageCount()); });
+    connect(txtPage, &QSpinBox::valueChanged, this, &frmPrintPreview::goToPage);
+    // Wherever the focus is in the preview (the page box keeps Home and End for its text).
+    const std::pair<Qt::Key, std::function<void()>> keys[] = {
+        {Qt::Key_PageDown, [this] { next(); }},
+        {Qt::Key_PageUp, [this] { previous(); }},
+        {Qt::Key_Home, [this] { goToPage(1); }},
+        {Qt::Key_End, [this] { goToPage(m_surface.PageCount()); }},
+    };
+    for (const auto &[key, go] : keys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, go);
+    }
     connect(cmdPrint, &QPushButton::clicked, this, &frmPrintPreview::printCommand);
     connect(cmdSetup, &QPushButton::clicked, this, &frmPrintPreview::setup);
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
@@ -132,26 +173,46 @@ void frmPrintPreview::updateNavigation()
 {
     const int page = m_surface.CurrentPage(), count = m_surface.PageCount();
     cmdPrevious->setEnabled(page > 1);
+    cmdFirst->setEnabled(page > 1);
     cmdNext->setEnabled(page < count);
-    m_host->setStatusText(QStringLiteral("Page %1 of %2").arg(page).arg(count));
+    cmdLast->setEnabled(page < count);
+    {
+        const QSignalBlocker quiet(txtPage);
+        txtPage->setRange(1, std::max(1, count));
+        txtPage->setSuffix(tr(" of %1").arg(count));
+        txtPage->setValue(page);
+    }
+    const QString pageText = QStringLiteral("Page %1 of %2").arg(page).arg(count);
+    m_host->setStatusText(pageText);
+    // The page area reads which page it shows.
+    m_preview->setAccessibleName(pageText);
+}
+
+QString frmPrintPreview::previewCaption(const QString &documentCaption)
+{
+    return tr("Print Preview: %1").arg(documentCaption);
+}
+
+void frmPrintPreview::goToPage(int page)
+{
+    page = std::clamp(page, 1, std::max(1, m_surface.PageCount()));
+    if (page != m_surface.CurrentPage()) {
+        m_surface.setCurrentPage(page);
+        m_surface.ShowPage();
+    }
+    updateNavigation();
 }
 
 void frmPrintPreview::next()
 {
-    if (m_surface.CurrentPage() >= m_surface.PageCount())
-        return;
-    m_surface.setCurrentPage(m_surface.CurrentPage() + 1);
-    m_surface.ShowPage();
-    updateNavigation();
+    if (m_surface.CurrentPage() < m_surface.PageCount())
+        goToPage(m_surface.CurrentPage() + 1);
 }
 
 void frmPrintPreview::previous()
 {
-    if (m_surface.CurrentPage() <= 1)
-        return;
-    m_surface.setCurrentPage(m_surface.CurrentPage() - 1);
-    m_surface.ShowPage();
-    updateNavigation();
+    if (m_surface.CurrentPage() > 1)
+        goToPage(m_surface.CurrentPage() - 1);
 }
 
 void frmPrintPreview::setZoomText(const QString &entry)
@@ -171,6 +232,20 @@ void frmPrintPreview::setup()
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
         ComposePages();
+    // A page setup committed is a change of the document: the preview and the document window
+    // show it.
+    showChangedMark();
+    m_host->documentChanged();
+}
+
+void frmPrintPreview::showChangedMark()
+{
+    const bool changed = m_target.state && m_target.state->documentSlots.state(m_target.slot).blnChanged != 0;
+    setWindowModified(changed);
+    // A maximized sub-window hands its mark on to the main window's title (which names it) only
+    // through the buttons it puts in the menu bar; the preview has none.
+    if (m_shown && m_host->mainWindow())
+        m_host->mainWindow()->setWindowModified(changed);
 }
 
 void frmPrintPreview::printCommand()
@@ -225,10 +300,15 @@ void frmPrintPreview::restoreHost()
     const auto state = Qt::WindowStates(gintDocWindowState);
     ScheduleGrid *grid = m_shown ? m_target.detailedGrid : nullptr;
     const int topRow = gintDocTopRow;
-    auto restore = [window, state, grid, topRow] {
+    const QRect geometry = m_docGeometry;
+    auto restore = [window, state, grid, topRow, geometry] {
         if (!window)
             return;
         window->setWindowState(state);
+        // The area maximised the window it activated after the preview; a window tiled or
+        // cascaded has no normal size of its own to go back to, so it gets its place back.
+        if (!(state & (Qt::WindowMaximized | Qt::WindowMinimized)) && geometry.isValid())
+            window->setGeometry(geometry);
         if (grid)
             grid->setTopRow(topRow);
     };
@@ -267,12 +347,13 @@ frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, st
     auto *preview = new frmPrintPreview(target, std::move(host), false);
     preview->gintDocTopRow = topRow;
     preview->gintDocWindowState = windowState;
+    preview->m_docGeometry = target.window ? target.window->geometry() : QRect();
     preview->m_shown = true;
     g_openPreview = preview;
     QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->setWindowTitle(target.caption);
     sub->showMaximized();
+    preview->showChangedMark(); // once maximized: the main window's title carries it
     h.mdiArea()->setActiveSubWindow(sub);
     preview->cmdClose->setFocus();
     return preview;

@@ -1,13 +1,15 @@
 #pragma once
 // The print preview (frmPrintPreview): a maximized document child window without control box
-// that shows the composed pages of the active document, with "Next", "Previous", the zoom list,
-// "Print...", "Setup" and "Close" (Esc). The same window, never shown, carries the print command
+// that shows the composed pages of the active document, with "Next", "Previous", "First",
+// "Last", the page number box, the zoom list, "Print...", "Setup" and "Close" (Esc); Page Down,
+// Page Up, Home and End page through it as the buttons do. The same window, never shown, carries the print command
 // of File > Print (print without preview). While it is open the main window's toolbar and menus
 // are hidden; closing it restores them, the document window's state, its grid's top row and the
-// status text.
+// status text. Its title is "Print Preview: " and the caption of the document it previews.
 #include "pagesurface.h"
 #include "printtarget.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -18,6 +20,7 @@ class PrintHost;
 class QComboBox;
 class QPrinter;
 class QPushButton;
+class QSpinBox;
 
 class frmPrintPreview : public QWidget
 {
@@ -46,12 +49,20 @@ public:
     void printCommand();
     void next();
     void previous();
+    // Shows page `page` (kept within the pages).
+    void goToPage(int page);
     void setZoomText(const QString &entry); // "40%"
     void setup();
+
+    // The preview's window title: "Print Preview: mortgage.pva".
+    static QString previewCaption(const QString &documentCaption);
 
     PageSurface &surface() { return m_surface; }
     QPushButton *nextButton() const { return cmdNext; }
     QPushButton *previousButton() const { return cmdPrevious; }
+    QPushButton *firstButton() const { return cmdFirst; }
+    QPushButton *lastButton() const { return cmdLast; }
+    QSpinBox *pageBox() const { return txtPage; }
     QComboBox *zoomList() const { return cboZoom; }
 
 protected:
@@ -60,6 +71,7 @@ protected:
 
 private:
     void updateNavigation();
+    void showChangedMark();
     void restoreHost();
 
     PrintTarget m_target;
@@ -69,8 +81,10 @@ private:
     bool m_restored = false;
     int gintDocWindowState = 0;
     int gintDocTopRow = 0;
+    QRect m_docGeometry; // the document window's place in the area, given back with its state
     PageSurface m_surface;
     PagePreview *m_preview = nullptr;
-    QPushButton *cmdNext, *cmdPrevious, *cmdPrint, *cmdSetup, *cmdClose;
+    QPushButton *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdPrint, *cmdSetup, *cmdClose;
+    QSpinBox *txtPage;
     QComboBox *cboZoom;
 };

@@ -1,8 +1,12 @@
 #include "pagecomposer.h"
 
+#include "displayformat.h"
+#include "functions.h"
 #include "pagesurface.h"
 #include "printtable.h"
 #include "progress.h"
+
+#include <QDate>
 
 #include <cmath>
 #include <utility>
@@ -55,6 +59,11 @@ QString PageComposer::headerFooterText(int choice, int page, const QString &capt
     case 7: return bar + date + bar + n;
     }
     return {};
+}
+
+QString PageComposer::dateOfToday(const DisplayFormat &format)
+{
+    return format.FormatDate(Functions::FromQDate(QDate::currentDate()));
 }
 
 void PageComposer::SetPageHeader()
@@ -353,6 +362,10 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     printHeading();
 
     const int lineStep = m_surface.LineAdvance();
+    // Every body row takes the height measured on row 1, so a cell keeps the lines that fit in
+    // it and the last of them ends in "…" when some are left over, as the grid elides a text too
+    // wide for its cell: nothing is drawn over the row below.
+    const qsizetype linesPerRow = 1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, lineStep);
     for (int r = 1; r < rows; ++r) {
         if (progress && (r % 512 == 0 || r + 1 == rows))
             progress->SetProgressBar(r + 1, rows);
@@ -369,11 +382,13 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             if (usableWidth < m_x + m_surface.BoxWidth())
                 break;
             takeLines(text);
-            for (const QString &line : std::as_const(m_lines)) {
+            const qsizetype shown = qMin(m_lines.size(), linesPerRow);
+            for (qsizetype i = 0; i < shown; ++i) {
                 m_surface.setBoxFrame(1);
                 setCellColours(r);
                 SetCellAlignment(c);
-                m_surface.PrintText(line);
+                const bool more = i + 1 == shown && shown < m_lines.size();
+                m_surface.PrintText(more ? m_surface.elidedLine(m_lines[i], true) : m_lines[i]);
                 m_surface.setCurrentY(m_surface.CurrentY() + lineStep);
             }
             m_lines.clear();

@@ -1,9 +1,9 @@
 #pragma once
 // The page composer: lays out a table (the grid a document shows) on the pages of a page
 // surface by the document's page setup: the title-and-comments block (over as many pages as it
-// takes), the heading row (on every
-// page when asked), the body rows with gridlines and shading bands, the columns that fit across
-// the page, centring, and the header and footer of each page. All geometry is twips.
+// takes), the heading row (on every page when asked), the body rows with gridlines and shading
+// bands, the columns that fit across the page, centring, and the header and footer of each page.
+// All geometry is twips.
 #include "printoptions.h"
 
 #include <QString>
@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class DisplayFormat;
 class PageSurface;
 class PrintTable;
 class ProgressSink;
@@ -22,7 +23,7 @@ struct CompositionInput
     QString gstrTitle;
     QString gstrComments;
     QString caption;              // the document window's caption, "File Name" of the headers
-    QString dateText;             // today's date in the short date format, "Date" of the headers
+    QString dateText;             // today's date as the program shows dates, "Date" of the headers
     qint16 gintRowInterval = 4;   // rows per shading band, 0 none
     quint32 gvarRowIntervalColor = 15724527; // 0x00BBGGRR
 };
@@ -55,6 +56,8 @@ public:
     // Header / footer text of a choice 0-7 on page n: "|Page n|", "|F|", "|D|", "|F|Page n|",
     // "|Page n|F", "|Page n|D", "|D|Page n"; empty for 0 (no header).
     static QString headerFooterText(int choice, int page, const QString &caption, const QString &date);
+    // "Date" of the headers and footers: today in the display date format, as the grid shows dates.
+    static QString dateOfToday(const DisplayFormat &format);
     // The message of a page too small for the rows or for the first column.
     static QString rowsDoNotFitMessage();
     static QString columnDoesNotFitMessage();

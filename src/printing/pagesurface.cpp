@@ -1,5 +1,7 @@
 #include "pagesurface.h"
 
+#include "gridfont.h"
+
 #include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
@@ -46,13 +48,7 @@ QSize PageSurface::paperTwips(int code)
     return code >= 1 && code <= int(kPapers.size()) ? kPapers[size_t(code - 1)] : kPapers[0];
 }
 
-QFont PageSurface::defaultFont()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
+QFont PageSurface::defaultFont() { return GridFont::font(); }
 
 PageSurface::PageSurface() { setFont(defaultFont()); }
 
@@ -195,6 +191,21 @@ quint8 PageSurface::fontIndex()
 int PageSurface::LineHeight() const { return m_lineHeight; }
 int PageSurface::LineAdvance() const { return int(std::trunc(1.3 * LineHeight())); }
 int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(advance(text))); }
+
+QString PageSurface::elidedLine(const QString &line, bool more) const
+{
+    const double room = qMax(0, m_boxWidth - 2 * m_padding);
+    if (!more && advance(line) <= room)
+        return line;
+    const QChar ellipsis(0x2026);
+    const double ellipsisWidth = m_metrics->horizontalAdvance(ellipsis);
+    if (ellipsisWidth > room)
+        return {};
+    qsizetype n = line.size();
+    while (n > 0 && (line[n - 1] == QLatin1Char(' ') || advance(QStringView(line).left(n)) + ellipsisWidth > room))
+        --n;
+    return line.left(n) + ellipsis;
+}
 
 void PageSurface::MeasureText(const QString &text)
 {
@@ -398,15 +409,18 @@ void PageSurface::addText(const QString &text, bool boxed)
     op.font = fontIndex();
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
-    const int width = text.isEmpty() ? 0 : TextWidth(text);
+    const double room = qMax(0, m_boxWidth - 2 * m_padding);
+    const double textWidth = text.isEmpty() ? 0 : advance(text);
+    const QString shown = textWidth <= room ? text : elidedLine(text);
+    const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
     switch (m_align) {
     case 1: op.textX = (m_boxWidth - width) / 2; break;
     case 2: op.textX = m_boxWidth - m_padding - width; break;
     default: op.textX = m_padding; break;
     }
     op.textStart = quint32(record.texts.size());
-    op.textLength = quint16(qMin<qsizetype>(text.size(), 65535));
-    record.texts.append(QStringView(text).left(op.textLength));
+    op.textLength = quint16(qMin<qsizetype>(shown.size(), 65535));
+    record.texts.append(QStringView(shown).left(op.textLength));
     record.ops.push_back(op);
 }
 

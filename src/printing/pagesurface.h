@@ -27,7 +27,7 @@ class PageSurface
 public:
     // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
     static QSize paperTwips(int code);
-    // The font of the grids (8-point DejaVu Sans), the surface's default.
+    // The font of the grids (GridFont: 8-point Liberation Sans), the surface's default.
     static QFont defaultFont();
 
     PageSurface();
@@ -106,9 +106,15 @@ public:
     int LineAdvance() const;
     // Width of a text in the present font, twips.
     int TextWidth(const QString &text) const;
+    // A line as it fits the text room of the box (BoxWidth less the padding on both sides): the
+    // line itself when it fits, else its longest start that fits with "…" after it, or nothing
+    // when not even "…" fits. With `more`, text follows that the box has no room for, and the
+    // line ends in "…" whether or not it fits.
+    QString elidedLine(const QString &line, bool more = false) const;
 
     // One line at CurrentX, CurrentY, aligned in BoxWidth; with BoxFrame and BoxFill a box of the
     // line's height (LineHeight + LineSpacing) outlined in LineColor and filled with FillColor.
+    // A line wider than the box's text room is elided (elidedLine): no text leaves its box.
     void PrintText(const QString &text);
     // An outline in LineColor.
     void DrawRectangle(int x, int y, int width, int height);

@@ -15,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
-#include <QLocale>
 
 CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
 {
@@ -27,7 +26,7 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
         in.gstrComments = target.doc->gstrComments;
     }
     in.caption = target.caption;
-    in.dateText = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    in.dateText = PageComposer::dateOfToday(state.format);
     in.gintRowInterval = state.gintRowInterval;
     in.gvarRowIntervalColor = state.gvarRowIntervalColor;
     return in;
@@ -93,7 +92,8 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     QString name = document.completeBaseName() + QStringLiteral(".pdf");
     if (document.isAbsolute())
         name = document.absolutePath() + QLatin1Char('/') + name;
-    QString path = host->saveFileName(name, QStringLiteral("PDF Files (*.pdf)"));
+    QString path = host->saveFileName(QCoreApplication::translate("PrintCommands", "Export to PDF"), name,
+                                      QStringLiteral("PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -116,4 +116,6 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     if (!PdfExport::write(surface, path, &reason, target.caption))
         host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason), applicationTitle(),
                                  MessageSink::Icon::Critical);
+    else
+        host->fileSaved(path);
 }

@@ -4,6 +4,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "loancomparison.h"
+#include "mdiarrangement.h"
 #include "windowplacement.h"
 
 #include <QAction>
@@ -27,13 +28,19 @@ ComparisonCommands::ComparisonCommands(frmMain *main)
     m_withoutChanges->setStatusTip(QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
     connect(m_withoutChanges, &QAction::triggered, this, &ComparisonCommands::compareWithoutChanges);
-    setEnabled(false);
+    setEnabled(false, false);
 }
 
-void ComparisonCommands::setEnabled(bool documentsOpen)
+void ComparisonCommands::setEnabled(bool documentsOpen, bool documentInFront)
 {
     m_compare->setEnabled(documentsOpen);
-    m_withoutChanges->setEnabled(documentsOpen);
+    m_withoutChanges->setEnabled(documentInFront);
+}
+
+bool ComparisonCommands::inFront() const
+{
+    const QMdiSubWindow *front = m_main->mdiArea()->currentSubWindow();
+    return front && qobject_cast<ComparisonWindow *>(front->widget());
 }
 
 ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)
@@ -43,11 +50,9 @@ ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, b
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(m_main->windowIcon());
     connect(comparison, &ComparisonWindow::emptied, window, &QMdiSubWindow::close);
-    // The whole table and a chart below it, within the main window's client area.
-    const QSize wanted = comparison->sizeHint().expandedTo(QSize(560, 0)) + QSize(0, 320);
-    window->resize(wanted.boundedTo(m_main->mdiArea()->size()));
     window->show();
-    m_main->mdiArea()->setActiveSubWindow(window);
+    // The whole table and the chart below it, inside the area.
+    MdiArrangement::presentNewWindow(m_main->mdiArea(), window);
     return comparison;
 }
 
@@ -78,11 +83,12 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
     text->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lstLoans"));
+    list->setAccessibleName(QObject::tr("Loans to Compare"));
     // The current loan and the one after it start checked: the usual pair.
     const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
     const qsizetype partner = documents.size() > 1 ? (currentIndex + 1) % documents.size() : -1;
     for (qsizetype i = 0; i < documents.size(); ++i) {
-        auto *item = new QListWidgetItem(documents[i]->caption(), list);
+        auto *item = new QListWidgetItem(documents[i]->windowName(), list);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(i == currentIndex || i == partner ? Qt::Checked : Qt::Unchecked);
     }

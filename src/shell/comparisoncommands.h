@@ -18,8 +18,11 @@ public:
     explicit ComparisonCommands(frmMain *main);
 
     QList<QAction *> actions() const { return {m_compare, m_withoutChanges}; }
-    // With at least one document open.
-    void setEnabled(bool documentsOpen);
+    // Compare Loans with documents open; Compare with this loan with a document in front.
+    void setEnabled(bool documentsOpen, bool documentInFront);
+    // A comparison is the window in front of the main window's area (the current one, also
+    // while a dialog has the focus).
+    bool inFront() const;
 
     // Opens the comparison of `documents` (two to four, or one `withoutChanges`).
     ComparisonWindow *open(const QList<frmChild *> &documents, bool withoutChanges);

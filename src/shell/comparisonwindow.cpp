@@ -9,11 +9,11 @@
 ComparisonWindow::ComparisonWindow(const QList<frmChild *> &documents, bool withoutChanges, QWidget *parent)
     : QWidget(parent), m_withoutChanges(withoutChanges), m_view(new ComparisonView(this))
 {
-    setWindowTitle(QStringLiteral("Comparison"));
     // A window smaller than the table and the chart scrolls rather than squeezing them.
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the table and the chart, which it scrolls into sight
     scroll->setWidget(m_view);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -36,6 +36,8 @@ QList<frmChild *> ComparisonWindow::documents() const
     return out;
 }
 
+QSize ComparisonWindow::sizeHint() const { return m_view->sizeHint(); }
+
 void ComparisonWindow::documentGone()
 {
     m_documents.removeAll(QPointer<frmChild>());
@@ -53,14 +55,18 @@ void ComparisonWindow::refresh()
     const DisplayFormat &format = open.front()->doc().format();
     std::vector<LoanComparison::Loan> loans;
     for (frmChild *child : open)
-        loans.push_back({child->caption(), &child->doc()});
+        loans.push_back({child->windowName(), &child->doc()});
     std::vector<LoanComparison::Row> rows;
     if (m_withoutChanges) {
         m_plain = LoanComparison::withoutChanges(open.front()->doc());
-        loans.push_back({open.front()->caption() + QStringLiteral(" without changes"), &*m_plain});
+        loans.push_back({open.front()->windowName() + QStringLiteral(" without changes"), &*m_plain});
         rows = LoanComparison::savingsRows(loans[0], loans[1], format);
     } else {
         rows = LoanComparison::rows(loans, format);
     }
     m_view->showLoans(loans, rows, format);
+    QStringList names;
+    for (const LoanComparison::Loan &loan : loans)
+        names.append(loan.caption);
+    setWindowTitle(tr("Comparison: %1").arg(names.join(QStringLiteral(", "))));
 }

@@ -1,5 +1,6 @@
 #pragma once
-// A comparison of loans in the main window (an MDI child, caption "Comparison"). It follows its
+// A comparison of loans in the main window (an MDI child captioned with the loans it compares,
+// "Comparison: a.pva, b.pva"). It follows its
 // documents: a recomputation, a new caption or a new date format on any of them refreshes it;
 // closing one removes its column, and the window closes when fewer than two loans remain. In the
 // form "without changes" it compares one document with itself without its change tables.
@@ -27,6 +28,8 @@ public:
     bool withoutChanges() const { return m_withoutChanges; }
 
     void refresh();
+    // The whole table and the chart: what the view asks, not the scroll area's bounded hint.
+    QSize sizeHint() const override;
 
 signals:
     // Too few loans are left to compare: the window is to close.

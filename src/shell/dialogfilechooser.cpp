@@ -1,24 +1,38 @@
 #include "dialogfilechooser.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
+QString DialogFileChooser::run(QFileDialog &dialog)
+{
+    // The toolkit's dialog on every desktop, with icons that never read a file.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&m_icons);
+    if (m_hook)
+        m_hook(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
 QString DialogFileChooser::openFileName(const QString &filter)
 {
-    const QString path = QFileDialog::getOpenFileName(m_owner, QString(), m_directory, filter);
+    QFileDialog dialog(m_owner, QCoreApplication::translate("DialogFileChooser", "Open"), m_folders.forOpen(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString path = run(dialog);
     if (!path.isEmpty())
-        m_directory = QFileInfo(path).absolutePath();
+        m_folders.opened(path);
     return path;
 }
 
-QString DialogFileChooser::saveFileName(const QString &defaultName, const QString &filter)
+QString DialogFileChooser::saveFileName(const QString &title, const QString &proposedName, const QString &filter)
 {
-    // A bare default name (Untitled1.pva) opens in the last directory used.
-    QString start = defaultName;
-    if (!defaultName.isEmpty() && QFileInfo(defaultName).isRelative() && !m_directory.isEmpty())
-        start = m_directory + QLatin1Char('/') + defaultName;
-    const QString path = QFileDialog::getSaveFileName(m_owner, QString(), start, filter);
-    if (!path.isEmpty())
-        m_directory = QFileInfo(path).absolutePath();
-    return path;
+    QFileDialog dialog(m_owner, title, m_folders.forSave(proposedName), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QFileInfo(proposedName).fileName());
+    return run(dialog);
 }

@@ -26,8 +26,13 @@ void copySelection(frmChild *child)
 
 void pasteNumber(frmChild *child)
 {
-    if (child && child->currentView() == frmChild::View::Detailed)
+    if (canPaste(child))
         child->cellEditor()->pasteNumber(QGuiApplication::clipboard()->text());
+}
+
+bool canPaste(const frmChild *child)
+{
+    return child && child->currentView() == frmChild::View::Detailed && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
 void setColumnAlignment(frmChild *child, qint16 code)

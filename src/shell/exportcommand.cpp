@@ -13,7 +13,7 @@
 #include <QFileInfo>
 
 ExportCommand::ExportCommand(frmMain *main)
-    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("E&xport Schedule as CSV..."), this))
+    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("&Export Schedule as CSV..."), this))
 {
     m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
     m_action->setStatusTip(QStringLiteral("Writes the schedule to a CSV file for a spreadsheet"));
@@ -31,7 +31,7 @@ void ExportCommand::exportSchedule()
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
-    const QString path = m_main->files().saveFileName(name, QStringLiteral("CSV Files (*.csv)"));
+    const QString path = m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     if (SafeSave::sameFile(path, child->filePath())) {
@@ -43,4 +43,6 @@ void ExportCommand::exportSchedule()
     if (!ScheduleExport::writeCsv(path, doc, &error))
         m_main->messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
                                    applicationTitle(), MessageSink::Icon::Critical);
+    else
+        m_main->files().saved(path);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// File > "E&xport Schedule as CSV...": the current document's schedule as `prentiva-cli schedule
+// File > "&Export Schedule as CSV...": the current document's schedule as `prentiva-cli schedule
 // --csv` writes it (the same function), into a file the user names.
 #include <QObject>
 

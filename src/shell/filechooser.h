@@ -8,6 +8,11 @@ class FileChooser
 public:
     virtual ~FileChooser() = default;
     virtual QString openFileName(const QString &filter) = 0;
-    // The dialog confirms itself before an existing file is overwritten.
-    virtual QString saveFileName(const QString &defaultName, const QString &filter) = 0;
+    // The dialog is titled `title` and proposes `proposedName`: the document's own path, or a
+    // bare name for a document without a file. It confirms itself before an existing file is
+    // overwritten.
+    virtual QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) = 0;
+    // A file was written at `path`: the next dialogs may open in its folder. (A save that failed
+    // is not told, so its folder is never the start of a dialog.)
+    virtual void saved(const QString &path) { Q_UNUSED(path); }
 };

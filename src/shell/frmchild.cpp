@@ -10,11 +10,16 @@
 #include "progress.h"
 #include "schedulegrid.h"
 #include "summaryview.h"
+#include "windownames.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main)
     : m_state(state), m_main(main), m_slot(slot), m_doc(std::move(doc))
@@ -30,6 +35,7 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     m_grid->setObjectName(QStringLiteral("gridMain1"));
     m_layout->addWidget(m_grid, 1);
     m_grid->applyScrollTrack();
+    setFocusProxy(m_grid->view()); // a window brought to the front takes the keys in its grid
 
     // The one path of a change: command, recomputation, the views refreshed.
     m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
@@ -42,7 +48,10 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
         if (m_cellEditor)
             m_cellEditor->cancelEdit();
     });
-    connect(m_cellEditor, &CellEditor::cellStatusChanged, m_main, &frmMain::setStatusText);
+    m_editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) {
+        if (m_cellEditor)
+            m_cellEditor->showChangedCell(changed);
+    });
 
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -80,7 +89,18 @@ DocumentGrid *frmChild::VisibleGrid() const
     return m_grid;
 }
 
-QSize frmChild::sizeHint() const { return {860, 440}; }
+QSize frmChild::sizeHint() const
+{
+    // Once the grid is filled: as wide as its visible columns and the scroll bar beside them.
+    QSize hint(860, 440);
+    if (const QTableView *view = m_grid->view(); view && m_grid->isFilled()) {
+        const QHeaderView *rows = view->verticalHeader();
+        const int columns = view->horizontalHeader()->length() + (rows->isHidden() ? 0 : rows->width())
+            + 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+        hint.setWidth(std::max(columns, 480));
+    }
+    return hint;
+}
 
 QString frmChild::filePath() const
 {
@@ -90,10 +110,33 @@ QString frmChild::filePath() const
 void frmChild::setCaption(const QString &caption)
 {
     m_caption = caption;
-    QString title = caption;
-    title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
-    setWindowTitle(title + QLatin1String("[*]"));
+    QList<frmChild *> documents = m_main->documents();
+    QList<WindowNames::Window> others;
+    for (const frmChild *other : std::as_const(documents))
+        if (other != this)
+            others.append({other->m_caption, other->m_windowNumber});
+    m_windowNumber = WindowNames::freeNumber(others, caption);
+    if (!documents.contains(this))
+        documents.append(this);
+    nameWindows(documents);
     showChangedMark();
+}
+
+void frmChild::nameWindows(const QList<frmChild *> &documents)
+{
+    QList<WindowNames::Window> windows;
+    for (const frmChild *child : documents)
+        windows.append({child->m_caption, child->m_windowNumber});
+    const QStringList names = WindowNames::shownNames(windows);
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        frmChild *child = documents.at(i);
+        if (child->m_windowName == names.at(i) && !child->windowTitle().isEmpty())
+            continue;
+        child->m_windowName = names.at(i);
+        QString title = names.at(i);
+        title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
+        child->setWindowTitle(title + QLatin1String("[*]"));
+    }
 }
 
 // The one place that sets the changed mark: after every change on the undo stack and every
@@ -129,10 +172,12 @@ void frmChild::setView(View view)
     const bool summary = view == View::Summary;
     m_grid->setVisible(!summary);
     m_summary->setVisible(summary);
+    setFocusProxy(summary ? m_summary->view() : m_grid->view());
     if (summary)
         m_summary->view()->setFocus();
     else if (QTableView *grid = m_grid->view())
         grid->setFocus();
+    emit viewChanged();
 }
 
 bool frmChild::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }
@@ -167,4 +212,5 @@ void frmChild::closeEvent(QCloseEvent *event)
     event->accept();
     m_slotHeld = false;
     m_main->documentClosed(this);
+    nameWindows(m_main->documents()); // one left alone with its name drops its number
 }

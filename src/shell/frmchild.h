@@ -50,6 +50,9 @@ public:
     void setCaption(const QString &caption);
     // The file the document was opened from or last saved to; empty while it is untitled.
     QString filePath() const;
+    // The name the title bar, the Window menu and the comparisons show: the caption, numbered
+    // while another window shows the same one ("mortgage.pva:2").
+    QString windowName() const { return m_windowName; }
     // Shows in the title bar whether the document has unsaved changes (its slot's blnChanged).
     void showChangedMark();
 
@@ -73,16 +76,22 @@ public:
     void setCloseWithoutPrompt(bool on) { m_closeWithoutPrompt = on; }
     bool closeWithoutPrompt() const { return m_closeWithoutPrompt; }
 
+    // The default size of a new window; once computed, as wide as the grid's visible columns.
     QSize sizeHint() const override;
 
 signals:
     // The document was computed again or is shown in another date format.
     void documentRefreshed();
+    // The detailed grid or the summary view was chosen.
+    void viewChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Names the windows of `documents` apart (WindowNames) and titles them.
+    static void nameWindows(const QList<frmChild *> &documents);
+
     AppState &m_state;
     frmMain *m_main;
     int m_slot;
@@ -90,6 +99,8 @@ private:
     bool m_closeWithoutPrompt = false;
     View m_view = View::Detailed;
     QString m_caption;
+    int m_windowNumber = 0;
+    QString m_windowName;
     std::unique_ptr<LoanDocument> m_doc;
     QVBoxLayout *m_layout;
     ScheduleGrid *m_grid;

@@ -2,6 +2,7 @@
 #include "shellresources.h"
 
 #include "appstate.h"
+#include "cellstatuspanel.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "damagedsave.h"
@@ -20,6 +21,7 @@
 #include "messageboxsink.h"
 #include "printcommands.h"
 #include "frmtimeleft.h"
+#include "functions.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
 #include "optionscommand.h"
@@ -78,7 +80,8 @@ qint16 storedState(const QWidget *w)
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_wizard(runLoanWizard)
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
+      m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -101,6 +104,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
+    MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
     m_comparison = new ComparisonCommands(this);
@@ -114,7 +118,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
 
 frmMain::~frmMain()
 {
-    // The document windows give their slots back before the settings and sinks go.
+    // The document windows give their slots back before the settings and sinks go, unheard.
+    disconnect(m_mdi, nullptr, this, nullptr);
     const auto windows = m_mdi->subWindowList();
     for (QMdiSubWindow *window : windows)
         delete window;
@@ -144,7 +149,7 @@ void frmMain::createActions()
     a.mnuFilePageSetup = make(QStringLiteral("Page Set&up"));
     a.mnuFilePrintPreview = make(QStringLiteral("Print Pre&view"));
     a.mnuFilePrint = make(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    a.mnuFileExportPdf = make(QStringLiteral("Export to &PDF..."));
+    a.mnuFileExportPdf = make(QStringLiteral("Export to P&DF..."));
     a.mnuFileExit = make(QStringLiteral("E&xit"));
     a.mnuFileRecentFile[0] = new QAction(this);
     a.mnuFileRecentFile[0]->setSeparator(true);
@@ -205,7 +210,7 @@ void frmMain::createActions()
     a.mnuContext1Paste = make(QStringLiteral("&Paste"));
     a.mnuContext1LumpSum = make(QStringLiteral("&Lump Sum"));
     a.mnuContext1AutofitColumns = make(QStringLiteral("&AutoFit Columns"));
-    a.mnuContext1TimeLeft = make(QStringLiteral("&Time Left to Amortize"));
+    a.mnuContext1TimeLeft = make(QStringLiteral("T&ime Left to Amortize")); // T is Cut's
     a.mnuContext1DetailedView = make(QStringLiteral("&Detailed View"));
     a.mnuContext1SummaryView = make(QStringLiteral("&Summary View"));
     a.mnuContext1DetailedView->setCheckable(true);
@@ -398,6 +403,7 @@ void frmMain::createToolBar()
         m_toolBar->addAction(button);
     }
     debugGrid->setEnabled(false);
+    m_toolBar->widgetForAction(debugGrid)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
 }
 
 void frmMain::createStatusBar()
@@ -413,7 +419,9 @@ void frmMain::createStatusBar()
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);
     }
+    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
     m_statusBar->addWidget(m_textPanel, 1);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
     m_statusBar->addPermanentWidget(m_datePanel);
     m_statusBar->addPermanentWidget(m_timePanel);
 
@@ -426,41 +434,48 @@ void frmMain::createStatusBar()
     m_statusBar->addWidget(m_progressBar, 1);
 
     // The date and time panels keep themselves current.
-    auto tick = [this] {
-        const QDateTime now = QDateTime::currentDateTime();
-        m_datePanel->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
-        m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
-    };
-    tick();
+    showClock();
     auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, tick);
+    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
     clock->start(1000);
+}
+
+// Today in the display date format, as the schedule shows its dates.
+void frmMain::showClock()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
+    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 void frmMain::updateMenus()
 {
     const MainActions &a = m_actions;
     const bool docs = hasDocuments();
-    for (QAction *item : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
+    // The document commands act on the document in front: none while a comparison is.
+    const bool doc = docs && !m_comparison->inFront();
+    a.mnuFileClose->setEnabled(docs);
+    for (QAction *item : {a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
                           a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    const bool clipboardText = !QGuiApplication::clipboard()->text().isEmpty();
     for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
-        item->setEnabled(docs);
-    a.mnuEditPaste->setEnabled(docs && clipboardText);
-    a.mnuContext1Paste->setEnabled(docs && clipboardText);
+        item->setEnabled(doc);
+    const bool paste = doc && EditCommands::canPaste(m_activeDocument);
+    a.mnuEditPaste->setEnabled(paste);
+    a.mnuContext1Paste->setEnabled(paste);
     for (QAction *item : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft, a.mnuViewOptions})
-        item->setEnabled(docs);
+        item->setEnabled(doc);
     if (docs)
         CheckSelectedView();
     for (QAction *item : {a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight,
-                          a.mnuFormatAutoFit, a.mnuWindowCascade, a.mnuWindowTileHorizontal,
-                          a.mnuWindowTileVertical, a.mnuWindowArrangeIcons, a.mnuDebugGrids})
+                          a.mnuFormatAutoFit, a.mnuDebugGrids})
+        item->setEnabled(doc);
+    for (QAction *item : {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons})
         item->setEnabled(docs);
-    m_comparison->setEnabled(docs);
-    m_export->action()->setEnabled(docs);
+    m_comparison->setEnabled(docs, doc);
+    m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
     for (frmChild *child : m_documents)
@@ -497,7 +512,7 @@ void frmMain::updateWindowMenu()
         auto *child = qobject_cast<frmChild *>(window->widget());
         if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child ? child->caption() : window->widget()->windowTitle();
+        QString caption = child ? child->windowName() : window->widget()->windowTitle();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
@@ -523,6 +538,8 @@ void frmMain::startUp(const QString &commandLinePath)
 {
     readSettings();
     m_settings->readDisplaySettings(m_state);
+    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
+    showClock();
     show();
     RefreshRecentFilesMenu();
     SetToolbar();
@@ -539,11 +556,13 @@ void frmMain::readSettings()
     auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
     // A placement from a screen that is gone, or larger than this one, opens inside the screen
     // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit.
+    // when it does not fit. With none stored (a first start) the window takes most of the screen.
     const WindowPlacement first;
-    const QRect placed = ScreenFit::restoredGeometry(
-        this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-        QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+    const QRect placed = !m_settings->hasStoredPlacement()
+        ? ScreenFit::firstStartGeometry(this)
+        : ScreenFit::restoredGeometry(
+              this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+              QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
     move(placed.topLeft());
     resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
@@ -644,8 +663,8 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
-    MdiArrangement::prepareSubWindow(window);
     m_documents.append(child);
+    m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
     m_state.gintActiveSlot = slot;
@@ -670,12 +689,15 @@ void frmMain::showDocumentWindow(frmChild *child)
 void frmMain::documentActivated(QMdiSubWindow *window)
 {
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
-    if (!child || !m_documents.contains(child))
-        return;
-    m_activeDocument = child;
-    m_state.gintActiveSlot = child->slot();
-    m_undoGroup->setActiveStack(child->editor()->undoStack());
-    CheckSelectedView();
+    if (child && m_documents.contains(child)) {
+        m_activeDocument = child;
+        m_state.gintActiveSlot = child->slot();
+        m_undoGroup->setActiveStack(child->editor()->undoStack());
+        CheckSelectedView();
+    } else if (m_comparison->inFront()) {
+        m_undoGroup->setActiveStack(nullptr); // Undo names no change of a document out of sight
+    }
+    updateMenus(); // the keys follow the window in front, no menu opened
 }
 
 frmChild *frmMain::newDocument()
@@ -715,7 +737,7 @@ frmChild *frmMain::newDocument()
     child->grid()->setRedraw(true);
     SetToolbar();
     registry.SetPageOptionDefault(slot);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -744,6 +766,16 @@ void frmMain::OpenFilePath(const QString &path)
     UpdateRecentFiles(path, gblnOpenFailed);
 }
 
+void frmMain::openHandedOver(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        OpenFilePath(path);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 frmChild *frmMain::OpenDocumentFile(const QString &path)
 {
     gblnOpenFailed = false;
@@ -760,6 +792,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
         if (!result.message.isEmpty())
             m_messages->message(result.message, applicationTitle());
         gblnOpenFailed = true;
+        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
         return nullptr;
     }
 
@@ -780,7 +813,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     child->grid()->SetGridMain1(QStringLiteral("Init"));
     child->recompute(*this);
     child->grid()->setRedraw(true);
-    MdiArrangement::bringToFront(m_mdi, child->subWindow());
+    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
     return child;
 }
 
@@ -797,7 +830,13 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
                                  m_state.documentSlots.printOptions(slot), &error);
     }
     if (!ok) {
-        // The former file, if any, is untouched; the document stays open and changed.
+        // The former file, if any, is untouched; the document stays open and changed. The reason
+        // ("it is a folder") becomes a sentence of its own.
+        if (!error.isEmpty()) {
+            error[0] = error[0].toUpper();
+            if (!error.endsWith(QLatin1Char('.')))
+                error += QLatin1Char('.');
+        }
         m_messages->message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
                                            "The document stays open with its changes.")
                                 .arg(QDir::toNativeSeparators(path), error),
@@ -805,6 +844,7 @@ bool frmMain::writeDocument(frmChild *child, const QString &path)
     } else {
         DamagedSave::saved(child->doc());
         child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
+        m_files->saved(path);
     }
     return ok;
 }
@@ -853,7 +893,7 @@ bool frmMain::saveDocumentAs(frmChild *child)
 
 QString frmMain::AskSaveFileName(const QString &defaultName)
 {
-    QString path = m_files->saveFileName(defaultName, kFilter);
+    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
     if (path.isEmpty())
         return {};
     if (!path.contains(QLatin1Char('.'))) {
@@ -886,7 +926,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     if (!state.blnChanged)
         return true;
     const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->caption()), kMainCaption,
+        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
         MessageSink::Icon::Information);
     if (answer == MessageSink::Answer::No)
         return true;
@@ -929,6 +969,7 @@ void frmMain::documentClosed(frmChild *child)
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
     gblnWizardCancelled = false;
+    m_cellStatus->frontChanged();
     SetToolbar();
 }
 
@@ -937,9 +978,10 @@ void frmMain::documentClosed(frmChild *child)
 
 void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
 {
+    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, openFailed);
+    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }
@@ -974,7 +1016,7 @@ void frmMain::setView(int view)
 {
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
-    CheckSelectedView();
+    updateMenus(); // Paste follows the view
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }

@@ -16,6 +16,7 @@
 #include <memory>
 
 struct AppState;
+class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class FileChooser;
@@ -80,11 +81,16 @@ public:
     frmChild *newDocument();
     void openDocument(); // the Open command with its dialog
     void OpenFilePath(const QString &path);
+    // Documents another start of the program handed over: each opened as a recent file is,
+    // then the main window comes to the front.
+    void openHandedOver(const QStringList &paths);
     frmChild *OpenDocumentFile(const QString &path);
     bool saveDocument(frmChild *child);
     bool saveDocumentAs(frmChild *child);
     void editProperties(frmChild *child);
     QString AskSaveFileName(const QString &defaultName);
+    // After an open (openFailed: gblnOpenFailed) or a save: a missing file leaves the list, a
+    // refused one keeps its place.
     void UpdateRecentFiles(const QString &path, bool openFailed);
     QStringList recentFiles() const;
 
@@ -128,6 +134,7 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void showClock();
     void readSettings();
     void writePlacement();
 
@@ -160,6 +167,7 @@ private:
     MessageSink *m_messages;
     FileChooser *m_files;
     ComparisonCommands *m_comparison = nullptr;
+    CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     WizardRunner m_wizard;
@@ -180,4 +188,5 @@ private:
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;
     bool m_loading = false;
+    bool m_openFailedMissing = false; // the last failed open found no file
 };

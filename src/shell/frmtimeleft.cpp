@@ -1,13 +1,18 @@
 #include "frmtimeleft.h"
 
+#include "dateedit.h"
 #include "displayformat.h"
+#include "functions.h"
 #include "loandocument.h"
 #include "messagesink.h"
+#include "refusalnote.h"
 #include "timeleft.h"
 #include "windowplacement.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,6 +34,15 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
 
     m_cboDate = new QComboBox(this);
     m_cboDate->setObjectName(QStringLiteral("cboDate"));
+    // The list's box reads a typed date as every date box does; the list is its drop-down.
+    m_typedDate = new DateEdit(m_cboDate);
+    m_typedDate->setCalendarPopup(false);
+    m_typedDate->setLocale(format.locale());
+    m_typedDate->setDisplayFormat(format.dateFormat());
+    m_cboDate->setLineEdit(m_typedDate);
+    m_cboDate->setInsertPolicy(QComboBox::NoInsert);
+    m_cboDate->setCompleter(nullptr);
+    m_cboDate->installEventFilter(this);
     m_txtPayments = new QLineEdit(this);
     m_txtYears = new QLineEdit(this);
     m_txtLastPayment = new QLineEdit(this);
@@ -39,12 +53,12 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
         field->setReadOnly(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Select the starting date:"), m_cboDate);
+    form->addRow(QStringLiteral("&Select the starting date:"), m_cboDate);
     form->addRow(QStringLiteral("Payments Left:"), m_txtPayments);
     form->addRow(QStringLiteral("Years Left:"), m_txtYears);
     form->addRow(QStringLiteral("Last Payment Due:"), m_txtLastPayment);
 
-    auto *cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    auto *cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject); // Escape closes it as well
     auto *buttons = new QHBoxLayout;
@@ -66,7 +80,12 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
     for (int r = 1; r < schedule.rowCount(); ++r)
         dates.append(format.FormatDate(schedule.row(r).date));
     m_cboDate->addItems(dates);
+    if (schedule.rowCount() > 1)
+        m_typedDate->setDateRange(Functions::ToQDate(schedule.row(1).date),
+                                  Functions::ToQDate(schedule.row(schedule.rowCount() - 1).date));
     connect(m_cboDate, &QComboBox::currentIndexChanged, this, &frmTimeLeft::cboDateClick);
+    connect(m_typedDate, &DateEdit::dateChanged, this, &frmTimeLeft::dateTyped);
+    connect(m_typedDate, &QLineEdit::editingFinished, this, &frmTimeLeft::commitTypedDate);
     const int item = std::clamp(currentRow - 1, 0, std::max(0, int(dates.size()) - 1));
     if (!dates.isEmpty()) {
         if (m_cboDate->currentIndex() == item)
@@ -77,10 +96,65 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
     WindowPlacement::prepareFixedDialog(this);
 }
 
+int frmTimeLeft::itemOfDate(QDate date) const
+{
+    const Schedule &schedule = m_doc.gridMain0;
+    if (!date.isValid())
+        return -1;
+    const DateValue day = Functions::FromQDate(date);
+    for (int r = 1; r < schedule.rowCount(); ++r)
+        if (schedule.row(r).date == day)
+            return r - 1;
+    return -1;
+}
+
+void frmTimeLeft::dateTyped(QDate date)
+{
+    const int item = itemOfDate(date);
+    if (item < 0) {
+        // Nothing shown belongs to a date other than the one in the box.
+        for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})
+            field->clear();
+        return;
+    }
+    if (item == m_cboDate->currentIndex())
+        cboDateClick(item);
+    else
+        m_cboDate->setCurrentIndex(item);
+}
+
+void frmTimeLeft::commitTypedDate()
+{
+    const QDate date = m_typedDate->date();
+    if (!date.isValid() || itemOfDate(date) >= 0)
+        return; // a date of the list, or a text the box itself refuses
+    m_lastNote = tr("No row of the schedule falls on %1: choose one of the dates in the list.")
+                     .arg(m_format.FormatDate(Functions::FromQDate(date)));
+    RefusalNote::show(m_typedDate, m_lastNote);
+}
+
+bool frmTimeLeft::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter takes the typed date, and is not taken on to Close.
+    if (watched == m_cboDate && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !m_cboDate->view()->isVisible()) {
+            if (m_typedDate->commit())
+                commitTypedDate();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void frmTimeLeft::cboDateClick(int index)
 {
     if (index < 0)
         return;
+    {
+        const QSignalBlocker quiet(m_typedDate); // the box follows the list
+        m_typedDate->setDate(Functions::ToQDate(m_doc.gridMain0.row(index + 1).date));
+    }
     const TimeLeft::Result result = TimeLeft::compute(m_doc, index + 1, m_format);
     switch (result.status) {
     case TimeLeft::Result::Status::Ok:

@@ -1,4 +1,5 @@
 #include "helpwindow.h"
+#include "helpbrowser.h"
 #include "prentivaversion.h"
 
 #include "windowplacement.h"
@@ -6,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -29,13 +31,17 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Prentiva Help"));
     setAttribute(Qt::WA_DeleteOnClose);
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
+    m_browser->setAccessibleName(tr("User Guide"));
     const QString path = userGuidePath();
     m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
+    // Closed from the keyboard as the program's other windows are.
+    for (const QKeySequence &key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     resize(720, 640);
     // Whole on the screen, however large the text is scaled.
     WindowPlacement::centreOnScreen(this);

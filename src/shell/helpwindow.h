@@ -1,5 +1,5 @@
 #pragma once
-// The help viewer: the HTML user guide in a browser window of its own.
+// The help viewer: the HTML user guide in a browser window of its own, closed by Esc or Ctrl+W.
 #include <QWidget>
 
 class QTextBrowser;

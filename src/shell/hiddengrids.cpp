@@ -43,6 +43,8 @@ HiddenGrids::HiddenGrids(const LoanDocument &doc, QWidget *parent) : QWidget(par
     m_views[1]->setObjectName(QStringLiteral("gridBasicPayment"));
     m_views[2]->setObjectName(QStringLiteral("gridLumpSum"));
     m_views[3]->setObjectName(QStringLiteral("gridMain0"));
+    for (QTableView *view : m_views)
+        view->setAccessibleName(view->objectName()); // as their frames are titled
 
     auto *tables = new QHBoxLayout;
     tables->addWidget(titled(QStringLiteral("gridAnnualRate"), m_views[0], this));

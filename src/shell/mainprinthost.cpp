@@ -7,7 +7,6 @@
 
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QToolBar>
 
 MainPrintHost::MainPrintHost(frmMain &main, MessageSink &messages, FileChooser &files)
@@ -45,19 +44,18 @@ void MainPrintHost::setBarsVisible(bool visible)
     m_menusHidden.clear();
 }
 
-void MainPrintHost::setStatusText(const QString &text)
+// In the first panel itself: a message of the status bar would hide the panel and bring its old
+// text back when cleared, and a progress bar shown meanwhile would show the panel under it.
+void MainPrintHost::setStatusText(const QString &text) { m_main.setStatusText(text); }
+
+QString MainPrintHost::saveFileName(const QString &title, const QString &proposedName, const QString &filter)
 {
-    // The message takes the place of the first panel; the date and time panels stay.
-    if (text.isEmpty())
-        m_main.statusBar()->clearMessage();
-    else
-        m_main.statusBar()->showMessage(text);
+    return m_files.saveFileName(title, proposedName, filter);
 }
 
-QString MainPrintHost::saveFileName(const QString &defaultName, const QString &filter)
-{
-    return m_files.saveFileName(defaultName, filter);
-}
+void MainPrintHost::fileSaved(const QString &path) { m_files.saved(path); }
+
+void MainPrintHost::documentChanged() { m_main.updateMenus(); } // the changed marks with the rest
 
 PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
 {

@@ -22,7 +22,9 @@ public:
     void setStatusText(const QString &text) override;
     ProgressSink &progress() override;
     MessageSink &messages() override { return m_messages; }
-    QString saveFileName(const QString &defaultName, const QString &filter) override;
+    QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) override;
+    void fileSaved(const QString &path) override;
+    void documentChanged() override;
 
     static PrintTarget target(AppState &state, frmChild &child);
 

@@ -1,6 +1,9 @@
 #include "mdiarrangement.h"
 
+#include "windowplacement.h"
+
 #include <QAction>
+#include <QChildEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -35,9 +38,7 @@ void showAllNormal(const QList<QMdiSubWindow *> &windows)
             window->showNormal();
 }
 
-} // namespace
-
-void prepareSubWindow(QMdiSubWindow *window)
+void releaseCloseKeys(QMdiSubWindow *window)
 {
     const QList<QKeySequence> owned = {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)};
     if (QMenu *menu = window->systemMenu()) {
@@ -50,6 +51,28 @@ void prepareSubWindow(QMdiSubWindow *window)
                 action->setShortcuts(kept);
         }
     }
+}
+
+class CloseKeysClaim final : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished)
+            if (auto *window = qobject_cast<QMdiSubWindow *>(static_cast<QChildEvent *>(event)->child()))
+                releaseCloseKeys(window);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void claimCloseKeys(QMdiArea *area)
+{
+    // A window's system menu is made in its constructor, after the window joins the viewport:
+    // it is trimmed when the window is polished, before it first shows.
+    area->viewport()->installEventFilter(new CloseKeysClaim(area));
 }
 
 int arrangeIcons(QMdiArea *area)
@@ -146,6 +169,18 @@ void bringToFront(QMdiArea *area, QMdiSubWindow *window)
     window->raise();
     if (QWidget *content = window->widget())
         content->setFocus(Qt::OtherFocusReason);
+}
+
+void presentNewWindow(QMdiArea *area, QMdiSubWindow *window)
+{
+    if (!window)
+        return;
+    if (QWidget *content = window->widget(); content && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const QSize frame = window->size() - window->contentsRect().size(); // title bar and borders
+        const QRect wanted(window->pos(), content->sizeHint() + frame);
+        window->setGeometry(WindowPlacement::fitInto(wanted, area->viewport()->rect()));
+    }
+    bringToFront(area, window);
 }
 
 Snapshot::Snapshot(QMdiArea *area) : m_area(area), m_active(area->activeSubWindow())

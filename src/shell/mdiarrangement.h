@@ -12,9 +12,10 @@ class QMdiSubWindow;
 
 namespace MdiArrangement {
 
-// Takes from a new document window's system menu the shortcuts that File > Close owns
-// (Ctrl+W, Ctrl+F4): claimed twice, neither worked.
-void prepareSubWindow(QMdiSubWindow *window);
+// Takes from the system menu of every window of the area, documents, comparisons and the
+// preview alike, the shortcuts that File > Close owns (Ctrl+W, Ctrl+F4): claimed twice, neither
+// worked. Call once; it watches the windows added later.
+void claimCloseKeys(QMdiArea *area);
 
 // Tile Horizontal (Qt::Vertical: one above the other) and Tile Vertical (Qt::Horizontal: side
 // by side): the windows that are not minimised share the area above the icons.
@@ -30,6 +31,10 @@ void showChosen(QMdiArea *area, QMdiSubWindow *window);
 // A window just opened: active, on top and focused, so that it stays in front when the main
 // window gets the focus back from a dialog.
 void bringToFront(QMdiArea *area, QMdiSubWindow *window);
+// A window just opened, in its normal state: as large as its content asks (sizeHint) where the
+// area has room, and moved where needed so that it lies inside the area; then brought to the
+// front. A maximised or minimised window is only brought to the front.
+void presentNewWindow(QMdiArea *area, QMdiSubWindow *window);
 
 // The state, geometry and stacking of every window and the active one, to put back.
 class Snapshot

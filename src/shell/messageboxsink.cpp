@@ -1,6 +1,7 @@
 #include "messageboxsink.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 QMessageBox::Icon boxIcon(MessageSink::Icon icon)
@@ -37,4 +38,16 @@ MessageSink::Answer MessageBoxSink::askYesNoCancelDefault(const QString &text, c
     case QMessageBox::No: return Answer::No;
     default: return Answer::Cancel;
     }
+}
+
+MessageSink::Answer MessageBoxSink::askChoice(const QString &text, const QString &title, Icon icon, const QString &yesText,
+                                              const QString &noText, Answer defaultAnswer)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, m_owner);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::RejectRole);
+    box.setDefaultButton(defaultAnswer == Answer::Yes ? yes : no);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }

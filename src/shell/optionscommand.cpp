@@ -47,14 +47,14 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     }
     current.recompute(progress);
 
-    // ApplyDateFormatOption.
+    // ApplyDateFormatOption. A display preference of the user: the date columns are widened for
+    // the new format on the screen only, so no document is changed by it.
     const DisplayOptions &after = choice.settings;
     if (after.dateFormat != state.format.dateFormat()) {
         state.format.setDateFormat(after.dateFormat);
         settings.writeDateFormat(after.dateFormat);
         for (frmChild *child : documents) {
             child->grid()->SetGridMain1DateColumn();
-            child->grid()->AutoSizeMainGrid2(1, 0, 500);
             // The summary's dates and the chart table are texts in the date format too.
             child->refreshDerivedViews();
         }
@@ -89,10 +89,7 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
     current.grid()->SetGridMain1(QStringLiteral("StoreToArray"));
     OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
-    const bool ok = dialog.exec() == QDialog::Accepted;
-    if (editor.documentMarkedChanged())
-        current.editor()->markChangedOutsideUndo();
-    if (!ok)
+    if (dialog.exec() != QDialog::Accepted)
         return false;
     return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);
 }

@@ -3,8 +3,10 @@
 // what was chosen. apply() is the whole of OK as a function of the state before (the
 // application state and the documents as they are) and the choice after, so tests can run it
 // without the dialog:
-//   1. the column layout goes to the current document, which is computed again (always);
-//   2. a changed date format is stored ("DateFormatString") and re-formats every open document;
+//   1. the column layout goes to the current document, which is computed again (always); a new
+//      order is one change on its undo stack, so the changed mark follows Undo and Redo;
+//   2. a changed date format is stored ("DateFormatString") and re-formats every open document
+//      (the display settings are the user's: they change no document);
 //   3. a changed row interval or colour is stored (both "RowInterval" and "RowIntervalColor")
 //      and re-shades every open document;
 //   4. a changed scroll tracking is stored ("ScrollTrack") and set on every open document.
@@ -39,8 +41,8 @@ DisplayOptions currentSettings(const AppState &state);
 bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
            const Choice &choice, ProgressSink &progress);
 
-// Opens the dialog (modal, owned by `parent`) on `current`. Column moves mark the document
-// changed, also when the dialog is cancelled. Returns true when OK applied the choice.
+// Opens the dialog (modal, owned by `parent`) on `current`. Cancel changes nothing. Returns true
+// when OK applied the choice.
 bool run(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
          ProgressSink &progress, MessageSink &messages, QWidget *parent);
 

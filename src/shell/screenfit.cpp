@@ -20,4 +20,12 @@ QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint 
                                              defaultSize);
 }
 
+QRect firstStartGeometry(const QWidget *window)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return window->geometry();
+    return WindowPlacement::firstPlacement(primary->availableGeometry(), WindowPlacement::frameMargins(window));
+}
+
 } // namespace ScreenFit

@@ -65,6 +65,14 @@ WindowPlacement ShellSettings::readPlacement() const
     return p;
 }
 
+bool ShellSettings::hasStoredPlacement() const
+{
+    for (const char *key : {kMainLeft, kMainTop, kMainWidth, kMainHeight})
+        if (m_store->contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
 void ShellSettings::writePlacement(const WindowPlacement &p)
 {
     if (p.state == qint16(StoredWindowState::Normal)) {
@@ -79,10 +87,10 @@ void ShellSettings::writePlacement(const WindowPlacement &p)
 void ShellSettings::readDisplaySettings(AppState &state) const
 {
     // Only one of the formats the Options dialog offers: anything else (a damaged or a huge
-    // value) would be used for every date shown.
+    // value) would be used for every date shown. Without one, the user's locale chooses.
     const QString format = m_store->value(QLatin1String(kDateFormat)).toString();
     state.format.setDateFormat(DisplayFormat::dateFormats().contains(format) ? format
-                                                                             : QString::fromLatin1(DisplayFormat::kDefaultDateFormat));
+                                                                             : DisplayFormat::localeDateFormat(state.format.locale()));
     state.gintRowInterval = readInt16(kRowInterval, 4);
     if (state.gintRowInterval < 0)
         state.gintRowInterval = 4;

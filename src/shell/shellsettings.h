@@ -31,6 +31,8 @@ public:
     ~ShellSettings();
 
     WindowPlacement readPlacement() const;
+    // Whether an earlier run stored the main window's position or size (a first start has none).
+    bool hasStoredPlacement() const;
     // Geometry is written only when the window is in its normal state; the state always.
     void writePlacement(const WindowPlacement &placement);
 

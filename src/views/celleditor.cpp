@@ -1,14 +1,17 @@
 #include "celleditor.h"
+#include "numericinput.h"
 #include "numericvalidator.h"
 
 #include "displayformat.h"
 #include "documenteditor.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QHeaderView>
@@ -38,6 +41,7 @@ struct CellEditor::Private
     QPointer<QLineEdit> box;
     QLabel *percentSign = nullptr;
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
+    bool dropping = false; // the box is being closed without its entry
 
     int mintEditRow = 0, mintEditCol = 0;       // schedule row, display column
     QString mstrCellText;
@@ -68,6 +72,7 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
     d->percentSign->setFont(ScheduleGrid::gridFont());
     d->percentSign->hide();
     d->box->installEventFilter(this);
+    NumericInput::attach(d->box);
     v->installEventFilter(this);
     v->viewport()->installEventFilter(this);
     // The double-click opens the box; the view's own edit triggers never do.
@@ -123,10 +128,19 @@ bool CellEditor::EnterCellEditingMode(int keyCode)
         openBox(column, text, true);
         return true;
     }
+    const QLocale &locale = d->format.locale();
+    // The decimal sign opens the box too, so that ".5" is 0.5, not 5.
+    if (keyCode > 0 && keyCode <= 0xFFFF && NumericFormat::isDecimalSign(QChar(char16_t(keyCode)), locale)) {
+        openBox(column, locale.decimalPoint(), false);
+        return true;
+    }
     const int mode = column == EditColumn::AnnualRate ? 2 : 1;
     const int k = Functions::FilterNumericKey(keyCode, mode);
-    if (k == 0)
-        return true; // not allowed in the column: swallowed, no edit
+    if (k == 0) {
+        // Not allowed in the column: swallowed, no edit, but not without a sign.
+        QApplication::beep();
+        return true;
+    }
     if (k == '-') {
         if (text.isEmpty()) {
             // An empty lump sum opens with the sign, so that typing "-500" gives -500.
@@ -189,7 +203,10 @@ bool CellEditor::pasteNumber(const QString &clipboardText)
         return false;
     if (!EnterCellEditingMode(32) || !isEditing())
         return false;
-    d->box->setText(*cleaned);
+    // As typed: a number the box cannot hold (too many decimals, out of range) is refused
+    // with the box's note, and the box keeps the cell's value.
+    d->box->selectAll();
+    d->box->insert(*cleaned);
     d->box->end(false);
     return true;
 }
@@ -201,7 +218,19 @@ int CellEditor::visibleRowCount() const
     return std::max(1, v->viewport()->height() / rowHeight);
 }
 
-bool CellEditor::boxKey(int key)
+int CellEditor::columnBeside(int column, bool right) const
+{
+    QTableView *v = view();
+    const int columns = d->model->columnCount();
+    // The fixed "No." column is never current while there is another, as with the arrow keys.
+    const int first = columns > 1 ? 1 : 0;
+    for (int c = right ? column + 1 : column - 1; c >= first && c < columns; c += right ? 1 : -1)
+        if (!v->isColumnHidden(c))
+            return c;
+    return column;
+}
+
+bool CellEditor::boxKey(int key, bool shift)
 {
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
@@ -217,8 +246,14 @@ bool CellEditor::boxKey(int key)
         return true;
     case Qt::Key_Escape:
         d->mintReturnRow = row;
-        d->box->hide(); // the entry is dropped
-        v->setFocus(Qt::OtherFocusReason);
+        dropEntry();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        // As in a spreadsheet: the entry is taken and the cell beside becomes current.
+        d->mintReturnRow = row;
+        d->mintReturnCol = columnBeside(current.column(), key == Qt::Key_Tab && !shift);
+        v->setFocus(Qt::OtherFocusReason); // commits
         return true;
     case Qt::Key_Up:
         if (row <= 1) {
@@ -247,10 +282,22 @@ bool CellEditor::boxKey(int key)
 
 void CellEditor::commitEdit() { commit(); }
 
+void CellEditor::dropEntry()
+{
+    // The grid gets the focus before the box hides: a focused widget that hides passes the
+    // focus on as Tab does, and the grid would take that as a move to the next cell.
+    if (d->box->hasFocus()) {
+        d->dropping = true;
+        view()->setFocus(Qt::OtherFocusReason);
+        d->dropping = false;
+    }
+    d->box->hide();
+}
+
 void CellEditor::commit()
 {
     using Kind = CellEditRules::Entry::Kind;
-    if (d->box->isHidden())
+    if (d->box->isHidden() || d->dropping)
         return;
     d->box->hide();
     const QString t = d->box->text();
@@ -262,7 +309,15 @@ void CellEditor::commit()
         return;
     }
     if (entry.kind != Kind::Unchanged) {
-        const std::optional<double> value = entry.kind == Kind::Value ? std::optional<double>(entry.value) : std::nullopt;
+        std::optional<double> value = entry.kind == Kind::Value ? std::optional<double>(entry.value) : std::nullopt;
+        if (value && *value > 0 && d->column == CellEditRules::EditColumn::LumpSum && d->messages) {
+            // More than the loan owes there: the user may enter what repays it instead (nothing,
+            // when the regular payment already does).
+            const LoanDocument &doc = d->editor->document();
+            const double chosen = LumpSumBalance::confirmAmount(doc, doc.gridLumpSum, doc.gridMain0.row(d->mintEditRow).date,
+                                                                *value, *d->messages);
+            value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
+        }
         d->editor->editCell(d->mintEditRow, d->column, value);
     }
     UpdateCellCoordinates();
@@ -289,6 +344,30 @@ void CellEditor::UpdateCellCoordinates()
     d->grid->setTopRow(rows < top ? rows : std::max(top, 1));
 }
 
+void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
+{
+    QTableView *v = view();
+    ScheduleModel *m = d->model;
+    const Schedule &schedule = d->editor->document().gridMain0;
+    if (!d->alive() || m->rowCount() == 0 || m->columnCount() == 0)
+        return;
+    // The schedule's rows are in date order: the last one dated on or before the change.
+    int lo = 1, hi = schedule.rowCount() - 1;
+    while (lo < hi) {
+        const int mid = (lo + hi + 1) / 2;
+        if (schedule.row(mid).date <= changed.date)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    int column = m->displayColumnOf(CellEditRules::scheduleColumnOf(changed.column));
+    if (column < 0) // the column is hidden: the row at least
+        column = std::max(v->currentIndex().column(), std::min(1, m->columnCount() - 1));
+    const QModelIndex cell = m->index(std::clamp(lo - 1, 0, m->rowCount() - 1), column);
+    v->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+    v->scrollTo(cell);
+}
+
 void CellEditor::GridMain1_Scroll()
 {
     QTableView *v = view();
@@ -299,19 +378,15 @@ void CellEditor::GridMain1_Scroll()
     }
     d->mintReturnTopRow = d->grid->topRow();
     const bool wasEditing = isEditing();
-    d->box->hide();
+    dropEntry();
     if (wasEditing)
         v->setFocus(Qt::OtherFocusReason);
 }
 
 void CellEditor::cancelEdit()
 {
-    if (!isEditing())
-        return;
-    const bool hadFocus = d->box->hasFocus();
-    d->box->hide();
-    if (hadFocus)
-        view()->setFocus(Qt::OtherFocusReason);
+    if (isEditing())
+        dropEntry();
 }
 
 bool CellEditor::eventFilter(QObject *watched, QEvent *event)
@@ -319,8 +394,14 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     if (!d->alive())
         return false;
     if (watched == d->box) {
-        if (event->type() == QEvent::KeyPress)
-            return boxKey(static_cast<QKeyEvent *>(event)->key());
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            // Ctrl+Tab belongs to the window area (the next document), not to the box.
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+                return false;
+            return boxKey(key->key(), key->modifiers() & Qt::ShiftModifier);
+        }
         if (event->type() == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             // A menu or another window taking the focus for a moment does not end the edit.
@@ -328,6 +409,17 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
                 commit();
         }
         return false;
+    }
+    // A cursor key the box leaves (Page Down, Ctrl+End) goes on to the grid, which would move
+    // its current cell from under the box.
+    if (watched == view() && event->type() == QEvent::KeyPress && isEditing()) {
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
+        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+            return true;
+        default:
+            return false;
+        }
     }
     if (watched == view() && event->type() == QEvent::KeyPress && !isEditing()) {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -340,8 +432,12 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Enter: code = 13; break;
         case Qt::Key_Space: code = 32; break;
         default:
-            if (key->text().size() == 1 && key->text().at(0).isPrint())
+            if (NumericInput::isKeypadDecimalKey(*key)) {
+                const QString point = d->format.locale().decimalPoint();
+                code = point.size() == 1 ? point.front().unicode() : 0;
+            } else if (key->text().size() == 1 && key->text().at(0).isPrint()) {
                 code = key->text().at(0).unicode();
+            }
         }
         return code != 0 && EnterCellEditingMode(code);
     }

@@ -1,16 +1,16 @@
 #pragma once
 // In-cell editing of the detailed grid: the edit box txtCell laid exactly over the current cell
-// when a key is typed or the cell double-clicked, its keys (Enter, Escape, Up, Down), and the
-// commit when it loses the focus. What an entry means (which cells take one, how the box reads,
+// when a key is typed or the cell double-clicked, its keys (Enter, Escape, Up, Down, Tab and
+// Shift+Tab), and the commit when it loses the focus. What an entry means (which cells take one, how the box reads,
 // which record it writes) is CellEditRules'; the change itself goes through the document's
 // DocumentEditor, so it is recomputed and can be undone.
 #include "celleditrules.h"
+#include "documenteditor.h"
 
 #include <QObject>
 #include <QString>
 
 class DisplayFormat;
-class DocumentEditor;
 class MessageSink;
 class QLineEdit;
 class QTableView;
@@ -50,6 +50,9 @@ public:
     // Takes an open entry as if the box were left: before the document is saved, exported or
     // closed, so what the user typed is in it.
     void commitEdit();
+    // Makes the cell of an undone or redone change current and selected, scrolled into view: the
+    // row of its date (the row before it once a lump sum's own row is gone), in its column.
+    void showChangedCell(const DocumentEditor::ChangedCell &changed);
 
 signals:
     // The status bar text for the current cell.
@@ -64,7 +67,11 @@ private:
     QString currentCellText() const;
     int visibleRowCount() const;
     void openBox(CellEditRules::EditColumn column, const QString &text, bool selectAll);
-    bool boxKey(int key);
+    bool boxKey(int key, bool shift);
+    // The next shown column right or left of a display column, or the column itself at the edge.
+    int columnBeside(int column, bool right) const;
+    // Closes the box without its entry; the grid keeps its current cell and gets the focus.
+    void dropEntry();
     void commit();
 
     struct Private;

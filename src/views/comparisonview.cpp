@@ -1,5 +1,6 @@
 #include "comparisonview.h"
 
+#include "chartdescription.h"
 #include "datedchart.h"
 #include "displayformat.h"
 #include "functions.h"
@@ -29,6 +30,9 @@ ComparisonView::ComparisonView(QWidget *parent) : QWidget(parent), m_table(new Q
     m_chart->setMinimumWidth(420);
     setObjectName(QStringLiteral("Comparison"));
     m_table->setFont(ScheduleGrid::gridFont());
+    m_table->setAccessibleName(tr("Comparison"));
+    m_table->setTabKeyNavigation(false); // Tab goes on to the chart
+    m_chart->setAccessibleName(ChartDescription::comparisonName());
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -77,6 +81,7 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
     chart()->chart()->removeAllSeries();
     QDate first, last;
     double maxValue = 0;
+    std::vector<ChartDescription::Line> described;
     for (int k = 0; k < int(loans.size()); ++k) {
         QList<QPointF> points;
         // A few hundred points draw a smooth line; a 90000-period schedule needs no more.
@@ -97,6 +102,10 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
                 last = d;
         }
         m_chart->addLine(loans[size_t(k)].caption, lineColour(k))->replace(points);
+        if (!curve.empty())
+            described.push_back({loans[size_t(k)].caption, curve.front().first, curve.front().second,
+                                 curve.back().first, curve.back().second});
     }
     m_chart->setExtent(first, last, maxValue, format.locale());
+    m_chart->setAccessibleDescription(ChartDescription::comparison(described, format));
 }

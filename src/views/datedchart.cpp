@@ -1,11 +1,14 @@
 #include "datedchart.h"
 
+#include "accessiblechart.h"
 #include "schedulegrid.h"
 
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +52,13 @@ DatedChart::DatedChart(QWidget *parent) : QChartView(parent), m_time(new QCatego
     c->legend()->setFont(font);
 
     // No mouse interaction: a click, the right button too, goes to the frame underneath.
-    setEnabled(false);
     setInteractive(false);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Tab reaches the chart, so that a screen reader reads its name and description; the menu
+    // key goes on to the view underneath.
+    setFocusPolicy(Qt::TabFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    AccessibleChart::install();
 }
 
 QLineSeries *DatedChart::addLine(const QString &name, const QColor &colour)
@@ -154,6 +161,30 @@ void DatedChart::updateAxes()
             m_time->append(QString::number(year), msecsOf(QDate(year, 1, 1)));
         m_time->setRange(from, to);
     }
+}
+
+void DatedChart::paintEvent(QPaintEvent *event)
+{
+    QChartView::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = viewport()->rect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+void DatedChart::focusInEvent(QFocusEvent *event)
+{
+    QChartView::focusInEvent(event);
+    viewport()->update();
+}
+
+void DatedChart::focusOutEvent(QFocusEvent *event)
+{
+    QChartView::focusOutEvent(event);
+    viewport()->update();
 }
 
 void DatedChart::resizeEvent(QResizeEvent *event)

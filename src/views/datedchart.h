@@ -2,7 +2,8 @@
 // The look shared by the program's charts of amounts over time (the summary view's chart, the
 // comparison of loans): line series over a year axis and a value axis labelled in the display
 // locale's currency, the grid font, a legend below, and no mouse interaction: a click, the
-// right button too, falls through to the view underneath.
+// right button too, falls through to the view underneath. Tab reaches it (with a focus frame),
+// and a screen reader reads it as a chart with the name and description its owner sets.
 #include <QChartView>
 #include <QDate>
 
@@ -51,6 +52,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     // Ranges and tick counts for the present size of the chart.

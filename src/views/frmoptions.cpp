@@ -48,20 +48,34 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     m_list2 = new QListWidget(fraColumns);
     m_list1->setObjectName(QStringLiteral("List1"));
     m_list2->setObjectName(QStringLiteral("List2"));
+    // A list reads its own name, not its label's.
+    m_list1->setAccessibleName(tr("Visible Columns"));
+    m_list2->setAccessibleName(tr("Hidden Columns"));
     for (QListWidget *list : {m_list1, m_list2})
         list->setMinimumSize(150, 200);
     QPushButton *cmdHide = button(QStringLiteral(">"), "cmdHide", fraColumns);
     QPushButton *cmdShow = button(QStringLiteral("<"), "cmdShow", fraColumns);
-    QPushButton *cmdUp = button(QStringLiteral("Up"), "cmdUp", fraColumns);
-    QPushButton *cmdDown = button(QStringLiteral("Down"), "cmdDown", fraColumns);
+    QPushButton *cmdUp = button(QStringLiteral("&Up"), "cmdUp", fraColumns);
+    QPushButton *cmdDown = button(QStringLiteral("&Down"), "cmdDown", fraColumns);
+    // The arrows say in words what they do, and take the key of their direction.
+    cmdHide->setAccessibleName(tr("Hide Column"));
+    cmdShow->setAccessibleName(tr("Show Column"));
+    cmdHide->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    cmdShow->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    cmdHide->setToolTip(tr("Hide Column (%1)").arg(cmdHide->shortcut().toString(QKeySequence::NativeText)));
+    cmdShow->setToolTip(tr("Show Column (%1)").arg(cmdShow->shortcut().toString(QKeySequence::NativeText)));
     auto *moves = new QVBoxLayout;
     moves->addStretch();
     for (QPushButton *b : {cmdHide, cmdShow, cmdUp, cmdDown})
         moves->addWidget(b);
     moves->addStretch();
     auto *columnsLayout = new QGridLayout(fraColumns);
-    columnsLayout->addWidget(new QLabel(QStringLiteral("Visible Columns:"), fraColumns), 0, 0);
-    columnsLayout->addWidget(new QLabel(QStringLiteral("Hidden Columns:"), fraColumns), 0, 2);
+    auto *visibleLabel = new QLabel(QStringLiteral("&Visible Columns:"), fraColumns);
+    auto *hiddenLabel = new QLabel(QStringLiteral("&Hidden Columns:"), fraColumns);
+    visibleLabel->setBuddy(m_list1);
+    hiddenLabel->setBuddy(m_list2);
+    columnsLayout->addWidget(visibleLabel, 0, 0);
+    columnsLayout->addWidget(hiddenLabel, 0, 2);
     columnsLayout->addWidget(m_list1, 1, 0);
     columnsLayout->addLayout(moves, 1, 1);
     columnsLayout->addWidget(m_list2, 1, 2);
@@ -83,15 +97,18 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     m_txtInterval = new NumericEdit(whole, display, fraGrid);
     m_txtInterval->setObjectName(QStringLiteral("txtInterval"));
     m_txtInterval->setFixedWidth(90);
-    QPushButton *cmdColor = button(QStringLiteral("Color"), "cmdColor", fraGrid);
+    QPushButton *cmdColor = button(QStringLiteral("&Color"), "cmdColor", fraGrid);
     cmdColor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_txtColor = new QLineEdit(fraGrid);
     m_txtColor->setObjectName(QStringLiteral("txtColor"));
     m_txtColor->setReadOnly(true);
     m_txtColor->setFocusPolicy(Qt::NoFocus);
     m_txtColor->setFixedWidth(60);
+    m_txtColor->setAccessibleName(tr("Shading Color"));
+    auto *intervalLabel = new QLabel(QStringLiteral("&Row Interval:"), fraGrid);
+    intervalLabel->setBuddy(m_txtInterval);
     auto *gridLayout = new QHBoxLayout(fraGrid);
-    gridLayout->addWidget(new QLabel(QStringLiteral("Row Interval:"), fraGrid));
+    gridLayout->addWidget(intervalLabel);
     gridLayout->addWidget(m_txtInterval);
     gridLayout->addSpacing(12);
     gridLayout->addWidget(cmdColor);
@@ -99,7 +116,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     gridLayout->addStretch(1);
     connect(cmdColor, &QPushButton::clicked, this, &frmOptions::chooseColour);
 
-    m_chkScrollTrack = new QCheckBox(QStringLiteral("Scroll Track:"), fraFormatting);
+    m_chkScrollTrack = new QCheckBox(QStringLiteral("&Scroll Track:"), fraFormatting);
     m_chkScrollTrack->setObjectName(QStringLiteral("chkScrollTrack"));
     m_chkScrollTrack->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
 
@@ -113,7 +130,9 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     auto *sampleLayout = new QVBoxLayout(fraSample);
     sampleLayout->addWidget(m_txtDateFormatSample);
     auto *dateLayout = new QHBoxLayout;
-    dateLayout->addWidget(new QLabel(QStringLiteral("Date Format:"), fraFormatting));
+    auto *dateLabel = new QLabel(QStringLiteral("&Date Format:"), fraFormatting);
+    dateLabel->setBuddy(m_cboDateFormat);
+    dateLayout->addWidget(dateLabel);
     dateLayout->addWidget(m_cboDateFormat, 1);
 
     auto *formattingLayout = new QVBoxLayout(fraFormatting);

@@ -50,7 +50,7 @@ QString selectionText(const DocumentGrid &grid)
     QString text;
     for (int r = top; r <= bottom; ++r) {
         if (r > top)
-            text += QLatin1Char('\r');
+            text += QLatin1Char('\n'); // a line feed, as spreadsheets and editors here read rows
         for (int c = left; c <= right; ++c) {
             if (c > left)
                 text += QLatin1Char('\t');

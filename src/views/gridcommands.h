@@ -9,7 +9,7 @@ class DocumentGrid;
 
 namespace GridCommands {
 
-// The selected range as text: the cells of a row separated by a tab, rows by a carriage return,
+// The selected range as text: the cells of a row separated by a tab, rows by a line feed,
 // nothing after the last row; the displayed texts. A single cell gives just its text; without a
 // selection, the current cell's text.
 QString selectionText(const DocumentGrid &grid);

@@ -51,7 +51,6 @@ int OptionsEditor::hideColumn(int visiblePlace)
 {
     if (!validPlace(visiblePlace, m_visible))
         return -1;
-    m_markedChanged = true;
     if (m_visible.size() <= 1)
         return visiblePlace; // the last visible column stays
     m_hidden.push_back(m_visible[size_t(visiblePlace)]);
@@ -63,7 +62,6 @@ int OptionsEditor::showColumn(int hiddenPlace)
 {
     if (!validPlace(hiddenPlace, m_hidden))
         return -1;
-    m_markedChanged = true;
     m_visible.push_back(m_hidden[size_t(hiddenPlace)]);
     m_hidden.erase(m_hidden.begin() + hiddenPlace);
     return selectionAfterRemoval(hiddenPlace, int(m_hidden.size()));
@@ -73,7 +71,6 @@ int OptionsEditor::moveUp(int visiblePlace)
 {
     if (!validPlace(visiblePlace, m_visible))
         return -1;
-    m_markedChanged = true;
     if (visiblePlace == 0)
         return 0;
     std::swap(m_visible[size_t(visiblePlace)], m_visible[size_t(visiblePlace - 1)]);
@@ -84,7 +81,6 @@ int OptionsEditor::moveDown(int visiblePlace)
 {
     if (!validPlace(visiblePlace, m_visible))
         return -1;
-    m_markedChanged = true;
     if (size_t(visiblePlace) + 1 >= m_visible.size())
         return visiblePlace;
     std::swap(m_visible[size_t(visiblePlace)], m_visible[size_t(visiblePlace + 1)]);

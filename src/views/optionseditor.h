@@ -43,13 +43,12 @@ public:
     QStringList hiddenTitles() const;
 
     // The moves of the four buttons (and the double-clicks). Each takes the selected place of its
-    // list (-1 none) and returns the selection that follows (-1 none). Every move with a
-    // selection marks the document changed, also one that moved nothing.
+    // list (-1 none) and returns the selection that follows (-1 none). Nothing reaches the
+    // document before OK applies the lists.
     int hideColumn(int visiblePlace); // ">": not the last visible column
     int showColumn(int hiddenPlace);  // "<": becomes the last visible column
     int moveUp(int visiblePlace);
     int moveDown(int visiblePlace);
-    bool documentMarkedChanged() const { return m_markedChanged; }
 
     // Display positions of the 13 columns as the lists give them: "No." 0, the visible columns
     // 1, 2 ... in list order, the hidden ones -1.
@@ -68,5 +67,4 @@ private:
     std::array<QString, ColumnProperties::kColumns> m_titles;
     std::vector<int> m_visible, m_hidden;
     DisplayOptions m_settings;
-    bool m_markedChanged = false;
 };

@@ -3,6 +3,7 @@
 #include "appstate.h"
 #include "columnproperties.h"
 #include "frozencolumntableview.h"
+#include "gridfont.h"
 #include "loandocument.h"
 #include "progress.h"
 #include "scheduleheaderview.h"
@@ -10,11 +11,14 @@
 #include "scheduletextmeasurer.h"
 
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 constexpr int kHeaderHeightTwips = 450;
@@ -32,6 +36,10 @@ struct ScheduleGrid::Private
     // The twips each display column was last given, so that a width the user did not touch goes
     // back to the record exactly and not through a rounding to pixels.
     std::vector<int> widthTwips;
+    // The "Date" column shown wider than its layout keeps, because the date format needs more
+    // room: the width the layout keeps (-1 when the column shows at that width). Only the
+    // display is widened; the document keeps its width until the user sizes the column.
+    int dateKeptTwips = -1;
     // Built on first use and kept while the font, resolution and locale stay the same.
     std::optional<ScheduleTextMeasurer> measurer;
     QString measurerKey;
@@ -71,6 +79,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
     d->model = new ScheduleModel(doc, state, this);
     d->view = new FrozenColumnTableView(this);
     d->view->setObjectName(QStringLiteral("gridMain1"));
+    d->view->setAccessibleName(tr("Schedule"));
     d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
     d->view->setFont(gridFont());
     d->view->frozenView()->setFont(gridFont());
@@ -93,18 +102,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) 
 
 ScheduleGrid::~ScheduleGrid() { delete d; }
 
-QFont ScheduleGrid::gridFont()
-{
-    // The stored widths were made for the original 8-point sans serif; Liberation Sans (Arial's
-    // metrics) shows at those widths what they showed, where DejaVu Sans is about 15 % wider and
-    // cut every "10/30/2026" in a 1000-twip "Date" column.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                      QStringLiteral("DejaVu Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
+QFont ScheduleGrid::gridFont() { return GridFont::font(); }
 
 void ScheduleGrid::SetGridMain1(const QString &Action)
 {
@@ -140,11 +138,34 @@ void ScheduleGrid::StoreToArray()
     }
 }
 
+void ScheduleGrid::fitDateColumnToFormat(int keptTwips)
+{
+    d->dateKeptTwips = -1;
+    const int p = d->model->displayColumnOf(1);
+    if (p < 0)
+        return;
+    keptTwips = std::clamp(keptTwips, kMinimumColumnTwips, 32767);
+    const int lastRow = d->model->rowCount();
+    const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, 1, 1, lastRow) : 0;
+    // The room the cell leaves its text: the grid line and the item's margin on each side.
+    const int margin = d->view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->view) + 1;
+    const bool fits = widest <= d->toPixelsX(keptTwips) - 1 - 2 * margin;
+    // Too narrow: as wide as AutoFit would make it.
+    d->setDisplayColumnWidth(p, fits ? keptTwips : std::max(d->toTwipsX(widest) + kAutoSizeMarginTwips, keptTwips));
+    if (!fits)
+        d->dateKeptTwips = keptTwips;
+}
+
 void ScheduleGrid::ReadFromArray()
 {
     const QModelIndex current = d->view->currentIndex();
     const int vScroll = d->view->verticalScrollBar()->value();
     const int hScroll = d->view->horizontalScrollBar()->value();
+    // The model is reset; the cells selected (the columns an alignment was given to) stay so.
+    struct Range { int top, left, bottom, right; };
+    std::vector<Range> selected;
+    for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
+        selected.push_back({r.top(), r.left(), r.bottom(), r.right()});
 
     d->model->readFromArray();
 
@@ -154,6 +175,7 @@ void ScheduleGrid::ReadFromArray()
         const int i = d->model->scheduleColumnAt(p);
         d->setDisplayColumnWidth(p, i < 0 ? 0 : cp.Width[size_t(i)]);
     }
+    fitDateColumnToFormat(cp.Width[1]);
     // A recomputation leaves the user where they were.
     if (current.isValid()) {
         const QModelIndex again = d->model->index(std::min(current.row(), d->model->rowCount() - 1),
@@ -161,6 +183,14 @@ void ScheduleGrid::ReadFromArray()
         if (again.isValid())
             d->view->selectionModel()->setCurrentIndex(again, QItemSelectionModel::NoUpdate);
     }
+    const int rows = d->model->rowCount(), columns = d->model->columnCount();
+    QItemSelection again;
+    for (const Range &r : selected)
+        if (r.top < rows && r.left < columns)
+            again.select(d->model->index(r.top, r.left),
+                         d->model->index(std::min(r.bottom, rows - 1), std::min(r.right, columns - 1)));
+    if (!again.isEmpty())
+        d->view->selectionModel()->select(again, QItemSelectionModel::Select);
     d->view->verticalScrollBar()->setValue(vScroll);
     d->view->horizontalScrollBar()->setValue(hScroll);
 }
@@ -172,6 +202,9 @@ void ScheduleGrid::SetGridMain1DateColumn()
     if (d->columns().Position[1] == -1)
         return;
     d->model->dateFormatChanged();
+    const int p = d->model->displayColumnOf(1);
+    if (p >= 0)
+        fitDateColumnToFormat(columnWidthTwips(p));
 }
 
 void ScheduleGrid::PaintCells(ProgressSink *progress)
@@ -220,6 +253,8 @@ void ScheduleGrid::AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth)
         default: widestPixels = measurer.width(d->model->title(p)); break;
         }
         const int widest = d->toTwipsX(widestPixels);
+        if (Column == 1)
+            d->dateKeptTwips = -1; // sized on purpose: this width is the layout's
         d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
     }
     d->state.documentSlots.state(d->doc.slot).blnChanged = -1;
@@ -266,8 +301,12 @@ int ScheduleGrid::columnWidthTwips(int displayColumn) const
         return 0;
     const int pixels = d->view->columnWidth(displayColumn);
     const int given = size_t(displayColumn) < d->widthTwips.size() ? d->widthTwips[size_t(displayColumn)] : -1;
-    if (given >= 0 && d->toPixelsX(given) == pixels)
+    if (given >= 0 && d->toPixelsX(given) == pixels) {
+        // The "Date" column still at the width its format needed: the layout's width stands.
+        if (d->dateKeptTwips >= 0 && d->model->scheduleColumnAt(displayColumn) == 1)
+            return d->dateKeptTwips;
         return given;
+    }
     return std::clamp(d->toTwipsX(pixels), kMinimumColumnTwips, 32767);
 }
 

@@ -21,6 +21,8 @@ public:
     // "Init", "StoreToArray" or "ReadFromArray"; any other text does nothing.
     void SetGridMain1(const QString &Action);
     qint16 GetNumberOfVisibleColumns() const;
+    // The dates in the current date format, the "Date" column widened for display when the
+    // format needs more room than the layout gives it (never marking the document changed).
     void SetGridMain1DateColumn();
     void PaintCells(ProgressSink *progress);
     void PaintGridInterval(int intRowCount, ProgressSink *progress);
@@ -42,18 +44,22 @@ public:
     // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set
     // it; it reaches the record with the next StoreToArray.
     void setColumnAlignment(int displayColumn, qint16 code) override;
-    // Width of a display column in twips, as StoreToArray would store it.
+    // Width of a display column in twips, as StoreToArray would store it (the layout's width of a
+    // "Date" column shown wider for its date format).
     int columnWidthTwips(int displayColumn) const override;
     // Schedule row shown at the top of the grid (1 when not scrolled, 0 when empty), and
     // scrolling so that a row comes to the top (the last row when there are fewer).
     int topRow() const;
     void setTopRow(int scheduleRow);
 
-    // The grid's font: 8-point Liberation Sans, metric-compatible with the font the stored widths
-    // were made for (another sans serif where it is missing).
+    // The grid's font: 8-point Liberation Sans, unkerned, the same as on its printed pages
+    // (GridFont).
     static QFont gridFont();
 
 private:
+    // Shows the "Date" column at `keptTwips`, the width the layout keeps, or wider when its
+    // widest date needs more; the layout keeps `keptTwips` until the user sizes the column.
+    void fitDateColumnToFormat(int keptTwips);
     void Init();
     void StoreToArray();
     void ReadFromArray();

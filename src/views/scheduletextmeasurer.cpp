@@ -5,6 +5,8 @@
 #include "schedule.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QPaintDevice>
 #include <QSet>
 
 #include <cmath>
@@ -76,12 +78,25 @@ bool isDigitNeutral(const QFont &font, QPaintDevice *device, const QLocale &loca
     return true;
 }
 
+// The check measures a few thousand texts; every grid asks it of the same font, so each answer
+// is kept for the length of the run.
+bool isDigitNeutralCached(const QFont &font, QPaintDevice *device, const QLocale &locale)
+{
+    static QHash<QString, bool> known;
+    const int dpi = device ? device->logicalDpiX() : 0;
+    const QString key = font.key() + QLatin1Char('|') + QString::number(dpi) + QLatin1Char('|') + locale.name();
+    const auto it = known.constFind(key);
+    if (it != known.constEnd())
+        return *it;
+    return *known.insert(key, isDigitNeutral(font, device, locale));
+}
+
 } // namespace
 
 ScheduleTextMeasurer::ScheduleTextMeasurer(const QFont &font, const DisplayFormat &format, QPaintDevice *device)
     : m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font))
     , m_format(format)
-    , m_digitNeutral(isDigitNeutral(font, device, format.locale()))
+    , m_digitNeutral(isDigitNeutralCached(font, device, format.locale()))
 {
 }
 
@@ -186,13 +201,14 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
         const QDate d = Functions::ToQDate(row.date);
         if (!d.isValid())
             continue; // shown as an empty text
-        const int y = d.year();
-        const int yearDigits = y >= 1 && y <= 99999 ? int(std::to_string(y).size()) : 0;
+        int y = 0, month = 0, day = 0;
+        d.getDate(&y, &month, &day); // one calendar conversion for the three
+        const int yearDigits = y < 1 || y > 99999 ? 0 : y < 10 ? 1 : y < 100 ? 2 : y < 1000 ? 3 : y < 10000 ? 4 : 5;
         if (yearDigits == 0) {
             widest = std::max(widest, width(m_format.FormatDate(row.date)));
             continue;
         }
-        const size_t key = size_t((((d.month() - 1) * 31 + (d.day() - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
+        const size_t key = size_t((((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
         if (seen[key])
             continue;
         seen[key] = true;

@@ -1,5 +1,6 @@
 #include "summarychart.h"
 
+#include "chartdescription.h"
 #include "displayformat.h"
 #include "functions.h"
 
@@ -17,6 +18,7 @@ SummaryChart::SummaryChart(QWidget *parent)
       m_interest(addLine(QStringLiteral("Interest Paid "), kInterestColour))
 {
     setObjectName(QStringLiteral("MSChart1"));
+    setAccessibleName(ChartDescription::summaryName());
 }
 
 void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format)
@@ -41,4 +43,5 @@ void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points,
     m_principal->replace(principal);
     m_interest->replace(interest);
     setExtent(first, last, maxValue, format.locale());
+    setAccessibleDescription(ChartDescription::summary(points));
 }

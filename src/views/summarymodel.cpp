@@ -26,6 +26,19 @@ QVariant SummaryModel::data(const QModelIndex &index, int role) const
     return {};
 }
 
+QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section >= 0 && section < rowCount() ? QVariant(text(section, 0)) : QVariant();
+    switch (section) {
+    case 0: return tr("Item");
+    case 1: return tr("Value");
+    }
+    return {};
+}
+
 void SummaryModel::populate(std::vector<std::pair<QString, QString>> rows)
 {
     beginResetModel();

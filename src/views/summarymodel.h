@@ -20,6 +20,9 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // The headers a screen reader reads (the grid shows none): "Item" and "Value" over the
+    // columns, each row's label beside its value.
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     // PopulateGridSummary: the rows (label, value) and the two columns' own alignments.
     void populate(std::vector<std::pair<QString, QString>> rows);

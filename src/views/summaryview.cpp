@@ -27,6 +27,9 @@ SummaryView::SummaryView(QWidget *parent)
     m_scroll->setObjectName(QStringLiteral("ScrollCon1"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
+    // Tab goes to the grid and the chart, which the area scrolls into sight; the area itself
+    // takes no focus and says nothing.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     m_container->setObjectName(QStringLiteral("fraContainer"));
     m_container->setAutoFillBackground(true);
     m_container->setBackgroundRole(QPalette::Base);
@@ -34,6 +37,8 @@ SummaryView::SummaryView(QWidget *parent)
 
     m_grid = new QTableView(m_container);
     m_grid->setObjectName(QStringLiteral("gridSummary"));
+    m_grid->setAccessibleName(tr("Summary"));
+    m_grid->setTabKeyNavigation(false); // Tab goes on to the chart; the arrow keys move in the grid
     m_grid->setFont(ScheduleGrid::gridFont());
     m_grid->setModel(m_model);
     m_grid->horizontalHeader()->hide();

@@ -1,4 +1,5 @@
 #include "numericedit.h"
+#include "numericinput.h"
 #include "numericvalidator.h"
 
 #include <QFocusEvent>
@@ -10,6 +11,7 @@ NumericEdit::NumericEdit(const NumericFormat &format, const DisplayFormat &displ
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_validator = new NumericValidator(m_format, m_display.locale(), this);
+    NumericInput::attach(this);
     connect(this, &QLineEdit::textEdited, this, &NumericEdit::onTextEdited);
 }
 

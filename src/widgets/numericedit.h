@@ -2,7 +2,9 @@
 // An edit box for one number: money, percent, decimal or whole number with fixed decimals and a
 // range. It may be empty, which is not zero; it refuses keystrokes that would leave its range,
 // shows the formatted value while it has no focus and the plain number while it is edited, and
-// reports only the user's edits (valueEdited), never values set by the program.
+// reports only the user's edits (valueEdited), never values set by the program. Typing follows
+// the locale (NumericInput): its decimal sign, also from the numeric keypad; a refused key
+// beeps and says why.
 #include "displayformat.h"
 #include "numericformat.h"
 

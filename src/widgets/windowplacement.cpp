@@ -69,6 +69,12 @@ QRect restoreOnScreens(const QRect &stored, const QList<QRect> &availableAreas, 
     return QRect(fitted.topLeft(), fitted.size().shrunkBy(frame));
 }
 
+QRect firstPlacement(const QRect &available, const QMargins &frame)
+{
+    const QRect outer = centredIn(QSize(available.width() * 9 / 10, available.height() * 9 / 10), available);
+    return QRect(outer.topLeft(), outer.size().shrunkBy(frame));
+}
+
 QMargins frameMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry(), client = window->geometry();

@@ -31,6 +31,11 @@ QRect availableArea(const QWidget *widget);
 QRect restoreOnScreens(const QRect &stored, const QList<QRect> &availableAreas, const QMargins &frame,
                        const QPoint &fallbackTopLeft, const QSize &fallbackSize);
 
+// Where a main window opens when no placement is stored: its frame over most (nine tenths in
+// each direction) of `available`, centred. The result is in the terms of QWidget::move and
+// resize, as restoreOnScreens gives it.
+QRect firstPlacement(const QRect &available, const QMargins &frame);
+
 // The frame a window has, or, before the window manager has framed it, the one it will get:
 // a title bar of the style's height and thin borders.
 QMargins frameMargins(const QWidget *window);

@@ -1,14 +1,16 @@
 #include "frmloandata.h"
 
+#include "dateedit.h"
 #include "functions.h"
 #include "loandocument.h"
 #include "numericedit.h"
+#include "radiotabstop.h"
 #include "storableplaintextedit.h"
 #include "storabletextfilter.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
@@ -101,6 +103,9 @@ void setItems(QComboBox *combo, const QStringList &items)
     }
 }
 
+// The name a step's panel reads when the focus enters it, as the caption says it.
+QString stepName(int step) { return frmLoanData::tr("Step %1 of 4").arg(step); }
+
 QLabel *readOnlyText(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -162,9 +167,9 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     layout->addWidget(line);
     layout->addLayout(buttons);
 
-    // The picker shows the display date format; QDateEdit takes the same pattern letters.
-    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
+    // The date box shows and reads the display date format, with the locale's month names.
     dtpFirstPaymentDue->setLocale(doc.format().locale());
+    dtpFirstPaymentDue->setDisplayFormat(doc.format().dateFormat());
 
     if (gblnEditProperties)
         m_model.openProperties(doc);
@@ -204,10 +209,10 @@ NumericEdit *frmLoanData::createNumeric(Field field, const char *name, const QSt
 
 QLineEdit *frmLoanData::createDisplay(const char *name)
 {
+    // A result: read-only, and reached by Tab so that it can be read.
     auto *edit = new QLineEdit;
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::NoFocus);
     return edit;
 }
 
@@ -223,6 +228,8 @@ QToolButton *frmLoanData::createArrow(Calc field, const char *name, const QStrin
     b->setFocusPolicy(Qt::StrongFocus);
     const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(Qt::Key_1 + int(field))));
     b->setShortcut(key);
+    // Checked when its field is the calculated one, so that the state is heard as well as seen.
+    b->setCheckable(true);
     b->setAccessibleName(toolTip);
     b->setAccessibleDescription(key.toString(QKeySequence::NativeText));
     m_arrows[size_t(field)] = b;
@@ -233,8 +240,9 @@ QWidget *frmLoanData::createStep1()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep1"));
-    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are calculated on a\n"
-                                            "semi-annual base while in the U.S., interests are\n"
+    page->setAccessibleName(stepName(1));
+    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are compounded\n"
+                                            "semi-annually, while in the U.S. interest is\n"
                                             "compounded each month."));
     tip->setObjectName(QStringLiteral("lblTip"));
 
@@ -267,6 +275,7 @@ QWidget *frmLoanData::createStep2()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep2"));
+    page->setAccessibleName(stepName(2));
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setToolTip(QStringLiteral("Title"));
@@ -284,6 +293,9 @@ QWidget *frmLoanData::createStep2()
     down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", QStringLiteral("Down Payment in Percent")));
     down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
+    // One label for two boxes: each box reads which of the two it is.
+    m_numeric[size_t(Field::DownPercent)]->setAccessibleName(tr("Down Payment in Percent"));
+    m_numeric[size_t(Field::DownDollars)]->setAccessibleName(tr("Down Payment in Dollar Amount"));
 
     auto *form = new QFormLayout(page);
     form->setContentsMargins(0, 0, 0, 0);
@@ -305,6 +317,7 @@ QWidget *frmLoanData::createStep3()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep3"));
+    page->setAccessibleName(stepName(3));
     auto *grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
@@ -317,6 +330,12 @@ QWidget *frmLoanData::createStep3()
     cboAmortUnit = new QComboBox;
     cboAmortUnit->setObjectName(QStringLiteral("cboAmortUnit"));
     cboAmortUnit->addItems(LoanWizardModel::amortUnitItems());
+    // The unit list stands beside the amortization box under the box's label. A list box reads
+    // its current item as its name and takes its name from a label that names it: a label of its
+    // own, never shown, says what it is.
+    auto *unitName = new QLabel(tr("Amortization Unit"), page);
+    unitName->setBuddy(cboAmortUnit);
+    unitName->hide();
     auto *amortization = new QHBoxLayout;
     amortization->setSpacing(6);
     amortization->addWidget(createNumeric(Field::Amortization, "txtAmortization"), 1);
@@ -367,15 +386,15 @@ QWidget *frmLoanData::createStep4()
 {
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep4"));
+    page->setAccessibleName(stepName(4));
     auto *instructions = readOnlyText(QStringLiteral("1. Enter the Date of the First Payment due.\n"
                                                      "\n"
                                                      "2. Change the Number of Periods to match the length of\n"
                                                      "your term."));
     instructions->setObjectName(QStringLiteral("lblInstructions"));
 
-    dtpFirstPaymentDue = new QDateEdit;
+    dtpFirstPaymentDue = new DateEdit;
     dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
-    dtpFirstPaymentDue->setCalendarPopup(true);
     dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()), Functions::ToQDate(Functions::MaxDate()));
 
     auto *term = new QGroupBox(QStringLiteral("Term:"));
@@ -388,6 +407,9 @@ QWidget *frmLoanData::createStep4()
     m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");
     form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
     form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
+    // The term length twice, in years and in months: each reads which.
+    m_display[size_t(Field::NumberOfYears)]->setAccessibleName(tr("Term Length in Years"));
+    m_display[size_t(Field::NumberOfMonths)]->setAccessibleName(tr("Term Length in Months"));
     form->addRow(QStringLiteral("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
 
     auto *layout = new QVBoxLayout(page);
@@ -425,8 +447,10 @@ void frmLoanData::connectHandlers()
         text.replace(QLatin1Char('\n'), QLatin1String("\r\n")); // the document keeps CR LF
         m_model.editComments(text);
     });
-    connect(dtpFirstPaymentDue, &QDateEdit::dateChanged, this,
-            after([this](QDate d) { m_model.editFirstPaymentDue(Functions::FromQDate(d)); }));
+    // While the box holds no whole date, the wizard has none: Finish waits for one.
+    connect(dtpFirstPaymentDue, &DateEdit::dateChanged, this, after([this](QDate d) {
+        m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d)) : std::nullopt);
+    }));
 
     using Edit = void (LoanWizardModel::*)(OptionalDouble);
     const std::pair<Field, Edit> edits[] = {
@@ -464,14 +488,27 @@ QColor frmLoanData::colourOf(LoanWizardModel::Colour colour) const
 void frmLoanData::showModel()
 {
     const LoanWizardModel &m = m_model;
-    setWindowTitle(m.caption());
-    m_steps->setCurrentIndex(m.step() - 1);
+    if (windowTitle() != m.caption()) {
+        // The caption names the step; a screen reader hears that it changed before the focus
+        // moves into the new step's panel, which reads "Step 2 of 4".
+        setWindowTitle(m.caption());
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
+    if (m_steps->currentIndex() != m.step() - 1) {
+        // The new step's field is its panel's focus before the panel shows, so that the focus
+        // goes straight to it (without it, the focus stops on Back on its way, and a reader
+        // says "Back" first).
+        stepFocusWidget()->setFocus();
+        m_steps->setCurrentIndex(m.step() - 1);
+    }
     cmdBack->setEnabled(m.backEnabled());
     cmdNext->setText(m.nextCaption());
     cmdNext->setEnabled(m.nextEnabled());
 
     OptionPersonalLoan->setChecked(m.values().mintLoanType == LoanCode::Personal);
     OptionMortgageLoan->setChecked(m.values().mintLoanType == LoanCode::Mortgage);
+    RadioTabStop::onChecked({OptionPersonalLoan, OptionMortgageLoan});
     setItems(cboCompounding, m.compoundingItems());
     cboCompounding->setCurrentIndex(m.compoundingIndex());
 
@@ -494,29 +531,35 @@ void frmLoanData::showModel()
     setItems(cboPeriodsPerYear, m.periodsPerYearItems());
     cboPeriodsPerYear->setCurrentIndex(m.periodsPerYearIndex());
     cboPeriodsPerYear->setEnabled(m.periodsPerYearEnabled());
-    for (int i = 0; i < 4; ++i)
-        m_arrows[size_t(i)]->setIcon(arrowIcon(m.values().mintCalculatedField == Calc(i)));
+    for (int i = 0; i < 4; ++i) {
+        const bool calculated = m.values().mintCalculatedField == Calc(i);
+        m_arrows[size_t(i)]->setIcon(arrowIcon(calculated));
+        m_arrows[size_t(i)]->setChecked(calculated);
+    }
     if (const auto first = m.values().mvarFirstPaymentDue) {
         const QSignalBlocker block(dtpFirstPaymentDue);
         dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));
     }
 }
 
-void frmLoanData::SetStepFocus()
+QWidget *frmLoanData::stepFocusWidget() const
 {
     switch (m_model.stepFocus()) {
-    case LoanWizardModel::Focus::Compounding: cboCompounding->setFocus(); break;
-    case LoanWizardModel::Focus::Title: txtTitle->setFocus(); break;
-    case LoanWizardModel::Focus::LoanAmount: m_numeric[size_t(Field::LoanAmount)]->setFocus(); break;
-    case LoanWizardModel::Focus::AnnualRate: m_numeric[size_t(Field::AnnualRate)]->setFocus(); break;
-    case LoanWizardModel::Focus::FirstPaymentDue: dtpFirstPaymentDue->setFocus(); break;
+    case LoanWizardModel::Focus::Compounding: return cboCompounding;
+    case LoanWizardModel::Focus::Title: return txtTitle;
+    case LoanWizardModel::Focus::LoanAmount: return m_numeric[size_t(Field::LoanAmount)];
+    case LoanWizardModel::Focus::AnnualRate: return m_numeric[size_t(Field::AnnualRate)];
+    case LoanWizardModel::Focus::FirstPaymentDue: return dtpFirstPaymentDue;
     }
+    return cboCompounding;
 }
+
+void frmLoanData::SetStepFocus() { stepFocusWidget()->setFocus(); }
 
 void frmLoanData::cmdNext_Click()
 {
     if (m_model.step() == 4) {
-        if (const auto outcome = m_model.Finish(m_doc)) {
+        if (const auto outcome = m_model.Finish(m_doc, m_messages)) {
             m_outcome = *outcome;
             done(QDialog::Accepted);
         }

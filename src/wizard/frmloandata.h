@@ -9,9 +9,10 @@
 #include <array>
 
 class LoanDocument;
+class DateEdit;
+class MessageSink;
 class NumericEdit;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -34,6 +35,9 @@ public:
     const LoanWizardModel &model() const { return m_model; }
     // The decorative picture beside the steps; left out where the screen is too small for it.
     void setPictureShown(bool shown);
+    // Where Finish asks before Properties removes change records the new loan leaves out;
+    // without it such a Finish does not go through.
+    void setMessages(MessageSink *messages) { m_messages = messages; }
 
 public slots:
     void reject() override; // Cancel and Esc
@@ -58,11 +62,13 @@ private:
     // Shows the model's state in the widgets; the program's own writes raise no handler.
     void showModel();
     void SetStepFocus();
+    QWidget *stepFocusWidget() const; // the field SetStepFocus gives the focus
     QColor colourOf(LoanWizardModel::Colour colour) const;
 
     LoanDocument &m_doc;
     LoanWizardModel m_model;
     LoanWizardModel::Outcome m_outcome;
+    MessageSink *m_messages = nullptr;
     bool m_loading = true;
 
     QStackedWidget *m_steps = nullptr;
@@ -76,5 +82,5 @@ private:
     std::array<QLineEdit *, LoanWizardModel::kFieldCount> m_display{};
     QComboBox *cboAmortUnit = nullptr, *cboFreqOfInst = nullptr, *cboPeriodsPerYear = nullptr;
     std::array<QToolButton *, 4> m_arrows{};
-    QDateEdit *dtpFirstPaymentDue = nullptr;
+    DateEdit *dtpFirstPaymentDue = nullptr;
 };

@@ -8,12 +8,13 @@ namespace {
 const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
 }
 
-WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent)
+WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent, MessageSink *messages)
 {
     const auto settings = openSettingsStore();
     const QString interestCompound = settings->value(kInterestCompoundKey, QStringLiteral("0")).toString();
 
     frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
+    dialog.setMessages(messages);
     // Fixed, whole and centred on the screen, not on a main window that may be small or at an
     // edge. On a screen too small for it (large text scaling) the picture gives up its room.
     const QSize room = WindowPlacement::availableArea(parent ? parent : &dialog).size().shrunkBy(

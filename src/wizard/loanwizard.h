@@ -3,6 +3,7 @@
 // an existing one (Properties). Finish writes the loan parameters into the document and, when the
 // first due date or the term changed, clears or crops its change tables.
 class LoanDocument;
+class MessageSink;
 class QWidget;
 
 struct WizardOutcome
@@ -13,4 +14,5 @@ struct WizardOutcome
                                      // only the title or comments changed, without a recompute)
 };
 
-WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent);
+// `messages` asks before Properties removes change records that the new loan leaves out.
+WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent, MessageSink *messages = nullptr);

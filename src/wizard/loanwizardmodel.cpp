@@ -3,6 +3,9 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "loanlimits.h"
+#include "messagesink.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -29,6 +32,8 @@ constexpr double kPaymentsPerMonth[5] = {1, 24.0 / 12, 26.0 / 12, 48.0 / 12, 52.
 
 bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
 
+QString tr(const char *text) { return QCoreApplication::translate("LoanWizardModel", text); }
+
 } // namespace
 
 LoanWizardModel::LoanWizardModel(const DisplayFormat &format) : m_format(format) { reset(); }
@@ -53,8 +58,8 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
 
 QStringList LoanWizardModel::freqOfInstItems()
 {
-    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelarated)"), QStringLiteral("2 Weeks"),
-            QStringLiteral("Weekly (accelarated)"), QStringLiteral("Weekly")};
+    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelerated)"), QStringLiteral("2 Weeks"),
+            QStringLiteral("Weekly (accelerated)"), QStringLiteral("Weekly")};
 }
 
 QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
@@ -195,8 +200,8 @@ void LoanWizardModel::SetLoanType(OptionalDouble type)
     if (v.mintLoanType == LoanCode::Personal)
         m_compoundingItems = {QStringLiteral("Monthly")};
     else
-        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quaterly"),
-                              QStringLiteral("Monthly (United State)")};
+        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quarterly"),
+                              QStringLiteral("Monthly (United States)")};
     m_compoundingIndex = -1;
 }
 
@@ -833,11 +838,14 @@ void LoanWizardModel::UpdateTermLength()
     setColour(Field::NumberOfMonths, Colour::Window);
 }
 
-void LoanWizardModel::editFirstPaymentDue(DateValue date)
+void LoanWizardModel::editFirstPaymentDue(std::optional<DateValue> date)
 {
     if (!f.mblnHandlersEnabled)
         return;
-    SetFirstPaymentDue(date);
+    if (date)
+        SetFirstPaymentDue(date);
+    else
+        v.mvarFirstPaymentDue.reset();
     UpdateLastPaymentDue();
     UpdateTermLength();
     UpdateButtons();
@@ -860,7 +868,7 @@ void LoanWizardModel::UpdateButtons()
     if (!f.mblnHandlersEnabled)
         return;
     m_backEnabled = m_step != 1;
-    m_nextCaption = m_step == 4 ? QStringLiteral("Finish") : QStringLiteral("&Next >");
+    m_nextCaption = m_step == 4 ? QStringLiteral("F&inish") : QStringLiteral("&Next >");
     switch (m_step) {
     case 3:
         m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate) && fieldValue(Field::Amortization) &&
@@ -916,10 +924,56 @@ void LoanWizardModel::Back()
     UpdateButtons();
 }
 
-std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc)
+std::vector<LoanDocument::OutsideRecord> LoanWizardModel::recordsLeftOut(const LoanDocument &doc) const
+{
+    if (!v.mvarFirstPaymentDue || !v.mvarLastPaymentDue)
+        return {};
+    return doc.recordsOutside({*v.mvarFirstPaymentDue, *v.mvarLastPaymentDue, v.mintFreqOfInst});
+}
+
+QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const
+{
+    // A file may hold thousands; the first ones tell the user what is at stake.
+    constexpr int kListed = 12;
+    QStringList lines;
+    for (const LoanDocument::OutsideRecord &r : records) {
+        if (lines.size() == kListed)
+            break;
+        const QString date = m_format.FormatDate(r.date);
+        switch (r.kind) {
+        case ChangeKind::AnnualRate:
+            lines << tr("Rate change on %1: %2").arg(date, m_format.rate3(r.value / 100));
+            break;
+        case ChangeKind::BasicPayment:
+            lines << tr("Payment change on %1: %2").arg(date, m_format.currency(r.value));
+            break;
+        case ChangeKind::LumpSum:
+            lines << tr("Lump sum on %1: %2").arg(date, m_format.currency(r.value));
+            break;
+        }
+    }
+    if (int(records.size()) > kListed)
+        lines << tr("and %1 more").arg(int(records.size()) - kListed);
+    return tr("The changed loan leaves out these changes of its schedule (they fall before its start, after "
+              "its last payment or off its payment dates):")
+           + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+           + tr("Continue removes them; Go Back returns to the wizard and changes nothing.");
+}
+
+std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc, MessageSink *messages)
 {
     if (m_closed || m_step != 4 || !m_nextEnabled || !v.mvarFirstPaymentDue || !v.mvarTermNper)
         return std::nullopt;
+    // Before anything is written: going back leaves the document as it was.
+    if (m_editProperties && f.mblnLoanChanged) {
+        const auto leftOut = recordsLeftOut(doc);
+        if (!leftOut.empty()) {
+            if (!messages || messages->askChoice(leftOutMessage(leftOut), applicationTitle(), MessageSink::Icon::Warning,
+                                                 tr("&Continue"), tr("Go &Back"), MessageSink::Answer::No) !=
+                                 MessageSink::Answer::Yes)
+                return std::nullopt;
+        }
+    }
     Outcome outcome;
     if (f.mblnTitleChanged) {
         outcome.blnChanged = true;
@@ -931,12 +985,6 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
         outcome.gblnWizardCancelled = true;
         m_closed = true;
         return outcome;
-    }
-    if (doc.gdtmFirstPaymentDue != *v.mvarFirstPaymentDue) {
-        doc.ClearHiddenGrids();
-    } else if (doc.mdblNperTerm != *v.mvarTermNper) {
-        doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
-        doc.CropHiddenGrids();
     }
     doc.gintLoanType = v.mintLoanType;
     doc.gintCompounding = v.mintCompounding;
@@ -961,6 +1009,8 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     doc.gdtmFirstPaymentDue = *v.mvarFirstPaymentDue;
     doc.mdblNperTerm = *v.mvarTermNper;
     doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
+    // The records the new loan applies stay; the user has agreed to lose the others.
+    doc.CropHiddenGrids();
     outcome.blnChanged = true;
     outcome.gblnWizardApplied = true;
     f.mblnLoanChanged = false;

@@ -4,6 +4,7 @@
 // that keep the fields consistent and solve the calculated field, and the step navigation with
 // what Finish writes into the document. frmLoanData only mirrors this state; the CLI drives it.
 #include "displayformat.h"
+#include "loandocument.h"
 #include "numericformat.h"
 #include "types.h"
 
@@ -12,8 +13,9 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
-class LoanDocument;
+class MessageSink;
 
 class LoanWizardModel
 {
@@ -116,14 +118,25 @@ public:
     void editBasicPayment(OptionalDouble value);
     void choosePeriodsPerYear(int position);
     void chooseCalculatedField(Calculated field);
-    void editFirstPaymentDue(DateValue date);
+    // Empty while the date box holds no whole date: the wizard then has no first payment (and
+    // no last one), so Finish waits for a date.
+    void editFirstPaymentDue(std::optional<DateValue> date);
     void editTermNper(OptionalDouble value);
 
     // Navigation. Next on step 4 is Finish; it and Next do nothing while the Next button is
     // disabled. Finish and Cancel close the wizard and return what the caller learns.
     void Next();
     void Back();
-    std::optional<Outcome> Finish(LoanDocument &doc);
+    // Properties keeps every record of the document's change tables that the new loan still
+    // applies. When it leaves some out (a shorter term, another first payment date or
+    // frequency), Finish lists them through `messages` and goes on only when the user chooses
+    // to; otherwise (or without `messages`) the wizard stays open on step 4 and nothing is
+    // written.
+    std::optional<Outcome> Finish(LoanDocument &doc, MessageSink *messages = nullptr);
+    // The records of `doc` that the loan as the wizard now holds it would leave out.
+    std::vector<LoanDocument::OutsideRecord> recordsLeftOut(const LoanDocument &doc) const;
+    // The question Finish asks about them: each record with its date and value.
+    QString leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const;
     Outcome Cancel();
 
     // What the dialog shows.

@@ -34,6 +34,29 @@ Run cli(const QStringList &args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
+// The tool run as a user of another locale runs it: `vars` ("LANG=fr_CA.UTF-8") take the place
+// of every locale variable of the suite's own environment.
+Run cliIn(const QStringList &vars, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : env.keys())
+        if (key == QLatin1String("LANG") || key == QLatin1String("LANGUAGE") || key.startsWith(QLatin1String("LC_")))
+            env.remove(key);
+    for (const QString &v : vars)
+        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PRENTIVA_CLI), args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const QString carLoan = QStringLiteral(CLI_DATA "/carloan.pva");
 } // namespace
 
@@ -60,6 +83,8 @@ private slots:
     void failedOutputIsAnError_data();
     void failedOutputIsAnError();
     void brokenPipeEndsBySigpipe();
+    void sameOutputInEveryLocale_data();
+    void sameOutputInEveryLocale();
 };
 
 void tst_Cli::schedule()
@@ -133,18 +158,28 @@ void tst_Cli::summaryChart()
 
 void tst_Cli::timeLeft_data()
 {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("lang");
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expected");
     // After the first payment the balance is 1102.72 at 0.5 % a month with 103.28 a month.
-    QTest::newRow("ISO date of a payment") << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
-    QTest::newRow("display format") << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("ISO date of a payment") << carLoan << "C" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("display format") << carLoan << "C" << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    // The date format of the user's locale: in en_GB 1/8/2024 used to be 8 January, which no
+    // row of the example mortgage falls on.
+    QTest::newRow("en_GB, 1 August") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva") << "en_GB.UTF-8" << "1/8/2024"
+                                     << "Payments Left:\t299\nYears Left:\t24 Years 11 Months \nLast Payment Due:\t01/07/2049\n";
+    QTest::newRow("en_GB, ISO date") << carLoan << "en_GB.UTF-8" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t15/12/1999\n";
+    QTest::newRow("fr_CA, its display format without leading zeros") << carLoan << "fr_CA.UTF-8" << "1999-1-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t1999-12-15\n";
 }
 
 void tst_Cli::timeLeft()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, lang);
     QFETCH(QString, date);
     QFETCH(QString, expected);
-    const Run r = cli({QStringLiteral("time-left"), carLoan, QStringLiteral("--date"), date});
+    const Run r = cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
@@ -201,7 +236,7 @@ void tst_Cli::refusals_data()
                                     << "Page setup values outside the page setup's limits";
     QTest::newRow("two lump sums on one payment date")
         << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-two-lump-sums-one-date.pva"} << 1
-        << "The lump sum of $5,000.00 on 5/1/2025 falls on the payment date of the lump sum before it";
+        << "The lump sum of 5000 dated 2025-05-01 falls on the payment date of the lump sum before it";
     QTest::newRow("absurd rate") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-rate-1e308.pva"} << 1
                                  << "AnnualRate: 1E+308 is outside 0 to 10.";
 }
@@ -397,6 +432,44 @@ void tst_Cli::brokenPipeEndsBySigpipe()
     int status = 0;
     QCOMPARE(::waitpid(pid, &status, 0), pid);
     QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE, qPrintable(QString::number(status)));
+}
+
+void tst_Cli::sameOutputInEveryLocale_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString &folder : {QStringLiteral(PRENTIVA_TEST_DATA), QStringLiteral(CLI_DATA), QStringLiteral(PRENTIVA_EXAMPLES)})
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.pva")}, QDir::Files))
+            QTest::newRow(qPrintable(QDir(folder).dirName() + QLatin1Char('/') + name)) << folder + QLatin1Char('/') + name;
+}
+
+// Every fixture and example, refused or not, gives what it gives under C in the locales of
+// users: the file written back, the CSV, and the summary and chart points in a named locale,
+// with the same messages and exit codes. Under a decimal comma every file used to be refused.
+void tst_Cli::sameOutputInEveryLocale()
+{
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    const QString resaved = dir.filePath(QStringLiteral("resaved.pva"));
+    const QList<QStringList> commands = {{"resave", file, resaved},
+                                         {"schedule", file, "--csv"},
+                                         {"summary", file, "--locale", "en_US"},
+                                         {"summary", file, "--chart", "--locale", "en_US"}};
+    const QList<QStringList> users = {{"LANG=fr_CA.UTF-8"}, {"LANG=de_DE.UTF-8"}, {"LANG=fr_FR.UTF-8"},
+                                      {"LANG=en_GB.UTF-8"}, {"LC_NUMERIC=de_DE.UTF-8"}};
+    for (const QStringList &args : commands) {
+        QFile::remove(resaved);
+        const Run c = cliIn({QStringLiteral("LC_ALL=C")}, args);
+        const QByteArray cFile = contents(resaved);
+        for (const QStringList &user : users) {
+            QFile::remove(resaved);
+            const Run r = cliIn(user, args);
+            const QString where = user.join(' ') + QLatin1Char(' ') + args.first();
+            QVERIFY2(r.code == c.code, qPrintable(where + QStringLiteral(": exit %1, under C %2: ").arg(r.code).arg(c.code) + r.err));
+            QVERIFY2(r.err == c.err, qPrintable(where + QStringLiteral(": says '%1', under C '%2'").arg(r.err, c.err)));
+            QVERIFY2(r.out == c.out, qPrintable(where + QStringLiteral(": prints\n%1\nunder C\n%2").arg(r.out.left(600), c.out.left(600))));
+            QVERIFY2(contents(resaved) == cFile, qPrintable(where + QStringLiteral(": a file other than under C")));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -20,10 +20,7 @@ struct Run
 
 Run cli(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    p.setProcessEnvironment(env);
+    QProcess p; // in the locale the suite runs in
     p.start(QStringLiteral(PRENTIVA_CLI), QStringList{QStringLiteral("edit")} + args);
     p.waitForFinished(30000);
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardError())};

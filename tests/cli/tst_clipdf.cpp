@@ -1,5 +1,6 @@
 // prentiva-cli pdf: the schedule or the summary of a document in a PDF, read back with pdftotext;
 // the messages and exit codes of the other commands; an unwritable OUT leaves no file.
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,6 +35,16 @@ Run run(const QString &program, const QStringList &args)
 Run cli(const QStringList &args) { return run(QStringLiteral(PRENTIVA_CLI), args); }
 
 const QString carLoan = QStringLiteral(CLI_DATA "/carloan.pva");
+const QString narrowDates = QStringLiteral(PRENTIVA_TEST_DATA "/date-1000-twips.pva");
+
+int pdfPages(const QString &path)
+{
+    const Run info = run("pdfinfo", {path});
+    for (const QString &line : info.out.split('\n'))
+        if (line.startsWith("Pages:"))
+            return line.mid(6).trimmed().toInt();
+    return -1;
+}
 } // namespace
 
 class tst_CliPdf : public QObject
@@ -50,6 +61,8 @@ private slots:
     void help();
     void outputThatIsTheDocument_data();
     void outputThatIsTheDocument();
+    void datesDoNotLengthenThePages();
+    void footerDateFollowsTheDateFormat();
 
 private:
     QTemporaryDir m_dir;
@@ -194,6 +207,36 @@ void tst_CliPdf::outputThatIsTheDocument()
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), bytes);
     }
+}
+
+// The tool printed in DejaVu Sans, not in the grid's font: every "30-Oct-2026" of a 1000-twip
+// "Date" column wrapped and the schedule took twice the pages the preview shows.
+void tst_CliPdf::datesDoNotLengthenThePages()
+{
+    const QString numeric = m_dir.filePath("numeric.pdf"), named = m_dir.filePath("named.pdf");
+    QCOMPARE(cli({"pdf", narrowDates, numeric}).code, 0);
+    QCOMPARE(cli({"pdf", narrowDates, named, "--date-format", "dd-MMM-yyyy"}).code, 0);
+    QCOMPARE(pdfPages(named), pdfPages(numeric));
+    const Run fonts = run("pdffonts", {named});
+    QVERIFY2(fonts.out.contains("LiberationSans") && !fonts.out.contains("DejaVu"), qPrintable(fonts.out));
+}
+
+// The footer's date was the locale's short date whatever --date-format said.
+void tst_CliPdf::footerDateFollowsTheDateFormat()
+{
+    QFile source(narrowDates);
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray bytes = source.readAll();
+    QVERIFY(bytes.contains("\"FooterListIndex\",2\r\n"));
+    bytes.replace("\"FooterListIndex\",2\r\n", "\"FooterListIndex\",3\r\n"); // Date
+    const QString in = m_dir.filePath("dated.pva"), out = m_dir.filePath("dated.pdf");
+    QFile copy(in);
+    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    copy.close();
+    QCOMPARE(cli({"pdf", in, out, "--date-format", "yyyy-MM-dd"}).code, 0);
+    const Run text = run("pdftotext", {"-l", "1", out, "-"});
+    const QString today = QDate::currentDate().toString(Qt::ISODate);
+    QVERIFY2(text.out.contains(today), qPrintable(text.out.right(200)));
 }
 
 QTEST_GUILESS_MAIN(tst_CliPdf)

@@ -20,6 +20,10 @@ private slots:
     void dates();
     void DateFromText_data();
     void DateFromText();
+    void localeDateFormat_data();
+    void localeDateFormat();
+    void readDate_data();
+    void readDate();
     void CleanNumericText_data();
     void CleanNumericText();
     void plainDecimal_data();
@@ -217,6 +221,61 @@ void tst_DisplayFormat::CleanNumericText()
         QCOMPARE(f.NumberOrZero(text), 0.0);
 }
 
+void tst_DisplayFormat::localeDateFormat_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en_US M/d/yy") << "en_US" << "M/d/yyyy";
+    QTest::newRow("C counts as en_US") << "C" << "M/d/yyyy";
+    QTest::newRow("en_GB dd/MM/yyyy") << "en_GB" << "dd/MM/yyyy";
+    QTest::newRow("fr_FR dd/MM/yyyy") << "fr_FR" << "dd/MM/yyyy";
+    QTest::newRow("fr_CA yyyy-MM-dd") << "fr_CA" << "yyyy-MM-dd";
+    QTest::newRow("de_DE dd.MM.yy: a dot counts as a slash") << "de_DE" << "dd/MM/yyyy";
+    QTest::newRow("nl_NL dd-MM-yyyy keeps its dash") << "nl_NL" << "dd-MM-yyyy";
+    QTest::newRow("es_ES d/M/yy keeps the day and month unpadded") << "es_ES" << "d/M/yyyy";
+    QTest::newRow("zh_CN yyyy/M/d: the month unpadded weighs more than the day") << "zh_CN" << "yyyy-M-dd";
+}
+
+void tst_DisplayFormat::localeDateFormat()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    QCOMPARE(DisplayFormat::localeDateFormat(QLocale(locale)), expected);
+}
+
+void tst_DisplayFormat::readDate_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("expected"); // invalid: refused
+    QTest::newRow("dd/MM/yyyy without leading zeros is 1 August") << "en_GB" << "dd/MM/yyyy" << "1/8/2024" << QDate(2024, 8, 1);
+    QTest::newRow("dd/MM/yyyy as shown") << "en_GB" << "dd/MM/yyyy" << "01/08/2024" << QDate(2024, 8, 1);
+    QTest::newRow("M/d/yyyy is 8 January") << "en_US" << "M/d/yyyy" << "1/8/2024" << QDate(2024, 1, 8);
+    QTest::newRow("M/d/yyyy with leading zeros") << "en_US" << "M/d/yyyy" << "01/08/2024" << QDate(2024, 1, 8);
+    QTest::newRow("yyyy-mm-dd whatever the display format") << "en_GB" << "dd/MM/yyyy" << " 2024-08-01 " << QDate(2024, 8, 1);
+    QTest::newRow("month name in the locale") << "fr_CA" << "d-MMM-yyyy" << "1-août-2024" << QDate(2024, 8, 1);
+    QTest::newRow("yyyy-MM-dd without leading zeros") << "fr_CA" << "yyyy-MM-dd" << "2024-8-1" << QDate(2024, 8, 1);
+    QTest::newRow("31 February is no date") << "en_GB" << "dd/MM/yyyy" << "31/02/2024" << QDate();
+    QTest::newRow("day and month swapped past 12") << "en_GB" << "dd/MM/yyyy" << "8/13/2024" << QDate();
+    QTest::newRow("two-digit year") << "en_GB" << "dd/MM/yyyy" << "1/8/24" << QDate();
+    QTest::newRow("another separator") << "en_GB" << "dd/MM/yyyy" << "1-8-2024" << QDate();
+    QTest::newRow("empty") << "en_GB" << "dd/MM/yyyy" << "" << QDate();
+}
+
+void tst_DisplayFormat::readDate()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, format);
+    QFETCH(QString, text);
+    QFETCH(QDate, expected);
+    const DisplayFormat f(QLocale(locale), format);
+    const auto got = f.readDate(text);
+    QCOMPARE(got.has_value(), expected.isValid());
+    if (got)
+        QCOMPARE(Functions::ToQDate(*got), expected);
+}
+
 void tst_DisplayFormat::plainDecimal_data()
 {
     QTest::addColumn<double>("value");
@@ -233,6 +292,8 @@ void tst_DisplayFormat::plainDecimal_data()
     QTest::newRow("tiny uses exponent") << 1.5e-7 << 15 << "1.5E-07";
     QTest::newRow("rounding carries") << 9.9999999999999999 << 15 << "10";
     QTest::newRow("whole single beyond 7 digits") << 12345678.0 << 7 << "1.234568E+07";
+    QTest::newRow("rounding carries into exponent form") << 999999999999999.9 << 15 << "1E+15";
+    QTest::newRow("negative fraction") << -0.125 << 15 << "-0.125";
 }
 
 void tst_DisplayFormat::plainDecimal()

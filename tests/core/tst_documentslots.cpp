@@ -1,3 +1,4 @@
+#include "displayformat.h"
 #include "documentslots.h"
 
 #include <QTest>
@@ -9,6 +10,8 @@ private slots:
     void startsWithOneFreeSlot();
     void lowestFreeSlotIsReused();
     void pageDefaults();
+    void newDocumentPaper_data();
+    void newDocumentPaper();
     void columnLayout();
 };
 
@@ -72,6 +75,34 @@ void tst_DocumentSlots::pageDefaults()
     QCOMPARE(registry.AllocateDocumentSlot(), slot);
     registry.SetPageOptionDefault(slot);
     QCOMPARE(registry.printOptions(slot).Scaling, qint16(100));
+}
+
+void tst_DocumentSlots::newDocumentPaper_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("en_US: Letter") << "en_US" << int(PrintOptions::kLetter);
+    QTest::newRow("C counts as the U.S.") << "C" << int(PrintOptions::kLetter);
+    QTest::newRow("fr_CA: Letter") << "fr_CA" << int(PrintOptions::kLetter);
+    QTest::newRow("en_CA: Letter") << "en_CA" << int(PrintOptions::kLetter);
+    QTest::newRow("en_GB: A4") << "en_GB" << int(PrintOptions::kA4);
+    QTest::newRow("fr_FR: A4") << "fr_FR" << int(PrintOptions::kA4);
+    QTest::newRow("de_DE: A4") << "de_DE" << int(PrintOptions::kA4);
+}
+
+// New documents used to get Letter paper in Britain and Germany too.
+void tst_DocumentSlots::newDocumentPaper()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, paper);
+    DocumentSlots registry;
+    registry.setNewDocumentPaper(PrintOptions::localPaper(DisplayFormat::localeNamed(locale)));
+    const int slot = registry.AllocateDocumentSlot();
+    registry.SetPageOptionDefault(slot);
+    PrintOptions expected;
+    expected.applyDefaults();
+    expected.PageSize = qint16(paper);
+    QCOMPARE(registry.printOptions(slot), expected); // only the paper differs from the file's defaults
 }
 
 void tst_DocumentSlots::columnLayout()

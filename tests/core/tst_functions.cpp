@@ -285,7 +285,7 @@ void tst_Functions::labels()
     QCOMPARE(GetLoanTypeName(2), QString());
     QCOMPARE(GetCompoundingName(0, 0), QStringLiteral("Monthly"));
     QCOMPARE(GetCompoundingName(0, 1), QStringLiteral("Semi-Annually"));
-    QCOMPARE(GetCompoundingName(3, 1), QStringLiteral("Quaterly"));
+    QCOMPARE(GetCompoundingName(3, 1), QStringLiteral("Quarterly"));
     QCOMPARE(GetFrequencyName(1), QStringLiteral("2 Weeks (accelerated)"));
     QCOMPARE(GetPeriodsPerYearName(0, 0), QStringLiteral("12"));
     QCOMPARE(GetPeriodsPerYearName(2, 1), QStringLiteral("26.07 Weeks (365/14)"));

@@ -142,7 +142,8 @@ private slots:
     void longestTerm();
     void hostileTermNeverAllocatesWithoutBound_data();
     void hostileTermNeverAllocatesWithoutBound();
-    void cropAndClearHiddenGrids();
+    void recordsTheTermKeeps_data();
+    void recordsTheTermKeeps();
     void invalidField_data();
     void invalidField();
 };
@@ -532,24 +533,68 @@ void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound()
         QVERIFY(doc.gridMain0.rowCount() <= LoanCode::MaxPeriods + 2);
 }
 
-void tst_LoanDocument::cropAndClearHiddenGrids()
+void tst_LoanDocument::recordsTheTermKeeps_data()
 {
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<QDate>("firstDue");
+    QTest::addColumn<int>("kind"); // ChangeKind
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<bool>("kept");
+    const int rate = int(ChangeKind::AnnualRate), lump = int(ChangeKind::LumpSum);
+    // A monthly loan paid from 31 January for 12 periods: due 29 February 2024, last 31 December.
+    const QDate jan31(2024, 1, 31);
+    QTest::newRow("rate on the first due date") << 0 << jan31 << rate << jan31 << true;
+    QTest::newRow("rate on a clamped due date") << 0 << jan31 << rate << QDate(2024, 2, 29) << true;
+    QTest::newRow("rate on the last due date") << 0 << jan31 << rate << QDate(2024, 12, 31) << true;
+    QTest::newRow("rate the day before the first due date") << 0 << jan31 << rate << QDate(2024, 1, 30) << false;
+    QTest::newRow("rate between due dates") << 0 << jan31 << rate << QDate(2024, 3, 30) << false;
+    QTest::newRow("rate after the last due date") << 0 << jan31 << rate << QDate(2025, 1, 31) << false;
+    QTest::newRow("payment between due dates") << 0 << jan31 << int(ChangeKind::BasicPayment) << QDate(2024, 6, 1) << false;
+    // Lump sums: any day from the day after the start (31 December 2023) to the last payment.
+    QTest::newRow("lump sum on the start") << 0 << jan31 << lump << QDate(2023, 12, 31) << false;
+    QTest::newRow("lump sum the day after the start") << 0 << jan31 << lump << QDate(2024, 1, 1) << true;
+    QTest::newRow("lump sum between due dates") << 0 << jan31 << lump << QDate(2024, 3, 30) << true;
+    QTest::newRow("lump sum on the last due date") << 0 << jan31 << lump << QDate(2024, 12, 31) << true;
+    QTest::newRow("lump sum after the last due date") << 0 << jan31 << lump << QDate(2025, 1, 1) << false;
+    // Every two weeks from Monday 8 January 2024: 22 January is due, 29 January is not.
+    const QDate jan8(2024, 1, 8);
+    QTest::newRow("two-weekly rate on a due date") << 2 << jan8 << rate << QDate(2024, 1, 22) << true;
+    QTest::newRow("two-weekly rate a week off") << 2 << jan8 << rate << QDate(2024, 1, 29) << false;
+    QTest::newRow("two-weekly lump sum the day after the start") << 2 << jan8 << lump << QDate(2023, 12, 26) << true;
+    QTest::newRow("weekly rate on a due date") << 4 << jan8 << rate << QDate(2024, 1, 29) << true;
+}
+
+void tst_LoanDocument::recordsTheTermKeeps()
+{
+    QFETCH(int, frequency);
+    QFETCH(QDate, firstDue);
+    QFETCH(int, kind);
+    QFETCH(QDate, date);
+    QFETCH(bool, kept);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 12);
-    doc.Calculate();
-    const DateValue first = doc.gdtmFirstPaymentDue, last = doc.gdtmLastPaymentDue;
-    addRecord(doc.gridAnnualRate, first - 1, 5);
-    addRecord(doc.gridAnnualRate, first, 6);      // on the first due date: stays
-    addRecord(doc.gridAnnualRate, last, 7);       // on the last due date: stays
-    addRecord(doc.gridAnnualRate, last + 1, 8);
-    addRecord(doc.gridLumpSum, last + 10, 100);   // the only record, outside
+    doc.gintFreqOfInst = qint16(frequency);
+    doc.gdtmFirstPaymentDue = FromQDate(firstDue);
+    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, frequency, 12);
+    QCOMPARE(doc.termDates().keeps(ChangeKind(kind), FromQDate(date)), kept);
+
+    // Cropping removes exactly the records the term leaves out, and only from their own table.
+    ChangeTable &table = kind == int(ChangeKind::LumpSum) ? doc.gridLumpSum
+                         : kind == int(ChangeKind::AnnualRate) ? doc.gridAnnualRate : doc.gridBasicPayment;
+    addRecord(table, doc.gdtmFirstPaymentDue, 5);
+    addRecord(table, FromQDate(date), 6);
+    table.sortByDate();
+    const auto outside = doc.recordsOutside(doc.termDates());
+    QCOMPARE(int(outside.size()), kept ? 0 : 1);
+    if (!kept) {
+        QCOMPARE(outside.front().date, FromQDate(date));
+        QCOMPARE(outside.front().value, 6.0);
+        QCOMPARE(int(outside.front().kind), kind);
+    }
     doc.CropHiddenGrids();
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 2);
-    QCOMPARE(doc.GetAnnualRate(1), 0.06);
-    QCOMPARE(doc.GetAnnualRate(2), 0.07);
-    QCOMPARE(doc.gridLumpSum.rowCount(), 1);
-    doc.ClearHiddenGrids();
-    QCOMPARE(doc.gridAnnualRate.rowCount(), 1);
+    QCOMPARE(table.recordCount(), kept ? 2 : 1);
+    if (!kept)
+        QCOMPARE(table.date(1), doc.gdtmFirstPaymentDue);
 }
 
 void tst_LoanDocument::invalidField_data()

@@ -207,7 +207,7 @@ void tst_Summary::timeLeftTooLow()
     const int lastRow = paid.gridMain0.rowCount() - 1;
     QCOMPARE(paid.gridMain0.row(lastRow).kind, RowKind::LumpSum);
     QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
-    QCOMPARE(TimeLeft::tooLowMessage(), QStringLiteral("Basic Payment is too low. This amount will never be Amortize."));
+    QCOMPARE(TimeLeft::tooLowMessage(), QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
 }
 
 QTEST_GUILESS_MAIN(tst_Summary)

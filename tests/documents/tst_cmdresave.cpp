@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -125,7 +127,8 @@ private slots:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
         const QByteArray err = p.readAllStandardError();
-        QVERIFY2(err.contains("cannot be saved: File too large."), err.constData());
+        // The system's own words, in the user's language.
+        QVERIFY2(err.contains("cannot be saved: " + QByteArray(std::strerror(EFBIG)) + '.'), err.constData());
         QVERIFY(!QFile::exists(out));
     }
 

@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
-
+#include <clocale>
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,6 +52,23 @@ const DisplayFormat &usFormat()
     static const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates));
     return format;
 }
+
+// The C library's numbers in a decimal-comma locale while the object lives, as the desktop
+// program has them once QApplication has set the locale from a French or German environment.
+class DecimalCommaProcessLocale
+{
+public:
+    DecimalCommaProcessLocale() : m_before(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        m_active = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~DecimalCommaProcessLocale() { std::setlocale(LC_NUMERIC, m_before.constData()); }
+    bool active() const { return m_active; }
+
+private:
+    QByteArray m_before;
+    bool m_active = false;
+};
 
 // The default print options as a file without them would give.
 PrintOptions defaultPrint()
@@ -109,6 +126,7 @@ private slots:
             << dataPath("weekly-landscape.pva");
         QTest::newRow("example mortgage") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva");
         QTest::newRow("example personal loan") << QStringLiteral(PRENTIVA_EXAMPLES "/personal.pva");
+        QTest::newRow("a withdrawal: negative lump sum") << variant(QStringLiteral("withdrawal.pva"), "\"Amount\",2500\r", "\"Amount\",-2500.5\r");
     }
     void roundTrip()
     {
@@ -119,11 +137,23 @@ private slots:
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, QString());
         QCOMPARE(l->resaved(), original);
-        // The same bytes whatever the user's locale: the change tables hold locale texts.
-        const DisplayFormat german(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("dd.MM.yyyy"));
-        const auto g = load(path, german);
-        QCOMPARE(g->result.status, Status::Ok);
-        QCOMPARE(g->resaved(), original);
+        // The same bytes whatever the user's locale: the change tables hold locale texts. In
+        // Arabic and Persian a negative amount could not be read back, so the file was refused.
+        for (const char *name : {"de_DE", "sv_SE", "ar_EG", "fa_IR"}) {
+            const DisplayFormat user{QLocale(QLatin1String(name))};
+            const auto g = load(path, user);
+            QVERIFY2(g->result.message.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + g->result.message));
+            QVERIFY2(g->resaved() == original, name);
+        }
+        // Nor does the process locale count: every file used to be refused under a decimal comma
+        // ("CMHC: 3,10000000000000 is outside 0 to 1000").
+        {
+            const DecimalCommaProcessLocale comma;
+            QVERIFY2(comma.active(), "the locale de_DE.UTF-8 is not generated (scripts/install-deps.sh generates it)");
+            const auto c = load(path);
+            QCOMPARE(c->result.message, QString());
+            QCOMPARE(c->resaved(), original);
+        }
         // And what was read can be computed.
         l->doc.Calculate();
         QVERIFY(l->doc.gridMain0.rowCount() > 2);
@@ -672,11 +702,11 @@ private slots:
         // These used to open without a word, every later record of the table left out.
         QTest::newRow("two lump sums on one payment date")
             << QByteArray("\"Date\",37330") << QByteArray("\"Date\",36465")
-            << "The lump sum of $2,500.00 on 11/1/1999 falls on the payment date of the lump sum before it: the schedule "
+            << "The lump sum of 2500 dated 1999-11-01 falls on the payment date of the lump sum before it: the schedule "
                "leaves it and every lump sum after it out.";
         QTest::newRow("a rate change between due dates")
             << QByteArray("\"Date\",36831") << QByteArray("\"Date\",36845")
-            << "The rate change of 6.500% on 11/15/2000 is not on a due date: the schedule leaves it and every rate change "
+            << "The rate change of 6.5% dated 2000-11-15 is not on a due date: the schedule leaves it and every rate change "
                "after it out.";
         QTest::newRow("a rate change after the loan's end") << QByteArray("\"Date\",36831") << QByteArray("\"Date\",50000")
                                                             << QString();

@@ -1,12 +1,13 @@
 // The lump sums dialog's wiring: the proposal, Add and Remove, the message for a date out of
 // range, and what OK hands back.
+#include "dateedit.h"
 #include "frmlumpsums.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "numericedit.h"
 #include "schedulefixture.h"
 
 #include <QApplication>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -15,9 +16,14 @@ namespace {
 class RecordingMessages final : public MessageSink
 {
 public:
-    QStringList texts;
+    QStringList texts, questions;
+    Answer answer = Answer::Cancel;
     void message(const QString &text, const QString &, Icon) override { texts << text; }
-    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        questions << text;
+        return answer;
+    }
 };
 } // namespace
 
@@ -29,6 +35,9 @@ private slots:
     void opensWithProposalAndDisabledButtons();
     void addThreeAndRemove();
     void outOfRangeDateIsPulledBack();
+    void typedDateIsTheDateAdded_data();
+    void typedDateIsTheDateAdded();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void screenshot();
 };
 
@@ -53,7 +62,7 @@ void tst_frmLumpSums::opensWithProposalAndDisabledButtons()
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 2);
     QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
     QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(1)->text(), QStringLiteral("Amount"));
-    QVERIFY(dialog.gridLumpSum2()->isColumnHidden(2));
+    QCOMPARE(dialog.gridLumpSum2()->columnCount(), 2); // no hidden day-number column for a screen reader to read
     QCOMPARE(dialog.gridLumpSum2()->item(0, 1)->text(), QStringLiteral("$1,000.00"));
     QVERIFY(!dialog.changed());
 }
@@ -110,6 +119,96 @@ void tst_frmLumpSums::outOfRangeDateIsPulledBack()
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Date is out of range")});
     QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(dialog.list().minDate()));
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 0);
+}
+
+void tst_frmLumpSums::typedDateIsTheDateAdded_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("selected"); // the date box's text selected before typing
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("added"); // invalid: nothing is added
+    for (const bool selected : {true, false}) {
+        const char *how = selected ? "selected" : "not selected";
+        // Typed 01/06/2027 used to be added on 02/07/2027, and 3/1/2027 on 7/2/2027.
+        QTest::addRow("dd/MM/yyyy, %s", how) << "dd/MM/yyyy" << selected << "01/06/2001" << QDate(2001, 6, 1);
+        QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << "3/1/2001" << QDate(2001, 3, 1);
+        QTest::addRow("yyyy-MM-dd, %s", how) << "yyyy-MM-dd" << selected << "2001-03-01" << QDate(2001, 3, 1);
+    }
+    QTest::newRow("no 30 February") << "M/d/yyyy" << true << "2/30/2001" << QDate();
+    QTest::newRow("after the last payment") << "M/d/yyyy" << true << "1/1/2002" << QDate();
+}
+
+void tst_frmLumpSums::typedDateIsTheDateAdded()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, selected);
+    QFETCH(QString, typed);
+    QFETCH(QDate, added);
+    ScheduleFixture f(10000, 0.06, 0, 24, 450); // payments from 1/1/2000 to 12/1/2001
+    f.state.format.setDateFormat(format);
+    f.calculate();
+    RecordingMessages messages;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    DateEdit *date = dialog.txtLumpSumDate();
+    QTRY_VERIFY(date->hasFocus());
+    if (selected)
+        date->selectAll();
+    else
+        date->end(false);
+    QTest::keyClicks(date, typed);
+    QTest::keyClick(date, Qt::Key_Tab);
+    QTest::keyClicks(dialog.txtLumpSumAmount(), "100");
+    QCOMPARE(dialog.cmdAdd()->isEnabled(), added.isValid());
+    QTest::keyClick(dialog.txtLumpSumAmount(), Qt::Key_Return); // Add is the default button
+    if (!added.isValid()) {
+        QCOMPARE(dialog.list().count(), 0);
+        QVERIFY2(date->lastNote().contains(f.state.format.FormatDate(dialog.list().maxDate())), qPrintable(date->lastNote()));
+        QCOMPARE(date->text(), typed); // kept for correcting
+        QVERIFY(messages.texts.isEmpty());
+        return;
+    }
+    QCOMPARE(dialog.list().count(), 1);
+    QCOMPARE(Functions::ToQDate(dialog.list().item(0).date), added);
+    QCOMPARE(dialog.gridLumpSum2()->item(0, 0)->text(), f.state.format.FormatDate(Functions::FromQDate(added)));
+    dialog.reject();
+}
+
+// Regression: a lump sum larger than the balance was taken without a word, and the schedule
+// ended with a negative balance. Add asks; the balance counts the lump sums listed so far.
+void tst_frmLumpSums::lumpSumAboveTheBalanceOffersTheRepayingAmount()
+{
+    ScheduleFixture f(10000, 0.06, 0, 24, 450);
+    f.calculate();
+    RecordingMessages messages;
+    messages.answer = MessageSink::Answer::Yes;
+    frmLumpSums dialog(*f.doc, f.state.format, 5, messages);
+    auto add = [&](QDate date, const char *amount) {
+        dialog.txtLumpSumDate()->setDate(date);
+        dialog.txtLumpSumAmount()->setFocus();
+        dialog.txtLumpSumAmount()->selectAll();
+        QTest::keyClicks(dialog.txtLumpSumAmount(), amount);
+        QTest::mouseClick(dialog.cmdAdd(), Qt::LeftButton);
+    };
+    add(QDate(2000, 3, 10), "4000");
+    QVERIFY(messages.questions.isEmpty());
+    ChangeTable listed = dialog.table();
+    const DateValue date = Functions::FromQDate(QDate(2001, 1, 1));
+    const auto repaying = LumpSumBalance::repayingAmount(*f.doc, listed, date, 9000);
+    QVERIFY(repaying && *repaying > 0 && *repaying < 9000);
+    add(QDate(2001, 1, 1), "9000");
+    QCOMPARE(messages.questions.size(), 1);
+    QCOMPARE(dialog.list().count(), 2);
+    QCOMPARE(dialog.list().item(1).amount, *repaying);
+    // Keeping it: the amount typed goes in as it is.
+    messages.answer = MessageSink::Answer::No;
+    add(QDate(2001, 2, 1), "9000");
+    QCOMPARE(messages.questions.size(), 1); // the loan is repaid by then: nothing to ask
+    add(QDate(2000, 12, 1), "9000");
+    QCOMPARE(messages.questions.size(), 2);
+    QCOMPARE(dialog.list().item(1).date, Functions::FromQDate(QDate(2000, 12, 1)));
+    QCOMPARE(dialog.list().item(1).amount, 9000.0);
 }
 
 void tst_frmLumpSums::screenshot()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks the tree that `cmake --install` laid under DESTDIR/PREFIX: both programs run from there,
 # the desktop entry, the MIME type and the manual pages are valid, the user guide and its pictures
-# and the examples are where the program and the README say.
+# and the examples are where the program and the README say, with the copyright and changelog.
 # usage: check-installed-tree.sh DESTDIR PREFIX VERSION
 set -u -o pipefail
 root="$1$2"
@@ -18,7 +18,8 @@ expect_file() {
 for f in bin/prentiva bin/prentiva-cli share/applications/prentiva.desktop share/mime/packages/prentiva.xml \
          share/icons/hicolor/scalable/apps/prentiva.svg share/icons/hicolor/scalable/mimetypes/application-x-prentiva.svg \
          share/man/man1/prentiva.1.gz share/man/man1/prentiva-cli.1.gz share/doc/prentiva/userguide.html \
-         share/doc/prentiva/examples/mortgage.pva share/doc/prentiva/examples/personal.pva; do
+         share/doc/prentiva/examples/mortgage.pva share/doc/prentiva/examples/personal.pva \
+         share/doc/prentiva/copyright share/doc/prentiva/changelog.gz; do
   expect_file "$f"
 done
 programs=$(cd "$root/bin" && ls | tr '\n' ' ')
@@ -30,10 +31,18 @@ for p in prentiva prentiva-cli; do
   [ $rc -eq 0 ] && [ "$out" = "Prentiva $version" ] && pass "$p --version" || fail "$p --version: exit $rc, '$out'"
 done
 out=$("$root/bin/prentiva" --help 2>&1); rc=$?
-[ $rc -eq 0 ] && grep -q '^usage: prentiva \[FILE.pva\]' <<<"$out" && pass "prentiva --help" || fail "prentiva --help: exit $rc, '$out'"
+[ $rc -eq 0 ] && grep -q '^usage: prentiva \[--new-instance\] \[FILE.pva\]' <<<"$out" && pass "prentiva --help" || fail "prentiva --help: exit $rc, '$out'"
 out=$("$root/bin/prentiva-cli" summary "$root/share/doc/prentiva/examples/mortgage.pva" 2>&1); rc=$?
 [ $rc -eq 0 ] && grep -q $'^Loan Type\tMortgage Loan$' <<<"$out" && pass "prentiva-cli summary of the installed example" \
   || fail "prentiva-cli summary: exit $rc, '$out'"
+
+# The licence and the changelog as Debian reads them: a machine-readable copyright file naming the
+# GPL, and a changelog whose latest entry is this version.
+head -1 "$root/share/doc/prentiva/copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' \
+  && grep -q '^License: GPL-3+$' "$root/share/doc/prentiva/copyright" && pass "copyright file" || fail "copyright file is not machine-readable GPL-3+"
+entry=$(zcat "$root/share/doc/prentiva/changelog.gz" 2>&1 | head -1)
+[ "$entry" = "prentiva ($version) unstable; urgency=medium" ] && pass "changelog of $version" \
+  || fail "changelog's latest entry is '$entry', not version $version"
 
 # The desktop entry: no error and no warning from the validator.
 out=$(desktop-file-validate "$root/share/applications/prentiva.desktop" 2>&1); rc=$?

@@ -3,7 +3,10 @@
 // zoom list, the bars hidden while the preview is open, the page range of a print, Setup, and
 // the dialog's buttons and margin check.
 #include "frmpagesetup.h"
+#include "documenttables.h"
 #include "frmprintpreview.h"
+#include "pagecomposer.h"
+#include "printcommands.h"
 #include "messagesink.h"
 #include "pagesetupmodel.h"
 #include "printhost.h"
@@ -13,9 +16,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
@@ -55,7 +61,7 @@ public:
     void setStatusText(const QString &text) override { m.status = text; }
     ProgressSink &progress() override { return NullProgress::instance(); }
     MessageSink &messages() override { return m.messages; }
-    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 
 private:
     HostState &m;
@@ -82,6 +88,9 @@ private slots:
     void cleanup();
     void onePageDocument();
     void pagingForwardAndBack();
+    void pagingKeys_data();
+    void pagingKeys();
+    void firstLastAndPageBox();
     void zoomList();
     void closingRestoresTheMainWindow();
     void printPageRange();
@@ -89,10 +98,12 @@ private slots:
     void setupCancelLeavesThePages();
     void setupFromThePreviewHidesPrintButtons();
     void marginsTooBigKeepsTheDialogOpen();
+    void commandLinePrintsThePagesOfThePreview();
+    void headerDateFollowsTheDateFormat();
 
 private:
     PrintTarget target();
-    void show(int payments);
+    void show(int payments, int columnWidth = 800, const QString &dateFormat = {});
 
     std::unique_ptr<ScheduleFixture> m_fixture;
     std::unique_ptr<QMdiArea> m_area;
@@ -122,11 +133,13 @@ void tst_frmPrintPreview::cleanup()
     QCOMPARE(visible, 0);
 }
 
-void tst_frmPrintPreview::show(int payments)
+void tst_frmPrintPreview::show(int payments, int columnWidth, const QString &dateFormat)
 {
     m_fixture = std::make_unique<ScheduleFixture>(100000, 0.06, 0, payments, 700);
     for (auto &w : m_fixture->columns().Width)
-        w = 800;
+        w = qint16(columnWidth);
+    if (!dateFormat.isEmpty())
+        m_fixture->state.format.setDateFormat(dateFormat);
     m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).applyDefaults();
     m_fixture->calculate();
     m_grid = new ScheduleGrid(*m_fixture->doc, m_fixture->state);
@@ -185,6 +198,78 @@ void tst_frmPrintPreview::pagingForwardAndBack()
     QCOMPARE(m_host.status, QStringLiteral("Page 1 of %1").arg(pages));
     // Only one preview at a time.
     QCOMPARE(frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host)), preview);
+    preview->close();
+}
+
+// A long preview could only be paged one page at a time, by its buttons: Page Down, Page Up,
+// Home and End did nothing.
+void tst_frmPrintPreview::pagingKeys_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("page"); // 0: the last page, -1: the one before it
+    QTest::newRow("Page Down: the next page") << QList<int>{Qt::Key_PageDown} << 2;
+    QTest::newRow("Page Up on the first page stays") << QList<int>{Qt::Key_PageUp} << 1;
+    QTest::newRow("End: the last page") << QList<int>{Qt::Key_End} << 0;
+    QTest::newRow("End, Page Up") << QList<int>{Qt::Key_End, Qt::Key_PageUp} << -1;
+    QTest::newRow("End, Page Down stays") << QList<int>{Qt::Key_End, Qt::Key_PageDown} << 0;
+    QTest::newRow("End, Home: the first page") << QList<int>{Qt::Key_End, Qt::Key_Home} << 1;
+}
+
+void tst_frmPrintPreview::pagingKeys()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, page);
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    const int pages = preview->surface().PageCount();
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    const int expected = page > 0 ? page : pages + page;
+    m_area->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_area.get()));
+    // From the Close button, where the focus is when the preview opens, and from the zoom list,
+    // whose own Home and End would choose a zoom.
+    for (QWidget *focus : {static_cast<QWidget *>(preview->findChild<QPushButton *>("cmdClose")),
+                           static_cast<QWidget *>(preview->zoomList())}) {
+        preview->goToPage(1);
+        focus->setFocus();
+        for (int key : keys)
+            QTest::keyClick(focus, Qt::Key(key));
+        QCOMPARE(preview->surface().CurrentPage(), expected);
+        QCOMPARE(m_host.status, QStringLiteral("Page %1 of %2").arg(expected).arg(pages));
+        QCOMPARE(preview->pageBox()->value(), expected);
+    }
+    QCOMPARE(preview->zoomList()->currentText(), "100%");
+    preview->close();
+}
+
+void tst_frmPrintPreview::firstLastAndPageBox()
+{
+    show(150);
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    const int pages = preview->surface().PageCount();
+    QVERIFY(!preview->firstButton()->isEnabled());
+    QTest::mouseClick(preview->lastButton(), Qt::LeftButton);
+    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QVERIFY(!preview->lastButton()->isEnabled() && !preview->nextButton()->isEnabled());
+    QTest::mouseClick(preview->firstButton(), Qt::LeftButton);
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QVERIFY(preview->lastButton()->isEnabled());
+
+    // A page typed into the box shows on Enter; a number beyond the pages shows the last one.
+    QSpinBox *box = preview->pageBox();
+    QCOMPARE(box->maximum(), pages);
+    QCOMPARE(box->suffix(), QStringLiteral(" of %1").arg(pages));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "3");
+    QCOMPARE(preview->surface().CurrentPage(), 1); // not while typing
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(preview->surface().CurrentPage(), 3);
+    QCOMPARE(m_host.status, QStringLiteral("Page 3 of %1").arg(pages));
+    box->selectAll();
+    QTest::keyClicks(box, "999");
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(preview->surface().CurrentPage(), pages);
     preview->close();
 }
 
@@ -284,6 +369,21 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
     preview->setup();
     QCOMPARE(preview->surface().CurrentPage(), 1);
     QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
+
+    // The close box after a change discards it like Cancel, and the preview composes again
+    // (it stayed on its page): the same pages, from page 1.
+    const int legal = preview->surface().PageCount();
+    QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QComboBox *>("cboPageSize")->setCurrentIndex(0); // Letter
+        dialog->close();
+    });
+    preview->setup();
+    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QCOMPARE(preview->surface().PageCount(), legal);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).PageSize, qint16(2));
     preview->close();
 }
 
@@ -332,6 +432,56 @@ void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
     dialog.findChild<QPushButton *>("cmdCancel")->click();
     QCOMPARE(int(m_fixture->state.documentSlots.printOptions(slot).OptionsChanged), 0);
+}
+
+// The command line printed in DejaVu Sans, where every "08-May-2000" of a narrow "Date" column
+// wrapped: 3215 pages where the preview had 1637.
+void tst_frmPrintPreview::commandLinePrintsThePagesOfThePreview()
+{
+    show(400, 1000, "dd-MMM-yyyy");
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QVERIFY(preview);
+    const PageSurface &desktop = preview->surface();
+    // The command line's composition: the document's own tables, no window.
+    const ScheduleTable table(*m_fixture->doc, m_fixture->columns(), m_fixture->state.format);
+    PageSurface cli;
+    QVERIFY(PageComposer(table, PrintCommands::compositionInput(target()), cli).ComposePages());
+    QCOMPARE(cli.PageCount(), desktop.PageCount());
+    QCOMPARE(QFontInfo(cli.fonts().front()).family(), QStringLiteral("Liberation Sans"));
+    for (int p = 1; p <= cli.PageCount(); ++p) {
+        const auto &a = desktop.page(p), &b = cli.page(p);
+        QCOMPARE(b.ops.size(), a.ops.size());
+        for (size_t i = 0; i < a.ops.size(); ++i) {
+            const QString where = QStringLiteral("page %1, drawing %2").arg(p).arg(i);
+            QVERIFY2(desktop.opText(a, a.ops[i]) == cli.opText(b, b.ops[i]),
+                     qPrintable(where + ": " + desktop.opText(a, a.ops[i]) + " / " + cli.opText(b, b.ops[i])));
+            QVERIFY2(a.ops[i].x == b.ops[i].x && a.ops[i].y == b.ops[i].y && a.ops[i].w == b.ops[i].w, qPrintable(where));
+        }
+    }
+    preview->close();
+}
+
+// The header's date was the locale's short date ("25 Dec 2026") whatever the program showed.
+void tst_frmPrintPreview::headerDateFollowsTheDateFormat()
+{
+    show(10, 800, "yyyy-MMM-dd");
+    PrintOptions &options = m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot);
+    options.HeaderListIndex = 3; // Date
+    options.FooterListIndex = 7; // Date, Page n
+    const QString today = m_fixture->state.format.locale().toString(QDate::currentDate(), "yyyy-MMM-dd");
+    frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
+    QCOMPARE(preview->surface().headerText(1), "|" + today + "|");
+    QCOMPARE(preview->surface().footerText(1), "|" + today + "|Page 1");
+    preview->close();
+    // The page setup dialog's samples show the same date.
+    PageSetupModel model(m_fixture->state.documentSlots, m_fixture->doc->slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 800, false);
+    auto *header = dialog.findChild<QTableWidget *>("gridHeader");
+    QVERIFY(header);
+    QStringList cells;
+    for (int c = 0; c < header->columnCount(); ++c)
+        cells << header->item(0, c)->text();
+    QVERIFY2(cells.contains(today), qPrintable(cells.join('|')));
 }
 
 QTEST_MAIN(tst_frmPrintPreview)

@@ -75,6 +75,8 @@ private slots:
     void scheduleOfADocument();
     void zeroWidthColumnsPrintAtTheGridsMinimum();
     void summaryFirstRowIsTheHeading();
+    void cellTextStaysInItsRow_data();
+    void cellTextStaysInItsRow();
 };
 
 void tst_PageComposer::pageBreaks_data()
@@ -440,6 +442,61 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
     QCOMPARE(int(value->op.align), 0);
     QCOMPARE(int(value->op.frame), 1);
     QVERIFY(table.columnWidth(0) > PageSurface().TextWidth("Loan Type"));
+}
+
+// A date wider than its column wrapped, and its last digit was drawn over the row below
+// ("08-Ma0y-200"): a cell keeps the lines its row has room for, the last one elided.
+void tst_PageComposer::cellTextStaysInItsRow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("first");  // row 1, whose cells set the height of every row
+    QTest::addColumn<QString>("second"); // row 2
+    QTest::addColumn<int>("lines");      // lines row 2's cell shows
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("a word too wide for a one-line row") << 1000 << "30-Oct-2026" << "WWWWWWWWWWWWWWWW" << 1 << true;
+    QTest::newRow("words too many for a one-line row") << 1000 << "1" << "Opening Balance Total" << 1 << true;
+    QTest::newRow("a two-line row keeps two lines") << 1000 << "Opening Balance" << "Opening Balance Total" << 2 << true;
+    QTest::newRow("a text that fits is untouched") << 1000 << "1" << "W" << 1 << false;
+    QTest::newRow("no room even for the ellipsis") << 100 << "" << "W" << 1 << false;
+}
+
+void tst_PageComposer::cellTextStaysInItsRow()
+{
+    QFETCH(int, width);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, lines);
+    QFETCH(bool, elided);
+    FakeTable table(4, {600, width}, 4);
+    table.setText(1, 1, first);
+    table.setText(2, 1, second);
+    CompositionInput in = defaults();
+    PageSurface s;
+    PageComposer composer(table, in, s);
+    QVERIFY(composer.ComposePages());
+    const auto drawn = texts(s, 1);
+    std::vector<int> top; // the top of body rows 1 to 3 and the bottom of row 3
+    for (int r = 1; r <= 3; ++r)
+        top.push_back(find(drawn, QStringLiteral("%1,0").arg(r))->op.y);
+    top.push_back(top.back() + composer.rowHeight());
+    QStringList shown;
+    for (const Drawn &d : drawn) {
+        if (d.op.x != find(drawn, "1,0")->op.x + 600 || d.op.y < top[0])
+            continue;
+        int r = 1;
+        while (r < 3 && d.op.y >= top[size_t(r)])
+            ++r;
+        const QString where = QStringLiteral("'%1' in row %2").arg(d.text).arg(r);
+        QVERIFY2(d.op.y + d.op.h <= top[size_t(r)], qPrintable(where + QStringLiteral(" reaches into the row below")));
+        QVERIFY2(s.TextWidth(d.text) <= qMax(0, d.op.w - 60), qPrintable(where + QStringLiteral(" is wider than its box")));
+        if (r == 2)
+            shown << d.text;
+    }
+    QCOMPARE(shown.size(), lines);
+    QCOMPARE(shown.last().endsWith(QChar(0x2026)), elided);
+    // What shows is the start of the text.
+    QString start = shown.join(QString()).remove(QChar(0x2026));
+    QVERIFY2(QString(second).remove(' ').startsWith(start.remove(' ')), qPrintable(shown.join('/')));
 }
 
 QTEST_MAIN(tst_PageComposer)

@@ -41,13 +41,17 @@ class FakeFiles final : public FileChooser
 public:
     QStringList openAnswers, saveAnswers;
     QStringList saveDefaults; // the default names the save dialog was shown with
+    QStringList saveTitles;   // and its titles
+    QStringList savedPaths;   // the files the program said it wrote
 
     QString openFileName(const QString &) override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
-    QString saveFileName(const QString &defaultName, const QString &) override
+    QString saveFileName(const QString &title, const QString &defaultName, const QString &) override
     {
+        saveTitles.append(title);
         saveDefaults.append(defaultName);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
+    void saved(const QString &path) override { savedPaths.append(path); }
 };
 
 // A 25-year Canadian mortgage of 100,000 at 6 %, monthly payments from 1 November 1998.

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QChart>
+#include <QClipboard>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
@@ -22,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +41,12 @@ private slots:
     void followsEditsAndCloses();
     void withoutChangesShowsTheSavings();
     void csvExportEqualsTheCommandLine();
+    void closeKeysCloseTheComparison_data();
+    void closeKeysCloseTheComparison();
+    void documentCommandsNeedADocumentInFront();
+    void windowsOfOneFileAreToldApart();
+    void comparisonOpensInsideTheArea_data();
+    void comparisonOpensInsideTheArea();
 
 private:
     // The text of a row of the comparison table in a loan's column.
@@ -96,7 +105,7 @@ void tst_Comparison::followsEditsAndCloses()
     QVERIFY(a && b && c);
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
-    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled2, Untitled3"));
     // The Window menu lists it after the documents, current.
     QMenu *windowMenu = nullptr;
     for (QAction *title : m_main->menuBar()->actions())
@@ -105,7 +114,7 @@ void tst_Comparison::followsEditsAndCloses()
     QVERIFY(windowMenu);
     emit windowMenu->aboutToShow();
     QAction *listed = windowMenu->actions().last();
-    QCOMPARE(listed->text(), QStringLiteral("&4 Comparison"));
+    QCOMPARE(listed->text(), QStringLiteral("&4 Comparison: Untitled1, Untitled2, Untitled3"));
     QVERIFY(listed->isChecked());
     const QString before = cell(w, QStringLiteral("Interest Paid"), 1);
     QCOMPARE(cell(w, QStringLiteral("Interest Paid Difference"), 1), QStringLiteral("$0.00"));
@@ -143,6 +152,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
     ComparisonWindow *w = commands()->open({a}, true);
     QCOMPARE(w->view()->table()->columnCount(), 2);
     QCOMPARE(w->view()->table()->horizontalHeaderItem(1)->text(), a->caption() + QStringLiteral(" without changes"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled1 without changes"));
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc());
     QCOMPARE(cell(w, QStringLiteral("Interest Saved"), 0),
              m_state->format.currency(plain.gdblTotalInterest - a->doc().gdblTotalInterest));
@@ -174,12 +184,189 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     const QByteArray expected = cli.readAllStandardOutput();
     QVERIFY(expected.count("\r\n") > 250);
     QCOMPARE(written.readAll(), expected);
+    QCOMPARE(m_dialogs.saveTitles, QStringList{"Export Schedule as CSV"});
+    QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 
     // A folder in the way: a message naming it, and nothing written.
     m_dialogs.saveAnswers = {m_dir.path()};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
+    QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
+}
+
+// Ctrl+W with a comparison in front printed "Ambiguous shortcut overload" (its window's system
+// menu claimed the key too) and closed nothing.
+void tst_Comparison::closeKeysCloseTheComparison_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("maximised");
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << false;
+    QTest::newRow("Ctrl+W, maximised") << int(Qt::Key_W) << true;
+    QTest::newRow("Ctrl+F4") << int(Qt::Key_F4) << false;
+}
+
+void tst_Comparison::closeKeysCloseTheComparison()
+{
+    QFETCH(int, key);
+    QFETCH(bool, maximised);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *a = m_main->newDocument();
+    frmChild *b = m_main->newDocument();
+    QVERIFY(a && b);
+    QPointer<ComparisonWindow> w = commands()->open({a, b}, false);
+    if (maximised)
+        w->parentWidget()->showMaximized();
+    QTRY_VERIFY2(w->parentWidget()->isAncestorOf(QApplication::focusWidget()), "the keys go to the comparison");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::ControlModifier);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(!w, "the comparison is closed");
+    QCOMPARE(m_main->documents().size(), 2);
+    QVERIFY2(m_messages.boxes.isEmpty(), "no document was asked to close");
+}
+
+// With a comparison in front, Ctrl+L opened the lump sums dialog of the document hidden behind
+// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed.
+void tst_Comparison::documentCommandsNeedADocumentInFront()
+{
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *a = m_main->newDocument();
+    frmChild *b = m_main->newDocument();
+    QVERIFY(a && b);
+    QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
+    const MainActions &x = m_main->actions();
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
+    auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
+    auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
+    const QList<QAction *> documentCommands = {
+        x.mnuFileSave, x.mnuFileSaveAs, x.mnuFileProperties, x.mnuFilePageSetup, x.mnuFilePrintPreview,
+        x.mnuFilePrint, x.mnuFileExportPdf, exportCsv, x.mnuEditUndo, x.mnuEditCopy, x.mnuEditPaste,
+        x.mnuEditLumpSums, x.mnuViewDetails, x.mnuViewSummary, x.mnuViewTimeLeft, x.mnuViewOptions,
+        x.mnuFormatJustifyLeft, x.mnuFormatJustifyCenter, x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
+        x.mnuDebugGrids, withoutChanges};
+    const QList<QAction *> always = {x.mnuFileNew, x.mnuFileOpen, x.mnuFileClose, x.mnuFileExit, compareLoans,
+                                     x.mnuWindowCascade, x.mnuWindowTileHorizontal, x.mnuViewToolbar};
+    for (QAction *on : documentCommands)
+        QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
+
+    // No menu opened: the rules follow the window in front at once, for the keys.
+    ComparisonWindow *w = commands()->open({a, b}, false);
+    QCOMPARE(m_main->mdiArea()->currentSubWindow()->widget(), w);
+    for (QAction *off : documentCommands)
+        QVERIFY2(!off->isEnabled(), qPrintable(off->text() + QStringLiteral(" with a comparison in front")));
+    for (QAction *on : always)
+        QVERIFY2(on->isEnabled(), qPrintable(on->text()));
+
+    // The keys reach no document; a dialog opened all the same is closed, not waited on.
+    QSignalSpy lumpSums(x.mnuEditLumpSums, &QAction::triggered);
+    QSignalSpy properties(x.mnuFileProperties, &QAction::triggered);
+    QTimer dismiss;
+    connect(&dismiss, &QTimer::timeout, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    dismiss.start(50);
+    const int undoIndex = b->editor()->undoStack()->index();
+    QWidget *keys = QApplication::focusWidget() ? QApplication::focusWidget() : m_main;
+    for (Qt::Key key : {Qt::Key_L, Qt::Key_I, Qt::Key_Z, Qt::Key_A})
+        QTest::keyClick(keys, key, Qt::ControlModifier);
+    QCOMPARE(lumpSums.count(), 0);
+    QCOMPARE(properties.count(), 0);
+    QCOMPARE(b->editor()->undoStack()->index(), undoIndex);
+
+    // A document in front again: its commands come back.
+    m_main->mdiArea()->setActiveSubWindow(a->subWindow());
+    for (QAction *on : documentCommands)
+        QVERIFY2(on->isEnabled() || on == x.mnuEditUndo, qPrintable(on->text() + QStringLiteral(" with a document back in front")));
+    m_main->mdiArea()->setActiveSubWindow(b->subWindow());
+    QVERIFY2(x.mnuEditUndo->isEnabled(), "Undo follows the stack of the document in front");
+}
+
+// Two windows of one file both read "mortgage.pva", in their title bars, the Window menu and
+// the comparison of the two, and every comparison was "Comparison".
+void tst_Comparison::windowsOfOneFileAreToldApart()
+{
+    const QString file = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
+    m_main->OpenFilePath(file);
+    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->OpenFilePath(file);
+    const QList<frmChild *> docs = m_main->documents();
+    QCOMPARE(docs.size(), 3);
+    QStringList titles;
+    for (frmChild *child : docs)
+        titles << child->subWindow()->windowTitle();
+    QCOMPARE(titles, QStringList({"personal-loan.pva:1[*]", "mortgage-changes.pva[*]", "personal-loan.pva:2[*]"}));
+    QCOMPARE(docs.first()->caption(), QStringLiteral("personal-loan.pva")); // what printing shows
+
+    ComparisonWindow *w = commands()->open(docs, false);
+    QCOMPARE(w->parentWidget()->windowTitle(),
+             QStringLiteral("Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"));
+    QCOMPARE(w->view()->table()->horizontalHeaderItem(2)->text(), QStringLiteral("personal-loan.pva:2"));
+    QMenu *windowMenu = nullptr;
+    for (QAction *title : m_main->menuBar()->actions())
+        if (title->text() == QStringLiteral("&Window"))
+            windowMenu = title->menu();
+    emit windowMenu->aboutToShow();
+    QStringList listed;
+    for (QAction *item : windowMenu->actions())
+        if (item->isCheckable())
+            listed << item->text();
+    QCOMPARE(listed, QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",
+                                  "&4 Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"}));
+
+    // The first closed, the other is alone with its name again; a third opened takes number 1.
+    closeWithoutSaving(docs.first());
+    QCOMPARE(docs.last()->subWindow()->windowTitle(), QStringLiteral("personal-loan.pva[*]"));
+    QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: mortgage-changes.pva, personal-loan.pva"));
+    m_main->OpenFilePath(file);
+    QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
+    QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
+}
+
+// A comparison opened partly outside the area: its right side and the chart were cut off (the
+// last year label read "205C").
+void tst_Comparison::comparisonOpensInsideTheArea_data()
+{
+    QTest::addColumn<int>("loans");
+    QTest::addColumn<int>("before"); // comparisons already open
+    QTest::addColumn<QSize>("mainSize");
+    QTest::newRow("two loans") << 2 << 0 << QSize(780, 560);
+    QTest::newRow("four loans, after two comparisons") << 4 << 2 << QSize(780, 560);
+    QTest::newRow("a small main window: the whole area") << 3 << 1 << QSize(420, 320);
+}
+
+void tst_Comparison::comparisonOpensInsideTheArea()
+{
+    QFETCH(int, loans);
+    QFETCH(int, before);
+    QFETCH(QSize, mainSize);
+    m_main->resize(mainSize);
+    QList<frmChild *> docs;
+    for (int i = 0; i < loans; ++i)
+        docs << m_main->newDocument();
+    for (int i = 0; i < before; ++i)
+        commands()->open(docs.mid(0, 2), false);
+    ComparisonWindow *w = commands()->open(docs, false);
+    QCoreApplication::processEvents();
+    QMdiSubWindow *window = qobject_cast<QMdiSubWindow *>(w->parentWidget());
+    const QRect area = m_main->mdiArea()->viewport()->rect();
+    const QRect g = window->geometry();
+    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                              .arg(area.width()).arg(area.height())));
+    // Where the area has room, the whole table shows without scrolling.
+    const QSize wanted = w->view()->sizeHint();
+    const QSize shown = w->size();
+    if (wanted.width() + 20 <= area.width())
+        QVERIFY2(shown.width() >= wanted.width(),
+                 qPrintable(QStringLiteral("%1 wide for a table and chart of %2").arg(shown.width()).arg(wanted.width())));
+    else
+        QCOMPARE(g.width(), area.width());
+    QVERIFY2(w->view()->table()->minimumWidth() <= wanted.width(), "the size asked for holds the table");
 }
 
 QTEST_MAIN(tst_Comparison)

@@ -8,14 +8,17 @@
 #include "frmmain.h"
 #include "schedulegrid.h"
 #include "shellsettings.h"
+#include "summaryview.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -39,7 +42,7 @@ public:
         QTest::qWaitForWindowActive(&dialog);
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
-    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
 };
 
 const QString kData = QStringLiteral(PRENTIVA_TEST_DATA "/");
@@ -61,14 +64,18 @@ private slots:
     void newWindowComesToTheFront();
     void cancelledNewLeavesWindowsAsTheyWere_data();
     void cancelledNewLeavesWindowsAsTheyWere();
-    void refusedFileIsNotListed_data();
-    void refusedFileIsNotListed();
+    void recentFilesAfterARefusedOpen_data();
+    void recentFilesAfterARefusedOpen();
     void arrangingKeepsEveryWindowInSight_data();
     void arrangingKeepsEveryWindowInSight();
     void windowMenuRestoresMinimisedDocument();
     void changedMarkInTitle();
     void placementInsideTheScreen_data();
     void placementInsideTheScreen();
+    void arrowKeysMoveInTheGridAtOnce_data();
+    void arrowKeysMoveInTheGridAtOnce();
+    void newWindowShowsItsColumns_data();
+    void newWindowShowsItsColumns();
 
 private:
     void restart();
@@ -252,18 +259,19 @@ void tst_DocumentWindows::cancelledNewLeavesWindowsAsTheyWere()
     QCOMPARE(area()->activeSubWindow(), m_main->documents().at(1)->subWindow());
 }
 
-// A readme, a binary file or an empty file that was refused used to go on the recent list.
-void tst_DocumentWindows::refusedFileIsNotListed_data()
+// A readme, a binary file or an empty file that was refused used to go on the recent list; a
+// listed file that is refused keeps its place (it used to leave the list).
+void tst_DocumentWindows::recentFilesAfterARefusedOpen_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("listedBefore");
     QTest::newRow("readme.txt") << QByteArray("Read me first.\r\nPrentiva keeps loans in .pva files.\r\n") << false;
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20) << false;
     QTest::newRow("empty") << QByteArray() << false;
-    QTest::newRow("listed, now empty: dropped") << QByteArray() << true;
+    QTest::newRow("listed, now empty: kept") << QByteArray() << true;
 }
 
-void tst_DocumentWindows::refusedFileIsNotListed()
+void tst_DocumentWindows::recentFilesAfterARefusedOpen()
 {
     QFETCH(QByteArray, content);
     QFETCH(bool, listedBefore);
@@ -280,8 +288,8 @@ void tst_DocumentWindows::refusedFileIsNotListed()
     m_main->actions().mnuFileOpen->trigger();
     QVERIFY(m_main->gblnOpenFailed);
     QCOMPARE(m_messages.boxes.size(), 1); // the user is told why
-    QCOMPARE(m_main->recentFiles(), QStringList{other});
-    QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), false);
+    QCOMPARE(m_main->recentFiles(), listedBefore ? (QStringList{path, other}) : QStringList{other});
+    QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), listedBefore);
 }
 
 // Tile covered the icons of minimised windows; Arrange Icons left some behind the normal
@@ -430,6 +438,89 @@ void tst_DocumentWindows::placementInsideTheScreen()
                             .arg(withTitle.x()).arg(withTitle.y()).arg(withTitle.width()).arg(withTitle.height())
                             .arg(available.width()).arg(available.height())));
     QVERIFY2(m_main->width() >= 200 && m_main->height() >= 150, "more than a corner");
+}
+
+// After Open or Tile the keys went to the document window itself: the arrow keys did nothing
+// until Tab put the focus in the grid.
+void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Open") << "open";
+    QTest::newRow("Tile Horizontal") << "tile";
+    QTest::newRow("Cascade") << "cascade";
+    QTest::newRow("Window menu") << "menu";
+    QTest::newRow("summary view, Tile") << "summary";
+}
+
+void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
+{
+    QFETCH(QString, command);
+    m_main->OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
+    m_main->actions().mnuFileOpen->trigger();
+    QCOMPARE(m_main->documents().size(), 2);
+    m_main->activateWindow(); // back from the file dialog
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *front = m_main->documents().last();
+    if (command == QLatin1String("tile")) {
+        m_main->actions().mnuWindowTileHorizontal->trigger();
+    } else if (command == QLatin1String("cascade")) {
+        m_main->actions().mnuWindowCascade->trigger();
+    } else if (command == QLatin1String("menu")) {
+        front = m_main->documents().first();
+        QMenu *windowMenu = nullptr;
+        for (QAction *item : m_main->menuBar()->actions())
+            if (item->text() == QLatin1String("&Window"))
+                windowMenu = item->menu();
+        emit windowMenu->aboutToShow();
+        for (QAction *item : windowMenu->actions())
+            if (item->text().endsWith(QLatin1String("personal-loan.pva")))
+                item->trigger();
+    } else if (command == QLatin1String("summary")) {
+        m_main->actions().mnuViewSummary->trigger();
+        m_main->actions().mnuWindowTileHorizontal->trigger();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(m_main->activeDocument(), front);
+    QTableView *grid = command == QLatin1String("summary") ? front->summary()->view() : front->grid()->view();
+    QTRY_COMPARE(QApplication::focusWidget(), grid);
+    const int row = grid->currentIndex().row();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QVERIFY2(grid->currentIndex().row() > row, qPrintable(QStringLiteral("row %1 stays current").arg(row)));
+}
+
+// A document opened at the same small size whatever the room (5 of 13 columns in sight, even
+// in a maximised main window).
+void tst_DocumentWindows::newWindowShowsItsColumns_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QSize>("mainSize");
+    QTest::newRow("opened, room for every column") << "open" << QSize(1500, 800);
+    QTest::newRow("new, room for every column") << "new" << QSize(1500, 800);
+    QTest::newRow("opened, small main window") << "open" << QSize(600, 420);
+}
+
+void tst_DocumentWindows::newWindowShowsItsColumns()
+{
+    QFETCH(QString, how);
+    QFETCH(QSize, mainSize);
+    m_main->resize(mainSize);
+    QCoreApplication::processEvents();
+    frmChild *child = how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+    QVERIFY(child);
+    QCoreApplication::processEvents();
+    const QRect area = this->area()->viewport()->rect();
+    const QRect g = child->subWindow()->geometry();
+    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
+                                              .arg(area.width()).arg(area.height())));
+    QTableView *grid = child->grid()->view();
+    if (mainSize.width() >= 1400)
+        QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
+                 qPrintable(QStringLiteral("%1 px of columns in a grid %2 wide")
+                                .arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
+    else
+        QCOMPARE(g.width(), area.width());
 }
 
 QTEST_MAIN(tst_DocumentWindows)

@@ -3,24 +3,26 @@
 // Properties and the lump sums dialog undone to the identical schedule, Copy and Paste.
 #include "appstate.h"
 #include "celleditor.h"
+#include "dateedit.h"
 #include "documenteditor.h"
 #include "documentfile.h"
 #include "fakes.h"
 #include "frmchild.h"
 #include "frmlumpsums.h"
 #include "frmmain.h"
+#include "loanwizardmodel.h"
 #include "numericedit.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
@@ -30,6 +32,12 @@
 #include <QUndoStack>
 
 namespace {
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList scheduleTexts(const LoanDocument &doc)
 {
     QStringList texts;
@@ -52,12 +60,16 @@ private slots:
     void undoBackToSavedStateAsksNothing();
     void openEntryTakenBySaveAndClose();
     void undoFollowsActiveDocument();
+    void undoAndRedoShowTheChangedCell();
     void alignRightUndone();
     void autoFitUndone();
     void propertiesUndone();
+    void propertiesKeepsOrAsksAndIsOneUndoStep();
     void lumpSumsDialogWritesBackOnlyChanges();
     void copyAndPasteThroughMenus();
+    void pasteIsDisabledInTheSummaryView();
     void statusBarTellsCellKind();
+    void editedFileIsTheSameInEveryLocale();
 
 private:
     frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
@@ -82,6 +94,7 @@ void tst_EditCommands::init()
     openSettingsStore()->clear();
     QGuiApplication::clipboard()->clear();
     m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts compared are a U.S. user's
     m_messages = FakeMessages();
     m_dialogs = FakeFiles();
     m_wizard = FakeWizard();
@@ -221,6 +234,59 @@ void tst_EditCommands::undoFollowsActiveDocument()
     QCOMPARE(second->editor()->undoStack()->count(), 0);
 }
 
+// Regression: after Ctrl+Z no cell was current or selected; the changed cell is, scrolled into
+// view, for a cell entry and for the lump sums dialog's list.
+void tst_EditCommands::undoAndRedoShowTheChangedCell()
+{
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    ScheduleModel *model = child->grid()->model();
+    QTableView *view = child->grid()->view();
+    const MainActions &a = m_main->actions();
+    auto expectCurrent = [&](int scheduleRow, int scheduleColumn) {
+        const QModelIndex cell = model->index(scheduleRow - 1, model->displayColumnOf(scheduleColumn));
+        QCOMPARE(view->currentIndex(), cell);
+        QVERIFY2(view->selectionModel()->isSelected(cell), "the changed cell is not selected");
+        QVERIFY2(view->viewport()->rect().intersects(view->visualRect(cell)), "the changed cell is out of view");
+    };
+    typeInto(child, 6, 8, QStringLiteral("900"));
+    view->setCurrentIndex(model->index(200, model->displayColumnOf(4))); // far away
+    a.mnuEditUndo->trigger();
+    expectCurrent(6, 8);
+    view->setCurrentIndex(model->index(0, 1));
+    a.mnuEditRedo->trigger();
+    expectCurrent(6, 8);
+
+    // The lump sums dialog: the first lump sum the list changed. A new one between payments
+    // has its own row after the redo; after the undo the payment row before it is current.
+    const QDate date(2003, 5, 20);
+    QTimer::singleShot(0, this, [date] {
+        auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        dialog->txtLumpSumDate()->setDate(date);
+        dialog->txtLumpSumAmount()->setFocus();
+        QTest::keyClicks(dialog->txtLumpSumAmount(), "4000");
+        QTest::mouseClick(dialog->cmdAdd(), Qt::LeftButton);
+        dialog->accept();
+    });
+    a.mnuEditLumpSums->trigger();
+    const Schedule &schedule = child->doc().gridMain0;
+    int lumpRow = 0, paymentRow = 0;
+    for (int r = 1; r < schedule.rowCount(); ++r) {
+        if (schedule.row(r).date == Functions::FromQDate(date))
+            lumpRow = r;
+        else if (schedule.row(r).date < Functions::FromQDate(date))
+            paymentRow = r;
+    }
+    QVERIFY(lumpRow > 0);
+    view->setCurrentIndex(model->index(0, 1));
+    a.mnuEditUndo->trigger();
+    expectCurrent(paymentRow, 9);
+    a.mnuEditRedo->trigger();
+    expectCurrent(lumpRow, 9);
+}
+
 void tst_EditCommands::alignRightUndone()
 {
     frmChild *child = openCopy();
@@ -239,6 +305,10 @@ void tst_EditCommands::alignRightUndone()
     m_main->actions().mnuFormatJustifyRight->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
+    // Regression: the aligned columns were no longer selected.
+    const auto aligned = [model] { return QItemSelection(model->index(3, 2), model->index(5, 4)); };
+    QCOMPARE(view->selectionModel()->selection(), aligned());
+    QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
         QCOMPARE(child->editor()->columns().Alignment[size_t(model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
@@ -246,6 +316,7 @@ void tst_EditCommands::alignRightUndone()
     m_main->actions().mnuEditUndo->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), codes[p]);
+    QCOMPARE(view->selectionModel()->selection(), aligned());
     QVERIFY(child->editor()->columns() == before);
     QCOMPARE(changed(child), qint16(0));
 }
@@ -281,6 +352,59 @@ void tst_EditCommands::propertiesUndone()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QCOMPARE(child->doc().gstrTitle, title);
+    QCOMPARE(changed(child), qint16(0));
+}
+
+// Regression: File > Properties with a new Number of Periods silently dropped a lump sum dated
+// between the loan's start and its first payment.
+void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
+{
+    frmChild *child = openCopy(QStringLiteral("lump-sum-before-first-payment.pva"));
+    QVERIFY(child);
+    // Properties as a user finishes it with another Number of Periods, answering through the
+    // main window's messages.
+    double term = 0;
+    m_main->setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
+        LoanWizardModel w(doc.format());
+        w.openProperties(doc);
+        w.activate();
+        for (int step = 1; step < 4; ++step)
+            w.Next();
+        w.editTermNper(term);
+        WizardOutcome result;
+        if (const auto outcome = w.Finish(doc, &m_main->messages()))
+            result = {outcome->gblnWizardCancelled, outcome->gblnWizardApplied, outcome->blnChanged};
+        return result;
+    });
+    const LoanDocument &doc = child->doc();
+    const QStringList before = scheduleTexts(doc);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+
+    term = 299;
+    m_main->editProperties(child);
+    QCOMPARE(m_messages.boxes.size(), 0);
+    QCOMPARE(doc.mdblNperTerm, 299.0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.gridLumpSum.date(1), Functions::FromQDate(QDate(1998, 10, 15)));
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(doc), before);
+
+    // Twelve payments leave every change but the first lump sum out: asked, then removed in one step.
+    term = 12;
+    m_messages.answers = {MessageSink::Answer::Yes};
+    const int steps = child->editor()->undoStack()->index();
+    m_main->editProperties(child);
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
+             qPrintable(m_messages.boxes.first().text));
+    QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No});
+    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
+    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QCOMPARE(child->editor()->undoStack()->index(), steps + 1);
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(doc), before);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
     QCOMPARE(changed(child), qint16(0));
 }
 
@@ -343,6 +467,24 @@ void tst_EditCommands::copyAndPasteThroughMenus()
     QCOMPARE(model->data(payment).toString(), QStringLiteral("$1,234.50"));
 }
 
+// Regression: Paste did nothing in the summary view, which has no cell that takes an entry;
+// there it is disabled, in the Edit menu and in the pop-up menu.
+void tst_EditCommands::pasteIsDisabledInTheSummaryView()
+{
+    frmChild *child = openCopy();
+    QVERIFY(child);
+    const MainActions &a = m_main->actions();
+    QGuiApplication::clipboard()->setText(QStringLiteral("250"));
+    QVERIFY(a.mnuEditPaste->isEnabled());
+    a.mnuViewSummary->trigger();
+    QCOMPARE(child->currentView(), frmChild::View::Summary);
+    QVERIFY2(!a.mnuEditPaste->isEnabled(), "Paste is enabled in the summary view");
+    QVERIFY(!a.mnuContext1Paste->isEnabled());
+    a.mnuContext1DetailedView->trigger();
+    QVERIFY(a.mnuEditPaste->isEnabled());
+    QVERIFY(a.mnuContext1Paste->isEnabled());
+}
+
 void tst_EditCommands::statusBarTellsCellKind()
 {
     frmChild *child = openCopy();
@@ -359,6 +501,47 @@ void tst_EditCommands::statusBarTellsCellKind()
     QCOMPARE(panelText(), QStringLiteral("Read Only Cell"));
     view->setCurrentIndex(model->index(2, model->displayColumnOf(3)));
     QCOMPARE(panelText(), QStringLiteral("Updatable Cell"));
+}
+
+// Typed into the grid and saved in the locale the suite runs in, in the user's own texts, a
+// document is the file the command-line tool writes for the same changes under C. Under fr_CA
+// no document could be saved at all.
+void tst_EditCommands::editedFileIsTheSameInEveryLocale()
+{
+    m_state->format.setLocale(DisplayFormat::userLocale());
+    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    QVERIFY(child);
+    auto change = [child](const char *option, int row, const char *value) {
+        const QDate due = Functions::ToQDate(child->doc().gridMain0.row(row).date);
+        return QStringList{QLatin1String(option), due.toString(Qt::ISODate) + QLatin1Char('=') + QLatin1String(value)};
+    };
+    const QStringList changes = change("--rate", 4, "9") + change("--payment", 6, "900") + change("--lump-sum", 7, "1000");
+    typeInto(child, 4, 3, QStringLiteral("9"));
+    typeInto(child, 6, 8, QStringLiteral("900"));
+    typeInto(child, 7, 9, QStringLiteral("1000"));
+    m_main->actions().mnuFileSave->trigger();
+    QCOMPARE(changed(child), qint16(0));
+    const QString saved = child->doc().gstrFileName;
+    const QStringList shown = scheduleTexts(child->doc());
+
+    const QString expected = m_files.filePath(QStringLiteral("expected.pva"));
+    QProcess cli;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    cli.setProcessEnvironment(env);
+    cli.start(QStringLiteral(PRENTIVA_CLI),
+              QStringList{QStringLiteral("edit"), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), QStringLiteral("-o"), expected}
+                  + changes);
+    QVERIFY(cli.waitForFinished(30000));
+    QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());
+    QCOMPARE(contents(saved), contents(expected));
+
+    // Reopened, it shows the schedule it was saved with.
+    child->subWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_main->OpenFilePath(saved);
+    QVERIFY(m_main->activeDocument());
+    QCOMPARE(scheduleTexts(m_main->activeDocument()->doc()), shown);
 }
 
 QTEST_MAIN(tst_EditCommands)

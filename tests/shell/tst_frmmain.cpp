@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 #include <QScopeGuard>
 #include <QTimer>
@@ -70,6 +72,8 @@ private slots:
     void damagedFileFirstSaveAsks_data();
     void damagedFileFirstSaveAsks();
     void damagedFileSavedOnCloseAsks();
+    void defaultsFromTheLocale_data();
+    void defaultsFromTheLocale();
 
 private:
     frmChild *newDoc();
@@ -126,8 +130,8 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
                           << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "E&xport Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
-                                         "&Print...\tCtrl+P", "Export to &PDF...", "-", "E&xit"};
+                                         "Save &As...", "&Export Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
+                                         "&Print...\tCtrl+P", "Export to P&DF...", "-", "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
                           << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
                                          "&Lump Sums...\tCtrl+L"};
@@ -142,7 +146,7 @@ void tst_frmMain::menuItems_data()
     QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
-                                           "&AutoFit Columns", "-", "&Time Left to Amortize", "-", "&Detailed View",
+                                           "&AutoFit Columns", "-", "T&ime Left to Amortize", "-", "&Detailed View",
                                            "&Summary View"};
 }
 
@@ -400,6 +404,16 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
+    // Only the save that worked may give the next dialog its folder.
+    QCOMPARE(m_dialogs.savedPaths, QStringList{target});
+    QCOMPARE(m_dialogs.saveTitles, (QStringList{"Save As", "Save As"}));
+    // The reason is a sentence of its own (it read "could not be saved.\nit is a folder").
+    const QString folder = m_files.filePath(QStringLiteral("folder.pva"));
+    QVERIFY(QDir().mkdir(folder));
+    m_dialogs.saveAnswers = {folder};
+    QVERIFY(!m_main->saveDocumentAs(child));
+    const QStringList lines = m_messages.boxes.last().text.split('\n');
+    QCOMPARE(lines.value(1), QStringLiteral("It is a folder."));
 }
 
 void tst_frmMain::askSaveFileNameExtension_data()
@@ -644,13 +658,21 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 
 void tst_frmMain::placementRoundTrip()
 {
-    // First start on an empty store: 1000, 1000 twips, 6500 by 6500 twips.
-    const double dpi = m_main->logicalDpiX();
-    QCOMPARE(m_main->width(), qRound(6500 * dpi / 1440));
-    QCOMPARE(m_main->pos(), QPoint(qRound(1000 * dpi / 1440), qRound(1000 * double(m_main->logicalDpiY()) / 1440)));
+    // First start on an empty store: over most of the screen (it was 433 by 433 on any screen).
+    const QRect available = m_main->screen()->availableGeometry();
+    QVERIFY2(available.contains(m_main->frameGeometry()), "the frame lies on the screen");
+    QVERIFY2(m_main->frameGeometry().width() >= available.width() * 85 / 100
+                 && m_main->frameGeometry().height() >= available.height() * 85 / 100,
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(m_main->width()).arg(m_main->height())
+                            .arg(available.width()).arg(available.height())));
+    const QRect first = m_main->geometry();
     QVERIFY(m_main->close());
-    // Closing stores the placement as it was, without drift from rounding.
-    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("6500"));
+    // Closing stores the placement as it was, and the next start opens there, without drift.
+    delete m_main;
+    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main->startUp(QString());
+    QCOMPARE(m_main->geometry(), first);
+    QVERIFY(m_main->close());
 
     m_main->move(150, 120);
     m_main->resize(560, 400); // inside the 800 x 600 offscreen screen with its frame
@@ -776,6 +798,45 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), damaged);
     QCOMPARE(m_main->recentFiles().first(), copy);
+}
+
+void tst_frmMain::defaultsFromTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("stored"); // the stored date format, empty for none
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("en_US") << "en_US" << "" << "M/d/yyyy" << int(PrintOptions::kLetter);
+    QTest::newRow("en_GB") << "en_GB" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("fr_CA") << "fr_CA" << "" << "yyyy-MM-dd" << int(PrintOptions::kLetter);
+    QTest::newRow("de_DE") << "de_DE" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("en_GB, a stored format wins") << "en_GB" << "dd-MMM-yyyy" << "dd-MMM-yyyy" << int(PrintOptions::kA4);
+}
+
+// At a first start the date format, the status bar's date and a new document's paper are the
+// user's locale's. The status bar showed 25/12/2026 beside a grid's 8/1/2024 in en_GB, and new
+// documents had Letter paper in Britain and Germany.
+void tst_frmMain::defaultsFromTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, stored);
+    QFETCH(QString, dateFormat);
+    QFETCH(int, paper);
+    closeMainWindow(m_main);
+    if (!stored.isEmpty())
+        openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), stored);
+    m_state = std::make_unique<AppState>();
+    m_state->format.setLocale(QLocale(locale));
+    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    QCOMPARE(m_state->format.dateFormat(), dateFormat);
+    QString shownDate;
+    for (QLabel *panel : m_main->statusBar()->findChildren<QLabel *>())
+        if (panel->toolTip() == QLatin1String("Current Date"))
+            shownDate = panel->text();
+    QCOMPARE(shownDate, QLocale(locale).toString(QDate::currentDate(), dateFormat));
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    QCOMPARE(int(m_state->documentSlots.printOptions(child->slot()).PageSize), paper);
 }
 
 QTEST_MAIN(tst_frmMain)

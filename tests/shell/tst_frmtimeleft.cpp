@@ -1,12 +1,14 @@
 // The time-left dialog's wiring: one date per schedule row, the grid's row preselected, the
 // fields showing what TimeLeft::compute gives, and a lump-sum row computed from the next payment.
 #include "appstate.h"
+#include "dateedit.h"
 #include "documentfile.h"
 #include "fakes.h"
 #include "frmtimeleft.h"
 #include "loandocument.h"
 #include "timeleft.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,6 +53,82 @@ private slots:
         QVERIFY(dialog.txtPayments()->isReadOnly());
         QVERIFY(messages.boxes.isEmpty());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Number of Years/Payments Left"));
+    }
+
+    void typedDateChoosesItsRow_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("selected"); // the box's text selected before typing
+        QTest::addColumn<int>("days");      // typed: the date of row 40, this many days later
+        QTest::addColumn<int>("row");       // the row chosen; 0: none, the fields stay empty
+        for (const bool selected : {true, false}) {
+            const char *how = selected ? "selected" : "not selected";
+            QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << 0 << 40;
+            QTest::addRow("dd/MM/yyyy, %s", how) << "dd/MM/yyyy" << selected << 0 << 40;
+            QTest::addRow("yyyy-MM-dd, %s", how) << "yyyy-MM-dd" << selected << 0 << 40;
+        }
+        // Typed into the list, a date no row falls on used to stop on another date (1/1/1999 for
+        // 1/4/2002) and compute from it.
+        QTest::newRow("a date between two rows") << "M/d/yyyy" << true << 3 << 0;
+    }
+    void typedDateChoosesItsRow()
+    {
+        QFETCH(QString, format);
+        QFETCH(bool, selected);
+        QFETCH(int, days);
+        QFETCH(int, row);
+        DisplayFormat display(m_state.format.locale(), format);
+        FakeMessages messages;
+        frmTimeLeft dialog(m_doc, display, 1, messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QComboBox *list = dialog.cboDate();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        if (selected)
+            list->lineEdit()->selectAll();
+        else
+            list->lineEdit()->end(false);
+        const DateValue typed = m_doc.gridMain0.row(40).date + days;
+        QTest::keyClicks(list, display.FormatDate(typed));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY2(dialog.isVisible(), "Enter closed the dialog");
+        QCOMPARE(dialog.typedDate()->text(), display.FormatDate(typed));
+        if (row == 0) {
+            QCOMPARE(list->currentIndex(), 0); // the row the dialog opened on
+            QVERIFY(dialog.txtPayments()->text().isEmpty());
+            QVERIFY(dialog.txtLastPayment()->text().isEmpty());
+            QVERIFY2(dialog.lastNote().contains(display.FormatDate(typed)), qPrintable(dialog.lastNote()));
+        } else {
+            QCOMPARE(list->currentIndex(), row - 1);
+            const TimeLeft::Result expected = TimeLeft::compute(m_doc, row, display);
+            QCOMPARE(dialog.txtPayments()->text(), expected.payments);
+            QCOMPARE(dialog.txtLastPayment()->text(), expected.lastPayment);
+        }
+        QVERIFY(messages.boxes.isEmpty());
+        dialog.reject();
+    }
+
+    void listOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void listOpensFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        FakeMessages messages;
+        frmTimeLeft dialog(m_doc, m_state.format, 1, messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.cboDate()->setFocus();
+        QTest::keyClick(dialog.cboDate(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(dialog.cboDate()->view()->isVisible());
+        dialog.cboDate()->hidePopup();
+        dialog.reject();
     }
 
     // A fixed dialog centred on the screen, whole, without minimize or maximize buttons, even

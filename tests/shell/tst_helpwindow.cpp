@@ -1,9 +1,39 @@
-// The help window shows the user guide bundled in the program's resources.
+// The help window shows the user guide bundled in the program's resources, closes from the
+// keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
+// gives them (run at 100 % and 200 %).
+#include "helpbrowser.h"
 #include "helpwindow.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextFragment>
+
+namespace {
+
+// The one picture of the browser's page: its size in the layout and the image it is drawn from.
+struct Shown
+{
+    QSizeF size;
+    QImage image;
+};
+Shown shownPicture(QTextBrowser &browser)
+{
+    QTextDocument *doc = browser.document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) {
+                const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
+                return {QSizeF(f.width(), f.height()), doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>()};
+            }
+    return {};
+}
+
+} // namespace
 
 class tst_HelpWindow : public QObject
 {
@@ -17,6 +47,63 @@ private slots:
         for (const char *topic : {"Loan documents", "The loan wizard", "Editing the schedule", "Printing"})
             QVERIFY2(text.contains(QLatin1String(topic)), topic);
         QCOMPARE(help.windowTitle(), QStringLiteral("Prentiva Help"));
+    }
+
+    // Esc and Ctrl+W did nothing: the window could only be closed with the mouse.
+    void closesFromTheKeyboard_data()
+    {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL | Qt::Key_W);
+    }
+    void closesFromTheKeyboard()
+    {
+        QFETCH(QKeyCombination, key);
+        QPointer<HelpWindow> help = new HelpWindow;
+        help->show();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->browser(), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY2(!help, "closed (and gone, as it deletes itself)");
+    }
+
+    // The pictures were wider than the help window, and blurry at 200 %: drawn from a file of
+    // their page size, scaled up by the screen.
+    void picturesFitTheWindowAtTheScreensScale()
+    {
+        QTemporaryDir dir;
+        QImage file(600, 300, QImage::Format_RGB32); // twice the 300 x 150 it takes on the page
+        file.fill(Qt::white);
+        QPainter(&file).fillRect(0, 0, 300, 300, Qt::darkBlue);
+        QVERIFY(file.save(dir.filePath("pic.png")));
+        QFile page(dir.filePath("guide.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><p>Before</p><p><img src=\"pic.png\" width=\"300\" height=\"150\"></p></body></html>");
+        page.close();
+
+        HelpBrowser browser;
+        browser.resize(700, 400);
+        browser.setSource(QUrl::fromLocalFile(dir.filePath("guide.html")));
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        const qreal ratio = browser.viewport()->devicePixelRatioF();
+        QTRY_COMPARE(shownPicture(browser).size, QSizeF(300, 150));
+        Shown shown = shownPicture(browser);
+        QCOMPARE(shown.image.size(), (QSizeF(300, 150) * ratio).toSize());
+        QCOMPARE(shown.image.devicePixelRatio(), ratio);
+
+        // A narrow window: the picture as wide as the line, in proportion.
+        browser.resize(200, 400);
+        const double room = browser.viewport()->width() - 2 * browser.document()->documentMargin();
+        QTRY_VERIFY2(shownPicture(browser).size.width() <= room && shownPicture(browser).size.width() > room - 2,
+                     qPrintable(QStringLiteral("%1 wide in %2").arg(shownPicture(browser).size.width()).arg(room)));
+        shown = shownPicture(browser);
+        QCOMPARE(shown.size.height(), shown.size.width() / 2);
+        QCOMPARE(shown.image.size(), (shown.size * ratio).toSize());
+        QVERIFY2(browser.document()->size().width() <= browser.viewport()->width(), "the page is wider than the window");
+
+        // Wide again: back to its page size.
+        browser.resize(900, 400);
+        QTRY_COMPARE(shownPicture(browser).size, QSizeF(300, 150));
     }
 };
 

@@ -1,5 +1,6 @@
 // What OK of the options dialog does to the open documents and the settings store, and the
-// command around the dialog (the columns read before it opens, Cancel, the changed flag).
+// command around the dialog (the columns read before it opens, Cancel, the changed mark: it
+// shows exactly when the file would differ).
 #include "appstate.h"
 #include "fakes.h"
 #include "frmchild.h"
@@ -17,11 +18,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 
 class tst_OptionsCommand : public QObject
@@ -36,13 +39,36 @@ private slots:
     void noChangeRecomputesAndWritesNothing();
     void refusedRowIntervalAppliesNothing();
     void scrollTrackSetOnEveryDocument();
-    void dialogCancelKeepsChangedFlag();
+    void dialogCancelChangesNothing();
+    void undoOfColumnOptionsClearsTheMark();
+    void dateFormatChangesNoDocument();
 
 private:
     QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
     OptionsCommand::Choice unchanged(frmChild *child) const
     {
         return {m_state->documentSlots.columns(child->slot()).Position, OptionsCommand::currentSettings(*m_state)};
+    }
+    // The state of a document just saved: its file holds what it shows.
+    void markSaved(frmChild *child)
+    {
+        child->editor()->documentSaved();
+        child->showChangedMark();
+    }
+    qint16 changedFlag(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    // The dialog on the current document: `moves` clicks of "Down" on the first visible column,
+    // then OK or Cancel.
+    bool runDialog(int moves, bool ok)
+    {
+        QTimer::singleShot(0, this, [moves, ok] {
+            auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            for (int i = 0; i < moves; ++i)
+                dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
+            ok ? dialog->accept() : dialog->reject();
+        });
+        return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages,
+                                   m_main);
     }
     QString dateText(frmChild *child, int modelRow) const
     {
@@ -182,32 +208,86 @@ void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
         QVERIFY(!child->grid()->view()->verticalScrollBar()->hasTracking());
 }
 
-void tst_OptionsCommand::dialogCancelKeepsChangedFlag()
+// Options, Down, Cancel used to mark the document changed though nothing was applied.
+void tst_OptionsCommand::dialogCancelChangesNothing()
 {
-    // A column move marks the document changed at once; Cancel keeps the mark and applies nothing.
-    m_state->documentSlots.state(m_first->slot()).blnChanged = 0;
+    markSaved(m_first);
     const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
-    QTimer::singleShot(0, this, [] {
-        auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
-        dialog->reject();
-    });
-    QVERIFY(!OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
-    QCOMPARE(m_state->documentSlots.state(m_first->slot()).blnChanged, qint16(-1));
+    QVERIFY(!runDialog(1, false));
+    QCOMPARE(changedFlag(m_first), qint16(0));
+    QVERIFY2(!m_first->isWindowModified(), "no \"*\" after Cancel");
+    QCOMPARE(m_first->editor()->undoStack()->count(), 0);
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
     QCOMPARE(storedKeys(), QStringList());
 
     // OK after the same move writes it: "Opening Balance" now comes before "Date".
+    QVERIFY(runDialog(1, true));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
+    QCOMPARE(changedFlag(m_first), qint16(-1));
+}
+
+// Undo of "Column Options" restored the columns but left the "*", and closing asked to save.
+void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
+{
+    markSaved(m_first);
+    QVERIFY(runDialog(1, true));
+    QVERIFY2(m_first->isWindowModified(), "the new order is a change");
+    QUndoStack *stack = m_first->editor()->undoStack();
+    QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
+    stack->undo();
+    QCOMPARE(changedFlag(m_first), qint16(0));
+    QVERIFY2(!m_first->isWindowModified(), "back at the saved state: no \"*\"");
+    QVERIFY(m_main->queryCloseDocument(m_first));
+    QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
+    stack->redo();
+    QVERIFY2(m_first->isWindowModified(), "Redo makes it a change again");
+
+    // Down then Up is no new order: OK pushes nothing and the document stays as saved.
+    stack->undo();
     QTimer::singleShot(0, this, [] {
         auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdUp"))->click();
         dialog->accept();
     });
     QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
+    QCOMPARE(changedFlag(m_first), qint16(0));
+}
+
+// A new date format marked every open document changed (Exit asked to save documents nobody
+// touched), and a document opened afterwards showed "03-Jan-2…".
+void tst_OptionsCommand::dateFormatChangesNoDocument()
+{
+    std::map<frmChild *, qint16> storedWidth;
+    for (frmChild *child : {m_first, m_second}) {
+        markSaved(child);
+        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        storedWidth[child] = m_state->documentSlots.columns(child->slot()).Width[1];
+    }
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.settings.dateFormat = QStringLiteral("dd-MMM-yyyy");
+    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    m_main->updateMenus();
+    for (frmChild *child : {m_first, m_second}) {
+        QCOMPARE(changedFlag(child), qint16(0));
+        QVERIFY2(!child->isWindowModified(), qPrintable(child->windowTitle()));
+        QCOMPARE(child->editor()->undoStack()->count(), 0);
+        // Shown whole, while the file keeps its width.
+        QTableView *view = child->grid()->view();
+        const int p = child->grid()->model()->displayColumnOf(1);
+        const QFontMetrics fm(view->font(), view);
+        // The delegate's room: the cell less the grid line and a margin on each side.
+        const int room = view->columnWidth(p) - 1 - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int row : {0, 12, child->grid()->model()->rowCount() - 1}) {
+            const QString text = dateText(child, row);
+            QVERIFY2(fm.horizontalAdvance(text) <= room,
+                     qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(p))));
+        }
+        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
+    }
 }
 
 QTEST_MAIN(tst_OptionsCommand)

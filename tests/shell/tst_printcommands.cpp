@@ -1,16 +1,33 @@
 // The main window's printing commands: the preview hides the toolbar and the menus and shows
 // "Page 1 of n" in the status bar, and closing it brings them back; Export to PDF writes the
-// pages to the file chosen and says why when it cannot.
+// pages to the file chosen and says why when it cannot. And the status bar's first panel, which
+// the preview shares with the documents' cell status.
 #include "appstate.h"
+#include "comparisoncommands.h"
+#include "comparisonwindow.h"
+#include "documenteditor.h"
 #include "fakes.h"
+#include "frmpagesetup.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmprintpreview.h"
 #include "pagesurface.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -25,13 +42,25 @@ private slots:
     void init();
     void cleanup();
     void previewHidesAndRestoresTheBars();
+    void statusPanelFollowsTheWindowInFront();
+    void previewKeepsTheMarkAndOnePanel();
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
     void exportOverTheDocumentIsRefused_data();
     void exportOverTheDocumentIsRefused();
+    void closedPreviewLeavesTheWindowsAsTheyWere_data();
+    void closedPreviewLeavesTheWindowsAsTheyWere();
 
 private:
+    QLabel *panel() const { return m_main->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")); }
+    // Makes a cell of the active document's detailed grid current.
+    void moveTo(int modelRow, int scheduleColumn)
+    {
+        ScheduleGrid *grid = m_main->activeDocument()->grid();
+        grid->view()->setCurrentIndex(grid->model()->index(modelRow, grid->model()->displayColumnOf(scheduleColumn)));
+    }
+
     QTemporaryDir m_config;
     QTemporaryDir m_files;
     std::unique_ptr<AppState> m_state;
@@ -71,15 +100,89 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     QVERIFY(!m_main->toolBar()->isVisible());
     for (QAction *menu : m_main->menuBar()->actions())
         QVERIFY2(!menu->isVisible(), qPrintable(menu->text()));
-    QCOMPARE(m_main->statusBar()->currentMessage(), QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount()));
+    QCOMPARE(panel()->text(), QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
     for (QAction *menu : m_main->menuBar()->actions())
         menus += menu->isVisible() ? 1 : 0;
     QCOMPARE(menus, 6); // File, Edit, View, Format, Window, Help
-    QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+    QCOMPARE(panel()->text(), QString());
     QTRY_VERIFY(!frmPrintPreview::openPreview());
+}
+
+// "Updatable Cell" stayed with the summary view, a comparison in front and no document open.
+void tst_PrintCommands::statusPanelFollowsTheWindowInFront()
+{
+    frmChild *doc = m_main->activeDocument();
+    moveTo(3, 8); // Payment
+    QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
+    moveTo(3, 2); // Opening Balance
+    QCOMPARE(panel()->text(), QStringLiteral("Read Only Cell"));
+    m_main->actions().mnuViewSummary->trigger();
+    QCOMPARE(panel()->text(), QString());
+    m_main->actions().mnuViewDetails->trigger();
+    moveTo(4, 8);
+    QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
+
+    // A comparison in front; the cell moves of the document behind it do not show.
+    QPointer<ComparisonWindow> comparison = m_main->findChild<ComparisonCommands *>()->open({doc}, true);
+    QVERIFY(comparison);
+    QCOMPARE(panel()->text(), QString());
+    moveTo(5, 8);
+    QCOMPARE(panel()->text(), QString());
+    comparison->parentWidget()->close();
+    QTRY_VERIFY(!comparison);
+
+    // No document open.
+    moveTo(6, 8);
+    QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
+    doc->subWindow()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_main->documents().isEmpty());
+    QCOMPARE(panel()->text(), QString());
+}
+
+// After Setup in the preview "Page 1 of 1" was drawn over "Updatable Cell", Close brought the
+// old cell text back, and the title lost its "*" while the preview was open.
+void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
+{
+    frmChild *doc = m_main->activeDocument();
+    doc->subWindow()->showMaximized();
+    moveTo(3, 8);
+    QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
+    auto title = [this] { return m_main->windowHandle()->title(); };
+    QVERIFY2(!title().contains(QLatin1Char('*')), qPrintable(title()));
+
+    m_main->actions().mnuFilePrintPreview->trigger();
+    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    QVERIFY(preview);
+    const QString pages = QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkGridlines"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    preview->setup();
+    // One text in the first panel, which shows again once the progress bar is gone.
+    QCOMPARE(m_main->statusBar()->currentMessage(), QString());
+    QVERIFY(!panel()->isHidden());
+    QCOMPARE(panel()->text(), pages);
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title())); // the page setup is a change
+
+    preview->close();
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QCoreApplication::processEvents();
+    QCOMPARE(panel()->text(), QString());
+    QVERIFY(!panel()->isHidden());
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
+
+    // A preview of the changed document carries its mark from the start.
+    m_main->actions().mnuFilePrintPreview->trigger();
+    QVERIFY(frmPrintPreview::openPreview());
+    QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
+    frmPrintPreview::openPreview()->close();
 }
 
 void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
@@ -117,10 +220,12 @@ void tst_PrintCommands::exportToPdf()
     m_dialogs.saveAnswers << path;
     m_main->actions().mnuFileExportPdf->trigger();
     QCOMPARE(m_dialogs.saveDefaults.value(0), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pdf"));
+    QCOMPARE(m_dialogs.saveTitles.value(0), QStringLiteral("Export to PDF")); // it read "Save As"
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     QFile pdf(path + ".pdf"); // the extension the dialog left off
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(m_dialogs.savedPaths, QStringList{path + ".pdf"});
 }
 
 void tst_PrintCommands::exportToAnUnwritableFolder()
@@ -133,6 +238,55 @@ void tst_PrintCommands::exportToAnUnwritableFolder()
     QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(path)),
              qPrintable(m_messages.boxes[0].text));
     QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    QVERIFY2(m_dialogs.savedPaths.isEmpty(), "a failed export gives no dialog its folder");
+}
+
+// Tile Horizontal, Print Preview, Close: the previewed window came back as a tiny "m..." window
+// of about 120 by 100.
+void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere_data()
+{
+    QTest::addColumn<QString>("arrangement");
+    QTest::newRow("tiled") << "tile";
+    QTest::newRow("cascaded") << "cascade";
+    QTest::newRow("maximised") << "maximise";
+    QTest::newRow("alone, as opened") << "alone";
+}
+
+void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
+{
+    QFETCH(QString, arrangement);
+    m_main->resize(900, 700);
+    if (arrangement != QLatin1String("alone"))
+        m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QCoreApplication::processEvents();
+    if (arrangement == QLatin1String("tile"))
+        m_main->actions().mnuWindowTileHorizontal->trigger();
+    else if (arrangement == QLatin1String("cascade"))
+        m_main->actions().mnuWindowCascade->trigger();
+    else if (arrangement == QLatin1String("maximise"))
+        m_main->activeDocument()->subWindow()->showMaximized();
+    QCoreApplication::processEvents();
+    struct Placed { QMdiSubWindow *window; QRect geometry; Qt::WindowStates state; };
+    QList<Placed> before;
+    for (frmChild *child : m_main->documents())
+        before.append({child->subWindow(), child->subWindow()->geometry(), child->subWindow()->windowState()});
+    QMdiSubWindow *previewed = m_main->activeDocument()->subWindow();
+
+    m_main->actions().mnuFilePrintPreview->trigger();
+    QVERIFY(frmPrintPreview::openPreview());
+    frmPrintPreview::openPreview()->close();
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    for (const Placed &p : before) {
+        const QString name = p.window->windowTitle();
+        QCOMPARE(p.window->windowState() & ~Qt::WindowActive, p.state & ~Qt::WindowActive);
+        QVERIFY2(p.window->geometry() == p.geometry,
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, was %6,%7 %8x%9").arg(name)
+                                .arg(p.window->x()).arg(p.window->y()).arg(p.window->width()).arg(p.window->height())
+                                .arg(p.geometry.x()).arg(p.geometry.y()).arg(p.geometry.width()).arg(p.geometry.height())));
+    }
+    QCOMPARE(m_main->mdiArea()->activeSubWindow(), previewed);
 }
 
 void tst_PrintCommands::exportOverTheDocumentIsRefused_data()

@@ -27,6 +27,7 @@ private slots:
         ShellSettings settings;
         QCOMPARE(settings.readPlacement(), (WindowPlacement{0, 1000, 1000, 6500, 6500}));
         AppState state;
+        state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
         state.gintRowInterval = 9;
         settings.readDisplaySettings(state);
@@ -92,12 +93,38 @@ private slots:
         QFETCH(QString, text);
         openSettingsStore()->setValue(QStringLiteral("Settings/") + key, text);
         AppState state;
+        state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         ShellSettings().readDisplaySettings(state);
         const AppState defaults;
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.gintRowInterval, defaults.gintRowInterval);
         QCOMPARE(state.gvarRowIntervalColor, defaults.gvarRowIntervalColor);
         QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
+    }
+
+    // Where none is stored the date format is the user's locale's; a stored one always wins.
+    void dateFormatFromTheLocaleUnlessStored_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stored"); // empty: none
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en_GB, none stored") << "en_GB" << "" << "dd/MM/yyyy";
+        QTest::newRow("fr_CA, none stored") << "fr_CA" << "" << "yyyy-MM-dd";
+        QTest::newRow("de_DE, one not offered") << "de_DE" << "dd.MM.yyyy" << "dd/MM/yyyy";
+        QTest::newRow("en_GB, M/d/yyyy stored") << "en_GB" << "M/d/yyyy" << "M/d/yyyy";
+        QTest::newRow("fr_CA, dd-MMM-yyyy stored") << "fr_CA" << "dd-MMM-yyyy" << "dd-MMM-yyyy";
+    }
+    void dateFormatFromTheLocaleUnlessStored()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        if (!stored.isEmpty())
+            openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), stored);
+        AppState state;
+        state.format.setLocale(QLocale(locale));
+        ShellSettings().readDisplaySettings(state);
+        QCOMPARE(state.format.dateFormat(), expected);
     }
 
     void everyOfferedDateFormatIsKept()

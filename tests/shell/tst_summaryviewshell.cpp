@@ -39,7 +39,7 @@ QStringList visibleItems(const QMenu *menu)
 }
 
 const QStringList kFullMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-", "&AutoFit Columns",
-                               "-", "&Time Left to Amortize", "-", "&Detailed View", "&Summary View"};
+                               "-", "T&ime Left to Amortize", "-", "&Detailed View", "&Summary View"};
 const QStringList kSummaryMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Detailed View", "&Summary View"};
 } // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 // Documents built in code for the view tests and benchmarks: an application state with one
-// document in slot 1, laid out as a new document, computed on demand.
+// document in slot 1, laid out as a new document, computed on demand. Its texts are a U.S.
+// user's in every locale the suites run in, so that a text made with the process's locale
+// instead of the display format shows as a difference.
 #include "appstate.h"
 #include "functions.h"
 #include "loandocument.h"
@@ -19,6 +21,7 @@ struct ScheduleFixture
                     QDate firstDue = QDate(2000, 1, 1))
         : doc(std::make_unique<LoanDocument>(&state.format))
     {
+        state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         LoanDocument &d = *doc;
         d.gintLoanType = 1;
         d.gintCompounding = 0;
@@ -39,9 +42,9 @@ struct ScheduleFixture
 
     ColumnProperties &columns() { return state.documentSlots.columns(doc->slot); }
     DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->gintFreqOfInst, n); }
-    void addRate(int n, double percent) { doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), QString::number(percent), due(n)); }
-    void addPayment(int n, double amount) { doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), QString::number(amount), due(n)); }
-    void addLumpSum(DateValue date, double amount) { doc->gridLumpSum.addRecord(state.format.FormatDate(date), QString::number(amount), date); }
+    void addRate(int n, double percent) { doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(percent), due(n)); }
+    void addPayment(int n, double amount) { doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(amount), due(n)); }
+    void addLumpSum(DateValue date, double amount) { doc->gridLumpSum.addRecord(state.format.FormatDate(date), state.format.plainNumber(amount), date); }
     void calculate() { doc->Calculate(); }
 
     // Hides schedule column i and closes the gap behind it.

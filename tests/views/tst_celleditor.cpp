@@ -4,7 +4,9 @@
 #include "celleditor.h"
 #include "documenteditor.h"
 #include "gridcommands.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
+#include "numericinput.h"
 #include "schedulefixture.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -23,9 +25,14 @@ namespace {
 class RecordingMessages final : public MessageSink
 {
 public:
-    QStringList texts;
+    QStringList texts, questions;
+    Answer answer = Answer::Cancel;
     void message(const QString &text, const QString &, Icon) override { texts << text; }
-    Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        questions << text;
+        return answer;
+    }
 };
 
 // A document window in miniature: the grid, the document's editor and the cell editor, wired as
@@ -53,6 +60,7 @@ struct Editing
         editor->setShowLayout([this] { grid->refreshAfterCalculate(nullptr); });
         cells = new CellEditor(grid, editor, &messages, f->state.format, &window);
         editor->setBeforeChange([this] { cells->cancelEdit(); });
+        editor->setShowChange([this](const DocumentEditor::ChangedCell &changed) { cells->showChangedCell(changed); });
         f->calculate();
         grid->refreshAfterCalculate(nullptr);
         window.show();
@@ -89,12 +97,21 @@ private slots:
     void typedRateAddsRecord();
     void keysThatOpen_data();
     void keysThatOpen();
+    void typingInTheLocale_data();
+    void typingInTheLocale();
     void currentCellScrolledAwayComesBack();
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
     void escapeAndScrollDropEntry();
+    void escapeAndScrollKeepTheCurrentCell_data();
+    void escapeAndScrollKeepTheCurrentCell();
+    void tabCommitsAndMovesOneCell_data();
+    void tabCommitsAndMovesOneCell();
+    void keysOfTheGridDoNotMoveTheCellUnderTheBox();
     void upAndDownAtTheEdgesScrollByOne();
     void loneMinusGivesMessage();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount_data();
+    void lumpSumAboveTheBalanceOffersTheRepayingAmount();
     void hiddenDateColumnStillFindsDate();
     void copyTwoByThree();
     void paste_data();
@@ -176,7 +193,8 @@ void tst_CellEditor::keysThatOpen_data()
     QTest::newRow("digit on a rate") << 3 << 3 << "7" << true << "7" << false;
     QTest::newRow("letter on a rate") << 3 << 3 << "x" << false << "" << false;
     QTest::newRow("minus on a rate") << 3 << 3 << "-" << false << "" << false;
-    QTest::newRow("point on a rate") << 3 << 3 << "." << false << "" << false;
+    // A leading decimal sign used to be swallowed, so that ".5" became 5.
+    QTest::newRow("point on a rate opens with it") << 3 << 3 << "." << true << "." << false;
     QTest::newRow("digit on a payment") << 3 << 8 << "5" << true << "5" << false;
     QTest::newRow("letter on a payment") << 3 << 8 << "a" << false << "" << false;
     QTest::newRow("minus on a payment negates it") << 3 << 8 << "-" << true << "-450" << true;
@@ -211,6 +229,57 @@ void tst_CellEditor::keysThatOpen()
     QCOMPARE(e.box()->text(), boxText);
     QCOMPARE(e.box()->selectedText(), wholeSelected ? boxText : QString());
     QTest::keyClick(e.box(), Qt::Key_Escape);
+}
+
+void tst_CellEditor::typingInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys"); // on a rate cell; "K" the keypad's decimal key, "P" a paste of 7.5
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<double>("rate"); // the row's annual rate once entered
+    // A typed 7.5 used to become a 75 % rate in fr_CA: the period was dropped.
+    QTest::newRow("fr_CA: 7.5") << "fr_CA" << "7.5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: 7,5") << "fr_CA" << "7,5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "7K5" << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key first") << "fr_CA" << "K5" << ",5" << false << 0.005;
+    QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "P" << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "7K5" << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "7." << "7" << true << 0.07;
+    QTest::newRow("en_US: keypad decimal key") << "en_US" << "7K5" << "7.5" << false << 0.075;
+    QTest::newRow("en_US: a letter in the box refused") << "en_US" << "7x" << "7" << true << 0.07;
+}
+
+void tst_CellEditor::typingInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, boxText);
+    QFETCH(bool, refused);
+    QFETCH(double, rate);
+    auto fixture = ScheduleFixture::withChanges();
+    fixture->state.format.setLocale(QLocale(locale));
+    Editing e(std::move(fixture));
+    QVERIFY(e.ready());
+    const int row = 4; // payment 3
+    e.select(row, 3);
+    auto *input = e.box()->findChild<NumericInput *>();
+    QVERIFY(input);
+    QSignalSpy refusals(input, &NumericInput::refused);
+    for (const QChar key : keys) {
+        QWidget *to = e.cells->isEditing() ? static_cast<QWidget *>(e.box()) : e.view();
+        if (key == u'K')
+            QTest::keyClick(to, Qt::Key_Period, Qt::KeypadModifier);
+        else if (key == u'P')
+            QVERIFY(e.cells->pasteNumber(QStringLiteral("7.5")));
+        else
+            QTest::keyClick(to, key.toLatin1());
+    }
+    QVERIFY(e.cells->isEditing());
+    QCOMPARE(e.box()->text(), boxText);
+    QCOMPARE(!refusals.isEmpty(), refused);
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, rate);
 }
 
 void tst_CellEditor::currentCellScrolledAwayComesBack()
@@ -288,6 +357,112 @@ void tst_CellEditor::escapeAndScrollDropEntry()
     QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
 }
 
+// Regression: Escape, or a scroll, hid the focused box, and the grid took the focus passed on
+// as a Tab: the current cell moved one column right (from the last column to the next row).
+void tst_CellEditor::escapeAndScrollKeepTheCurrentCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("lastColumn"); // the columns after Lump Sums hidden
+    QTest::addColumn<bool>("scroll");     // scroll the grid instead of Escape
+    QTest::newRow("Escape on a rate") << 3 << false << false;
+    QTest::newRow("Escape on a lump sum in the last column") << 9 << true << false;
+    QTest::newRow("scrolling while a payment is edited") << 8 << false << true;
+}
+
+void tst_CellEditor::escapeAndScrollKeepTheCurrentCell()
+{
+    QFETCH(int, column);
+    QFETCH(bool, lastColumn);
+    QFETCH(bool, scroll);
+    auto fixture = ScheduleFixture::withChanges();
+    if (lastColumn)
+        for (int hidden : {10, 11, 12})
+            fixture->hideColumn(hidden);
+    Editing e(std::move(fixture), 200);
+    QVERIFY(e.ready());
+    e.select(3, column);
+    const QModelIndex cell = e.view()->currentIndex();
+    for (int round = 0; round < 2; ++round) {
+        QTest::keyClick(e.view(), '7');
+        QVERIFY(e.cells->isEditing());
+        if (scroll) {
+            QScrollBar *bar = e.view()->verticalScrollBar();
+            bar->setValue(bar->value() + 1);
+        } else {
+            QTest::keyClick(e.box(), Qt::Key_Escape);
+        }
+        QVERIFY(!e.cells->isEditing());
+        QCOMPARE(e.view()->currentIndex(), cell);
+        QVERIFY(e.view()->selectionModel()->isSelected(cell));
+        QVERIFY(e.view()->hasFocus());
+    }
+    QCOMPARE(e.editor->undoStack()->count(), 0);
+}
+
+// Tab and Shift+Tab confirm the entry and move one cell right or left, as in a spreadsheet; at
+// the edge the cell stays. Regression: Tab moved the highlight while the box stayed over the
+// old cell, and Enter then wrote into the old cell.
+void tst_CellEditor::tabCommitsAndMovesOneCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<bool>("lastColumn");
+    QTest::addColumn<int>("movesTo"); // schedule column
+    QTest::newRow("Tab on a payment") << 8 << false << false << 9;
+    QTest::newRow("Shift+Tab on a lump sum") << 9 << true << false << 8;
+    QTest::newRow("Tab on a lump sum in the last column") << 9 << false << true << 9;
+}
+
+void tst_CellEditor::tabCommitsAndMovesOneCell()
+{
+    QFETCH(int, column);
+    QFETCH(bool, backwards);
+    QFETCH(bool, lastColumn);
+    QFETCH(int, movesTo);
+    auto fixture = ScheduleFixture::withChanges();
+    if (lastColumn)
+        for (int hidden : {10, 11, 12})
+            fixture->hideColumn(hidden);
+    Editing e(std::move(fixture));
+    QVERIFY(e.ready());
+    const int row = 4;
+    e.select(row, column);
+    QTest::keyClick(e.view(), '7');
+    QTest::keyClick(e.box(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(!e.cells->isEditing());
+    const ChangeTable &typed = column == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    QCOMPARE(typed.cell(1, 1), QStringLiteral("7"));
+    QCOMPARE(typed.date(1), e.rowDate(row));
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, movesTo));
+    QVERIFY(e.view()->hasFocus());
+    // The next entry goes into the cell now current.
+    QTest::keyClick(e.view(), '5');
+    QCOMPARE(e.box()->geometry().topLeft(),
+             e.view()->visualRect(e.cell(row, movesTo)).translated(e.view()->viewport()->geometry().topLeft()).topLeft());
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    const ChangeTable &next = movesTo == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    QCOMPARE(next.cell(1, 1), QStringLiteral("5"));
+    QCOMPARE(next.date(1), e.rowDate(row));
+}
+
+// Keys the box does not use (Page Down, Home with Ctrl) went on to the grid, which moved its
+// current cell from under the open box.
+void tst_CellEditor::keysOfTheGridDoNotMoveTheCellUnderTheBox()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.select(4, 8);
+    const QModelIndex cell = e.view()->currentIndex();
+    QTest::keyClick(e.view(), '6');
+    QTest::keyClick(e.box(), Qt::Key_PageDown);
+    QTest::keyClick(e.box(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(e.view()->currentIndex(), cell);
+    QVERIFY(e.cells->isEditing());
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.f->doc->gridBasicPayment.date(1), e.rowDate(4));
+    QCOMPARE(e.view()->currentIndex(), cell);
+}
+
 void tst_CellEditor::upAndDownAtTheEdgesScrollByOne()
 {
     Editing e(ScheduleFixture::withChanges(), 220);
@@ -354,6 +529,38 @@ void tst_CellEditor::loneMinusGivesMessage()
     QCOMPARE(after, before);
 }
 
+// Regression: a lump sum larger than the balance was taken without a word, and the schedule
+// ended with a negative balance and more than 100 % paid.
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount_data()
+{
+    QTest::addColumn<bool>("enterRepaying");
+    QTest::newRow("enter the repaying amount") << true;
+    QTest::newRow("keep the amount typed") << false;
+}
+
+void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount()
+{
+    QFETCH(bool, enterRepaying);
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    e.messages.answer = enterRepaying ? MessageSink::Answer::Yes : MessageSink::Answer::No;
+    const int row = 7; // payment 6
+    const auto repaying =
+        LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
+    QVERIFY(repaying);
+    e.select(row, 9);
+    QTest::keyClick(e.view(), '2');
+    QTest::keyClicks(e.box(), "0000");
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.messages.questions.size(), 1);
+    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    QCOMPARE(lumps.date(1), e.rowDate(row));
+    QCOMPARE(lumps.value(1, e.f->state.format.locale()), enterRepaying ? *repaying : 20000.0);
+    const Schedule &s = e.f->doc->gridMain0;
+    QCOMPARE(s.row(row).closing >= 0, enterRepaying);
+    QCOMPARE(e.view()->currentIndex(), e.cell(row, 9));
+}
+
 void tst_CellEditor::hiddenDateColumnStillFindsDate()
 {
     auto fixture = ScheduleFixture::withChanges();
@@ -381,8 +588,9 @@ void tst_CellEditor::copyTwoByThree()
     e.view()->setCurrentIndex(e.cell(2, 1));
     selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
     const QString second = e.f->state.format.currency(e.f->doc->gridMain0.row(2).closing);
+    // Rows are separated by a line feed (they used to be by a bare CR, which pasted as one line).
     QCOMPARE(GridCommands::selectionText(*e.grid),
-             QStringLiteral("1/1/2000\t$10,000.00\t6.000%\r2/1/2000\t") + second + QStringLiteral("\t6.000%"));
+             QStringLiteral("1/1/2000\t$10,000.00\t6.000%\n2/1/2000\t") + second + QStringLiteral("\t6.000%"));
     GridCommands::copySelection(*e.grid);
     QCOMPARE(QGuiApplication::clipboard()->text(), GridCommands::selectionText(*e.grid));
     // One cell: its text alone.

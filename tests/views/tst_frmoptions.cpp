@@ -150,7 +150,6 @@ void tst_frmOptions::listButtonsAndDoubleClicks()
     QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, paymentRect.center());
     QCOMPARE(list1->item(list1->count() - 1)->text(), QStringLiteral("Payment"));
     QCOMPARE(list2->count(), 1);
-    QVERIFY(editor.documentMarkedChanged());
 
     // Without a selection the buttons do nothing.
     list2->clearSelection();

@@ -48,7 +48,6 @@ void tst_OptionsEditor::opening()
     const OptionsEditor e(cp, {});
     QCOMPARE(e.visibleTitles(), titlesOf({2, 1, 4, 5, 6, 7, 8, 10, 11, 12}));
     QCOMPARE(e.hiddenTitles(), titlesOf({3, 9}));
-    QCOMPARE(e.documentMarkedChanged(), false);
 }
 
 void tst_OptionsEditor::moves_data()
@@ -58,34 +57,33 @@ void tst_OptionsEditor::moves_data()
     QTest::addColumn<QList<int>>("visibleAfter"); // columns
     QTest::addColumn<QList<int>>("hiddenAfter");
     QTest::addColumn<int>("selection");           // after the last step, in the list it acted on
-    QTest::addColumn<bool>("marked");
 
     const QList<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     QTest::newRow("hide: the next item takes the selection") << QList<int>{} << QStringList{">2"}
-        << QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{3} << 2 << true;
+        << QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{3} << 2;
     QTest::newRow("hide the last: the one before is selected") << QList<int>{} << QStringList{">11"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << QList<int>{12} << 10 << true;
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << QList<int>{12} << 10;
     QTest::newRow("hidden list grows at its end") << QList<int>{9} << QStringList{">0"}
-        << QList<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12} << QList<int>{9, 1} << 0 << true;
+        << QList<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12} << QList<int>{9, 1} << 0;
     QTest::newRow("Payment hidden and shown again is the last visible") << QList<int>{} << QStringList{">7", "<0"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 8} << QList<int>{} << -1 << true;
+        << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 8} << QList<int>{} << -1;
     QTest::newRow("show from the middle of the hidden list") << QList<int>{3, 5, 9} << QStringList{"<1"}
-        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 5} << QList<int>{3, 9} << 1 << true;
+        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 5} << QList<int>{3, 9} << 1;
     QTest::newRow("show the last hidden: the one before is selected") << QList<int>{3, 5, 9} << QStringList{"<2"}
-        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 9} << QList<int>{3, 5} << 1 << true;
-    QTest::newRow("the last visible column stays, marked all the same")
+        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 9} << QList<int>{3, 5} << 1;
+    QTest::newRow("the last visible column stays")
         << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QStringList{">0"} << QList<int>{1}
-        << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 0 << true;
+        << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 0;
     QTest::newRow("up moves one place") << QList<int>{} << QStringList{"^3"}
-        << QList<int>{1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 2 << true;
+        << QList<int>{1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 2;
     QTest::newRow("down moves one place") << QList<int>{} << QStringList{"v0"}
-        << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 1 << true;
-    QTest::newRow("up at the top stays, marked") << QList<int>{} << QStringList{"^0"} << all << QList<int>{} << 0 << true;
-    QTest::newRow("down at the bottom stays, marked") << QList<int>{} << QStringList{"v11"} << all << QList<int>{} << 11 << true;
+        << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 1;
+    QTest::newRow("up at the top stays") << QList<int>{} << QStringList{"^0"} << all << QList<int>{} << 0;
+    QTest::newRow("down at the bottom stays") << QList<int>{} << QStringList{"v11"} << all << QList<int>{} << 11;
     QTest::newRow("no selection does nothing") << QList<int>{4} << QStringList{">-1", "<-1", "^-1", "v-1"}
-        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1 << false;
+        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1;
     QTest::newRow("a place beyond the list does nothing") << QList<int>{4} << QStringList{">11", "<1"}
-        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1 << false;
+        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1;
 }
 
 void tst_OptionsEditor::moves()
@@ -95,7 +93,6 @@ void tst_OptionsEditor::moves()
     QFETCH(QList<int>, visibleAfter);
     QFETCH(QList<int>, hiddenAfter);
     QFETCH(int, selection);
-    QFETCH(bool, marked);
     OptionsEditor e(layoutHiding(hidden), {});
     int selected = -2;
     for (const QString &step : steps) {
@@ -110,7 +107,6 @@ void tst_OptionsEditor::moves()
     QCOMPARE(QList<int>(e.visibleColumns().begin(), e.visibleColumns().end()), visibleAfter);
     QCOMPARE(QList<int>(e.hiddenColumns().begin(), e.hiddenColumns().end()), hiddenAfter);
     QCOMPARE(selected, selection);
-    QCOMPARE(e.documentMarkedChanged(), marked);
 
     // The positions: "No." first, the visible columns 1, 2 ... in list order, the hidden -1.
     const auto positions = e.positions();

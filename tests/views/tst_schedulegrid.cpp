@@ -308,14 +308,40 @@ void tst_ScheduleGrid::progressPhases()
     QCOMPARE(progress.calls, expected);
 }
 
+// A new date format rewrites the dates and widens a column too narrow for them on the screen
+// only: the layout keeps its width until the user sizes the column (by hand or AutoFit).
 void tst_ScheduleGrid::dateColumnRewrite()
 {
     auto f = ScheduleFixture::withChanges();
+    f->columns().Width[1] = 600;
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    f->state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    const int p = grid.model()->displayColumnOf(1);
+    auto storedDateWidth = [&] {
+        grid.SetGridMain1(QStringLiteral("StoreToArray"));
+        return int(f->columns().Width[1]);
+    };
+    const int narrow = grid.view()->columnWidth(p);
+    f->state.format.setDateFormat(QStringLiteral("yyyy-MMM-dd"));
     grid.SetGridMain1DateColumn();
-    QCOMPARE(grid.model()->data(grid.model()->index(1, 1)).toString(), QStringLiteral("2000-01-01"));
+    QCOMPARE(grid.model()->data(grid.model()->index(1, p)).toString(), QStringLiteral("2000-Jan-01"));
+    QVERIFY2(grid.view()->columnWidth(p) > narrow, "widened for the longer dates");
+    QCOMPARE(storedDateWidth(), 600);
+    QCOMPARE(grid.columnWidthTwips(p), 600); // what printing lays out
+    // A recomputation shows it widened again, still without changing the layout.
+    grid.refreshAfterCalculate(nullptr);
+    QVERIFY(grid.view()->columnWidth(p) > narrow);
+    QCOMPARE(storedDateWidth(), 600);
+
+    // Sized by the user: that width is the layout's.
+    grid.view()->setColumnWidth(p, grid.view()->columnWidth(p) + 30);
+    QVERIFY2(storedDateWidth() > 600, qPrintable(QString::number(f->columns().Width[1])));
+    // AutoFit of a widened column keeps what AutoFit chose.
+    f->columns().Width[1] = 600;
+    grid.refreshAfterCalculate(nullptr);
+    grid.AutoSizeMainGrid(nullptr);
+    QCOMPARE(int(f->columns().Width[1]), grid.columnWidthTwips(p));
+    QVERIFY(f->columns().Width[1] > 600);
 }
 
 void tst_ScheduleGrid::frozenFirstColumn()
@@ -383,19 +409,25 @@ void tst_ScheduleGrid::topRowKeptByRecompute()
 }
 
 // With DejaVu Sans as the grid font a "Date" column stored at 1000 twips, the usual width,
-// showed "10/30/2…": every date of a two-digit month lost its year.
+// showed "10/30/2…": every date of a two-digit month lost its year. A document opened in a
+// longer date format showed "03-Jan-2…": the column is widened on the screen, not in the file.
 void tst_ScheduleGrid::storedWidthsShowWholeTexts_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("dates at 1000 twips, two-digit months") << "date-1000-twips.pva";
-    QTest::newRow("personal loan") << "personal-loan.pva";
-    QTest::newRow("mortgage with changes") << "mortgage-changes.pva";
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("dates at 1000 twips, two-digit months") << "date-1000-twips.pva" << "M/d/yyyy";
+    QTest::newRow("dates at 1000 twips, dd-MMM-yyyy") << "date-1000-twips.pva" << "dd-MMM-yyyy";
+    QTest::newRow("dates at 1000 twips, yyyy-MMM-dd") << "date-1000-twips.pva" << "yyyy-MMM-dd";
+    QTest::newRow("personal loan") << "personal-loan.pva" << "M/d/yyyy";
+    QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << "M/d/yyyy";
 }
 
 void tst_ScheduleGrid::storedWidthsShowWholeTexts()
 {
     QFETCH(QString, file);
+    QFETCH(QString, dateFormat);
     AppState state;
+    state.format.setDateFormat(dateFormat);
     auto doc = std::make_unique<LoanDocument>(&state.format);
     doc->slot = state.documentSlots.AllocateDocumentSlot();
     state.documentSlots.Documents(doc->slot) = doc.get();
@@ -431,7 +463,11 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
             QVERIFY2(titleFm.horizontalAdvance(word) <= titleRoom, qPrintable(word));
     }
     if (file.startsWith(QLatin1String("date-1000")))
-        QVERIFY2(checkedDates > 50, "the fixture has dates of two-digit months");
+        QVERIFY2(checkedDates > 50 || dateFormat.contains(QLatin1String("MMM")), "the fixture has dates of two-digit months");
+    // What the file holds comes back as it was.
+    const ColumnProperties read = state.documentSlots.columns(doc->slot);
+    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    QCOMPARE(state.documentSlots.columns(doc->slot).Width, read.Width);
 }
 
 // A border dragged to nothing used to store "Width",0 for a column still listed as visible.

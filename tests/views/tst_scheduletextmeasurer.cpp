@@ -18,6 +18,8 @@ private slots:
     void rowRanges();
 };
 
+// With Liberation Sans 2 (Debian's fonts-liberation2) the grid font kerned "11": amounts did not
+// line up and AutoFit of a long schedule measured every text. Unkerned, either build passes.
 void tst_ScheduleTextMeasurer::gridFontIsDigitNeutral()
 {
     QWidget screen;

@@ -1,5 +1,6 @@
 // The summary view: the summary grid and its sizes, the chart fed from the chart table, the
 // layout in a small and a large window, and the chart's axis scales.
+#include "chartdescription.h"
 #include "schedulefixture.h"
 #include "summarychart.h"
 #include "summarymodel.h"
@@ -93,8 +94,11 @@ void tst_SummaryView::chartFollowsChartTable()
     QCOMPARE(chart->principalSeries()->name(), QStringLiteral("Principal"));
     QCOMPARE(chart->interestSeries()->name(), QStringLiteral("Interest Paid "));
     QVERIFY(chart->chart()->legend()->isVisible());
-    QCOMPARE(chart->isEnabled(), false);
     QVERIFY(chart->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Tab reaches it, and a screen reader reads in words what it draws.
+    QCOMPARE(chart->focusPolicy(), Qt::TabFocus);
+    QCOMPARE(chart->accessibleName(), ChartDescription::summaryName());
+    QCOMPARE(chart->accessibleDescription(), ChartDescription::summary(table));
     QCOMPARE(chart->principalSeries()->count(), 51);
     QCOMPARE(chart->interestSeries()->count(), 51);
     for (int i : {0, 25, 50}) {

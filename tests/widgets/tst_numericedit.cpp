@@ -1,8 +1,10 @@
-// The number box: what typing leaves in it, against the field's range. Keys are typed into a
-// focused box, so the validator is the one the user meets.
+// The number box: what typing leaves in it, against the field's range and in the user's locale.
+// Keys are typed into a focused box, so the validator is the one the user meets.
 #include "numericedit.h"
+#include "numericinput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,6 +58,72 @@ private slots:
             const auto value = edit.first().value<OptionalDouble>();
             QVERIFY2(!value || (*value >= minimum && *value <= maximum), "an edit outside the range was reported");
         }
+    }
+
+    // Keys: "K" is the numeric keypad's decimal key sending ".", "k" the same key sending ","
+    // (as some layouts do), "V" a paste of the clipboard text; the rest is typed as it stands.
+    void typingFollowsTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("text");   // what stays in the box
+        QTest::addColumn<QString>("note");   // empty: nothing refused; else a part of the note
+        const QString comma = QString::fromUtf8("“,”"), period = QString::fromUtf8("“.”");
+        QTest::newRow("en_US: 5.25") << "en_US" << "5.25" << "" << "5.25" << "";
+        QTest::newRow("en_US: a comma groups digits, refused") << "en_US" << "5," << "" << "5" << comma + " groups digits";
+        // Typed "5.25" used to become 525 in fr_CA: the period was dropped without a sign.
+        QTest::newRow("fr_CA: a period is the decimal comma") << "fr_CA" << "5.25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: 5,25") << "fr_CA" << "5,25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: a second decimal sign refused") << "fr_CA" << "5,2." << "" << "5,2" << "already has its decimal sign";
+        QTest::newRow("fr_CA: a third decimal refused") << "fr_CA" << "5,255" << "" << "5,25" << "At most 2 decimals";
+        QTest::newRow("fr_CA: a space refused") << "fr_CA" << "1 5" << "" << "15" << "the decimal sign " + comma + " only";
+        QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "5." << "" << "5"
+                                                               << "decimal sign here is " + comma + "; " + period + " groups digits";
+        QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "" << "5,25" << "";
+        QTest::newRow("en_US: keypad decimal key") << "en_US" << "5K25" << "" << "5.25" << "";
+        QTest::newRow("en_US: keypad key sending a comma") << "en_US" << "5k25" << "" << "5.25" << "";
+        QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "5K25" << "" << "5,25" << "";
+        QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "5K25" << "" << "5,25" << "";
+        QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "V" << "7.5" << "7,5" << "";
+        QTest::newRow("de_DE: pasted 7.5 refused") << "de_DE" << "V" << "7.5" << "" << period + " groups digits";
+        QTest::newRow("en_US: pasted grouping refused") << "en_US" << "V" << "1,500" << "" << comma + " groups digits";
+        QTest::newRow("en_US: pasted over the maximum refused") << "en_US" << "V" << "1000.01" << "" << "largest value here is 1,000.00";
+    }
+    void typingFollowsTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, text);
+        QFETCH(QString, note);
+        const DisplayFormat display{QLocale(locale)};
+        QWidget window;
+        NumericEdit box(NumericFormat{NumericFormat::Kind::Decimal, 2, 0, 1000}, display, &window);
+        auto *input = box.findChild<NumericInput *>();
+        QVERIFY(input);
+        QSignalSpy refusals(input, &NumericInput::refused);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        for (const QChar key : keys) {
+            if (key == u'K')
+                QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
+            else if (key == u'k')
+                QTest::keyClick(&box, Qt::Key_Comma, Qt::KeypadModifier);
+            else if (key == u'V') {
+                QApplication::clipboard()->setText(clipboard);
+                QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+            } else
+                QTest::keyClick(&box, key.toLatin1());
+        }
+        QCOMPARE(box.text(), text);
+        QString plain = text;
+        plain.replace(u',', u'.');
+        QCOMPARE(box.value(), text.isEmpty() ? OptionalDouble() : OptionalDouble(plain.toDouble()));
+        QCOMPARE(!refusals.isEmpty(), !note.isEmpty());
+        QVERIFY2(input->lastNote().contains(note), qPrintable(input->lastNote()));
     }
 };
 

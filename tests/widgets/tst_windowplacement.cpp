@@ -63,6 +63,24 @@ private slots:
                  "the frame, title bar included, lies on one screen");
     }
 
+    // A first start opened the main window at 433 by 433 on any screen (866 by 866 at 200 %).
+    void firstPlacement_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected"); // frame top left, client size
+        QTest::newRow("1280x860 under a top panel") << QRect(0, 40, 1280, 820) << QRect(64, 81, 1144, 706);
+        QTest::newRow("second screen to the right") << QRect(1920, 0, 2560, 1440) << QRect(2048, 72, 2296, 1264);
+    }
+    void firstPlacement()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        const QMargins frame(4, 28, 4, 4);
+        const QRect got = WindowPlacement::firstPlacement(available, frame);
+        QCOMPARE(got, expected);
+        QVERIFY2(available.contains(QRect(got.topLeft(), got.size().grownBy(frame))), "the frame lies on the screen");
+    }
+
     void centredIn()
     {
         QCOMPARE(WindowPlacement::centredIn(QSize(400, 300), QRect(0, 0, 1280, 860)), QRect(440, 280, 400, 300));

@@ -1,4 +1,5 @@
 // prentiva-cli solve and new, run as a script runs them.
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,30 @@ Run cli(const QStringList &args)
     return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
+// The tool run as a user of a locale runs it: `vars` ("LANG=fr_CA.UTF-8") take the place of
+// every locale variable of the suite's own environment.
+Run cliIn(const QStringList &vars, const QStringList &args)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString &key : env.keys())
+        if (key == QLatin1String("LANG") || key == QLatin1String("LANGUAGE") || key.startsWith(QLatin1String("LC_")))
+            env.remove(key);
+    for (const QString &v : vars)
+        env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PRENTIVA_CLI), args);
+    if (!p.waitForFinished(20000))
+        return {-1, {}, QStringLiteral("timed out")};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const QStringList kUs = {QStringLiteral("--locale"), QStringLiteral("en_US")};
 
 } // namespace
@@ -37,6 +62,8 @@ private slots:
     void badInput();
     void newWritesAComputableDocument();
     void newWriteFailureExits1();
+    void newInEveryLocale_data();
+    void newInEveryLocale();
 };
 
 void TestCliWizard::solve_data()
@@ -168,6 +195,56 @@ void TestCliWizard::newWriteFailureExits1()
                                   dir.filePath(QStringLiteral("missing/x.pva"))});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QLatin1String("cannot be saved")), qPrintable(r.err));
+}
+
+void TestCliWizard::newInEveryLocale_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("mortgage with price, down payment in percent and premium")
+        << QStringList{"--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
+                       "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street"};
+    QTest::newRow("monthly compounding, amortization in months, down payment in dollars")
+        << QStringList{"--compounding", "monthly", "--price", "312500.50", "--down-dollars", "62500.25", "--premium", "1.75",
+                       "--rate", "4.125", "--amortization", "300", "--unit", "months", "--first-due", "2025-01-15"};
+    QTest::newRow("personal loan, weekly, the rate solved")
+        << QStringList{"--loan", "personal", "--frequency", "weekly", "--periods-per-year", "2", "--amount", "10000",
+                       "--amortization", "1", "--payment", "203.72", "--calculate", "rate", "--first-due", "2024-01-08"};
+}
+
+// new in the locale of a user writes a document that reads back under C with the figures it
+// has under C; the file is C's byte for byte but for the paper of the user's country. Under a
+// decimal comma it used to write nothing ("CMHC: 2,50000000000000 is outside 0 to 1000").
+void TestCliWizard::newInEveryLocale()
+{
+    QFETCH(QStringList, args);
+    QTemporaryDir dir;
+    const QStringList c = {QStringLiteral("LC_ALL=C")};
+    const QString cPath = dir.filePath(QStringLiteral("c.pva"));
+    const Run made = cliIn(c, QStringList{"new"} + args + QStringList{"-o", cPath});
+    QCOMPARE(made.err, QString());
+    const QByteArray cFile = contents(cPath);
+    QVERIFY2(cFile.contains("\"PageSize\",1\r\n"), "Letter, as ever under C");
+    const Run cSummary = cliIn(c, {"summary", cPath, "--locale", "en_US"});
+    QCOMPARE(cSummary.status, 0);
+
+    const struct
+    {
+        QStringList vars;
+        QByteArray paper;
+    } users[] = {{{"LANG=fr_CA.UTF-8"}, "1"}, {{"LANG=en_US.UTF-8"}, "1"}, {{"LANG=de_DE.UTF-8"}, "9"},
+                 {{"LANG=en_GB.UTF-8"}, "9"}, {{"LANG=fr_FR.UTF-8"}, "9"}, {{"LC_NUMERIC=de_DE.UTF-8"}, "1"}};
+    for (const auto &user : users) {
+        const QString path = dir.filePath(user.vars.join(' ') + QStringLiteral(".pva"));
+        const Run r = cliIn(user.vars, QStringList{"new"} + args + QStringList{"-o", path});
+        const QString where = user.vars.join(' ');
+        QVERIFY2(r.status == 0, qPrintable(where + QStringLiteral(": ") + r.err));
+        QByteArray file = contents(path);
+        const QByteArray paper = "\"PageSize\"," + user.paper + "\r\n";
+        QVERIFY2(file.contains(paper), qPrintable(where + QStringLiteral(": not paper ") + QString::fromLatin1(user.paper)));
+        QVERIFY2(file.replace(paper, "\"PageSize\",1\r\n") == cFile, qPrintable(where + QStringLiteral(": another file than under C")));
+        const Run back = cliIn(c, {"summary", path, "--locale", "en_US"});
+        QVERIFY2(back.out == cSummary.out, qPrintable(where + QStringLiteral(": reads back as\n") + back.out + back.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliWizard)

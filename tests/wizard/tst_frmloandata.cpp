@@ -1,16 +1,20 @@
 // The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
+#include "dateedit.h"
 #include "frmloandata.h"
+#include "functions.h"
 #include "loandocument.h"
 #include "loanlimits.h"
 #include "loanwizard.h"
-#include "functions.h"
+#include "messagesink.h"
 #include "numericedit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -52,6 +56,31 @@ void clickBack(QWidget *dialog) { QTest::mouseClick(child<QPushButton>(dialog, "
 
 QColor base(QWidget *dialog, const char *name) { return child(dialog, name)->palette().color(QPalette::Base); }
 
+// The arrows checked, by name: exactly the calculated field's.
+QStringList checkedArrows(QWidget *dialog)
+{
+    QStringList names;
+    for (const char *name : {"cmdCalcLoanAmount", "cmdCalcAnnualRate", "cmdCalcAmortization", "cmdCalcBasicPayment"}) {
+        auto *arrow = child<QToolButton>(dialog, name);
+        if (!arrow->isCheckable())
+            names << QStringLiteral("%1 not checkable").arg(QLatin1String(name));
+        else if (arrow->isChecked())
+            names << QLatin1String(name);
+    }
+    return names;
+}
+
+// What a screen reader says as the focus lands: the names from the window down to the control
+// that has the focus.
+QString heardOnFocus()
+{
+    QStringList path;
+    for (QAccessibleInterface *n = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); n; n = n->parent())
+        if (!n->text(QAccessible::Name).isEmpty() && n->role() != QAccessible::Application)
+            path.prepend(n->text(QAccessible::Name));
+    return path.join(QStringLiteral(" / "));
+}
+
 void showActive(QWidget *dialog)
 {
     dialog->show();
@@ -84,7 +113,13 @@ private slots:
     void calculatedFieldArrows();
     void cancelLeavesNoWindow();
     void finishSavesCompoundingForTheNextLoan();
+    void propertiesAsksBeforeRemovingChanges();
     void calculatedFieldFromTheKeyboard();
+    void stepChangeIsAnnounced();
+    void firstPaymentDueAsTyped_data();
+    void firstPaymentDueAsTyped();
+    void interestRateInTheLocale_data();
+    void interestRateInTheLocale();
     void accessKeysReachTheFields_data();
     void accessKeysReachTheFields();
     void fixedAndCentredOnTheScreen();
@@ -134,7 +169,7 @@ void TestFrmLoanData::nextEnablingOnSteps3And4()
 
     clickNext(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
-    QCOMPARE(child<QPushButton>(&dialog, "cmdNext")->text(), QStringLiteral("Finish"));
+    QCOMPARE(child<QPushButton>(&dialog, "cmdNext")->text(), QStringLiteral("F&inish"));
     QVERIFY(child(&dialog, "cmdNext")->isEnabled());
     QCOMPARE(dialog.focusWidget(), child(&dialog, "dtpFirstPaymentDue"));
     QCOMPARE(child<QLineEdit>(&dialog, "txtTermNper")->text(), QStringLiteral("300"));
@@ -204,10 +239,14 @@ void TestFrmLoanData::calculatedFieldArrows()
     const QImage dimmed = loanArrow->icon().pixmap(20).toImage();
     const QImage highlighted = paymentArrow->icon().pixmap(20).toImage();
     QVERIFY2(dimmed != highlighted, "the calculated field's arrow looks different");
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcBasicPayment")});
     QTest::mouseClick(loanArrow, Qt::LeftButton);
     QVERIFY(!child(&dialog, "txtLoanAmount")->isEnabled());
     QCOMPARE(loanArrow->icon().pixmap(20).toImage(), highlighted);
     QCOMPARE(paymentArrow->icon().pixmap(20).toImage(), dimmed);
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcLoanAmount")});
+    QTest::mouseClick(loanArrow, Qt::LeftButton); // the calculated field's own arrow stays checked
+    QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("cmdCalcLoanAmount")});
     QTest::mouseClick(child<QToolButton>(&dialog, "cmdCalcAmortization"), Qt::LeftButton);
     QVERIFY(child(&dialog, "txtLoanAmount")->isEnabled());
     QVERIFY(!child(&dialog, "cboAmortUnit")->isEnabled());
@@ -257,6 +296,53 @@ void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
     QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
 }
 
+// Properties with a term that leaves a lump sum out: the question goes through the main
+// window's messages; Go Back keeps the wizard open on step 4, Continue finishes.
+void TestFrmLoanData::propertiesAsksBeforeRemovingChanges()
+{
+    class Answers final : public MessageSink
+    {
+    public:
+        QList<Answer> answers{Answer::No, Answer::Yes};
+        int asked = 0;
+        void message(const QString &, const QString &, Icon) override {}
+        Answer askYesNoCancel(const QString &, const QString &, Icon) override
+        {
+            ++asked;
+            return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+        }
+    } answers;
+    LoanDocument doc(&usFormat());
+    LoanWizardModel w(usFormat());
+    w.openNew(QStringLiteral("0"), QDate(2024, 3, 1));
+    w.activate();
+    w.Next();
+    w.Next();
+    w.editLoanAmount(100000);
+    w.editAnnualRate(7);
+    w.editAmortization(25);
+    w.Next();
+    QVERIFY(w.Finish(doc));
+    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), Functions::FromQDate(QDate(2040, 3, 1)));
+
+    whenShown([&answers](QWidget *dialog) {
+        clickNext(dialog);
+        clickNext(dialog);
+        clickNext(dialog);
+        type(dialog, "txtTermNper", QStringLiteral("120"));
+        clickNext(dialog); // Finish: Go Back
+        QCOMPARE(answers.asked, 1);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
+        clickNext(dialog); // Finish: Continue
+    });
+    const WizardOutcome outcome = runLoanWizard(doc, true, nullptr, &answers);
+    QCOMPARE(answers.asked, 2);
+    QVERIFY(outcome.gblnWizardApplied);
+    QCOMPARE(doc.mdblNperTerm, 120.0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+}
+
 // The arrows took no focus and had no key: a keyboard user could solve only the payment.
 void TestFrmLoanData::calculatedFieldFromTheKeyboard()
 {
@@ -277,11 +363,140 @@ void TestFrmLoanData::calculatedFieldFromTheKeyboard()
     QCOMPARE(dialog.model().values().mintCalculatedField, Calc::LoanAmount);
     // Alt+1 to Alt+4 choose the four from the top.
     const std::array<Calc, 4> order = {Calc::LoanAmount, Calc::AnnualRate, Calc::Amortization, Calc::BasicPayment};
+    const QStringList arrows = {QStringLiteral("cmdCalcLoanAmount"), QStringLiteral("cmdCalcAnnualRate"),
+                                QStringLiteral("cmdCalcAmortization"), QStringLiteral("cmdCalcBasicPayment")};
     for (int k = 3; k >= 0; --k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + k), Qt::AltModifier);
         QTRY_COMPARE(dialog.model().values().mintCalculatedField, order[size_t(k)]); // a key clicks after a flash
+        QCOMPARE(checkedArrows(&dialog), QStringList{arrows[k]});
     }
     dialog.reject();
+}
+
+// Next and Back change the step in the caption and move the focus into the new step's panel,
+// which reads its step: a screen reader says "Step 2 of 4" with the field the focus lands on.
+// (Qt tells the reader of both, the name change and the focus, when one is listening.)
+void TestFrmLoanData::stepChangeIsAnnounced()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    QCOMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 1 of 4 / Step 1 of 4 / Semi-Annually (Canada)"));
+    // From the keyboard, the focus goes straight to the new step's field: it used to stop on
+    // Back on its way, and a reader said "Back" first.
+    QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:")); // a key clicks after a flash
+    QCOMPARE(focusMoves.count(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 3 of 4 / Step 3 of 4 / Loan Amount:"));
+    QCOMPARE(focusMoves.count(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_B, Qt::AltModifier);
+    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:"));
+    QCOMPARE(focusMoves.count(), 3);
+    dialog.reject();
+}
+
+void TestFrmLoanData::firstPaymentDueAsTyped_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("selected"); // the box's text selected before typing
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("first"); // invalid: refused, Finish waits for a date
+    QTest::addColumn<QString>("last"); // Last Payment Due of a 60-payment term
+    for (const bool selected : {true, false}) {
+        const char *how = selected ? "selected" : "not selected";
+        // Typed without selecting, 3/1/2027 used to give 3/25/1202 (Last Payment Due 4/8/1224).
+        QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << "3/1/2027" << QDate(2027, 3, 1) << "2/1/2032";
+        QTest::addRow("dd/MM/yyyy, %s", how) << "dd/MM/yyyy" << selected << "01/03/2027" << QDate(2027, 3, 1) << "01/02/2032";
+        QTest::addRow("yyyy-MM-dd, %s", how) << "yyyy-MM-dd" << selected << "2027-03-01" << QDate(2027, 3, 1) << "2032-02-01";
+    }
+    QTest::newRow("no 29 February 2027") << "M/d/yyyy" << true << "2/29/2027" << QDate() << "";
+}
+
+void TestFrmLoanData::firstPaymentDueAsTyped()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, selected);
+    QFETCH(QString, typed);
+    QFETCH(QDate, first);
+    QFETCH(QString, last);
+    const DisplayFormat display(QLocale(QLocale::English, QLocale::UnitedStates), format);
+    LoanDocument doc(&display);
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    type(&dialog, "txtLoanAmount", QStringLiteral("100000"));
+    type(&dialog, "txtAnnualRate", QStringLiteral("7"));
+    type(&dialog, "txtAmortization", QStringLiteral("25"));
+    clickNext(&dialog);
+    type(&dialog, "txtTermNper", QStringLiteral("60"));
+    auto *date = child<DateEdit>(&dialog, "dtpFirstPaymentDue");
+    date->setFocus();
+    QTRY_VERIFY(date->hasFocus());
+    if (selected)
+        date->selectAll();
+    else
+        date->end(false);
+    QTest::keyClicks(date, typed);
+    QCOMPARE(child<QLineEdit>(&dialog, "txtLastPaymentDue")->text(), last);
+    QCOMPARE(child(&dialog, "cmdNext")->isEnabled(), first.isValid());
+    QTest::keyClick(date, Qt::Key_Tab);
+    clickNext(&dialog); // Finish
+    if (!first.isValid()) {
+        // Leaving the box said which dates it takes.
+        QVERIFY2(date->lastNote().contains(QLatin1String("12/31/9999")), qPrintable(date->lastNote()));
+        QCOMPARE(date->text(), typed);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        dialog.reject();
+        return;
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(Functions::ToQDate(doc.gdtmFirstPaymentDue), first);
+}
+
+void TestFrmLoanData::interestRateInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("keys"); // "K": the numeric keypad's decimal key
+    QTest::addColumn<QString>("shown"); // Interest Rate once left
+    // In fr_CA a typed 5.25 used to become 525 (periodic rate 23.94185785 %).
+    QTest::newRow("fr_CA: 5.25") << "fr_CA" << "5.25" << "5,250%";
+    QTest::newRow("fr_CA: keypad") << "fr_CA" << "5K25" << "5,250%";
+    QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "5,250%";
+    QTest::newRow("de_DE: keypad") << "de_DE" << "5K25" << "5,250%";
+    QTest::newRow("en_US: keypad") << "en_US" << "5K25" << "5.250%";
+}
+
+void TestFrmLoanData::interestRateInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    const DisplayFormat display{QLocale(locale)};
+    LoanDocument doc(&display);
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    auto *rate = child<QLineEdit>(&dialog, "txtAnnualRate");
+    rate->setFocus();
+    QTRY_VERIFY(rate->hasFocus());
+    for (const QChar key : keys) {
+        if (key == u'K')
+            QTest::keyClick(rate, Qt::Key_Period, Qt::KeypadModifier);
+        else
+            QTest::keyClick(rate, key.toLatin1());
+    }
+    QTest::keyClick(rate, Qt::Key_Tab);
+    QCOMPARE(rate->text(), shown);
+    type(&dialog, "txtLoanAmount", QStringLiteral("100000"));
+    type(&dialog, "txtAmortization", QStringLiteral("25"));
+    clickNext(&dialog);
+    clickNext(&dialog); // Finish
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(doc.gdblAnnualRate, 0.0525);
 }
 
 void TestFrmLoanData::accessKeysReachTheFields_data()

@@ -2,6 +2,7 @@
 #include "functions.h"
 #include "loandocument.h"
 #include "loanwizardmodel.h"
+#include "messagesink.h"
 
 #include <QTest>
 
@@ -82,8 +83,9 @@ private slots:
     void finishNewWritesTheDocument();
     void finishPropertiesWithoutChange();
     void finishPropertiesTitleOnly();
-    void finishPropertiesFirstDateClearsTables();
-    void finishPropertiesTermCropsTables();
+    void propertiesKeepsTheRecordsTheLoanApplies_data();
+    void propertiesKeepsTheRecordsTheLoanApplies();
+    void goingBackFromTheQuestionWritesNothing();
     void choosingCalculatedFieldThatChangesValuesMarksLoanChanged();
     void cancelWritesNothing();
 };
@@ -136,14 +138,14 @@ void TestLoanWizardModel::unreadableCompoundSettingFallsBackToSemiAnnual()
     QCOMPARE(w.values().mintCompounding, qint16(LoanCode::SemiAnnual));
     QCOMPARE(w.compoundingIndex(), 1);
     openNewAt(w, 1, QStringLiteral("3"));
-    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quaterly"));
+    QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quarterly"));
 }
 
 void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 1);
-    w.chooseCompounding(2); // Quaterly
+    w.chooseCompounding(2); // Quarterly
     QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
     w.choosePersonalLoan();
     QCOMPARE(w.compoundingItems(), QStringList{QStringLiteral("Monthly")});
@@ -161,7 +163,7 @@ void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
     p.openProperties(doc);
     p.activate();
     p.chooseMortgageLoan();
-    QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United State)"));
+    QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United States)"));
     QCOMPARE(p.values().mintCompounding, qint16(LoanCode::MonthlyCompounding));
 }
 
@@ -571,7 +573,7 @@ void TestLoanWizardModel::compoundingChangeRecomputesOnStep3()
     w.editBasicPayment(800); // a payment of the user's own
     w.Back();
     w.Back();
-    w.chooseCompounding(3); // Monthly (United State)
+    w.chooseCompounding(3); // Monthly (United States)
     QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".57500395%")); // not yet
     w.Next();
     w.Next();
@@ -587,7 +589,7 @@ void TestLoanWizardModel::termCountAndColours()
     typeLoan(w, 100000, 7, 25);
     w.Next();
     QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
-    QCOMPARE(w.nextCaption(), QStringLiteral("Finish"));
+    QCOMPARE(w.nextCaption(), QStringLiteral("F&inish"));
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
     QCOMPARE(w.fieldColour(Field::TermNper), Colour::Window);
     QCOMPARE(w.fieldText(Field::LastPaymentDue), QStringLiteral("2/1/2049"));
@@ -762,25 +764,92 @@ void TestLoanWizardModel::finishPropertiesTitleOnly()
     QCOMPARE(doc.gstrTitle, QStringLiteral("New title"));
 }
 
-void TestLoanWizardModel::finishPropertiesFirstDateClearsTables()
+namespace {
+// Answers the questions from a queue and keeps their texts.
+class Answers final : public MessageSink
 {
-    LoanDocument doc(&usFormat());
-    makeDocument(doc);
-    LoanWizardModel w(usFormat());
-    w.openProperties(doc);
-    w.activate();
-    w.Next();
-    w.Next();
-    w.Next();
-    w.editFirstPaymentDue(day(2024, 4, 1));
-    const auto outcome = w.Finish(doc);
-    QVERIFY(outcome && outcome->gblnWizardApplied);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
-    QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 4, 1));
+public:
+    QStringList asked;
+    QList<Answer> answers;
+    void message(const QString &, const QString &, Icon) override {}
+    Answer askYesNoCancel(const QString &text, const QString &, Icon) override
+    {
+        asked << text;
+        return answers.isEmpty() ? Answer::Cancel : answers.takeFirst();
+    }
+};
+
+enum class PropertiesEdit { Term299, Term120, RateOnly, FirstDueMonthLater, FirstDueOnThe10th, TwoWeeklyPayments };
+} // namespace
+Q_DECLARE_METATYPE(PropertiesEdit)
+
+// Regression: Properties dropped a lump sum dated before the first payment (which the lump sums
+// dialog allows) whenever the term changed, and cleared every change when the first payment
+// date did, without a word.
+void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies_data()
+{
+    QTest::addColumn<PropertiesEdit>("edit");
+    QTest::addColumn<QStringList>("leftOut"); // the lines the question lists; none: no question
+    QTest::addColumn<int>("rates");
+    QTest::addColumn<int>("lumpSums");
+    // The document: paid monthly from 3/1/2024 for 300 periods; a rate change on 3/1/2030, lump
+    // sums on 2/15/2024 (after the start, before the first payment) and on 3/1/2040.
+    QTest::newRow("term 300 to 299") << PropertiesEdit::Term299 << QStringList() << 1 << 2;
+    // At 7.5 % the full count is 301: the payment, 731.5549..., rounds down to 731.55.
+    QTest::newRow("rate only, term 300 to 301") << PropertiesEdit::RateOnly << QStringList() << 1 << 2;
+    QTest::newRow("term 120 leaves out the lump sum of 2040")
+        << PropertiesEdit::Term120 << QStringList{QStringLiteral("Lump sum on 3/1/2040: $500.00")} << 1 << 1;
+    QTest::newRow("first payment a month later: the start moves past 2/15")
+        << PropertiesEdit::FirstDueMonthLater << QStringList{QStringLiteral("Lump sum on 2/15/2024: $250.00")} << 1 << 1;
+    QTest::newRow("first payment on the 10th: the rate change is off the payment dates")
+        << PropertiesEdit::FirstDueOnThe10th << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%")} << 0 << 2;
+    // Paid every two weeks from 3/1/2024: the start is 2/16, and 3/1/2030 is no payment date.
+    QTest::newRow("two-weekly payments")
+        << PropertiesEdit::TwoWeeklyPayments
+        << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%"), QStringLiteral("Lump sum on 2/15/2024: $250.00")}
+        << 0 << 1;
 }
 
-void TestLoanWizardModel::finishPropertiesTermCropsTables()
+void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
+{
+    QFETCH(PropertiesEdit, edit);
+    QFETCH(QStringList, leftOut);
+    QFETCH(int, rates);
+    QFETCH(int, lumpSums);
+    LoanDocument doc(&usFormat());
+    makeDocument(doc);
+    doc.gridLumpSum.addRecord(QStringLiteral("2/15/2024"), QStringLiteral("250"), day(2024, 2, 15));
+    doc.gridLumpSum.sortByDate();
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    w.Next();
+    if (edit == PropertiesEdit::RateOnly)
+        w.editAnnualRate(7.5);
+    if (edit == PropertiesEdit::TwoWeeklyPayments)
+        w.chooseFreqOfInst(LoanCode::TwoWeeks);
+    w.Next();
+    if (edit == PropertiesEdit::RateOnly)
+        QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(301));
+    if (edit == PropertiesEdit::Term299 || edit == PropertiesEdit::Term120)
+        w.editTermNper(edit == PropertiesEdit::Term299 ? 299 : 120);
+    if (edit == PropertiesEdit::FirstDueMonthLater || edit == PropertiesEdit::FirstDueOnThe10th)
+        w.editFirstPaymentDue(edit == PropertiesEdit::FirstDueMonthLater ? day(2024, 4, 1) : day(2024, 3, 10));
+
+    Answers answers;
+    answers.answers = {MessageSink::Answer::Yes};
+    const auto outcome = w.Finish(doc, &answers);
+    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QCOMPARE(answers.asked.size(), leftOut.isEmpty() ? 0 : 1);
+    for (const QString &line : leftOut)
+        QVERIFY2(answers.asked.first().contains(line), qPrintable(answers.asked.first()));
+    QCOMPARE(doc.gridAnnualRate.recordCount(), rates);
+    QCOMPARE(doc.gridLumpSum.recordCount(), lumpSums);
+    QVERIFY2(doc.recordsOutside(doc.termDates()).empty(), "a record the loan does not apply was kept");
+}
+
+void TestLoanWizardModel::goingBackFromTheQuestionWritesNothing()
 {
     LoanDocument doc(&usFormat());
     makeDocument(doc);
@@ -788,15 +857,29 @@ void TestLoanWizardModel::finishPropertiesTermCropsTables()
     w.openProperties(doc);
     w.activate();
     w.Next();
+    w.editTitle(QStringLiteral("Shorter"));
     w.Next();
     w.Next();
-    w.editTermNper(120); // last payment 2/1/2034
-    const auto outcome = w.Finish(doc);
+    w.editTermNper(120);
+    // Without anyone to ask, nothing is removed.
+    QVERIFY(!w.Finish(doc));
+    Answers answers;
+    answers.answers = {MessageSink::Answer::No};
+    QVERIFY2(!w.Finish(doc, &answers), "Go Back closed the wizard");
+    QCOMPARE(answers.asked.size(), 1);
+    QVERIFY(!w.isClosed());
+    QCOMPARE(w.step(), 4);
+    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
+    QCOMPARE(doc.mdblNperTerm, 300.0);
+    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    // Back on step 4 the user may finish after all.
+    answers.answers = {MessageSink::Answer::Yes};
+    const auto outcome = w.Finish(doc, &answers);
     QVERIFY(outcome && outcome->gblnWizardApplied);
+    QCOMPARE(doc.gstrTitle, QStringLiteral("Shorter"));
     QCOMPARE(doc.gdtmLastPaymentDue, day(2034, 2, 1));
     QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
     QCOMPARE(doc.gridLumpSum.recordCount(), 0);
-    QCOMPARE(doc.mdblNperTerm, 120.0);
 }
 
 // Regression: making the amortization the calculated field of a loan in months switches it to

@@ -156,13 +156,13 @@ bool displayFormatFrom(const Options &options, DisplayFormat &format)
         }
         format.setLocale(DisplayFormat::localeNamed(*name));
     }
-    if (const auto f = options.value(QStringLiteral("--date-format"))) {
-        if (!DisplayFormat::dateFormats().contains(*f)) {
-            printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.").arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));
-            return false;
-        }
-        format.setDateFormat(*f);
+    const auto f = options.value(QStringLiteral("--date-format"));
+    if (f && !DisplayFormat::dateFormats().contains(*f)) {
+        printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.").arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));
+        return false;
     }
+    // As the desktop program at a first start: the date format of the locale in use.
+    format.setDateFormat(f ? *f : DisplayFormat::localeDateFormat(format.locale()));
     return true;
 }
 

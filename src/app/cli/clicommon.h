@@ -48,7 +48,8 @@ bool decodedArguments(int argc, char **argv, QStringList &out);
 bool storableOption(const QString &option, const QString &text);
 
 // The display format from --locale and --date-format (defaults: the user's locale, C/POSIX as
-// en_US, and "M/d/yyyy"). False with a message for an unknown date format or locale.
+// en_US, and the date format of that locale, as DisplayFormat::localeDateFormat chooses it).
+// False with a message for an unknown date format or locale.
 bool displayFormatFrom(const Options &options, DisplayFormat &format);
 
 // A loaded, computed document.

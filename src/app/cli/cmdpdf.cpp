@@ -9,7 +9,6 @@
 #include "pdfexport.h"
 #include "safesave.h"
 
-#include <QDate>
 #include <QFileInfo>
 
 int Cli::runPdf(const QStringList &args)
@@ -40,7 +39,7 @@ int Cli::runPdf(const QStringList &args)
     input.gstrTitle = loaded.doc->gstrTitle;
     input.gstrComments = loaded.doc->gstrComments;
     input.caption = QFileInfo(in).fileName();
-    input.dateText = format.locale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    input.dateText = PageComposer::dateOfToday(format);
     const AppState displayDefaults;
     input.gintRowInterval = displayDefaults.gintRowInterval;
     input.gvarRowIntervalColor = displayDefaults.gvarRowIntervalColor;

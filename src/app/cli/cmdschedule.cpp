@@ -80,12 +80,7 @@ int Cli::runTimeLeft(const QStringList &args)
     const auto dateText = options.value(QStringLiteral("--date"));
     if (!dateText)
         return usage(line);
-    std::optional<DateValue> date;
-    const QDate iso = QDate::fromString(*dateText, Qt::ISODate);
-    if (iso.isValid())
-        date = Functions::FromQDate(iso);
-    else if (const QDate shown = format.locale().toDate(*dateText, format.dateFormat()); shown.isValid())
-        date = Functions::FromQDate(shown);
+    const std::optional<DateValue> date = format.readDate(*dateText);
     if (!date) {
         printError(QStringLiteral("'%1' is not a date: give it as yyyy-mm-dd or as %2.").arg(*dateText, format.dateFormat()));
         return usage(line);

@@ -358,6 +358,7 @@ int Cli::runNew(const QStringList &args)
         columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
     PrintOptions print;
     print.applyDefaults();
+    print.PageSize = PrintOptions::localPaper(format.locale());
     print.OptionsInitialized = -1;
     doc.Calculate();
     QString reason;

@@ -2,9 +2,12 @@
 #include "appstate.h"
 #include "fileassociation.h"
 #include "frmmain.h"
+#include "frmprintpreview.h"
 #include "messagesink.h"
+#include "singleinstance.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <csignal>
 #include <cstdio>
@@ -12,10 +15,12 @@
 
 namespace {
 const char *const kUsage =
-    "usage: prentiva [FILE.pva]\n"
+    "usage: prentiva [--new-instance] [FILE.pva]\n"
     "       prentiva --help | --version\n"
     "Opens the loan document FILE.pva, or starts with no document.\n"
-    "The whole rest of the command line is taken as the one path, spaces included.\n";
+    "The whole rest of the command line is taken as the one path, spaces included.\n"
+    "When Prentiva already runs on this display, the document opens in its window and\n"
+    "this start ends; --new-instance starts a program of its own all the same.\n";
 }
 
 int main(int argc, char **argv)
@@ -33,6 +38,22 @@ int main(int argc, char **argv)
     // open, instead of the signal ending the program with the work unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
+    // The whole command-line text is the path of one document.
+    QStringList arguments = app.arguments().mid(1);
+    const bool newInstance = !arguments.isEmpty() && arguments.first() == QLatin1String("--new-instance");
+    if (newInstance)
+        arguments.removeFirst();
+    const QString path = arguments.join(QLatin1Char(' '));
+
+    // A program already running on this display takes the document; else this one listens.
+    SingleInstance instance(SingleInstance::serverName());
+    if (!newInstance) {
+        const QStringList handed = path.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(QDir::current().absoluteFilePath(path))};
+        if (instance.handOver(handed))
+            return 0;
+    }
+    instance.listen();
+
     // The document type is registered first, at every start; a failure never stops the start.
     FileAssociation::registerForCurrentUser();
     QCoreApplication::setOrganizationName(QStringLiteral("Prentiva"));
@@ -42,7 +63,8 @@ int main(int argc, char **argv)
 
     AppState state;
     frmMain window(state);
-    // The whole command-line text is the path of one document.
-    window.startUp(app.arguments().mid(1).join(QLatin1Char(' ')));
+    instance.setBusy([] { return QApplication::activeModalWidget() || frmPrintPreview::openPreview(); });
+    QObject::connect(&instance, &SingleInstance::filesHandedOver, &window, &frmMain::openHandedOver);
+    window.startUp(path);
     return app.exec();
 }

@@ -1,13 +1,14 @@
 #include "frmlumpsums.h"
 
+#include "dateedit.h"
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "lumpsumbalance.h"
 #include "messagesink.h"
 #include "numericedit.h"
 #include "windowplacement.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -30,10 +31,10 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
                                                    "To remove a Lump Sum, select the row\n"
                                                    "you wish to remove, then click remove."),
                                     this);
-    m_date = new QDateEdit(this);
+    m_date = new DateEdit(this);
     m_date->setObjectName(QStringLiteral("txtLumpSumDate"));
+    m_date->setLocale(format.locale());
     m_date->setDisplayFormat(format.dateFormat());
-    m_date->setCalendarPopup(true);
     m_date->setDateRange(Functions::ToQDate(m_list.minDate()), Functions::ToQDate(m_list.maxDate()));
     m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount}, format,
                                this);
@@ -46,11 +47,15 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
 
-    m_grid = new QTableWidget(0, 3, this);
+    // The list shows the date and the amount; the day number it sorts by stays in LumpSumList,
+    // so that no hidden column is read out.
+    m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("gridLumpSum2"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"), QString()});
+    m_grid->setAccessibleName(tr("Lump Sums"));
+    m_grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount")});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    m_grid->setColumnHidden(2, true); // the day number
+    // Tab goes on to OK; the arrow keys move in the list.
+    m_grid->setTabKeyNavigation(false);
     // The two visible columns share the list's width.
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->verticalHeader()->hide();
@@ -61,9 +66,13 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
 
     auto *left = new QGridLayout;
     left->addWidget(instructions, 0, 0, 1, 2);
-    left->addWidget(new QLabel(QStringLiteral("Date:"), this), 1, 0);
+    auto *dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    dateLabel->setBuddy(m_date);
+    auto *amountLabel = new QLabel(QStringLiteral("&Lump Sum:"), this);
+    amountLabel->setBuddy(m_amount);
+    left->addWidget(dateLabel, 1, 0);
     left->addWidget(m_date, 1, 1);
-    left->addWidget(new QLabel(QStringLiteral("Lump Sum:"), this), 2, 0);
+    left->addWidget(amountLabel, 2, 0);
     left->addWidget(m_amount, 2, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_add);
@@ -93,7 +102,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     connect(m_add, &QPushButton::clicked, this, &frmLumpSums::addClicked);
     connect(m_remove, &QPushButton::clicked, this, &frmLumpSums::removeClicked);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
-    connect(m_date, &QDateEdit::dateChanged, this, [this](QDate d) {
+    connect(m_date, &DateEdit::dateChanged, this, [this](QDate d) {
         mdtmLumpSumDate = d.isValid() ? Functions::FromQDate(d) : 0;
         UpdateLumpSumButtons();
     });
@@ -146,8 +155,8 @@ void frmLumpSums::fillList(int selected)
     m_grid->clearSelection();
     m_grid->setRowCount(m_list.count());
     for (int i = 0; i < m_list.count(); ++i) {
-        const QString texts[3] = {m_list.dateText(i), m_list.amountText(i), m_list.dayText(i)};
-        for (int c = 0; c < 3; ++c) {
+        const QString texts[2] = {m_list.dateText(i), m_list.amountText(i)};
+        for (int c = 0; c < 2; ++c) {
             auto *cell = new QTableWidgetItem(texts[c]);
             cell->setTextAlignment(c == 1 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignCenter));
             m_grid->setItem(i, c, cell);
@@ -172,6 +181,21 @@ void frmLumpSums::rowClicked(int row)
 
 void frmLumpSums::addClicked()
 {
+    if (mdtmLumpSumDate >= m_list.minDate() && mdtmLumpSumDate <= m_list.maxDate() && mdblLumpSumAmount > 0) {
+        // More than the loan owes with the lump sums listed so far: the user may take the amount
+        // that repays it instead (none, when the regular payment already does).
+        const double chosen =
+            LumpSumBalance::confirmAmount(m_doc, m_list.toTable(), mdtmLumpSumDate, mdblLumpSumAmount, m_messages);
+        if (chosen != mdblLumpSumAmount) {
+            mdblLumpSumAmount = chosen;
+            ShowLumpSumAmount();
+            UpdateLumpSumButtons();
+            if (chosen == 0) {
+                m_amount->setFocus();
+                return;
+            }
+        }
+    }
     const LumpSumList::AddResult result = m_list.add(mdtmLumpSumDate, mdblLumpSumAmount);
     if (!result.added) {
         m_messages.message(LumpSumList::outOfRangeMessage(), applicationTitle());

@@ -7,11 +7,11 @@
 
 #include <QDialog>
 
+class DateEdit;
 class DisplayFormat;
 class LoanDocument;
 class MessageSink;
 class NumericEdit;
-class QDateEdit;
 class QPushButton;
 class QTableWidget;
 
@@ -29,7 +29,7 @@ public:
     const LumpSumList &list() const { return m_list; }
 
     // The controls, for the tests.
-    QDateEdit *txtLumpSumDate() const { return m_date; }
+    DateEdit *txtLumpSumDate() const { return m_date; }
     NumericEdit *txtLumpSumAmount() const { return m_amount; }
     QPushButton *cmdAdd() const { return m_add; }
     QPushButton *cmdRemove() const { return m_remove; }
@@ -51,7 +51,7 @@ private:
     DateValue mdtmLumpSumDate = 0;
     double mdblLumpSumAmount = 0;
 
-    QDateEdit *m_date;
+    DateEdit *m_date;
     NumericEdit *m_amount;
     QPushButton *m_add, *m_remove;
     QTableWidget *m_grid;

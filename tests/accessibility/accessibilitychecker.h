@@ -1,0 +1,46 @@
+#pragma once
+// Reads a window the way a screen reader does, through the QAccessible tree, and lists what a
+// listener could not use: a control with no name, a field with neither a label nor a name of its
+// own, two controls of one page that sound alike, an unnamed table or an empty column header, a
+// hidden column read out, a chart without a description. A second pass over the widgets finds
+// the access keys that clash or are missing, in the window and in each menu.
+//
+// Each finding is one line: the rule, then where (the path of accessible names and roles, or the
+// menu), then what is wrong. An empty list means the window passes.
+#include <QString>
+#include <QList>
+#include <QStringList>
+
+class QAccessibleInterface;
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace AccessibilityChecker {
+
+// The rules of the accessible tree over the part of `window` that is showing: a hidden tab or
+// wizard step is not read, so a page is checked with the page in front.
+QStringList checkTree(QWidget *window);
+
+// Access keys of the controls showing in `window`: no key twice (labels' keys count for their
+// buddies, group titles' for the group), and a key for every button with a caption and every
+// field that has a label, apart from "OK" and "Cancel" (Enter and Esc) and read-only fields.
+QStringList checkAccessKeys(QWidget *window);
+
+// The visible items of a menu (or of a menu bar): a key for each item with a text, none twice.
+QStringList checkMenu(const QMenu *menu);
+QStringList checkMenuItems(const QList<QAction *> &items, const QString &where);
+
+// Tab from the control that has the focus until it comes back: every control of `window` that
+// takes the focus by Tab is reached, and no list or table keeps Tab to itself.
+QStringList checkTabOrder(QWidget *window);
+
+// What a listener hears of a node when it gets the focus: its labels, then its own name where it
+// differs from them; a combo box's name is its current item, which names nothing.
+QString heardName(QAccessibleInterface *node);
+
+// The showing tree as indented lines of role, heard name and states, for failure messages and
+// for reading what a window says.
+QString dump(QWidget *window);
+
+} // namespace AccessibilityChecker

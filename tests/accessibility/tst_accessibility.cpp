@@ -1,0 +1,421 @@
+// Every window and dialog read the way a screen reader reads it, as a user opens them: each tab,
+// each wizard step, the summary, the comparison, the preview and each menu, through the
+// accessible tree, the access keys and the Tab order. And the checker on small windows that each
+// carry one fault, so that a pass means something.
+#include "accessibilitychecker.h"
+#include "appstate.h"
+#include "datedchart.h"
+#include "fakes.h"
+#include "frmmain.h"
+#include "frmprintpreview.h"
+#include "messageboxsink.h"
+#include "shellsettings.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace AccessibilityChecker;
+
+namespace {
+enum class Surface {
+    MainWindowEmpty,
+    DetailedView,
+    SummaryView,
+    HiddenGrids,
+    Comparison,
+    PrintPreview,
+    Help,
+    LumpSums,
+    OptionsColumns,
+    OptionsFormatting,
+    PageSetupPage,
+    PageSetupMargins,
+    PageSetupHeaderFooter,
+    PageSetupSheet,
+    WizardStep1,
+    WizardStep2,
+    WizardStep3,
+    WizardStep4,
+    TimeLeft,
+    About,
+    CompareLoans,
+    MessageBox,
+    ChoiceBox,
+};
+
+// A planted fault: builds a window that carries it.
+enum class Fault {
+    UnnamedButton,
+    UnnamedEdit,
+    ComboNamedByItsValue,
+    TwoFieldsSoundAlike,
+    UnnamedTable,
+    EmptyColumnHeader,
+    HiddenColumnReadOut,
+    UndescribedChart,
+    ListTrapsTab,
+    UnreachableResult,
+    TabOnUncheckedRadio,
+    DuplicateAccessKey,
+    LabelWithoutKey,
+    ButtonWithoutKey,
+};
+} // namespace
+Q_DECLARE_METATYPE(Surface)
+Q_DECLARE_METATYPE(Fault)
+
+class tst_Accessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void everyWindowReadsWell_data();
+    void everyWindowReadsWell();
+    void menusHaveOneKeyPerItem();
+    void checkerFindsPlantedFault_data();
+    void checkerFindsPlantedFault();
+
+private:
+    QStringList checkWindow(QWidget *window, bool tabOrder = true);
+    QStringList inModal(const std::function<void()> &open, const std::function<void(QWidget *)> &ready = {});
+    QStringList checkSurface(Surface surface);
+    void openSecondLoan();
+
+    QTemporaryDir m_config;
+    std::unique_ptr<AppState> m_state;
+    FakeMessages m_messages;
+    FakeFiles m_files;
+    frmMain *m_main = nullptr;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(m_config.isValid());
+}
+
+void tst_Accessibility::init()
+{
+    openSettingsStore()->clear();
+    m_state = std::make_unique<AppState>();
+    m_messages = FakeMessages();
+    m_files = FakeFiles();
+    m_main = new frmMain(*m_state, &m_messages, &m_files);
+}
+
+void tst_Accessibility::cleanup()
+{
+    closeMainWindow(m_main);
+    const QWidgetList leaked = QApplication::topLevelWidgets();
+    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
+                                              .arg(leaked.size())
+                                              .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
+}
+
+// The three readings of one window in front, with the tree itself when something is wrong. The
+// main window's Tab order is left out: its document grid keeps Tab, as a spreadsheet does.
+QStringList tst_Accessibility::checkWindow(QWidget *window, bool tabOrder)
+{
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return {QStringLiteral("window %1 never became active").arg(window->objectName())};
+    QCoreApplication::processEvents();
+    QStringList findings = checkTree(window) + checkAccessKeys(window);
+    if (tabOrder)
+        findings += checkTabOrder(window);
+    if (!findings.isEmpty())
+        findings << QStringLiteral("--- the tree of %1:\n%2").arg(window->objectName(), dump(window));
+    return findings;
+}
+
+// Runs `open`, which shows a modal dialog and waits for it; the dialog is readied by `ready`,
+// checked, and closed.
+QStringList tst_Accessibility::inModal(const std::function<void()> &open, const std::function<void(QWidget *)> &ready)
+{
+    QStringList findings;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || seen)
+            return;
+        seen = true;
+        poll.stop();
+        if (ready)
+            ready(dialog);
+        findings = checkWindow(dialog);
+        if (auto *d = qobject_cast<QDialog *>(dialog))
+            d->reject();
+        else
+            dialog->close();
+    });
+    poll.start();
+    open();
+    if (!seen)
+        findings << QStringLiteral("no dialog opened");
+    return findings;
+}
+
+void tst_Accessibility::openSecondLoan()
+{
+    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+}
+
+QStringList tst_Accessibility::checkSurface(Surface surface)
+{
+    const MainActions &a = m_main->actions();
+    auto tab = [](int index) {
+        return [index](QWidget *dialog) {
+            if (auto *tabs = dialog->findChild<QTabWidget *>())
+                tabs->setCurrentIndex(index);
+        };
+    };
+    auto wizardStep = [](int step) {
+        return [step](QWidget *dialog) {
+            for (int k = 1; k < step; ++k)
+                dialog->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+        };
+    };
+    switch (surface) {
+    case Surface::MainWindowEmpty: return {};
+    case Surface::DetailedView: return checkWindow(m_main, false);
+    case Surface::SummaryView: a.mnuViewSummary->trigger(); return checkWindow(m_main, false);
+    case Surface::HiddenGrids: a.mnuDebugGrids->trigger(); return checkWindow(m_main, false);
+    case Surface::Comparison:
+        m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+        return checkWindow(m_main, false);
+    case Surface::PrintPreview: {
+        a.mnuFilePrintPreview->trigger();
+        frmPrintPreview *preview = frmPrintPreview::openPreview();
+        if (!preview)
+            return {QStringLiteral("no preview opened")};
+        QStringList findings = checkWindow(m_main, false) + checkAccessKeys(preview);
+        preview->close();
+        return findings;
+    }
+    case Surface::Help: {
+        a.mnuHelpContents->trigger();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->objectName() == QLatin1String("helpWindow"))
+                return checkWindow(top);
+        return {QStringLiteral("no help window")};
+    }
+    case Surface::LumpSums: return inModal([&] { a.mnuEditLumpSums->trigger(); });
+    case Surface::OptionsColumns: return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
+    case Surface::OptionsFormatting: return inModal([&] { a.mnuViewOptions->trigger(); }, tab(1));
+    case Surface::PageSetupPage: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(0));
+    case Surface::PageSetupMargins: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(1));
+    case Surface::PageSetupHeaderFooter: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(2));
+    case Surface::PageSetupSheet: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(3));
+    case Surface::WizardStep1: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(1));
+    case Surface::WizardStep2: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(2));
+    case Surface::WizardStep3: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(3));
+    case Surface::WizardStep4: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(4));
+    case Surface::TimeLeft: return inModal([&] { a.mnuViewTimeLeft->trigger(); });
+    case Surface::About: return inModal([&] { a.mnuHelpAbout->trigger(); });
+    case Surface::CompareLoans:
+        openSecondLoan();
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"))->trigger(); });
+    case Surface::MessageBox: {
+        MessageBoxSink boxes(m_main);
+        return inModal([&] { boxes.message(QStringLiteral("Date is out of range"), applicationTitle()); }, [](QWidget *box) {
+            // Read as an alert, so that its text is read out as it opens.
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(node->role(), QAccessible::AlertMessage);
+            QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Date is out of range"));
+        });
+    }
+    case Surface::ChoiceBox: {
+        // As Properties asks before it drops change records the new loan leaves out.
+        MessageBoxSink boxes(m_main);
+        return inModal([&] {
+            boxes.askChoice(QStringLiteral("These changes fall outside the new loan."), applicationTitle(),
+                            MessageSink::Icon::Warning, QStringLiteral("&Continue"), QStringLiteral("Go &Back"),
+                            MessageSink::Answer::No);
+        });
+    }
+    }
+    return {QStringLiteral("no such surface")};
+}
+
+void tst_Accessibility::everyWindowReadsWell_data()
+{
+    QTest::addColumn<Surface>("surface");
+    QTest::newRow("main window, no document") << Surface::MainWindowEmpty;
+    QTest::newRow("main window, detailed view") << Surface::DetailedView;
+    QTest::newRow("main window, summary view") << Surface::SummaryView;
+    QTest::newRow("main window, hidden grids") << Surface::HiddenGrids;
+    QTest::newRow("comparison without changes") << Surface::Comparison;
+    QTest::newRow("print preview") << Surface::PrintPreview;
+    QTest::newRow("help") << Surface::Help;
+    QTest::newRow("lump sums") << Surface::LumpSums;
+    QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
+    QTest::newRow("options, Formatting") << Surface::OptionsFormatting;
+    QTest::newRow("page setup, Page") << Surface::PageSetupPage;
+    QTest::newRow("page setup, Margins") << Surface::PageSetupMargins;
+    QTest::newRow("page setup, Header / Footer") << Surface::PageSetupHeaderFooter;
+    QTest::newRow("page setup, Sheet") << Surface::PageSetupSheet;
+    QTest::newRow("wizard, step 1") << Surface::WizardStep1;
+    QTest::newRow("wizard, step 2") << Surface::WizardStep2;
+    QTest::newRow("wizard, step 3") << Surface::WizardStep3;
+    QTest::newRow("wizard, step 4") << Surface::WizardStep4;
+    QTest::newRow("time left") << Surface::TimeLeft;
+    QTest::newRow("about") << Surface::About;
+    QTest::newRow("compare loans") << Surface::CompareLoans;
+    QTest::newRow("message box") << Surface::MessageBox;
+    QTest::newRow("message box with a choice") << Surface::ChoiceBox;
+}
+
+void tst_Accessibility::everyWindowReadsWell()
+{
+    QFETCH(Surface, surface);
+    m_main->startUp(surface == Surface::MainWindowEmpty ? QString() : QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    QVERIFY2(surface == Surface::MainWindowEmpty || m_main->activeDocument(),
+             qPrintable(m_messages.boxes.isEmpty() ? QString() : m_messages.boxes.first().text));
+    const QStringList findings = surface == Surface::MainWindowEmpty ? checkWindow(m_main, false) : checkSurface(surface);
+    // The whole list, which a failure message would cut short.
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
+void tst_Accessibility::menusHaveOneKeyPerItem()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    openSecondLoan();
+    QStringList findings = checkMenuItems(m_main->menuBar()->actions(), QStringLiteral("menu bar"));
+    QList<QMenu *> menus{m_main->contextMenu()};
+    for (QAction *item : m_main->menuBar()->actions())
+        if (item->menu())
+            menus << item->menu();
+    for (QMenu *menu : menus) {
+        emit menu->aboutToShow(); // the Window menu lists its windows as it opens
+        findings += checkMenu(menu);
+    }
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+}
+
+void tst_Accessibility::checkerFindsPlantedFault_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("alongside"); // what the fault brings with it, or nothing
+    QTest::newRow("a button without text or name") << Fault::UnnamedButton << QStringLiteral("unnamed:") << QString();
+    QTest::newRow("an edit without label or name") << Fault::UnnamedEdit << QStringLiteral("unlabelled:") << QString();
+    QTest::newRow("a combo box named only by its item") << Fault::ComboNamedByItsValue << QStringLiteral("unlabelled:") << QString();
+    QTest::newRow("two fields that sound alike") << Fault::TwoFieldsSoundAlike << QStringLiteral("duplicate:") << QString();
+    QTest::newRow("a table without a name") << Fault::UnnamedTable << QStringLiteral("unnamed table:") << QString();
+    QTest::newRow("a column without a header") << Fault::EmptyColumnHeader << QStringLiteral("empty header:") << QString();
+    QTest::newRow("a hidden column read out") << Fault::HiddenColumnReadOut << QStringLiteral("hidden column:") << QString();
+    QTest::newRow("a chart without a description") << Fault::UndescribedChart << QStringLiteral("undescribed chart:") << QString();
+    QTest::newRow("a table that keeps Tab") << Fault::ListTrapsTab << QStringLiteral("Tab trapped:") << QStringLiteral("not reached:");
+    QTest::newRow("a result Tab cannot reach") << Fault::UnreachableResult << QStringLiteral("not reached:") << QString();
+    QTest::newRow("Tab stops on the unchecked radio button") << Fault::TabOnUncheckedRadio << QStringLiteral("unchecked stop:") << QString();
+    QTest::newRow("one key for two fields") << Fault::DuplicateAccessKey << QStringLiteral("duplicate key:") << QString();
+    QTest::newRow("a label without a key") << Fault::LabelWithoutKey << QStringLiteral("no access key:") << QString();
+    QTest::newRow("a button without a key") << Fault::ButtonWithoutKey << QStringLiteral("no access key:") << QString();
+}
+
+void tst_Accessibility::checkerFindsPlantedFault()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, expected);
+    QFETCH(QString, alongside);
+    // A small dialog that passes every check, then the one fault planted in it.
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("planted"));
+    dialog.setWindowTitle(QStringLiteral("Planted"));
+    auto *form = new QFormLayout(&dialog);
+    auto *amount = new QLineEdit;
+    form->addRow(QStringLiteral("&Amount:"), amount);
+    auto *table = new QTableWidget(1, 2);
+    table->setAccessibleName(QStringLiteral("Items"));
+    table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount")});
+    table->setTabKeyNavigation(false);
+    form->addRow(table);
+    auto *ok = new QPushButton(QStringLiteral("OK"));
+    form->addRow(ok);
+
+    switch (fault) {
+    case Fault::UnnamedButton: form->addRow(new QToolButton); break;
+    case Fault::UnnamedEdit: form->addRow(new QLineEdit); break;
+    case Fault::ComboNamedByItsValue: {
+        auto *combo = new QComboBox;
+        combo->addItems({QStringLiteral("Years"), QStringLiteral("Months")});
+        combo->setAccessibleName(QStringLiteral("Unit")); // read as its item all the same
+        form->addRow(combo);
+        break;
+    }
+    case Fault::TwoFieldsSoundAlike: form->addRow(QStringLiteral("A&mount:"), new QLineEdit); break;
+    case Fault::UnnamedTable: table->setAccessibleName(QString()); break;
+    case Fault::EmptyColumnHeader: table->setHorizontalHeaderLabels({QStringLiteral("Date"), QString()}); break;
+    case Fault::HiddenColumnReadOut:
+        table->setColumnCount(3);
+        table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"), QStringLiteral("Day")});
+        table->setColumnHidden(2, true);
+        break;
+    case Fault::UndescribedChart: {
+        auto *chart = new DatedChart;
+        chart->setAccessibleName(QStringLiteral("Balance"));
+        form->addRow(chart);
+        break;
+    }
+    case Fault::ListTrapsTab: table->setTabKeyNavigation(true); break;
+    case Fault::UnreachableResult: {
+        auto *result = new QLineEdit(QStringLiteral("$700.42"));
+        result->setReadOnly(true);
+        result->setFocusPolicy(Qt::NoFocus);
+        form->addRow(QStringLiteral("Payment:"), result);
+        break;
+    }
+    case Fault::TabOnUncheckedRadio: {
+        auto *group = new QWidget;
+        auto *rows = new QFormLayout(group);
+        auto *first = new QRadioButton(QStringLiteral("&Weekly"));
+        auto *second = new QRadioButton(QStringLiteral("M&onthly"));
+        rows->addRow(first);
+        rows->addRow(second);
+        second->setChecked(true);
+        form->addRow(group);
+        break;
+    }
+    case Fault::DuplicateAccessKey: form->addRow(QStringLiteral("&All:"), new QLineEdit); break;
+    case Fault::LabelWithoutKey: form->addRow(QStringLiteral("Rate:"), new QLineEdit); break;
+    case Fault::ButtonWithoutKey: form->addRow(new QPushButton(QStringLiteral("Remove"))); break;
+    }
+    dialog.show();
+    amount->setFocus();
+    const QStringList findings = checkWindow(&dialog);
+    const QStringList matching = findings.filter(expected);
+    QVERIFY2(!matching.isEmpty(), qPrintable(QStringLiteral("expected a finding \"%1\", found:\n%2").arg(expected, findings.join(QLatin1Char('\n')))));
+    // The fault is reported, and nothing else is.
+    QStringList others = findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
+    if (!alongside.isEmpty())
+        others = others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(alongside))));
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
