@@ -4,8 +4,6 @@
 #include "loanlimits.h"
 #include "progress.h"
 
-#include <QDate>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -328,12 +326,9 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             recordLumpSum(lr, amount);
         }
     }
-    if (ended) {
-        keep(i, 0);
-        gridMain0.resize(row + 1);
-    } else {
-        gridMain0.resize(row + 1);
-    }
+    if (ended)
+        keep(i, 0); // the period the run stopped at, for the results
+    gridMain0.resize(row + 1); // without a row begun and dropped
     return ended;
 }
 
