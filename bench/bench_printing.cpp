@@ -3,6 +3,7 @@
 // Goals: all pages composed in under 3 s, the PDF in under 10 s. The pages are drawing
 // records only; the "record_MB" counter is what they hold.
 #include "appstate.h"
+#include "documentfile.h"
 #include "documentgridtable.h"
 #include "documenttables.h"
 #include "functions.h"
@@ -121,6 +122,40 @@ void BM_WriteLongSchedulePdf(benchmark::State &state)
     state.counters["pdf_MB"] = double(QFileInfo(path).size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_WriteLongSchedulePdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The example mortgage printed with its title and comments, the comments one word of N
+// characters without a space (what a paste of a long line gives). Goal: 1 Mi characters
+// composed and written as a PDF in under 1 s, the time growing linearly with N.
+void BM_PrintLongWordComment(benchmark::State &state)
+{
+    AppState app;
+    LoanDocument doc(&app.format);
+    ColumnProperties columns;
+    PrintOptions print;
+    if (!DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), doc, columns, print).ok()) {
+        state.SkipWithError("the example cannot be read");
+        return;
+    }
+    doc.Calculate();
+    const ScheduleTable table(doc, columns, app.format);
+    CompositionInput in;
+    in.options = print;
+    in.options.TitleComments = 1;
+    in.gstrTitle = doc.gstrTitle;
+    in.gstrComments = QString(qsizetype(state.range(0)), QLatin1Char('x'));
+    in.caption = QStringLiteral("mortgage.pva");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("comment.pdf"));
+    PageSurface surface;
+    for (auto _ : state) {
+        PageComposer composer(table, in, surface);
+        if (!composer.ComposePages() || !PdfExport::write(surface, path))
+            state.SkipWithError("the PDF was not written");
+    }
+    counters(state, surface, table.rowCount());
+    state.counters["characters"] = double(state.range(0));
+}
+BENCHMARK(BM_PrintLongWordComment)->Arg(256 * 1024)->Arg(512 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The preview's first page: drawn from its records on a screen-sized image.
 void BM_PaintFirstPage(benchmark::State &state)

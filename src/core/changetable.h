@@ -19,27 +19,35 @@ public:
     static constexpr int kColumns = 4;
     using Row = std::array<QString, kColumns>;
 
-    ChangeTable() : m_rows(1) {}
+    ChangeTable() : m_rows(1), m_dates(1, noDate()) {}
 
     int rowCount() const { return int(m_rows.size()); } // records + 1
     int recordCount() const { return rowCount() - 1; }
     // Keeps the header; new rows are blank.
     void setRowCount(int rows);
-    void clear() { m_rows.resize(1); m_rows[0] = Row{}; }
+    void clear();
 
     const QString &cell(int row, int column) const { return m_rows[size_t(row)][size_t(column)]; }
-    void setCell(int row, int column, const QString &text) { m_rows[size_t(row)][size_t(column)] = text; }
+    void setCell(int row, int column, const QString &text);
 
-    // Column 2 as a date value; column 1 read in the given locale (C locale text also accepted).
-    DateValue date(int row) const;
+    // Column 2 as a date value (read once, when the cell is written); column 1 read in the given
+    // locale (C locale text also accepted).
+    DateValue date(int row) const { return m_dates[size_t(row)]; }
     double value(int row, const QLocale &locale) const;
 
     // Appends a record and returns its row.
     int addRecord(const QString &shownDate, const QString &value, DateValue date);
+    // Puts a record after the last one dated on or before `date` and returns its row: in a table
+    // in date order, where an appended record and a sort would put it.
+    int insertRecord(const QString &shownDate, const QString &value, DateValue date);
     void removeRecord(int row);
-    // Stable sort of the records by column 2.
+    // Stable sort of the records by column 2 (nothing to do for a table in date order).
     void sortByDate();
 
 private:
+    static DateValue noDate();
+    static DateValue dateOf(const QString &text);
+
     std::vector<Row> m_rows;
+    std::vector<DateValue> m_dates; // column 2 of each row, as a value
 };

@@ -19,6 +19,10 @@ struct ColumnProperties
 {
     static constexpr int kColumns = 13;
     static constexpr qint16 kAlignLeft = 1, kAlignCentre = 4, kAlignRight = 7;
+    // A visible column is never narrower than this on screen or on paper, so that it can still be
+    // seen and grabbed: a border dragged to nothing used to store a width of 0 for a column still
+    // listed as visible.
+    static constexpr int kMinimumVisibleWidth = 240;
     static const std::array<ScheduleColumnInfo, kColumns> &columnTable();
     static QString defaultTitle(int column);
 

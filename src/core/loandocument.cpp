@@ -4,8 +4,10 @@
 #include "loanlimits.h"
 #include "progress.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <type_traits>
 
@@ -41,7 +43,8 @@ struct Cursor
     int at;
     DateValue date;
 
-    explicit Cursor(const ChangeTable &t) : table(t), n(t.recordCount()), at(n > 0 ? 1 : 0), date(at ? t.date(1) : 0) {}
+    // At record `from`, the first not applied yet (past the end: none left).
+    Cursor(const ChangeTable &t, int from) : table(t), n(t.recordCount()), at(from), date(valid() ? t.date(from) : 0) {}
     bool valid() const { return at >= 1 && at <= n; }
     void advance()
     {
@@ -105,43 +108,137 @@ void LoanDocument::CropHiddenGrids()
     }
 }
 
+bool LoanDocument::mayStopAChangeTable() const
+{
+    const TermDates term = termDates();
+    const DateValue start = term.start();
+    for (const ChangeTable *table : {&gridAnnualRate, &gridBasicPayment})
+        for (int r = 1; r <= table->recordCount(); ++r)
+            if (!term.isDueDate(table->date(r)) || (r > 1 && table->date(r) == table->date(r - 1)))
+                return true;
+    for (int r = 1; r <= gridLumpSum.recordCount(); ++r) {
+        const DateValue d = gridLumpSum.date(r);
+        if (d <= start || (r > 1 && d == gridLumpSum.date(r - 1) && term.isDueDate(d)))
+            return true;
+    }
+    return false;
+}
+
+// The constants of a computation, from the loan's parameters.
+struct LoanDocument::Run
+{
+    double L = 0;
+    qint32 N = 0;
+    int frequency = 0;
+    DateValue firstDue = 0;
+    double periodsPerYear = 0;
+    qint64 progressMax = 0;
+    int capacity = 0; // the most rows the schedule can have
+};
+
+LoanDocument::Run LoanDocument::prepareRun()
+{
+    Run run;
+    run.L = gdblLoanAmount;
+    run.N = termPeriods(mdblNperTerm);
+    run.frequency = gintFreqOfInst;
+    run.firstDue = gdtmFirstPaymentDue;
+    gdtmLastPaymentDue = GetPaymentDate(run.firstDue, run.frequency, run.N);
+    run.periodsPerYear = GetPeriodsPerYear(gintLoanType, run.frequency, gintPeriodsPerYearIndex);
+    run.progressMax = qint64(std::nearbyint(run.N / 0.6));
+    run.capacity = run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
+    return run;
+}
+
+LoanDocument::EngineState LoanDocument::startState(const Run &run)
+{
+    EngineState s;
+    s.balance = run.L;
+    s.payment = RoundAmount(gdblBasicPayment, 2);
+    s.annualRate = gdblAnnualRate;
+    s.periodicRate = GetPeriodicRate(s.annualRate, run.periodsPerYear, gintLoanType, gintCompounding);
+    gdblPeriodicRate = s.periodicRate;
+    gridMain0.reset(1);
+    gridMain0.reserve(run.capacity);
+    return s;
+}
+
 void LoanDocument::Calculate(ProgressSink *progressSink)
 {
     ProgressSink &progress = progressSink ? *progressSink : NullProgress::instance();
+    const Run run = prepareRun();
+    EngineState s = startState(run);
+    runPeriods(run, s, std::numeric_limits<DateValue>::infinity(), nullptr, progress);
+    complete(run, s, progress);
+}
+
+bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through)
+{
+    const Run run = prepareRun();
+    EngineState s;
+    if (steps.states.empty()) {
+        s = startState(run);
+    } else {
+        // The last period due before the first change: its state, and the rows before it, are
+        // what a computation from the start would give again.
+        auto first = std::lower_bound(steps.states.begin(), steps.states.end(), changedFrom,
+                                      [](const EngineState &e, DateValue d) { return e.due < d; });
+        if (first != steps.states.begin())
+            --first;
+        s = *first;
+        steps.states.erase(first, steps.states.end());
+        gridMain0.resize(s.row + 1);
+        gridMain0.reserve(run.capacity);
+    }
+    const bool ended = runPeriods(run, s, through, &steps.states, NullProgress::instance());
+    if (ended)
+        complete(run, s, NullProgress::instance());
+    else
+        steps.states.push_back(s); // where the next computation goes on
+    return ended;
+}
+
+bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through, std::vector<EngineState> *steps,
+                              ProgressSink &progress)
+{
     ChangeTable &rateTable = gridAnnualRate;
     ChangeTable &paymentTable = gridBasicPayment;
     ChangeTable &lumpTable = gridLumpSum;
+    const double L = run.L;
+    const qint32 N = run.N;
+    const int frequency = run.frequency;
+    const DateValue firstDue = run.firstDue;
+    const double periodsPerYear = run.periodsPerYear;
+    const qint64 progressMax = run.progressMax;
 
-    // Preparation.
-    const double L = gdblLoanAmount;
-    double payment = RoundAmount(gdblBasicPayment, 2);
-    const qint32 N = termPeriods(mdblNperTerm);
-    const int frequency = gintFreqOfInst;
-    const DateValue firstDue = gdtmFirstPaymentDue;
-    gdtmLastPaymentDue = GetPaymentDate(firstDue, frequency, N);
-    const double periodsPerYear = GetPeriodsPerYear(gintLoanType, frequency, gintPeriodsPerYearIndex);
-    double annualRate = gdblAnnualRate;
-    double periodicRate = GetPeriodicRate(annualRate, periodsPerYear, gintLoanType, gintCompounding);
-    gdblPeriodicRate = periodicRate;
+    double balance = s.balance, pending = s.pending;
+    double cumInterest = s.cumInterest, cumPrincipal = s.cumPrincipal, cumPayments = s.cumPayments;
+    double annualRate = s.annualRate, periodicRate = s.periodicRate, payment = s.payment;
+    bool lastPayment = s.lastPayment;
+    Cursor rates(rateTable, s.rateAt), payments(paymentTable, s.paymentAt), lumps(lumpTable, s.lumpAt);
+    int row = s.row;
+    qint32 i = s.period;
+    auto keep = [&](qint32 period, DateValue due) {
+        s = EngineState{row, period, due, balance, pending, cumInterest, cumPrincipal, cumPayments, annualRate,
+                        periodicRate, payment, lastPayment, rates.at, payments.at, lumps.at};
+    };
 
-    double balance = L;
-    double pending = 0;
-    double cumInterest = 0, cumPrincipal = 0, cumPayments = 0;
-    bool lastPayment = false;
-
-    Cursor rates(rateTable), payments(paymentTable), lumps(lumpTable);
-    gridMain0.reset(N + rates.n + payments.n + lumps.n + 2);
-    const qint64 progressMax = qint64(std::nearbyint(N / 0.6));
-
-    int row = 0;
-    qint32 i = 0;
-    for (i = 0; i <= N; ++i) {
+    bool ended = true;
+    for (; i <= N; ++i) {
+        const DateValue due = GetPaymentDate(firstDue, frequency, i);
+        if (steps) {
+            if (i > 0 && due > through) {
+                keep(i, due);
+                ended = false;
+                break;
+            }
+            keep(i, due);
+            steps->push_back(s);
+        }
         ++row;
         progress.SetProgressBar(i, progressMax);
-        const DateValue due = GetPaymentDate(firstDue, frequency, i);
         const DateValue nextDue = GetPaymentDate(firstDue, frequency, i + 1);
-        ScheduleRow &r = gridMain0.row(row);
-        r = ScheduleRow{};
+        ScheduleRow &r = gridMain0.append();
         r.kind = i == 0 ? RowKind::Start : RowKind::Payment;
         r.period = i;
         r.date = due;
@@ -215,8 +312,7 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
         // Lump sums strictly between this due date and the next earn interest until the next one.
         while (lumps.valid() && lumps.date > due && lumps.date < nextDue) {
             ++row;
-            ScheduleRow &lr = gridMain0.row(row);
-            lr = ScheduleRow{};
+            ScheduleRow &lr = gridMain0.append();
             lr.kind = RowKind::LumpSum;
             lr.date = lumps.date;
             const double amount = GetLumpSumAmount(lumps.at);
@@ -230,15 +326,33 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
             recordLumpSum(lr, amount);
         }
     }
+    if (ended)
+        keep(i, 0); // the period the run stopped at, for the results
+    gridMain0.resize(row + 1); // without a row begun and dropped
+    return ended;
+}
 
-    // Completion.
-    gdblTotalPayments = cumPayments;
-    gdblTotalInterest = cumInterest;
-    const qint32 made = i - 1;
-    gdblActualNumberOfPeriods = made < 0 ? 0 : made;
-    gdtmActualLastPaymentDate = GetPaymentDate(firstDue, frequency, made < 0 ? 0 : made);
+void LoanDocument::complete(const Run &run, const EngineState &s, ProgressSink &progress)
+{
+    // The last period whose row was made: a record still waiting although the run passed its
+    // date stopped its table.
+    const qint32 last = s.period - 1;
+    const Cursor rates(gridAnnualRate, s.rateAt), payments(gridBasicPayment, s.paymentAt), lumps(gridLumpSum, s.lumpAt);
+    stoppedRecords = {};
+    if (last >= 1) {
+        const DateValue lastDue = GetPaymentDate(run.firstDue, run.frequency, last);
+        if (rates.valid() && rates.date <= lastDue)
+            stoppedRecords.annualRate = rates.at;
+        if (payments.valid() && payments.date <= lastDue)
+            stoppedRecords.basicPayment = payments.at;
+    }
+    if (last >= 0 && lumps.valid() && lumps.date < GetPaymentDate(run.firstDue, run.frequency, last + 1))
+        stoppedRecords.lumpSum = lumps.at;
+    gdblTotalPayments = s.cumPayments;
+    gdblTotalInterest = s.cumInterest;
+    gdblActualNumberOfPeriods = last < 0 ? 0 : last;
+    gdtmActualLastPaymentDate = GetPaymentDate(run.firstDue, run.frequency, last < 0 ? 0 : last);
     progress.SetProgressBarUbound(progress.ProgressBarUbound());
-    gridMain0.resize(row + 1);
 }
 
 QString LoanDocument::invalidField() const

@@ -50,6 +50,18 @@ public:
     double gdblTotalInterest = 0;
     double gdblActualNumberOfPeriods = 0;
     DateValue gdtmActualLastPaymentDate = 0;
+    // The record of each change table (1..n) at which the last computation stopped applying that
+    // table, 0 when none: a rate or payment change not on a due date or on the due date of the
+    // record before it, a second lump sum on one payment date, a lump sum not after the start.
+    // The engine's cursor waits on such a record for a date that never comes, so it and every
+    // later record of its table are left out. Records dated after the loan is repaid are not
+    // counted: they fall after the end.
+    struct StoppedRecords
+    {
+        int annualRate = 0, basicPayment = 0, lumpSum = 0;
+        bool any() const { return annualRate || basicPayment || lumpSum; }
+    };
+    StoppedRecords stoppedRecords;
 
     // File identity.
     QString gstrPathName;
@@ -88,9 +100,40 @@ public:
     // Removes the records that this loan's own term leaves out (recordsOutside(termDates())).
     void CropHiddenGrids();
 
+    // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the
+    // schedule reached its date; without one no computation stops a table (the tables in date
+    // order, as the reader and every editor keep them). Reads the tables only.
+    bool mayStopAChangeTable() const;
+
     // Computes the schedule and the results. Reports SetProgressBar per period (the first 60 %
     // of the caller's span) and SetProgressBarUbound once after the periods.
     void Calculate(ProgressSink *progress = nullptr);
+
+    // The engine's state at the start of a period.
+    struct EngineState
+    {
+        int row = 0;          // the schedule rows made so far
+        qint32 period = 0;
+        DateValue due = 0;    // the period's due date
+        double balance = 0, pending = 0, cumInterest = 0, cumPrincipal = 0, cumPayments = 0;
+        double annualRate = 0, periodicRate = 0, payment = 0;
+        bool lastPayment = false;
+        int rateAt = 1, paymentAt = 1, lumpAt = 1; // the first record of each table not applied yet
+    };
+    // What a computation in steps keeps between its steps: the state at the start of each period
+    // it computed (about 120 bytes a period).
+    struct CalculationSteps
+    {
+        std::vector<EngineState> states;
+    };
+    // Computing in steps, for many changes in a row (prentiva-cli edit applies thousands): the
+    // schedule is computed only as far as the payment row due on `through` (the whole of it for
+    // +inf), starting again from the last period due before `changedFrom`, the earliest date of
+    // a record changed since `steps` was last used (+inf: none), and keeping the rows before it;
+    // with no steps yet it starts from the beginning. The rows are those Calculate makes, to the
+    // bit. True when the run reached the end, and then the results are set too. Only the change
+    // tables may change between the steps, and they stay in date order.
+    bool CalculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through);
 
     // The first field whose value the engine cannot work with or the file cannot keep (a code
     // outside its table, a number that is not finite or lies outside the wizard's limits in
@@ -103,5 +146,13 @@ public:
     void setFormat(const DisplayFormat *format);
 
 private:
+    struct Run;
+    Run prepareRun();
+    EngineState startState(const Run &run);
+    // The periods from the state's on, until the end or, with `steps`, the first period due after
+    // `through` (the state then is the one to go on from). True at the end.
+    bool runPeriods(const Run &run, EngineState &state, DateValue through, std::vector<EngineState> *steps, ProgressSink &progress);
+    void complete(const Run &run, const EngineState &end, ProgressSink &progress);
+
     const DisplayFormat *m_format;
 };

@@ -24,6 +24,10 @@ constexpr int MaxPeriods = LoanCode::MaxPeriods;
 
 // Title and comments, in characters as the document holds them (a CR LF line break counts two).
 constexpr int MaxTextLength = 1024 * 1024;
+// The one-line Title box of the wizard holds no more: a one-line box lays its whole line out at
+// every key, which at this length still takes a few milliseconds (at the document's cap, tenths
+// of a second or more). A longer title read from a file is kept whole unless it is edited there.
+constexpr int MaxTitleBoxLength = 32767;
 
 // A title or comments as the document file can keep them: the characters windows-1252 cannot
 // store left out, and no more than `maxLength` characters as the document holds them (a line
@@ -35,7 +39,8 @@ struct StorableText
     bool shortened = false; // cut at the length cap
     qsizetype maxLength = MaxTextLength;
     bool changed() const { return shortened || !leftOut.isEmpty(); }
-    // A short note for the user: "The file cannot store these characters, left out: 房 🏠".
+    // A short note for the user: "The file cannot store these characters, left out: 房 🏠", "The
+    // text is cut at 32767 characters, the most this box holds".
     QString note() const;
 };
 StorableText storableText(QStringView text, qsizetype maxLength = MaxTextLength);

@@ -32,6 +32,13 @@ struct PrintOptions
     qint16 OptionsInitialized = 0; // -1 once the defaults were applied; not saved
     qint16 OptionsChanged = 0;     // -1 while the page setup dialog holds a changed value; not saved
 
+    // The page setup dialog's limits, all its boxes, lists, check boxes and slider can give: a
+    // file with a value outside them opens with the corruption notice and the nearest value
+    // within them.
+    static constexpr float kMinInches = 0, kMaxInches = 100;           // margins and edges
+    static constexpr qint16 kMinScaling = 10, kMaxScaling = 400;       // percent
+    static constexpr qint16 kMinRowsPerPage = 20, kMaxRowsPerPage = 140; // the slider's two ends
+
     // The defaults of a new document: Letter portrait, margins 0.5/0.5/0.25/0.25 in, 100 %,
     // gridlines, black and white, page number in the header, file name in the footer, spacing 80.
     // They are also what a file without a page setup reads as, in every locale.

@@ -47,3 +47,12 @@ bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *erro
         return fail(file.errorString());
     return true;
 }
+
+bool SafeSave::sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat first{}, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
+        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}

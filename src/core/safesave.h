@@ -13,4 +13,8 @@ namespace SafeSave {
 // regular file", or the system's).
 bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Whether both paths name one existing file, through any path or link (hard or symbolic): an
+// export must never replace the document it is made from.
+bool sameFile(const QString &a, const QString &b);
+
 } // namespace SafeSave

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 class DisplayFormat;
@@ -48,6 +49,15 @@ public:
     ScheduleRow &row(int r) { return m_rows[size_t(r)]; }
     void reset(int rows) { m_rows.assign(size_t(rows), ScheduleRow{}); }
     void resize(int rows) { m_rows.resize(size_t(rows)); }
+    // Room for `rows` rows, so that appending them moves none; grown by half at least, so that
+    // a schedule computed again and again with a few rows more each time is not copied each time.
+    void reserve(int rows)
+    {
+        if (size_t(rows) > m_rows.capacity())
+            m_rows.reserve(std::max(size_t(rows), m_rows.capacity() + m_rows.capacity() / 2));
+    }
+    // A new empty row at the end.
+    ScheduleRow &append() { return m_rows.emplace_back(); }
 
     static bool cellFilled(const ScheduleRow &row, int column);
     // The cell's text as the detailed grid shows it; empty for an unfilled cell.

@@ -19,6 +19,8 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -42,37 +44,43 @@ struct PrintKey
     const char *key;
     PrintField field;
     bool boolean = false; // Orientation: #TRUE# / #FALSE#, held as -1 / 0
+    // A number's range, the page setup dialog's (a check box gives 0 or 1, a list its positions).
+    double lowest = 0, highest = 0;
 };
+
+constexpr double kMinInches = PrintOptions::kMinInches, kMaxInches = PrintOptions::kMaxInches;
+constexpr double kHeaderChoices = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::headerFooterChoices())>>;
+constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::paperSizes())>>;
 
 const std::array<PrintKey, 26> &printKeys()
 {
     static const std::array<PrintKey, 26> keys = {{
         {"Orientation", &PrintOptions::Orientation, true},
-        {"GridLines", &PrintOptions::GridLines},
-        {"RepeatHeading", &PrintOptions::RepeatHeading},
-        {"BlackAndWhite", &PrintOptions::BlackAndWhite},
-        {"MarginTop", &PrintOptions::MarginTop},
-        {"MarginBottom", &PrintOptions::MarginBottom},
-        {"MarginLeft", &PrintOptions::MarginLeft},
-        {"MarginRight", &PrintOptions::MarginRight},
-        {"CenterHorizontally", &PrintOptions::CenterHorizontally},
-        {"CenterVertically", &PrintOptions::CenterVertically},
-        {"Scaling", &PrintOptions::Scaling},
-        {"HeaderEdge", &PrintOptions::HeaderEdge},
-        {"FooterEdge", &PrintOptions::FooterEdge},
-        {"HeaderListIndex", &PrintOptions::HeaderListIndex},
-        {"FooterListIndex", &PrintOptions::FooterListIndex},
+        {"GridLines", &PrintOptions::GridLines, false, 0, 1},
+        {"RepeatHeading", &PrintOptions::RepeatHeading, false, 0, 1},
+        {"BlackAndWhite", &PrintOptions::BlackAndWhite, false, 0, 1},
+        {"MarginTop", &PrintOptions::MarginTop, false, kMinInches, kMaxInches},
+        {"MarginBottom", &PrintOptions::MarginBottom, false, kMinInches, kMaxInches},
+        {"MarginLeft", &PrintOptions::MarginLeft, false, kMinInches, kMaxInches},
+        {"MarginRight", &PrintOptions::MarginRight, false, kMinInches, kMaxInches},
+        {"CenterHorizontally", &PrintOptions::CenterHorizontally, false, 0, 1},
+        {"CenterVertically", &PrintOptions::CenterVertically, false, 0, 1},
+        {"Scaling", &PrintOptions::Scaling, false, PrintOptions::kMinScaling, PrintOptions::kMaxScaling},
+        {"HeaderEdge", &PrintOptions::HeaderEdge, false, kMinInches, kMaxInches},
+        {"FooterEdge", &PrintOptions::FooterEdge, false, kMinInches, kMaxInches},
+        {"HeaderListIndex", &PrintOptions::HeaderListIndex, false, 0, kHeaderChoices - 1},
+        {"FooterListIndex", &PrintOptions::FooterListIndex, false, 0, kHeaderChoices - 1},
         {"CustomHeader", &PrintOptions::CustomHeader},
         {"CustomFooter", &PrintOptions::CustomFooter},
-        {"PageSize", &PrintOptions::PageSize},
+        {"PageSize", &PrintOptions::PageSize, false, 1, kPaperSizes},
         {"HeaderLeft", &PrintOptions::HeaderLeft},
         {"HeaderCenter", &PrintOptions::HeaderCenter},
         {"HeaderRight", &PrintOptions::HeaderRight},
         {"FooterLeft", &PrintOptions::FooterLeft},
         {"FooterCenter", &PrintOptions::FooterCenter},
         {"FooterRight", &PrintOptions::FooterRight},
-        {"RowsPerPage", &PrintOptions::RowsPerPage},
-        {"TitleComments", &PrintOptions::TitleComments},
+        {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
+        {"TitleComments", &PrintOptions::TitleComments, false, 0, 1},
     }};
     return keys;
 }
@@ -903,34 +911,69 @@ bool repairColumns(ColumnProperties &columns)
     return repaired;
 }
 
-// Print options that would index past the paper or header tables, or give a page no size, take
-// their default. True when anything changed.
+// Print options the page setup dialog cannot give (a scaling of 5 %, a negative margin, a check
+// box of 5, a paper code past the list) take the nearest value it can; a margin that is no number
+// takes its default. True when anything changed.
 bool repairPrintOptions(PrintOptions &print)
 {
     PrintOptions defaults;
     defaults.applyDefaults();
     bool repaired = false;
-    auto fix = [&repaired](auto &field, const auto &fallback, bool usable) {
-        if (!usable) {
-            field = fallback;
-            repaired = true;
+    for (const PrintKey &k : printKeys()) {
+        if (k.boolean)
+            continue;
+        if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field)) {
+            qint16 &v = print.**p;
+            const auto within = qint16(std::clamp(double(v), k.lowest, k.highest));
+            repaired |= within != v;
+            v = within;
+        } else if (const auto p = std::get_if<float PrintOptions::*>(&k.field)) {
+            float &v = print.**p;
+            const float within = std::isfinite(v) ? std::clamp(v, float(k.lowest), float(k.highest)) : defaults.**p;
+            repaired |= !(within == v);
+            v = within;
         }
-    };
-    fix(print.PageSize, defaults.PageSize, print.PageSize >= 1 && print.PageSize <= qint16(PrintOptions::paperSizes().size()));
-    const auto choices = qint16(PrintOptions::headerFooterChoices().size());
-    fix(print.HeaderListIndex, defaults.HeaderListIndex, print.HeaderListIndex >= 0 && print.HeaderListIndex < choices);
-    fix(print.FooterListIndex, defaults.FooterListIndex, print.FooterListIndex >= 0 && print.FooterListIndex < choices);
-    fix(print.Scaling, defaults.Scaling, print.Scaling >= 1);
-    fix(print.RowsPerPage, defaults.RowsPerPage, print.RowsPerPage >= 0 && print.RowsPerPage <= 1440);
-    // Inches: anything from 0 to the length of the longest paper (17 in.) can be meant.
-    auto inches = [](float v) { return std::isfinite(v) && v >= 0 && v <= 17; };
-    fix(print.MarginTop, defaults.MarginTop, inches(print.MarginTop));
-    fix(print.MarginBottom, defaults.MarginBottom, inches(print.MarginBottom));
-    fix(print.MarginLeft, defaults.MarginLeft, inches(print.MarginLeft));
-    fix(print.MarginRight, defaults.MarginRight, inches(print.MarginRight));
-    fix(print.HeaderEdge, defaults.HeaderEdge, inches(print.HeaderEdge));
-    fix(print.FooterEdge, defaults.FooterEdge, inches(print.FooterEdge));
+    }
     return repaired;
+}
+
+// What the user is told of each change table the engine stops applying part-way (see
+// LoanDocument::StoppedRecords): the record, why, and that the later ones are left out. Only a
+// table holding such a record is computed for it, so opening any other file costs nothing more.
+QStringList stoppedTableNotes(LoanDocument &doc)
+{
+    if (!doc.mayStopAChangeTable())
+        return {};
+    doc.Calculate();
+    // Named as the file holds them, the same in every locale: the date as yyyy-mm-dd, the value
+    // as a plain number.
+    const DateValue start = doc.termDates().start();
+    QStringList notes;
+    auto note = [&](const ChangeTable &table, int r, const char *what, const QString &value, const QString &reason,
+                    const char *later) {
+        notes << QStringLiteral("The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
+                     .arg(QLatin1String(what), value, Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
+                          QLatin1String(later));
+    };
+    auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
+    const QLocale &locale = doc.format().locale();
+    const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
+    if (const int r = at.annualRate)
+        note(doc.gridAnnualRate, r, "rate change", plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
+             sameDateAsBefore(doc.gridAnnualRate, r) ? QStringLiteral("has the due date of the rate change before it")
+                                                     : QStringLiteral("is not on a due date"),
+             "rate change");
+    if (const int r = at.basicPayment)
+        note(doc.gridBasicPayment, r, "payment change", plainDecimal(doc.GetBasicPayment(r)),
+             sameDateAsBefore(doc.gridBasicPayment, r) ? QStringLiteral("has the due date of the payment change before it")
+                                                       : QStringLiteral("is not on a due date"),
+             "payment change");
+    if (const int r = at.lumpSum)
+        note(doc.gridLumpSum, r, "lump sum", plainDecimal(doc.GetLumpSumAmount(r)),
+             doc.gridLumpSum.date(r) <= start ? QStringLiteral("is not after the loan's start")
+                                              : QStringLiteral("falls on the payment date of the lump sum before it"),
+             "lump sum");
+    return notes;
 }
 
 } // namespace
@@ -1071,18 +1114,22 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     doc.gridBasicPayment.sortByDate();
     doc.gridLumpSum.sortByDate();
 
+    const QStringList stopped = stoppedTableNotes(doc);
+
     columns.setTitles();
     const bool columnsRepaired = repairColumns(columns);
     const bool printRepaired = repairPrintOptions(print);
 
     ReadResult result;
     QStringList notes;
-    if (reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete() || columnsRepaired || printRepaired)
+    if (reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete() || columnsRepaired || printRepaired
+        || !stopped.isEmpty())
         notes << corruptionMessage();
+    notes << stopped;
     if (columnsRepaired)
         notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
     if (printRepaired)
-        notes << QStringLiteral("Page setup values that could not be used have been reset to their defaults.");
+        notes << QStringLiteral("Page setup values outside the page setup's limits have been set to the nearest value within them.");
     result.message = notes.join(QLatin1Char('\n'));
     doc.readWithNotice = !result.message.isEmpty();
     return result;

@@ -99,9 +99,9 @@ Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> val
         table.setCell(found, 1, text);
         outcome = Outcome::Replaced;
     } else {
-        table.addRecord(format.FormatDate(date), text, date);
+        table.insertRecord(format.FormatDate(date), text, date);
     }
-    table.sortByDate();
+    table.sortByDate(); // nothing to do unless the table was out of order
     return outcome;
 }
 

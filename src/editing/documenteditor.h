@@ -4,7 +4,7 @@
 // before and after of what it changes; redo and undo write that state into the document and
 // recompute it, and the views refresh. The document's changed flag (blnChanged) follows the
 // stack: undoing back to the state last saved clears it. The document window owns one editor;
-// `prentiva-cli edit` builds one without a window.
+// `prentiva-cli edit`, which keeps no history, goes through BatchEdit instead.
 #include "celleditrules.h"
 #include "changetable.h"
 #include "columnproperties.h"

@@ -45,8 +45,8 @@ QPixmap sheetPicture(bool landscape)
 }
 
 // Margins in inches, the scaling in whole percent.
-NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, 0, 100}; }
-NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, 10, 400}; }
+NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, PrintOptions::kMinInches, PrintOptions::kMaxInches}; }
+NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, PrintOptions::kMinScaling, PrintOptions::kMaxScaling}; }
 
 } // namespace
 

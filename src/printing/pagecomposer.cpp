@@ -9,6 +9,7 @@
 #include <QDate>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -111,6 +112,40 @@ void PageComposer::CalMaxRowHeight()
         m_rowHeight = qMax(m_rowHeight, m_surface.MeasuredHeight());
     }
     m_lines.clear();
+}
+
+int PageComposer::layTitleComments(int y, int bottom, const std::function<int()> &startPage,
+                                   const std::function<void(const QString &, int)> &place)
+{
+    m_surface.setBoxWidth(8640);
+    const int lineBox = m_surface.LineHeight() + m_surface.LineSpacing();
+    int pageTop = y;
+    auto block = [&](const QString &text, int gap) {
+        takeLines(text);
+        const QStringList lines = std::exchange(m_lines, {});
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                y += m_surface.LineAdvance();
+            // A line that would reach below the page goes to the top of the next one (a page
+            // holds one line at least).
+            if (bottom < y + lineBox && y > pageTop)
+                y = pageTop = startPage();
+            if (place)
+                place(lines[i], y);
+        }
+        y += gap;
+    };
+    const bool comments = present(m_in.gstrComments);
+    if (present(m_in.gstrTitle))
+        block(m_in.gstrTitle, comments ? 360 : 720);
+    if (comments)
+        block(m_in.gstrComments, 720);
+    return y;
+}
+
+bool PageComposer::headingFits(int y, int bottom) const
+{
+    return bottom >= y + m_headingHeight + (m_table.rowCount() > 1 ? m_rowHeight : 0);
 }
 
 int PageComposer::CalTitleCommentsHeight()
@@ -230,7 +265,6 @@ bool PageComposer::ComposePages(ProgressSink *progress)
 
     CalMaxHeadingHeight();
     CalMaxRowHeight();
-    const int titleHeight = o.TitleComments == 1 ? CalTitleCommentsHeight() : 0;
     const int rows = m_table.rowCount();
     const int columns = m_table.columnCount();
     const int usableWidth = m_surface.PageWidth() - m_surface.MarginLeft() - m_surface.MarginRight();
@@ -268,7 +302,16 @@ bool PageComposer::ComposePages(ProgressSink *progress)
 
     int countedPages = 1, lastPageOffset = 0;
     if (o.CenterVertically == 1) {
-        int used = m_headingHeight + titleHeight;
+        // The title block as it is laid out below, from the top of the first page.
+        int used = 0;
+        if (o.TitleComments == 1) {
+            used = layTitleComments(0, usableHeight, [&] { return ++countedPages, 0; }, {});
+            if (!headingFits(used, usableHeight)) {
+                ++countedPages;
+                used = 0;
+            }
+        }
+        used += m_headingHeight;
         for (int r = 1; r < rows; ++r) {
             used += m_rowHeight;
             if (used > usableHeight) {
@@ -289,35 +332,35 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         progress->SetProgressBar(0, rows);
     }
 
+    const int pageBottom = m_surface.PageHeight() - m_surface.MarginBottom() - m_surface.MarginTop() - footerEdge;
+    auto newPage = [&] {
+        const int top = o.CenterVertically == 1 && m_page + 1 == countedPages ? lastPageOffset : headerEdge;
+        m_surface.setCurrentY(top);
+        m_rowTop = top;
+        m_surface.NewPage();
+        ++m_page;
+        SetPageHeader();
+        SetPageFooter();
+    };
+
     if (o.TitleComments == 1) {
         m_surface.setBoxFrame(0);
         m_surface.setBoxFill(0);
         m_surface.setTextAlign(0);
         m_surface.setBoxWidth(8640);
-        const bool comments = present(m_in.gstrComments);
-        auto block = [this](const QString &text) {
-            takeLines(text);
-            for (qsizetype i = 0; i < m_lines.size(); ++i) {
-                m_surface.PrintText(m_lines[i]);
-                if (i + 1 < m_lines.size())
-                    m_surface.setCurrentY(m_surface.CurrentY() + m_surface.LineAdvance());
-            }
-            m_lines.clear();
-        };
-        if (present(m_in.gstrTitle)) {
-            block(m_in.gstrTitle);
-            m_surface.setCurrentY(m_surface.CurrentY() + (comments ? 360 : 720));
-        }
-        if (comments) {
-            block(m_in.gstrComments);
-            m_surface.setCurrentY(m_surface.CurrentY() + 720);
-        }
-        m_rowTop = m_surface.CurrentY();
+        m_rowTop = layTitleComments(m_rowTop, pageBottom, [&] { return newPage(), m_rowTop; },
+                                    [&](const QString &line, int y) {
+                                        m_surface.setCurrentY(y);
+                                        m_surface.PrintText(line);
+                                    });
+        m_surface.setCurrentY(m_rowTop);
+        // The heading does not run past the page's foot below a long block.
+        if (!headingFits(m_rowTop, pageBottom))
+            newPage();
     }
 
     printHeading();
 
-    const int pageBottom = m_surface.PageHeight() - m_surface.MarginBottom() - m_surface.MarginTop() - footerEdge;
     const int lineStep = m_surface.LineAdvance();
     // Every body row takes the height measured on row 1, so a cell keeps the lines that fit in
     // it and the last of them ends in "…" when some are left over, as the grid elides a text too
@@ -327,13 +370,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         if (progress && (r % 512 == 0 || r + 1 == rows))
             progress->SetProgressBar(r + 1, rows);
         if (pageBottom < m_rowTop + m_rowHeight) {
-            const int top = o.CenterVertically == 1 && m_page + 1 == countedPages ? lastPageOffset : headerEdge;
-            m_surface.setCurrentY(top);
-            m_rowTop = top;
-            m_surface.NewPage();
-            ++m_page;
-            SetPageHeader();
-            SetPageFooter();
+            newPage();
             if (o.RepeatHeading == 1)
                 printHeading();
         }

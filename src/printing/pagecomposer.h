@@ -1,12 +1,15 @@
 #pragma once
 // The page composer: lays out a table (the grid a document shows) on the pages of a page
-// surface by the document's page setup: the title-and-comments block, the heading row (on every
-// page when asked), the body rows with gridlines and shading bands, the columns that fit across
-// the page, centring, and the header and footer of each page. All geometry is twips.
+// surface by the document's page setup: the title-and-comments block (over as many pages as it
+// takes), the heading row (on every page when asked), the body rows with gridlines and shading
+// bands, the columns that fit across the page, centring, and the header and footer of each page.
+// All geometry is twips.
 #include "printoptions.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class DisplayFormat;
 class PageSurface;
@@ -65,6 +68,13 @@ private:
     void setCellColours(int row);
     static bool present(const QString &text);
     void takeLines(const QString &text);
+    // Lays out the title-and-comments block from `y` down, each line LineAdvance below the one
+    // before it; a line that would reach below `bottom` starts a page (`startPage` gives its
+    // top). `place` is told each line and its y. Returns the y below the block, its gap included.
+    int layTitleComments(int y, int bottom, const std::function<int()> &startPage,
+                         const std::function<void(const QString &, int)> &place);
+    // Whether the heading and a first row fit between y and the page's foot.
+    bool headingFits(int y, int bottom) const;
 
     const PrintTable &m_table;
     const CompositionInput &m_in;

@@ -57,13 +57,16 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
     case Number::HeaderEdge: field = &PrintOptions::HeaderEdge; break;
     case Number::FooterEdge: field = &PrintOptions::FooterEdge; break;
     }
-    const double v = inches && std::isfinite(*inches) ? qBound(0.0, *inches, 100.0) : 0.0;
+    const double v = inches && std::isfinite(*inches)
+        ? qBound(double(PrintOptions::kMinInches), *inches, double(PrintOptions::kMaxInches))
+        : 0.0;
     set(field, float(v));
 }
 
 void PageSetupModel::setScaling(OptionalDouble percent)
 {
-    const double v = percent && std::isfinite(*percent) ? qBound(10.0, *percent, 400.0) : 10.0;
+    constexpr double lowest = PrintOptions::kMinScaling, highest = PrintOptions::kMaxScaling;
+    const double v = percent && std::isfinite(*percent) ? qBound(lowest, *percent, highest) : lowest;
     set(&PrintOptions::Scaling, qint16(std::lround(v)));
 }
 

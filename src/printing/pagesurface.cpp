@@ -154,10 +154,7 @@ double PageSurface::advance(QStringView text) const
         const char16_t u = c.unicode();
         if (u > 255)
             return m_metrics->horizontalAdvance(text.toString());
-        float &a = m_advances[u];
-        if (a < 0)
-            a = float(m_metrics->horizontalAdvance(c));
-        width += a;
+        width += latin1Advance(u);
     }
     return width;
 }
@@ -222,12 +219,86 @@ void PageSurface::reportLine(const QString &line)
         m_lineHandler(line);
 }
 
+float PageSurface::latin1Advance(char16_t u) const
+{
+    float &a = m_advances[u];
+    if (a < 0)
+        a = float(m_metrics->horizontalAdvance(QChar(u)));
+    return a;
+}
+
+bool PageSurface::fontFits(QStringView text, double room) const
+{
+    // A text with a character beyond Latin-1 is measured by the font, as advance() measures it;
+    // a wider part of it is never narrower than the part, so a long text is measured from the
+    // front in doubling pieces and no further than it could fit.
+    qsizetype n = qMin<qsizetype>(text.size(), 256);
+    for (;;) {
+        const double width = m_metrics->horizontalAdvance(text.left(n).toString());
+        if (n == text.size())
+            return width <= room;
+        if (width > room)
+            return false;
+        n = qMin(text.size(), 2 * n);
+    }
+}
+
+bool PageSurface::fitsIn(QStringView text, double room) const
+{
+    double width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 255)
+            return fontFits(text, room);
+        width += latin1Advance(c.unicode());
+        if (width > room)
+            return false; // the rest only adds to it
+    }
+    return true;
+}
+
+qsizetype PageSurface::fittingPrefix(QStringView text, double room) const
+{
+    // The longest start of the text that fits, one character at least: the characters are
+    // added one by one as advance() adds them; from the first one beyond Latin-1 on the font
+    // measures the start, found by doubling and halving.
+    qsizetype k = 1;
+    double width = 0;
+    if (text.front().unicode() <= 255) {
+        width = latin1Advance(text.front().unicode());
+        while (k < text.size() && text[k].unicode() <= 255) {
+            const double wider = width + latin1Advance(text[k].unicode());
+            if (wider > room)
+                return k;
+            width = wider;
+            ++k;
+        }
+        if (k == text.size())
+            return k;
+    }
+    auto fits = [&](qsizetype n) { return m_metrics->horizontalAdvance(text.left(n).toString()) <= room; };
+    qsizetype good = k, bad = -1;
+    for (qsizetype probe = k + 1;; probe = qMin(text.size(), good + 2 * (good - k) + 1)) {
+        if (!fits(probe)) {
+            bad = probe;
+            break;
+        }
+        good = probe;
+        if (good == text.size())
+            return good;
+    }
+    while (bad - good > 1) {
+        const qsizetype middle = good + (bad - good) / 2;
+        (fits(middle) ? good : bad) = middle;
+    }
+    return good;
+}
+
 void PageSurface::WrapText(const QString &text)
 {
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
     int lines = 0;
-    auto addLine = [&](const QString &line) {
-        reportLine(line);
+    auto addLine = [&](QStringView line) {
+        reportLine(line.toString());
         ++lines;
     };
     // A paragraph per line break of the text (CR LF, LF or CR).
@@ -237,41 +308,76 @@ void PageSurface::WrapText(const QString &text)
         qsizetype end = start;
         while (end < n && text[end] != QLatin1Char('\n') && text[end] != QLatin1Char('\r'))
             ++end;
-        const QString paragraph = text.mid(start, end - start);
-        if (advance(paragraph) <= room || paragraph.size() <= 1) {
+        const QStringView paragraph = QStringView(text).mid(start, end - start);
+        if (paragraph.size() <= 1 || fitsIn(paragraph, room)) {
             addLine(paragraph);
         } else {
             // Greedy: as many words as fit; a word wider than the box alone is cut where it must.
-            QString line;
-            qsizetype i = 0;
+            // The line is paragraph[lineStart, i); its width, trimmed of spaces at both ends, is
+            // carried on from word to word, so that every character is measured about once
+            // however long the paragraph or a word in it.
+            struct Line
+            {
+                qsizetype start = -1, end = 0; // measured so far: [start, end)
+                double width = 0, trimmed = 0; // of [first non-space, end), and to its last non-space
+                bool started = false, byFont = false;
+            } measured;
+            auto lineFits = [&](qsizetype lineStart, qsizetype wordEnd) {
+                if (measured.start != lineStart)
+                    measured = Line{lineStart, lineStart};
+                if (!measured.byFont) {
+                    Line next = measured;
+                    for (qsizetype q = measured.end; q < wordEnd && !next.byFont; ++q) {
+                        const QChar c = paragraph[q];
+                        const bool space = c.isSpace();
+                        if (!next.started && space)
+                            continue;
+                        if (c.unicode() > 255) {
+                            next.byFont = true;
+                            break;
+                        }
+                        next.started = true;
+                        next.width += latin1Advance(c.unicode());
+                        if (!space && (next.trimmed = next.width) > room)
+                            return false;
+                    }
+                    if (!next.byFont) {
+                        next.end = wordEnd;
+                        measured = next;
+                        return true;
+                    }
+                    measured.byFont = true;
+                }
+                return fontFits(paragraph.mid(lineStart, wordEnd - lineStart).trimmed(), room);
+            };
+            qsizetype lineStart = 0, i = 0, wordEnd = 0;
             const qsizetype m = paragraph.size();
             while (i < m) {
-                qsizetype wordEnd = i;
-                while (wordEnd < m && paragraph[wordEnd] != QLatin1Char(' '))
-                    ++wordEnd;
-                while (wordEnd < m && paragraph[wordEnd] == QLatin1Char(' '))
-                    ++wordEnd; // the spaces after a word stay with it
-                const QString word = paragraph.mid(i, wordEnd - i);
-                const QString candidate = line + word;
-                if (advance(QStringView(candidate).trimmed()) <= room) {
-                    line = candidate;
+                // From anywhere inside the word last found (a cut piece) its end is the same.
+                if (i >= wordEnd) {
+                    wordEnd = i;
+                    while (wordEnd < m && paragraph[wordEnd] != QLatin1Char(' '))
+                        ++wordEnd;
+                    while (wordEnd < m && paragraph[wordEnd] == QLatin1Char(' '))
+                        ++wordEnd; // the spaces after a word stay with it
+                }
+                if (lineFits(lineStart, wordEnd)) {
                     i = wordEnd;
                     continue;
                 }
-                if (!line.isEmpty()) {
-                    addLine(line.trimmed());
-                    line.clear();
+                if (i > lineStart) {
+                    addLine(paragraph.mid(lineStart, i - lineStart).trimmed());
+                    lineStart = i;
                     continue;
                 }
                 // The word alone is too wide: cut it, one character at least per line.
-                qsizetype k = 1;
-                while (i + k < wordEnd && advance(QStringView(paragraph).mid(i, k + 1)) <= room)
-                    ++k;
+                const qsizetype k = fittingPrefix(paragraph.mid(i, wordEnd - i), room);
                 addLine(paragraph.mid(i, k));
                 i += k;
+                lineStart = i;
             }
-            if (!line.trimmed().isEmpty())
-                addLine(line.trimmed());
+            if (const QStringView last = paragraph.mid(lineStart, i - lineStart).trimmed(); !last.isEmpty())
+                addLine(last);
         }
         if (end >= n)
             break;
@@ -279,7 +385,7 @@ void PageSurface::WrapText(const QString &text)
             ++end;
         start = end + 1;
         if (start == n) {
-            addLine(QString()); // a text ending in a line break ends with an empty line
+            addLine(QStringView()); // a text ending in a line break ends with an empty line
             break;
         }
     }

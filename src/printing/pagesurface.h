@@ -96,6 +96,7 @@ public:
     void MeasureText(const QString &text);
     // Breaks the text into lines that fit BoxWidth (at spaces, inside a word only when the word
     // alone is wider) and at its line breaks; reports each line in order to the line handler.
+    // The work grows with the text's length, however long a word.
     // MeasuredHeight of n lines: LineHeight + LineSpacing + (n - 1) * LineAdvance. Draws nothing.
     void WrapText(const QString &text);
     void setLineHandler(std::function<void(const QString &)> handler) { m_lineHandler = std::move(handler); }
@@ -175,6 +176,12 @@ private:
     // Width of a text in twips: the sum of the cached advances of its characters when all are
     // Latin-1 (kerning is off, so that is what the line takes), else measured by the font.
     double advance(QStringView text) const;
+    float latin1Advance(char16_t u) const;
+    // advance(text) <= room, measuring no more of the text than it takes to tell.
+    bool fitsIn(QStringView text, double room) const;
+    bool fontFits(QStringView text, double room) const;
+    // The longest start of the text (one character at least) whose advance fits `room`.
+    qsizetype fittingPrefix(QStringView text, double room) const;
     void addText(const QString &text, bool boxed);
     void reportLine(const QString &line);
 

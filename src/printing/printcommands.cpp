@@ -10,6 +10,7 @@
 #include "pdfexport.h"
 #include "printhost.h"
 #include "progress.h"
+#include "safesave.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -103,6 +104,13 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
                                                applicationTitle(), MessageSink::Icon::Question)
                    != MessageSink::Answer::Yes)
             return;
+    }
+    if (SafeSave::sameFile(path, target.documentFile)) {
+        host->messages().message(QCoreApplication::translate("PrintCommands", "'%1' is the document itself: the PDF would replace it. "
+                                                                              "Export the PDF under another name.")
+                                     .arg(path),
+                                 applicationTitle(), MessageSink::Icon::Critical);
+        return;
     }
     QString reason;
     if (!PdfExport::write(surface, path, &reason, target.caption))

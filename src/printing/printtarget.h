@@ -1,6 +1,6 @@
 #pragma once
 // The document a print command acts on: its slot (print record, column layout), its loan, the
-// grid it shows (detailed or summary), its caption, its window and its detailed grid.
+// grid it shows (detailed or summary), its caption, its window, its detailed grid and its file.
 #include <QPointer>
 #include <QString>
 
@@ -19,4 +19,5 @@ struct PrintTarget
     QString caption;
     QPointer<QMdiSubWindow> window;
     ScheduleGrid *detailedGrid = nullptr;
+    QString documentFile; // the file the document was opened from or saved to; empty while untitled
 };

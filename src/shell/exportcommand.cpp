@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "loandocument.h"
 #include "messagesink.h"
+#include "safesave.h"
 #include "scheduleexport.h"
 
 #include <QAction>
@@ -33,6 +34,11 @@ void ExportCommand::exportSchedule()
     const QString path = m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
+    if (SafeSave::sameFile(path, child->filePath())) {
+        m_main->messages().message(tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
+                                   applicationTitle(), MessageSink::Icon::Critical);
+        return;
+    }
     QString error;
     if (!ScheduleExport::writeCsv(path, doc, &error))
         m_main->messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),

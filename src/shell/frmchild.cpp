@@ -102,6 +102,11 @@ QSize frmChild::sizeHint() const
     return hint;
 }
 
+QString frmChild::filePath() const
+{
+    return m_state.documentSlots.state(m_slot).blnUntitled ? QString() : m_doc->gstrFileName;
+}
+
 void frmChild::setCaption(const QString &caption)
 {
     m_caption = caption;

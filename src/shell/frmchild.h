@@ -48,6 +48,8 @@ public:
     // mark through the "[*]" placeholder.
     QString caption() const { return m_caption; }
     void setCaption(const QString &caption);
+    // The file the document was opened from or last saved to; empty while it is untitled.
+    QString filePath() const;
     // The name the title bar, the Window menu and the comparisons show: the caption, numbered
     // while another window shows the same one ("mortgage.pva:2").
     QString windowName() const { return m_windowName; }

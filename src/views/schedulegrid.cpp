@@ -23,9 +23,7 @@
 namespace {
 constexpr int kHeaderHeightTwips = 450;
 constexpr int kAutoSizeMarginTwips = 150;
-// A visible column is never narrower than this, so that it can still be seen and grabbed: a
-// border dragged to nothing used to store a width of 0 for a column still listed as visible.
-constexpr int kMinimumColumnTwips = 240;
+constexpr int kMinimumColumnTwips = ColumnProperties::kMinimumVisibleWidth;
 }
 
 struct ScheduleGrid::Private

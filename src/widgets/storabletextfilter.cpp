@@ -1,6 +1,7 @@
 #include "storabletextfilter.h"
 
 #include "loanlimits.h"
+#include "storableplaintextedit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <QValidator>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -17,16 +19,16 @@ namespace {
 class StorableValidator final : public QValidator
 {
 public:
-    StorableValidator(QObject *parent, std::function<void(const QString &)> onNote)
-        : QValidator(parent), m_onNote(std::move(onNote))
+    StorableValidator(QObject *parent, qsizetype maxLength, std::function<void(const QString &)> onNote)
+        : QValidator(parent), m_maxLength(maxLength), m_onNote(std::move(onNote))
     {
     }
     State validate(QString &input, int &pos) const override
     {
-        const LoanLimits::StorableText kept = LoanLimits::storableText(input);
+        const LoanLimits::StorableText kept = LoanLimits::storableText(input, m_maxLength);
         if (kept.changed()) {
             // The cursor stays behind what was typed, less what was left out before it.
-            const int before = int(LoanLimits::storableText(QStringView(input).left(pos)).text.size());
+            const int before = int(LoanLimits::storableText(QStringView(input).left(pos), m_maxLength).text.size());
             input = kept.text;
             pos = std::min(before, int(input.size()));
             m_onNote(kept.note());
@@ -35,6 +37,7 @@ public:
     }
 
 private:
+    qsizetype m_maxLength;
     std::function<void(const QString &)> m_onNote;
 };
 
@@ -43,8 +46,21 @@ private:
 StorableTextFilter *StorableTextFilter::attach(QLineEdit *box)
 {
     auto *filter = new StorableTextFilter(box);
-    box->setMaxLength(LoanLimits::MaxTextLength);
-    box->setValidator(new StorableValidator(filter, [filter, box](const QString &note) { filter->showNote(box, note); }));
+    // One more than the box holds: the box cuts a longer paste there at once, and the validator
+    // then sees that it was cut.
+    box->setMaxLength(LoanLimits::MaxTitleBoxLength + 1);
+    box->setValidator(new StorableValidator(filter, LoanLimits::MaxTitleBoxLength, [filter, box](const QString &note) {
+        // A text the program gave (setText: not "modified"), a title read from a file, is noted
+        // when the user first edits it, the edit that keeps the cut text.
+        if (box->isModified())
+            filter->showNote(box, note);
+        else
+            filter->m_pendingNote = note;
+    }));
+    connect(box, &QLineEdit::textEdited, filter, [filter, box] {
+        if (!filter->m_pendingNote.isEmpty())
+            filter->showNote(box, std::exchange(filter->m_pendingNote, QString()));
+    });
     return filter;
 }
 
@@ -53,6 +69,8 @@ StorableTextFilter *StorableTextFilter::attach(QPlainTextEdit *box)
     auto *filter = new StorableTextFilter(box);
     filter->m_plain = box;
     connect(box, &QPlainTextEdit::textChanged, filter, &StorableTextFilter::filterPlainText);
+    if (auto *comments = qobject_cast<StorablePlainTextEdit *>(box))
+        connect(comments, &StorablePlainTextEdit::textCut, filter, [filter, box](const QString &note) { filter->showNote(box, note); });
     return filter;
 }
 

@@ -5,6 +5,7 @@
 #include "loandocument.h"
 #include "numericedit.h"
 #include "radiotabstop.h"
+#include "storableplaintextedit.h"
 #include "storabletextfilter.h"
 
 #include <QAccessible>
@@ -278,7 +279,7 @@ QWidget *frmLoanData::createStep2()
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
     txtTitle->setToolTip(QStringLiteral("Title"));
-    txtComments = new QPlainTextEdit;
+    txtComments = new StorablePlainTextEdit;
     txtComments->setObjectName(QStringLiteral("txtComments"));
     txtComments->setToolTip(QStringLiteral("Tip: Use Shift-Enter to go to the next line."));
     txtComments->setTabChangesFocus(true);

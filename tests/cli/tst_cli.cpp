@@ -7,7 +7,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
 
 namespace {
 struct Run
@@ -66,11 +73,16 @@ private slots:
     void compare();
     void refusals_data();
     void refusals();
+    void localeNames_data();
+    void localeNames();
     void help_data();
     void help();
     void doubleDashEndsOptions();
     void fileNameNotValidUtf8();
     void noOutputIsNonFinite();
+    void failedOutputIsAnError_data();
+    void failedOutputIsAnError();
+    void brokenPipeEndsBySigpipe();
     void sameOutputInEveryLocale_data();
     void sameOutputInEveryLocale();
 };
@@ -220,6 +232,11 @@ void tst_Cli::refusals_data()
     // A file the desktop program opens only with the notice: a script gets exit 1.
     QTest::newRow("cut inside the loan data") << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-cut-in-loan-data.pva"} << 1
                                               << "Corruption was detected while reading this file";
+    QTest::newRow("scaling of 5 %") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-scaling-5.pva"} << 1
+                                    << "Page setup values outside the page setup's limits";
+    QTest::newRow("two lump sums on one payment date")
+        << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-two-lump-sums-one-date.pva"} << 1
+        << "The lump sum of 5000 dated 2025-05-01 falls on the payment date of the lump sum before it";
     QTest::newRow("absurd rate") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-rate-1e308.pva"} << 1
                                  << "AnnualRate: 1E+308 is outside 0 to 10.";
 }
@@ -238,6 +255,31 @@ void tst_Cli::refusals()
     QCOMPARE(r.code, code);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
+}
+
+void tst_Cli::localeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("known");
+    // These used to print en_US (or fr_FR) figures without a word.
+    QTest::newRow("unknown language") << "xx_YY" << false;
+    QTest::newRow("unknown territory") << "fr_XX" << false;
+    QTest::newRow("a word") << "english" << false;
+    QTest::newRow("with a codeset") << "fr_CA.UTF-8" << true;
+    QTest::newRow("with a modifier") << "sr_RS@latin" << true;
+    QTest::newRow("language alone") << "de" << true;
+    QTest::newRow("with a hyphen") << "en-GB" << true;
+    QTest::newRow("C") << "C" << true;
+}
+
+void tst_Cli::localeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, known);
+    const Run r = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--locale"), name});
+    QCOMPARE(r.code, known ? 0 : 2);
+    QCOMPARE(r.err.contains(QStringLiteral("Unknown locale '%1'.").arg(name)), !known);
+    QCOMPARE(r.out.isEmpty(), !known);
 }
 
 void tst_Cli::help_data()
@@ -315,6 +357,81 @@ void tst_Cli::noOutputIsNonFinite()
             QVERIFY2(!shown.contains(nonFinite), qPrintable(args.join(' ') + ": " + shown.left(2000)));
         }
     }
+}
+
+void tst_Cli::failedOutputIsAnError_data()
+{
+    QTest::addColumn<QString>("script"); // runs the tool ("$0") with its arguments ("$@")
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("reason");
+    const QString full = QStringLiteral("exec \"$0\" \"$@\" > /dev/full"), noSpace = QStringLiteral("No space left on device");
+    const QString mortgage = QStringLiteral(CLI_DATA "/../../../examples/mortgage.pva");
+    QTest::newRow("schedule") << full << QStringList{"schedule", carLoan} << noSpace;
+    QTest::newRow("schedule --csv") << full << QStringList{"schedule", carLoan, "--csv"} << noSpace;
+    QTest::newRow("summary") << full << QStringList{"summary", carLoan} << noSpace;
+    QTest::newRow("summary --chart") << full << QStringList{"summary", carLoan, "--chart"} << noSpace;
+    QTest::newRow("time-left") << full << QStringList{"time-left", carLoan, "--date", "1999-01-15"} << noSpace;
+    QTest::newRow("compare") << full << QStringList{"compare", "--without-changes", mortgage} << noSpace;
+    QTest::newRow("solve") << full
+                           << QStringList{"solve", "--loan", "mortgage", "--compounding", "semi-annual", "--amount", "100000",
+                                          "--rate", "7", "--amortization", "25"}
+                           << noSpace;
+    QTest::newRow("--version") << full << QStringList{"--version"} << noSpace;
+    QTest::newRow("--help") << full << QStringList{"--help"} << noSpace;
+    QTest::newRow("a command's --help") << full << QStringList{"schedule", "--help"} << noSpace;
+    QTest::newRow("standard output closed") << QStringLiteral("exec \"$0\" \"$@\" >&-") << QStringList{"summary", carLoan}
+                                            << "Bad file descriptor";
+    // A limit of one block, far less than the schedule's CSV: the file stops mid-row.
+    QTest::newRow("file size limit") << QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\" > \"$OUT\"")
+                                     << QStringList{"schedule", mortgage, "--csv"} << "File too large";
+}
+
+// Each of these used to exit with 0 and say nothing, the output lost or cut short.
+void tst_Cli::failedOutputIsAnError()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, args);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.insert(QStringLiteral("OUT"), dir.filePath(QStringLiteral("out.csv")));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, QStringLiteral(PRENTIVA_CLI)} + args);
+    QVERIFY(p.waitForFinished(30000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(err, QStringLiteral("prentiva-cli: cannot write the output: ") + reason + QLatin1Char('\n'));
+}
+
+// A reader that went away ends the tool by SIGPIPE, as it ends the other tools of a pipeline.
+void tst_Cli::brokenPipeEndsBySigpipe()
+{
+    int ends[2];
+    QCOMPARE(::pipe(ends), 0);
+    ::close(ends[0]); // nobody will ever read
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    QByteArray program(PRENTIVA_CLI), command("summary"), file = carLoan.toLocal8Bit();
+    char *argv[] = {program.data(), command.data(), file.data(), nullptr};
+    pid_t pid = 0;
+    QCOMPARE(posix_spawn(&pid, argv[0], &actions, &attributes, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(ends[1]);
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE, qPrintable(QString::number(status)));
 }
 
 void tst_Cli::sameOutputInEveryLocale_data()

@@ -128,6 +128,10 @@ void tst_CliEdit::refusals_data()
                                    << "Option --rate 1999-03-01=-1: '-1' is not between 0 and 1000.";
     QTest::newRow("too many decimals") << QStringList{"--payment", "1999-03-01=700.125"}
                                        << "Option --payment 1999-03-01=700.125: '700.125' has more than 2 decimals.";
+    // Each option sees the schedule the ones before it left: the loan is repaid before June.
+    QTest::newRow("a rate after the lump sum that repays the loan")
+        << QStringList{"--rate", "1999-06-01=8", "--lump-sum", "1999-01-15=99000", "--rate", "1999-07-01=8"}
+        << "Option --rate 1999-07-01=8: no payment is due on 1999-07-01.";
     // A refusal after a good change still writes nothing.
     QTest::newRow("good, then bad") << QStringList{"--rate", "1999-03-01=8", "--rate", "1999-03-05=9"}
                                     << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";

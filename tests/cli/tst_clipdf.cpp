@@ -7,9 +7,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 struct Run
@@ -55,6 +57,10 @@ private slots:
     void refusals_data();
     void refusals();
     void unwritableOutLeavesNoFile();
+    void help_data();
+    void help();
+    void outputThatIsTheDocument_data();
+    void outputThatIsTheDocument();
     void datesDoNotLengthenThePages();
     void footerDateFollowsTheDateFormat();
 
@@ -106,6 +112,7 @@ void tst_CliPdf::refusals_data()
     QTest::newRow("unknown option") << QStringList{"pdf", carLoan, "x.pdf", "--landscape"} << 2 << "Unknown option --landscape.";
     QTest::newRow("missing file") << QStringList{"pdf", "/nonexistent/x.pva", "x.pdf"} << 1
                                   << "File '/nonexistent/x.pva' does not exist.";
+    QTest::newRow("unknown locale") << QStringList{"pdf", carLoan, "x.pdf", "--locale", "xx_YY"} << 2 << "Unknown locale 'xx_YY'.";
 }
 
 void tst_CliPdf::refusals()
@@ -136,6 +143,70 @@ void tst_CliPdf::unwritableOutLeavesNoFile()
     QCOMPARE(onFifo.code, 1);
     QVERIFY2(onFifo.err.contains(QStringLiteral("it is not a regular file")), qPrintable(onFifo.err));
     QVERIFY(!QFileInfo(fifo).isFile());
+}
+
+void tst_CliPdf::help_data()
+{
+    QTest::addColumn<QStringList>("args");
+    // Each used to be "Unknown option --help." with exit 2.
+    QTest::newRow("alone") << QStringList{"pdf", "--help"};
+    QTest::newRow("after the document") << QStringList{"pdf", carLoan, "--help"};
+    QTest::newRow("after both files") << QStringList{"pdf", carLoan, "x.pdf", "-h"};
+}
+
+void tst_CliPdf::help()
+{
+    QFETCH(QStringList, args);
+    const Run r = cli(args);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.startsWith(QStringLiteral("usage: prentiva-cli pdf FILE.pva OUT.pdf")), qPrintable(r.out));
+    QVERIFY(!QFile::exists("x.pdf"));
+}
+
+void tst_CliPdf::outputThatIsTheDocument_data()
+{
+    QTest::addColumn<QStringList>("args"); // DOC is a copy of the car loan, SAME another name of it
+    QTest::addColumn<QString>("same");     // how SAME names it
+    QTest::addColumn<int>("code");
+    // The PDF used to replace the document, with exit 0.
+    QTest::newRow("pdf over the document") << QStringList{"pdf", "DOC", "DOC"} << "" << 1;
+    QTest::newRow("pdf through another path") << QStringList{"pdf", "DOC", "SAME"} << "dotted" << 1;
+    QTest::newRow("pdf through a symbolic link") << QStringList{"pdf", "DOC", "SAME"} << "symlink" << 1;
+    QTest::newRow("pdf through a hard link") << QStringList{"pdf", "DOC", "SAME"} << "hardlink" << 1;
+    // A document written over itself stays allowed.
+    QTest::newRow("resave over itself") << QStringList{"resave", "DOC", "SAME"} << "symlink" << 0;
+    QTest::newRow("edit over itself") << QStringList{"edit", "DOC", "-o", "DOC"} << "" << 0;
+}
+
+void tst_CliPdf::outputThatIsTheDocument()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, same);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    const QString doc = dir.filePath("car.pva");
+    QVERIFY(QFile::copy(carLoan, doc));
+    QString other = doc;
+    if (same == "dotted")
+        other = dir.path() + "/./sub/../car.pva", QDir(dir.path()).mkdir("sub");
+    else if (same == "symlink")
+        QVERIFY(QFile::link(doc, other = dir.filePath("link.pdf")));
+    else if (same == "hardlink")
+        QCOMPARE(::link(QFile::encodeName(doc).constData(), QFile::encodeName(other = dir.filePath("hard.pdf")).constData()), 0);
+    args.replaceInStrings(QRegularExpression("^DOC$"), doc);
+    args.replaceInStrings(QRegularExpression("^SAME$"), other);
+    QFile before(doc);
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    const Run r = cli(args);
+    QCOMPARE(r.code, code);
+    if (code == 1) {
+        QCOMPARE(r.err, QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.\n").arg(other, doc));
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        QCOMPARE(before.readAll(), bytes);
+    }
 }
 
 // The tool printed in DejaVu Sans, not in the grid's font: every "30-Oct-2026" of a 1000-twip

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace Functions;
 
@@ -94,7 +95,28 @@ void checkInvariants(const LoanDocument &doc)
     QCOMPARE(doc.gdtmActualLastPaymentDate, GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, lastPeriod));
 }
 
+// One change of a table for a computation in steps: the record dated `days` after the due date of
+// `period` set to `value` (NaN: deleted), then the schedule computed through the due date of
+// `through` (-1: to the end).
+struct StepChange
+{
+    char table; // 'r' rates, 'p' payments, 'l' lump sums
+    int period, days;
+    double value;
+    int through;
+};
+
+bool sameRow(const ScheduleRow &a, const ScheduleRow &b)
+{
+    return a.kind == b.kind && a.hasLumpSum == b.hasLumpSum && a.period == b.period && a.date == b.date && a.opening == b.opening
+        && a.annualRate == b.annualRate && a.interest == b.interest && a.principal == b.principal && a.closing == b.closing
+        && a.percentPaid == b.percentPaid && a.payment == b.payment && a.lumpSum == b.lumpSum && a.cumPayments == b.cumPayments
+        && a.cumInterest == b.cumInterest && a.cumPrincipal == b.cumPrincipal;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<StepChange>)
 
 class tst_LoanDocument : public QObject
 {
@@ -112,6 +134,10 @@ private slots:
     void lumpSumLargerThanBalance();
     void rateAndPaymentChanges();
     void recordsOffDueDatesAreNeverApplied();
+    void stoppedRecords_data();
+    void stoppedRecords();
+    void calculateThroughMatchesCalculate_data();
+    void calculateThroughMatchesCalculate();
     void twoWeeklyDueDates();
     void longestTerm();
     void hostileTermNeverAllocatesWithoutBound_data();
@@ -316,6 +342,138 @@ void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
     QCOMPARE(doc.gridLumpSum.cell(1, 3), QString());
     QCOMPARE(doc.gridLumpSum.cell(2, 3), QString());
     QCOMPARE(doc.gridMain0.rowCount(), 302);
+}
+
+void tst_LoanDocument::stoppedRecords_data()
+{
+    // The mortgage starts 10/1/1998, is due on the 1st from 11/1/1998 and, with a lump sum of
+    // 99000 on 1/15/1999, is repaid on 2/1/1999.
+    QTest::addColumn<QList<QDate>>("rates");
+    QTest::addColumn<QList<QDate>>("lumps");
+    QTest::addColumn<bool>("repaidEarly");
+    QTest::addColumn<int>("rateStop");
+    QTest::addColumn<int>("lumpStop");
+    QTest::addColumn<bool>("mayStop");
+    using L = QList<QDate>;
+    const QDate due(1999, 5, 1), between(1999, 5, 15), start(1998, 10, 1);
+    QTest::newRow("records the engine applies") << L{due, due.addMonths(1)} << L{due, between, between} << false << 0 << 0 << false;
+    QTest::newRow("a rate change between due dates") << L{due, between, due.addMonths(2)} << L{} << false << 2 << 0 << true;
+    QTest::newRow("two rate changes on one due date") << L{due, due} << L{} << false << 2 << 0 << true;
+    QTest::newRow("a rate change on the start date") << L{start} << L{} << false << 1 << 0 << true;
+    QTest::newRow("two lump sums on one payment date") << L{} << L{due, due, between} << false << 0 << 2 << true;
+    QTest::newRow("a lump sum on the start date") << L{} << L{start, due} << false << 0 << 1 << true;
+    // After the last payment a record falls after the end: no table stops for it.
+    QTest::newRow("a rate change between due dates after the end") << L{QDate(2001, 5, 15)} << L{} << true << 0 << 0 << true;
+    QTest::newRow("two lump sums on a payment date after the end") << L{} << L{due, due} << true << 0 << 0 << true;
+}
+
+// Such records used to be left out, with every record after them, without a word.
+void tst_LoanDocument::stoppedRecords()
+{
+    QFETCH(QList<QDate>, rates);
+    QFETCH(QList<QDate>, lumps);
+    QFETCH(bool, repaidEarly);
+    QFETCH(int, rateStop);
+    QFETCH(int, lumpStop);
+    QFETCH(bool, mayStop);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    for (const QDate &d : rates)
+        addRecord(doc.gridAnnualRate, FromQDate(d), 8);
+    if (repaidEarly)
+        addRecord(doc.gridLumpSum, D(1999, 1, 15), 99000);
+    for (const QDate &d : lumps)
+        addRecord(doc.gridLumpSum, FromQDate(d), 100);
+    // A payment change on every due date of the first year, all applied.
+    for (int n = 1; n <= 12; ++n)
+        addRecord(doc.gridBasicPayment, GetPaymentDate(doc.gdtmFirstPaymentDue, 0, n), 700.42 + n);
+    doc.gridLumpSum.sortByDate();
+    QCOMPARE(doc.mayStopAChangeTable(), mayStop);
+    doc.Calculate();
+    checkInvariants(doc);
+    QCOMPARE(doc.stoppedRecords.annualRate, rateStop);
+    QCOMPARE(doc.stoppedRecords.basicPayment, 0);
+    QCOMPARE(doc.stoppedRecords.lumpSum, lumpStop);
+    // The engine's rule stays: a stopped table applies nothing from that record on.
+    for (int r = rateStop; rateStop && r <= doc.gridAnnualRate.recordCount(); ++r)
+        QCOMPARE(doc.gridAnnualRate.cell(r, 3), QString());
+    for (int r = lumpStop; lumpStop && r <= doc.gridLumpSum.recordCount(); ++r)
+        QCOMPARE(doc.gridLumpSum.cell(r, 3), QString());
+}
+
+void tst_LoanDocument::calculateThroughMatchesCalculate_data()
+{
+    QTest::addColumn<QList<StepChange>>("changes");
+    const double del = std::nan("");
+    QList<StepChange> ascending, descending, mixed;
+    for (int k = 1; k <= 40; ++k) {
+        ascending.append({'r', 5 * k, 0, 7 + (k % 5) * 0.25, 5 * k + 5});
+        descending.append({'p', 205 - 5 * k, 0, 720.0 + k, 200 - 5 * k});
+    }
+    for (int k = 1; k <= 30; ++k)
+        mixed.append({k % 3 == 0 ? 'r' : k % 3 == 1 ? 'l' : 'p', (k * 37) % 200 + 1, k % 3 == 1 ? (k % 2) * 10 : 0,
+                      k % 3 == 0 ? 6.5 : k % 3 == 1 ? 500.0 * k : 750, (k * 53) % 250 + 1});
+    QTest::newRow("rate changes in date order, each computed through the next") << ascending;
+    QTest::newRow("payment changes in reverse order") << descending;
+    QTest::newRow("all three tables, dates and steps in no order") << mixed;
+    QTest::newRow("a lump sum repays the loan, then is removed")
+        << QList<StepChange>{{'l', 3, 10, 99000, -1}, {'r', 2, 0, 8, 10}, {'l', 3, 10, del, 50}, {'l', 40, 0, 1000, -1},
+                             {'l', 40, 0, del, 20}, {'p', 100, 0, 800, -1}};
+    QTest::newRow("records replaced and deleted on one date")
+        << QList<StepChange>{{'r', 60, 0, 9, 61}, {'r', 60, 0, 5, 61}, {'l', 60, 0, 2000, 70}, {'l', 60, 0, 3000, 60},
+                             {'r', 60, 0, del, 59}, {'l', 60, 0, del, -1}};
+}
+
+// A computation in steps that starts again where the first change falls gives the rows and the
+// results of a computation from the start, at every step.
+void tst_LoanDocument::calculateThroughMatchesCalculate()
+{
+    QFETCH(QList<StepChange>, changes);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridLumpSum, D(1999, 6, 10), 1500);
+    LoanDocument::CalculationSteps steps;
+    doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    for (qsizetype k = 0; k < changes.size(); ++k) {
+        const StepChange &c = changes[k];
+        ChangeTable &table = c.table == 'r' ? doc.gridAnnualRate : c.table == 'p' ? doc.gridBasicPayment : doc.gridLumpSum;
+        const DateValue date = GetPaymentDate(doc.gdtmFirstPaymentDue, 0, c.period) + c.days;
+        int found = 0;
+        for (int r = 1; r <= table.recordCount(); ++r)
+            if (table.date(r) == date)
+                found = r;
+        if (found)
+            table.removeRecord(found);
+        if (!std::isnan(c.value))
+            table.insertRecord(usFormat().FormatDate(date), usFormat().plainNumber(c.value), date);
+        const DateValue through = c.through < 0 ? std::numeric_limits<double>::infinity()
+                                                : GetPaymentDate(doc.gdtmFirstPaymentDue, 0, c.through);
+        const bool ended = doc.CalculateThrough(steps, date, through);
+
+        LoanDocument fresh = doc;
+        fresh.Calculate();
+        const QString where = QStringLiteral("after change %1").arg(k + 1);
+        int r = 1;
+        for (; r < doc.gridMain0.rowCount(); ++r)
+            QVERIFY2(r < fresh.gridMain0.rowCount() && sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
+                     qPrintable(where + QStringLiteral(": row %1 differs").arg(r)));
+        if (ended) {
+            QCOMPARE(doc.gridMain0.rowCount(), fresh.gridMain0.rowCount());
+            QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
+            QCOMPARE(doc.gdblTotalPayments, fresh.gdblTotalPayments);
+            QCOMPARE(doc.gdtmActualLastPaymentDate, fresh.gdtmActualLastPaymentDate);
+        } else {
+            // Every row dated up to `through` is there.
+            QVERIFY2(r == fresh.gridMain0.rowCount() || fresh.gridMain0.row(r).date > through, qPrintable(where));
+        }
+    }
+    doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    LoanDocument fresh = doc;
+    fresh.Calculate();
+    QCOMPARE(doc.gridMain0.rowCount(), fresh.gridMain0.rowCount());
+    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
+        QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)), qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
+    QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
 }
 
 void tst_LoanDocument::twoWeeklyDueDates()

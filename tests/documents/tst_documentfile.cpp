@@ -17,6 +17,7 @@
 
 #include <clocale>
 #include <csignal>
+#include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -651,6 +652,74 @@ private slots:
         QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
         QVERIFY(std::isfinite(l->print.MarginTop));
         QCOMPARE(l->doc.gridLumpSum.recordCount(), 2);
+    }
+
+    void printOptionsOutsideTheDialogsLimits_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<double>("expected"); // the value the page setup uses
+        // Each used to print as if it were another value (5 % at 100 %), without a word.
+        QTest::newRow("scaling 5 %") << "\"Scaling\",5" << "Scaling" << 10.0;
+        QTest::newRow("scaling 0 %") << "\"Scaling\",0" << "Scaling" << 10.0;
+        QTest::newRow("scaling 32767 %") << "\"Scaling\",32767" << "Scaling" << 400.0;
+        QTest::newRow("negative margin") << "\"MarginTop\",-1" << "MarginTop" << 0.0;
+        QTest::newRow("margin of 150 in.") << "\"MarginTop\",150" << "MarginTop" << 100.0;
+        QTest::newRow("NaN margin") << "\"MarginTop\",nan" << "MarginTop" << 0.5;
+        QTest::newRow("gridlines 5") << "\"GridLines\",5" << "GridLines" << 1.0;
+        QTest::newRow("spacing 0") << "\"RowsPerPage\",0" << "RowsPerPage" << 20.0;
+        QTest::newRow("spacing 1440") << "\"RowsPerPage\",1440" << "RowsPerPage" << 140.0;
+        QTest::newRow("header choice 9") << "\"HeaderListIndex\",9" << "HeaderListIndex" << 7.0;
+        QTest::newRow("paper code 0") << "\"PageSize\",0" << "PageSize" << 1.0;
+    }
+    void printOptionsOutsideTheDialogsLimits()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, key);
+        QFETCH(double, expected);
+        const QByteArray from = bytesOf(dataPath("mortgage-changes.pva"));
+        const qsizetype at = from.indexOf("\"" + key.toLatin1() + "\",");
+        QVERIFY(at > 0);
+        QByteArray bytes = from;
+        bytes.replace(at, from.indexOf('\r', at) - at, item.toLatin1());
+        const QString path = fileWith("limits.pva", bytes);
+        const auto l = load(path);
+        QCOMPARE(l->result.status, Status::Ok);
+        QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage())
+                     && l->result.message.contains("Page setup values outside the page setup's limits"),
+                 qPrintable(l->result.message));
+        const std::map<QString, double> read = {{"Scaling", l->print.Scaling},     {"MarginTop", l->print.MarginTop},
+                                                {"GridLines", l->print.GridLines}, {"RowsPerPage", l->print.RowsPerPage},
+                                                {"HeaderListIndex", l->print.HeaderListIndex}, {"PageSize", l->print.PageSize}};
+        QCOMPARE(read.at(key), expected);
+    }
+
+    void recordsThatStopTheirTable_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("note"); // empty: the file opens without one
+        // These used to open without a word, every later record of the table left out.
+        QTest::newRow("two lump sums on one payment date")
+            << QByteArray("\"Date\",37330") << QByteArray("\"Date\",36465")
+            << "The lump sum of 2500 dated 1999-11-01 falls on the payment date of the lump sum before it: the schedule "
+               "leaves it and every lump sum after it out.";
+        QTest::newRow("a rate change between due dates")
+            << QByteArray("\"Date\",36831") << QByteArray("\"Date\",36845")
+            << "The rate change of 6.5% dated 2000-11-15 is not on a due date: the schedule leaves it and every rate change "
+               "after it out.";
+        QTest::newRow("a rate change after the loan's end") << QByteArray("\"Date\",36831") << QByteArray("\"Date\",50000")
+                                                            << QString();
+    }
+    void recordsThatStopTheirTable()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, note);
+        const auto l = load(variant("stopped.pva", from, to));
+        QCOMPARE(l->result.status, Status::Ok);
+        QCOMPARE(l->result.message, note.isEmpty() ? QString() : DocumentFile::corruptionMessage() + QLatin1Char('\n') + note);
+        QCOMPARE(l->doc.readWithNotice, !note.isEmpty());
     }
 
     void periodsChoiceRememberedForWeekly()

@@ -62,6 +62,8 @@ private slots:
     void droppedColumnsAndCentring();
     void titleBlockSpacing_data();
     void titleBlockSpacing();
+    void longTitleBlockGoesOnToTheNextPages_data();
+    void longTitleBlockGoesOnToTheNextPages();
     void shadingBandsInColour();
     void blackAndWhiteHasNoFill();
     void headerChoiceFourOnPageTwelve();
@@ -71,6 +73,7 @@ private slots:
     void rowThatCannotFitStopsWithAMessage_data();
     void rowThatCannotFitStopsWithAMessage();
     void scheduleOfADocument();
+    void zeroWidthColumnsPrintAtTheGridsMinimum();
     void summaryFirstRowIsTheHeading();
     void cellTextStaysInItsRow_data();
     void cellTextStaysInItsRow();
@@ -201,6 +204,59 @@ void tst_PageComposer::titleBlockSpacing()
         QCOMPARE(c->op.y, commentsOffset);
     }
     QCOMPARE(composer.CalTitleCommentsHeight(), headingOffset);
+}
+
+void tst_PageComposer::longTitleBlockGoesOnToTheNextPages_data()
+{
+    QTest::addColumn<int>("commentLines");
+    QTest::addColumn<bool>("centred");
+    QTest::newRow("300 lines of comments") << 300 << false;
+    QTest::newRow("300 lines, centred vertically") << 300 << true;
+    QTest::newRow("a page of comments and a bit") << 64 << false;
+}
+
+// A block longer than the page used to be drawn on past the page's foot, and lost.
+void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
+{
+    QFETCH(int, commentLines);
+    QFETCH(bool, centred);
+    FakeTable table(40, {1000, 1000});
+    CompositionInput in = defaults();
+    in.options.TitleComments = 1;
+    in.options.CenterVertically = centred ? 1 : 0;
+    in.gstrTitle = QStringLiteral("Cottage");
+    QStringList comments;
+    for (int i = 1; i <= commentLines; ++i)
+        comments << QStringLiteral("Line %1").arg(i);
+    in.gstrComments = comments.join(QStringLiteral("\r\n"));
+    PageSurface s;
+    QVERIFY(PageComposer(table, in, s).ComposePages());
+    const int pageBottom = 15840 - 2 * 720; // Letter, half-inch margins, no header or footer edge
+    QStringList printed;
+    int headingPage = 0, headingY = 0, lastCommentPage = 0, lastCommentY = 0;
+    for (int p = 1; p <= s.PageCount(); ++p) {
+        for (const Drawn &d : texts(s, p)) {
+            QVERIFY2(d.op.y >= 0 && d.op.y + d.op.h <= pageBottom, qPrintable(QStringLiteral("page %1: '%2' at %3").arg(p).arg(d.text).arg(d.op.y)));
+            if (d.text.startsWith(QLatin1String("Line "))) {
+                printed << d.text;
+                lastCommentPage = p;
+                lastCommentY = d.op.y;
+            }
+            if (d.text == QLatin1String("H0") && !headingPage) {
+                headingPage = p;
+                headingY = d.op.y;
+            }
+        }
+        // A page of the block starts at its top; centred, the last page is centred.
+        if (p > 1 && p <= lastCommentPage)
+            QCOMPARE(texts(s, p).front().op.y > 0, centred && p == s.PageCount());
+    }
+    QCOMPARE(printed, comments);
+    QVERIFY2(lastCommentPage > 1, qPrintable(QString::number(lastCommentPage)));
+    // The table follows the block, half an inch below its last line or at the top of the next page.
+    QVERIFY2((headingPage == lastCommentPage && headingY == lastCommentY + 720) || (headingPage == lastCommentPage + 1 && headingY == 0),
+             qPrintable(QStringLiteral("heading on page %1 at %2, last comment on page %3 at %4")
+                            .arg(headingPage).arg(headingY).arg(lastCommentPage).arg(lastCommentY)));
 }
 
 void tst_PageComposer::shadingBandsInColour()
@@ -351,6 +407,24 @@ void tst_PageComposer::scheduleOfADocument()
     QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, 8, f->state.format)));
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.footerText(1), "|loan.pva|");
+}
+
+// A layout with every width 0 used to print all columns at one x, one character a line.
+void tst_PageComposer::zeroWidthColumnsPrintAtTheGridsMinimum()
+{
+    auto f = ScheduleFixture::withChanges();
+    for (auto &w : f->columns().Width)
+        w = 0;
+    ScheduleTable table(*f->doc, f->columns(), f->state.format);
+    PageSurface s;
+    QVERIFY(PageComposer(table, defaults(), s).ComposePages());
+    std::vector<int> x;
+    for (const Drawn &d : texts(s, 1))
+        if (d.op.y == texts(s, 1).front().op.y) // the heading row
+            x.push_back(d.op.x);
+    QVERIFY2(x.size() > 5, qPrintable(QString::number(x.size())));
+    for (size_t i = 1; i < x.size(); ++i)
+        QCOMPARE(x[i] - x[i - 1], ColumnProperties::kMinimumVisibleWidth);
 }
 
 void tst_PageComposer::summaryFirstRowIsTheHeading()

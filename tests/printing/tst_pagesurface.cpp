@@ -12,6 +12,8 @@ private slots:
     void scalingWidensTheDrawingPage();
     void wrapReportsLinesInOrder_data();
     void wrapReportsLinesInOrder();
+    void longWordsAreCutIntoFullLines_data();
+    void longWordsAreCutIntoFullLines();
     void headerCarriesToLaterPages();
     void recordsKeepTwipsAndText();
 };
@@ -96,6 +98,45 @@ void tst_PageSurface::wrapReportsLinesInOrder()
     const int n = int(reported.size());
     QCOMPARE(s.MeasuredHeight(), n == 0 ? 0 : s.LineHeight() + 80 + (n - 1) * s.LineAdvance());
     QVERIFY(s.PageCount() == 0); // wrapping draws nothing
+}
+
+void tst_PageSurface::longWordsAreCutIntoFullLines_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString word(100000, QLatin1Char('x'));
+    QTest::newRow("a word of 100000 characters") << word;
+    QString euros = word;
+    for (qsizetype i = 500; i < euros.size(); i += 1000)
+        euros[i] = QChar(0x20AC);
+    QTest::newRow("a long word with euro signs") << euros; // measured by the font, not per character
+    QTest::newRow("a long word between short ones") << QStringLiteral("one two ") + word + QStringLiteral(" three");
+}
+
+// Each line cut from a long word used to copy and measure the whole rest of the word: a
+// comment of 1 Mi characters took 20 s to print. The cuts themselves are unchanged.
+void tst_PageSurface::longWordsAreCutIntoFullLines()
+{
+    QFETCH(QString, text);
+    PageSurface s;
+    s.setTextPadding(30);
+    s.setBoxWidth(8640);
+    const int room = 8640 - 60;
+    QStringList reported;
+    s.setLineHandler([&](const QString &line) { reported << line; });
+    s.WrapText(text);
+    QVERIFY2(reported.size() > 500, qPrintable(QString::number(reported.size())));
+    QCOMPARE(reported.join(QString()).remove(' '), QString(text).remove(' '));
+    qsizetype at = 0; // where the line starts in the text
+    for (qsizetype i = 0; i < reported.size(); ++i) {
+        const QString &line = reported[i];
+        at = text.indexOf(line, at);
+        QVERIFY2(s.TextWidth(line) <= room, qPrintable(QStringLiteral("line %1 is too wide").arg(i)));
+        // A piece of the word is cut only where one more character would not fit.
+        const qsizetype next = at + line.size();
+        if (i + 1 < reported.size() && !line.contains(' ') && next < text.size() && text[next] != ' ')
+            QVERIFY2(s.TextWidth(line + text[next]) > room, qPrintable(QStringLiteral("line %1 stops short").arg(i)));
+        at = next;
+    }
 }
 
 void tst_PageSurface::headerCarriesToLaterPages()

@@ -47,6 +47,8 @@ private slots:
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
+    void exportOverTheDocumentIsRefused_data();
+    void exportOverTheDocumentIsRefused();
     void closedPreviewLeavesTheWindowsAsTheyWere_data();
     void closedPreviewLeavesTheWindowsAsTheyWere();
 
@@ -285,6 +287,47 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
                                 .arg(p.geometry.x()).arg(p.geometry.y()).arg(p.geometry.width()).arg(p.geometry.height())));
     }
     QCOMPARE(m_main->mdiArea()->activeSubWindow(), previewed);
+}
+
+void tst_PrintCommands::exportOverTheDocumentIsRefused_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("PDF, the document's own name") << "mnuFileExportPdf" << false;
+    QTest::newRow("PDF, a link to the document") << "mnuFileExportPdf" << true;
+    QTest::newRow("CSV, the document's own name") << "mnuFileExportCsv" << false;
+    QTest::newRow("CSV, a link to the document") << "mnuFileExportCsv" << true;
+}
+
+// Choosing the document itself (or a link to it) in the export dialog used to replace the
+// document with the PDF or the CSV.
+void tst_PrintCommands::exportOverTheDocumentIsRefused()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, throughLink);
+    const QString document = m_files.filePath("loan.pva"), link = m_files.filePath("link.pdf");
+    QFile::remove(document);
+    QFile::remove(link);
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), document));
+    QVERIFY(QFile::link(document, link));
+    QFile original(document);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    m_main->OpenFilePath(document);
+    QCOMPARE(m_main->activeDocument()->filePath(), document);
+
+    const QString chosen = throughLink ? link : document;
+    m_dialogs.saveAnswers << chosen;
+    QAction *command = action == QLatin1String("mnuFileExportPdf") ? m_main->actions().mnuFileExportPdf
+                                                                    : m_main->findChild<QAction *>(action);
+    QVERIFY(command);
+    command->trigger();
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("'%1' is the document itself: ").arg(chosen)),
+             qPrintable(m_messages.boxes[0].text));
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    QCOMPARE(original.readAll(), bytes);
 }
 
 QTEST_MAIN(tst_PrintCommands)

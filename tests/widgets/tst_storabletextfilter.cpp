@@ -2,9 +2,11 @@
 // windows-1252 are left out as they are typed or pasted, with a note, and the text stops at the
 // document's length cap. It used to be kept in the window and turned into '?' in the file.
 #include "loanlimits.h"
+#include "storableplaintextedit.h"
 #include "storabletextfilter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,7 +74,6 @@ private slots:
         QCOMPARE(notes.count(), 2);
         QVERIFY(edits.count() >= 2);
         QVERIFY2(filter->lastNote().contains(QString::fromUtf8("房 贷 🏠")), qPrintable(filter->lastNote()));
-        QCOMPARE(box.maxLength(), LoanLimits::MaxTextLength);
     }
 
     void commentsBoxLeavesOutPastedText()
@@ -90,6 +91,66 @@ private slots:
         QVERIFY(filter->lastNote().contains(QString::fromUtf8("房")));
         box.document()->undo();
         QVERIFY2(!box.toPlainText().contains(QString::fromUtf8("房")), qPrintable(box.toPlainText()));
+    }
+
+    void hugePasteIsCutAtOnce_data()
+    {
+        QTest::addColumn<bool>("title");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("note");
+        // The title used to take 1 Mi characters without a note (each key then cost seconds); the
+        // comments laid out all 10 Mi, one word, before being cut (minutes).
+        QTest::newRow("title box") << true << LoanLimits::MaxTitleBoxLength
+                                   << "The text is cut at 32767 characters, the most this box holds.";
+        QTest::newRow("comments box") << false << LoanLimits::MaxTextLength
+                                      << "The text is cut at 1048576 characters, the most a document keeps.";
+    }
+    void hugePasteIsCutAtOnce()
+    {
+        QFETCH(bool, title);
+        QFETCH(int, limit);
+        QFETCH(QString, note);
+        QApplication::clipboard()->setText(QString(10 * 1024 * 1024, QLatin1Char('x')));
+        QLineEdit line;
+        StorablePlainTextEdit comments;
+        StorableTextFilter *filter = title ? StorableTextFilter::attach(&line) : StorableTextFilter::attach(&comments);
+        QSignalSpy notes(filter, &StorableTextFilter::noted);
+        if (title) {
+            QTest::keyClicks(&line, QStringLiteral("ab"));
+            line.paste();
+        } else {
+            QTest::keyClicks(&comments, QStringLiteral("ab"));
+            comments.paste();
+        }
+        const QString kept = title ? line.text() : comments.toPlainText();
+        QCOMPARE(kept.size(), limit);
+        QVERIFY(kept.startsWith(QStringLiteral("abxxx")));
+        QCOMPARE(notes.count(), 1);
+        QCOMPARE(filter->lastNote(), note);
+        // A long word wraps anywhere (Qt breaks it at word boundaries in time that grows with the
+        // square of its length); ordinary text at its words again.
+        if (!title) {
+            QCOMPARE(comments.wordWrapMode(), QTextOption::WrapAnywhere);
+            comments.setPlainText(QStringLiteral("a few words"));
+            QCOMPARE(comments.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
+    }
+
+    // A title from a file longer than the box is cut in the box and noted at the first edit.
+    void longerTitleIsNotedAtTheFirstEdit()
+    {
+        QLineEdit box;
+        StorableTextFilter *filter = StorableTextFilter::attach(&box);
+        box.setText(QString(40000, QLatin1Char('t')));
+        QCOMPARE(box.text().size(), LoanLimits::MaxTitleBoxLength);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QSignalSpy notes(filter, &StorableTextFilter::noted);
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(notes.count(), 1);
+        QCOMPARE(notes.first().first().toString(), QStringLiteral("The text is cut at 32767 characters, the most this box holds."));
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QCOMPARE(notes.count(), 1); // once
     }
 
     void commentsBoxStopsAtTheCap()

@@ -3,6 +3,7 @@
 #include "frmloandata.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 #include "loanwizard.h"
 #include "messagesink.h"
 #include "numericedit.h"
@@ -122,6 +123,8 @@ private slots:
     void accessKeysReachTheFields_data();
     void accessKeysReachTheFields();
     void fixedAndCentredOnTheScreen();
+    void titleLongerThanTheBox_data();
+    void titleLongerThanTheBox();
 
 private:
     QTemporaryDir m_config;
@@ -544,6 +547,49 @@ void TestFrmLoanData::accessKeysReachTheFields()
 
 // The wizard opened centred on a small main window (pushed to the screen's edge) with minimize
 // and maximize buttons; it is a fixed dialog centred on the screen.
+void TestFrmLoanData::titleLongerThanTheBox_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("not edited: kept whole") << false << 40000;
+    QTest::newRow("edited: as the box holds it") << true << LoanLimits::MaxTitleBoxLength;
+}
+
+// A file's title longer than the one-line box opens as before; Properties keeps it unless the
+// title is edited, and then the box's note says where it was cut.
+void TestFrmLoanData::titleLongerThanTheBox()
+{
+    QFETCH(bool, edited);
+    QFETCH(int, kept);
+    LoanDocument doc(&usFormat());
+    doc.gintLoanType = 1;
+    doc.gdblLoanAmount = 100000;
+    doc.gdblAnnualRate = 0.07;
+    doc.glngAmortization = 25;
+    doc.gdblBasicPayment = 700.42;
+    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
+    doc.mdblNperTerm = 300;
+    doc.gstrTitle = QString(40000, QLatin1Char('t'));
+    doc.Calculate();
+    whenShown([edited](QWidget *dialog) {
+        clickNext(dialog);
+        auto *title = child<QLineEdit>(dialog, "txtTitle");
+        QCOMPARE(title->text().size(), LoanLimits::MaxTitleBoxLength);
+        if (edited) {
+            title->setFocus();
+            QTest::keyClick(title, Qt::Key_End);
+            QTest::keyClick(title, Qt::Key_Backspace);
+            QTest::keyClicks(title, QStringLiteral("t"));
+        }
+        for (int step = 2; step <= 4; ++step)
+            clickNext(dialog); // the last is Finish
+    });
+    const WizardOutcome outcome = runLoanWizard(doc, true, nullptr);
+    QCOMPARE(outcome.blnChanged, edited); // a title edit alone changes the document
+    QCOMPARE(doc.gstrTitle.size(), kept);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void TestFrmLoanData::fixedAndCentredOnTheScreen()
 {
     QWidget owner;

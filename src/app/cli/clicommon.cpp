@@ -4,10 +4,21 @@
 #include "loanlimits.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Cli {
+
+namespace {
+int g_outputError = 0;       // errno of the first write to standard output that failed
+bool g_outputClosed = false; // standard output was closed when the tool started
+} // namespace
 
 std::optional<QString> Options::value(const QString &name) const
 {
@@ -115,10 +126,36 @@ bool storableOption(const QString &option, const QString &text)
     return true;
 }
 
+namespace {
+
+// Whether QLocale knows the locale a name gives ("fr_CA", "de", "fr_CA.UTF-8", "sr_RS@latin",
+// "C"): it falls back to the C locale for an unknown language and to the language's main
+// territory for an unknown one ("fr_XX" gives fr_FR), and either would print another locale's
+// numbers than the one asked for.
+bool knownLocaleName(const QString &name)
+{
+    const QString base = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
+    if (base == QLatin1String("C") || base == QLatin1String("POSIX"))
+        return true;
+    const QLocale locale(base);
+    if (locale.language() == QLocale::C)
+        return false;
+    const QStringList parts = base.split(QRegularExpression(QStringLiteral("[_-]")));
+    const QString territory = parts.size() > 1 ? parts.last() : QString();
+    return territory.isEmpty() || territory.compare(QLocale::territoryToCode(locale.territory()), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
 bool displayFormatFrom(const Options &options, DisplayFormat &format)
 {
-    if (const auto name = options.value(QStringLiteral("--locale")))
+    if (const auto name = options.value(QStringLiteral("--locale"))) {
+        if (!knownLocaleName(*name)) {
+            printError(QStringLiteral("Unknown locale '%1'. Give a language and territory such as en_US, fr_CA or de_DE.").arg(*name));
+            return false;
+        }
         format.setLocale(DisplayFormat::localeNamed(*name));
+    }
     const auto f = options.value(QStringLiteral("--date-format"));
     if (f && !DisplayFormat::dateFormats().contains(*f)) {
         printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.").arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));
@@ -147,10 +184,51 @@ void printError(const QString &text)
     std::fputc('\n', stderr);
 }
 
+void writeOutput(QByteArrayView bytes)
+{
+    if (g_outputError != 0 || bytes.isEmpty())
+        return;
+    if (g_outputClosed) {
+        g_outputError = EBADF;
+        return;
+    }
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout) != size_t(bytes.size()))
+        g_outputError = errno != 0 ? errno : EIO;
+}
+
 void printLine(const QString &text)
 {
-    std::fputs(text.toUtf8().constData(), stdout);
-    std::fputc('\n', stdout);
+    QByteArray line = text.toUtf8();
+    line += '\n';
+    writeOutput(line);
+}
+
+void guardStandardStreams()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free number is this one: the streams below it are open by now.
+        const int opened = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (opened >= 0 && opened != fd)
+            ::close(opened);
+        if (fd == STDOUT_FILENO)
+            g_outputClosed = true;
+    }
+}
+
+int finishOutput(int status)
+{
+    if (g_outputError == 0) {
+        errno = 0;
+        if (std::fflush(stdout) != 0 || std::ferror(stdout))
+            g_outputError = errno != 0 ? errno : EIO;
+    }
+    if (g_outputError == 0)
+        return status;
+    printError(QStringLiteral("prentiva-cli: cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    return status == kOk ? kRefused : status;
 }
 
 int usage(const QString &line)

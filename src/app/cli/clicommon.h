@@ -49,7 +49,7 @@ bool storableOption(const QString &option, const QString &text);
 
 // The display format from --locale and --date-format (defaults: the user's locale, C/POSIX as
 // en_US, and the date format of that locale, as DisplayFormat::localeDateFormat chooses it).
-// False with a message for an unknown date format.
+// False with a message for an unknown date format or locale.
 bool displayFormatFrom(const Options &options, DisplayFormat &format);
 
 // A loaded, computed document.
@@ -65,8 +65,20 @@ struct Loaded
 bool load(const QString &path, const DisplayFormat &format, Loaded &out);
 
 void printError(const QString &text);
+// Standard output. Every write is checked: the first that fails (a full disk, a file size
+// limit, a closed standard output) is kept, nothing more is written, and finishOutput reports it.
+void writeOutput(QByteArrayView bytes);
 void printLine(const QString &text);
 int usage(const QString &line);
+
+// Before anything is opened: a standard stream the caller closed is put on /dev/null, so that
+// no file the tool opens takes its number and receives the output; a closed standard output
+// still fails the first write (EBADF), as writing to it would have.
+void guardStandardStreams();
+// What every command ends with: standard output is flushed, and when a write failed the tool
+// says "prentiva-cli: cannot write the output: REASON" and the exit status becomes 1. (A broken
+// pipe ends the tool by SIGPIPE before that, as it ends any tool of a pipeline.)
+int finishOutput(int status);
 
 // Subcommands.
 int runSchedule(const QStringList &args);

@@ -1,13 +1,12 @@
 // edit: changes of rates, payments and lump sums on a document, for scripts. Each option is
 // applied as the grid applies an entry typed into that row's cell, or as the lump sums dialog's
-// Add does, through the same editing rules; the file is written once at the end, and not at all
-// when an option is refused.
+// Add does, through the same editing rules (BatchEdit, without an undo history); the file is
+// written once at the end, and not at all when an option is refused.
 #include "clicommon.h"
 
+#include "batchedit.h"
 #include "celleditrules.h"
-#include "documenteditor.h"
 #include "documentfile.h"
-#include "documentslots.h"
 #include "functions.h"
 #include "lumpsumlist.h"
 
@@ -73,40 +72,20 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     return true;
 }
 
-// The payment row due on `date`, or 0.
-int paymentRow(const Schedule &schedule, DateValue date)
-{
-    for (int r = 2; r < schedule.rowCount(); ++r)
-        if (schedule.row(r).kind == RowKind::Payment && schedule.row(r).date == date)
-            return r;
-    return 0;
-}
-
-bool apply(DocumentEditor &editor, const DisplayFormat &format, const Change &c)
+bool apply(BatchEdit &edit, const Change &c)
 {
     using CellEditRules::EditColumn;
-    LoanDocument &doc = editor.document();
     if (c.option == QLatin1String("--lump-sum")) {
-        LumpSumList list(doc, format);
-        if (!c.value) {
-            const int i = list.indexOf(c.date);
-            if (i >= 0)
-                list.remove(i);
-        } else if (!list.add(c.date, *c.value).added) {
+        if (!edit.setLumpSum(c.date, c.value))
             return refuse(c, QStringLiteral("%1 (%2 to %3).")
                                  .arg(LumpSumList::outOfRangeMessage(),
-                                      Functions::ToQDate(list.minDate()).toString(Qt::ISODate),
-                                      Functions::ToQDate(list.maxDate()).toString(Qt::ISODate)));
-        }
-        if (list.differsFrom(doc.gridLumpSum))
-            editor.setLumpSums(list.toTable());
+                                      Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
+                                      Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
         return true;
     }
-    const int row = paymentRow(doc.gridMain0, c.date);
-    if (!row)
-        return refuse(c, QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
     const EditColumn column = c.option == QLatin1String("--rate") ? EditColumn::AnnualRate : EditColumn::Payment;
-    editor.editCell(row, column, c.value);
+    if (!edit.editPaymentCell(c.date, column, c.value))
+        return refuse(c, QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
     return true;
 }
 
@@ -139,19 +118,15 @@ int Cli::runEdit(const QStringList &args)
     Loaded loaded;
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
-    DocumentSlots registry;
-    const int slot = registry.AllocateDocumentSlot();
-    loaded.doc->slot = slot;
-    registry.Documents(slot) = loaded.doc.get();
-    registry.columns(slot) = loaded.columns;
-    DocumentEditor editor(*loaded.doc, registry);
-    // Each change applies to the schedule the ones before it left.
+    // Each change applies to the schedule the ones before it left; nothing is kept to undo it.
+    BatchEdit edit(*loaded.doc, format);
     for (const Change &c : changes)
-        if (!apply(editor, format, c))
+        if (!apply(edit, c))
             return kRefused;
+    edit.finish();
 
     QString reason;
-    if (!DocumentFile::write(*out, *loaded.doc, registry.columns(slot), loaded.print, &reason)) {
+    if (!DocumentFile::write(*out, *loaded.doc, loaded.columns, loaded.print, &reason)) {
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
         return kRefused;
     }

@@ -7,6 +7,7 @@
 #include "pagecomposer.h"
 #include "pagesurface.h"
 #include "pdfexport.h"
+#include "safesave.h"
 
 #include <QFileInfo>
 
@@ -14,13 +15,18 @@ int Cli::runPdf(const QStringList &args)
 {
     const QString line = QStringLiteral("prentiva-cli pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]");
     Options options;
-    if (!parseOptions(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")}, {QStringLiteral("--summary")}, options)
-        || options.rest.size() != 2)
-        return usage(line);
+    if (const auto status = parseCommandLine(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")},
+                                             {QStringLiteral("--summary")}, line, 2, options))
+        return *status;
     DisplayFormat format;
     if (!displayFormatFrom(options, format))
         return usage(line);
     const QString in = options.rest[0], out = options.rest[1];
+    // resave and edit write a document over itself; a PDF over it would lose it.
+    if (SafeSave::sameFile(in, out)) {
+        printError(QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.").arg(out, in));
+        return kRefused;
+    }
     Loaded loaded;
     if (!load(in, format, loaded))
         return kRefused;

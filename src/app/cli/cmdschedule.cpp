@@ -44,7 +44,7 @@ int Cli::runSchedule(const QStringList &args)
         return code;
     const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
                                                                      : ScheduleExport::text(*loaded.doc, format);
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    writeOutput(bytes);
     return kOk;
 }
 

@@ -32,8 +32,42 @@ const char *const kUsage =
     "  --help | --version";
 }
 
+namespace {
+
+int run(const QStringList &arguments)
+{
+    QStringList args = arguments;
+    if (args.isEmpty())
+        return Cli::usage(QString::fromLatin1(kUsage));
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("schedule")) return Cli::runSchedule(args);
+    if (command == QLatin1String("summary")) return Cli::runSummary(args);
+    if (command == QLatin1String("time-left")) return Cli::runTimeLeft(args);
+    if (command == QLatin1String("resave")) return Cli::runResave(args);
+    if (command == QLatin1String("solve")) return Cli::runSolve(args);
+    if (command == QLatin1String("new")) return Cli::runNew(args);
+    if (command == QLatin1String("edit")) return Cli::runEdit(args);
+    if (command == QLatin1String("compare")) return Cli::runCompare(args);
+    if (command == QLatin1String("--version")) {
+        Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
+        return Cli::kOk;
+    }
+#ifdef PRENTIVA_HAVE_PRINTING
+    if (command == QLatin1String("pdf")) return Cli::runPdf(args);
+#endif
+    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+        Cli::printLine(QString::fromLatin1(kUsage));
+        return Cli::kOk;
+    }
+    Cli::printError(QStringLiteral("Unknown command '%1'.").arg(command));
+    return Cli::usage(QString::fromLatin1(kUsage));
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
+    Cli::guardStandardStreams();
     // A write beyond the file size limit then fails with "File too large" like any failed
     // save, instead of the signal ending the program.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -61,28 +95,5 @@ int main(int argc, char **argv)
     QStringList args;
     if (!Cli::decodedArguments(argc - 1, argv + 1, args))
         return Cli::kUsage;
-    if (args.isEmpty())
-        return Cli::usage(QString::fromLatin1(kUsage));
-    const QString command = args.takeFirst();
-    if (command == QLatin1String("schedule")) return Cli::runSchedule(args);
-    if (command == QLatin1String("summary")) return Cli::runSummary(args);
-    if (command == QLatin1String("time-left")) return Cli::runTimeLeft(args);
-    if (command == QLatin1String("resave")) return Cli::runResave(args);
-    if (command == QLatin1String("solve")) return Cli::runSolve(args);
-    if (command == QLatin1String("new")) return Cli::runNew(args);
-    if (command == QLatin1String("edit")) return Cli::runEdit(args);
-    if (command == QLatin1String("compare")) return Cli::runCompare(args);
-    if (command == QLatin1String("--version")) {
-        Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
-        return Cli::kOk;
-    }
-#ifdef PRENTIVA_HAVE_PRINTING
-    if (command == QLatin1String("pdf")) return Cli::runPdf(args);
-#endif
-    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
-        Cli::printLine(QString::fromLatin1(kUsage));
-        return Cli::kOk;
-    }
-    Cli::printError(QStringLiteral("Unknown command '%1'.").arg(command));
-    return Cli::usage(QString::fromLatin1(kUsage));
+    return Cli::finishOutput(run(args));
 }

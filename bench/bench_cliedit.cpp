@@ -1,0 +1,184 @@
+// prentiva-cli edit with many options, as a script that replays a year of changes runs it: the
+// whole process, its time and its peak memory ("maxrss_MB"). Goal: 10000 options on the example
+// mortgage in under 2 s and 100 MB, and time and memory that grow linearly with the options.
+#include "appstate.h"
+#include "columnproperties.h"
+#include "documentfile.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "printoptions.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+
+#include "longdocument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <random>
+
+extern char **environ;
+
+namespace {
+
+const QString kMortgage = QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva");
+QString g_long;
+
+// Runs prentiva-cli with `args`; false when it did not exit with 0. `maxrssKb` is its peak.
+bool run(const QStringList &args, long &maxrssKb)
+{
+    std::vector<QByteArray> bytes{QByteArrayLiteral(PRENTIVA_CLI)};
+    for (const QString &a : args)
+        bytes.push_back(a.toUtf8());
+    std::vector<char *> argv;
+    for (QByteArray &b : bytes)
+        argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return false;
+    maxrssKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void runEdit(benchmark::State &state, const QString &document, const QStringList &options)
+{
+    QTemporaryDir dir;
+    const QStringList args = QStringList{QStringLiteral("edit"), document, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pva"))} + options;
+    long peak = 0;
+    for (auto _ : state) {
+        long rss = 0;
+        if (!run(args, rss)) {
+            state.SkipWithError("prentiva-cli edit failed");
+            break;
+        }
+        peak = std::max(peak, rss);
+    }
+    state.counters["options"] = double(options.size() / 2);
+    state.counters["maxrss_MB"] = double(peak) / 1024;
+}
+
+QString iso(QDate d) { return d.toString(Qt::ISODate); }
+
+// Lump sums on consecutive days from the day after the start (2024-07-01), within the 25
+// years the dialog allows.
+QStringList lumpSums(int n)
+{
+    QStringList options;
+    const QDate first(2024, 7, 2);
+    for (int i = 0; i < n; ++i)
+        options << QStringLiteral("--lump-sum") << iso(first.addDays(i % 9000)) + QStringLiteral("=10");
+    return options;
+}
+
+// Rate and payment changes on the example's first 200 due dates (the 1st of each month from
+// 2024-08-01; the loan is paid off after 2041 whatever they set), in date order, round and round.
+QStringList rateAndPaymentChanges(int n)
+{
+    QStringList options;
+    const QDate first(2024, 8, 1);
+    for (int i = 0; i < n; ++i) {
+        const QDate due = first.addMonths(i % 200);
+        if (i % 2 == 0)
+            options << QStringLiteral("--rate") << iso(due) + QStringLiteral("=") + QString::number(4 + (i % 7) * 0.125, 'f', 3);
+        else
+            options << QStringLiteral("--payment") << iso(due) + QStringLiteral("=") + QString::number(2400 + i % 50);
+    }
+    return options;
+}
+
+// All three kinds mixed, in date order, over the first 150 due dates: what a script replaying a
+// loan's history gives.
+QStringList mixed(int n)
+{
+    QStringList options;
+    const QDate first(2024, 8, 1);
+    for (int i = 0; i < n; ++i) {
+        const QDate due = first.addMonths((i / 4) % 150);
+        switch (i % 4) {
+        case 0: options << QStringLiteral("--rate") << iso(due) + QStringLiteral("=4.5"); break;
+        case 1: options << QStringLiteral("--payment") << iso(due) + QStringLiteral("=2450"); break;
+        default: options << QStringLiteral("--lump-sum") << iso(due.addDays(i % 4 * 5)) + QStringLiteral("=250"); break;
+        }
+    }
+    return options;
+}
+
+void BM_EditLumpSums(benchmark::State &state) { runEdit(state, kMortgage, lumpSums(int(state.range(0)))); }
+void BM_EditRatesAndPayments(benchmark::State &state) { runEdit(state, kMortgage, rateAndPaymentChanges(int(state.range(0)))); }
+void BM_EditMixed(benchmark::State &state) { runEdit(state, kMortgage, mixed(int(state.range(0)))); }
+
+// Rate changes on the 90000-period document, in date order and in random order.
+QStringList longRates(int n, bool shuffled)
+{
+    AppState app;
+    LoanDocument doc(&app.format);
+    ColumnProperties columns;
+    PrintOptions print;
+    DocumentFile::read(g_long, doc, columns, print);
+    std::vector<int> periods;
+    for (int i = 0; i < n; ++i)
+        periods.push_back(1 + int((qint64(i) * 89000) / n));
+    if (shuffled)
+        std::shuffle(periods.begin(), periods.end(), std::mt19937(20));
+    QStringList options;
+    for (int p : periods)
+        options << QStringLiteral("--rate")
+                << iso(Functions::ToQDate(Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, p))) + QStringLiteral("=0.3");
+    return options;
+}
+
+void BM_EditLongRatesInOrder(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), false)); }
+void BM_EditLongRatesShuffled(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), true)); }
+
+BENCHMARK(BM_EditLumpSums)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditRatesAndPayments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditMixed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditLongRatesInOrder)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditLongRatesShuffled)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+QString writeLongDocument(const QString &dir)
+{
+    AppState state;
+    LoanDocument doc(&state.format);
+    fillLongWeeklyLoan(doc);
+    ColumnProperties columns;
+    columns.setTitles();
+    columns.setNewDocumentLayout();
+    PrintOptions print;
+    print.applyDefaults();
+    const QString path = dir + QStringLiteral("/long.pva");
+    QString error;
+    if (!DocumentFile::write(path, doc, columns, print, &error))
+        qFatal("cannot write the benchmark document: %s", qPrintable(error));
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    g_long = writeLongDocument(dir.path());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
