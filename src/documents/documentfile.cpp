@@ -1088,7 +1088,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
         ::close(fd);
         return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: a regular file reads as ever, and a kernel file that only looks regular
+    // (/proc/kmsg) fails at once instead of blocking the read forever.
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
