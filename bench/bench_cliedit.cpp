@@ -60,7 +60,9 @@ bool run(const QStringList &args, long &maxrssKb)
 void runEdit(benchmark::State &state, const QString &document, const QStringList &options)
 {
     QTemporaryDir dir;
-    const QStringList args = QStringList{QStringLiteral("edit"), document, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pva"))} + options;
+    const QStringList args =
+        QStringList{QStringLiteral("edit"), document, QStringLiteral("-o"), dir.filePath(QStringLiteral("out.pva"))}
+        + options;
     long peak = 0;
     for (auto _ : state) {
         long rss = 0;
@@ -96,7 +98,8 @@ QStringList rateAndPaymentChanges(int n)
     for (int i = 0; i < n; ++i) {
         const QDate due = first.addMonths(i % 200);
         if (i % 2 == 0)
-            options << QStringLiteral("--rate") << iso(due) + QStringLiteral("=") + QString::number(4 + (i % 7) * 0.125, 'f', 3);
+            options << QStringLiteral("--rate")
+                    << iso(due) + QStringLiteral("=") + QString::number(4 + (i % 7) * 0.125, 'f', 3);
         else
             options << QStringLiteral("--payment") << iso(due) + QStringLiteral("=") + QString::number(2400 + i % 50);
     }
@@ -112,16 +115,25 @@ QStringList mixed(int n)
     for (int i = 0; i < n; ++i) {
         const QDate due = first.addMonths((i / 4) % 150);
         switch (i % 4) {
-        case 0: options << QStringLiteral("--rate") << iso(due) + QStringLiteral("=4.5"); break;
-        case 1: options << QStringLiteral("--payment") << iso(due) + QStringLiteral("=2450"); break;
-        default: options << QStringLiteral("--lump-sum") << iso(due.addDays(i % 4 * 5)) + QStringLiteral("=250"); break;
+        case 0:
+            options << QStringLiteral("--rate") << iso(due) + QStringLiteral("=4.5");
+            break;
+        case 1:
+            options << QStringLiteral("--payment") << iso(due) + QStringLiteral("=2450");
+            break;
+        default:
+            options << QStringLiteral("--lump-sum") << iso(due.addDays(i % 4 * 5)) + QStringLiteral("=250");
+            break;
         }
     }
     return options;
 }
 
 void BM_EditLumpSums(benchmark::State &state) { runEdit(state, kMortgage, lumpSums(int(state.range(0)))); }
-void BM_EditRatesAndPayments(benchmark::State &state) { runEdit(state, kMortgage, rateAndPaymentChanges(int(state.range(0)))); }
+void BM_EditRatesAndPayments(benchmark::State &state)
+{
+    runEdit(state, kMortgage, rateAndPaymentChanges(int(state.range(0))));
+}
 void BM_EditMixed(benchmark::State &state) { runEdit(state, kMortgage, mixed(int(state.range(0)))); }
 
 // Rate changes on the 90000-period document, in date order and in random order.
@@ -140,14 +152,21 @@ QStringList longRates(int n, bool shuffled)
     QStringList options;
     for (int p : periods)
         options << QStringLiteral("--rate")
-                << iso(Functions::ToQDate(Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, p))) + QStringLiteral("=0.3");
+                << iso(Functions::ToQDate(Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, p)))
+                + QStringLiteral("=0.3");
     return options;
 }
 
 void BM_EditLongRatesInOrder(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), false)); }
 void BM_EditLongRatesShuffled(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), true)); }
 
-BENCHMARK(BM_EditLumpSums)->Arg(1000)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditLumpSums)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 BENCHMARK(BM_EditRatesAndPayments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditMixed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongRatesInOrder)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

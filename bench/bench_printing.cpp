@@ -132,7 +132,8 @@ void BM_PrintLongWordComment(benchmark::State &state)
     LoanDocument doc(&app.format);
     ColumnProperties columns;
     PrintOptions print;
-    if (!DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), doc, columns, print).ok()) {
+    if (!DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), doc, columns, print)
+             .ok()) {
         state.SkipWithError("the example cannot be read");
         return;
     }
@@ -155,7 +156,12 @@ void BM_PrintLongWordComment(benchmark::State &state)
     counters(state, surface, table.rowCount());
     state.counters["characters"] = double(state.range(0));
 }
-BENCHMARK(BM_PrintLongWordComment)->Arg(256 * 1024)->Arg(512 * 1024)->Arg(1024 * 1024)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PrintLongWordComment)
+    ->Arg(256 * 1024)
+    ->Arg(512 * 1024)
+    ->Arg(1024 * 1024)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The preview's first page: drawn from its records on a screen-sized image.
 void BM_PaintFirstPage(benchmark::State &state)

@@ -40,7 +40,8 @@ void checkCell(const QString &text)
 // Summary texts hold words too ("Annually"): a non-finite number is a word of its own.
 void checkText(const QString &text)
 {
-    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     if (text.contains(nonFinite))
         fail("a shown text holds a non-finite number:", text);
 }
@@ -66,16 +67,17 @@ void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &loca
         fail("title differs after a save");
     if (a.gstrComments != b.gstrComments)
         fail("comments differ after a save");
-    if (a.gintLoanType != b.gintLoanType || a.gintCompounding != b.gintCompounding || a.gintDownPaymentUnit != b.gintDownPaymentUnit
-        || a.gintAmortUnit != b.gintAmortUnit || a.gintFreqOfInst != b.gintFreqOfInst
-        || a.gintPeriodsPerYearIndex != b.gintPeriodsPerYearIndex)
+    if (a.gintLoanType != b.gintLoanType || a.gintCompounding != b.gintCompounding
+        || a.gintDownPaymentUnit != b.gintDownPaymentUnit || a.gintAmortUnit != b.gintAmortUnit
+        || a.gintFreqOfInst != b.gintFreqOfInst || a.gintPeriodsPerYearIndex != b.gintPeriodsPerYearIndex)
         fail("a code differs after a save");
     if (!sameOptional(a.gvarPurchasePrice, b.gvarPurchasePrice) || !sameOptional(a.gvarDownPayment, b.gvarDownPayment)
         || !sameOptional(a.gvarCMHC, b.gvarCMHC) || !sameNumber(a.gdblLoanAmount, b.gdblLoanAmount)
         || !sameNumber(a.gdblAnnualRate, b.gdblAnnualRate) || !sameNumber(a.glngAmortization, b.glngAmortization)
         || !sameNumber(a.gdblBasicPayment, b.gdblBasicPayment) || !sameNumber(a.mdblNperTerm, b.mdblNperTerm))
         fail("a loan value differs after a save");
-    if (!sameTable(a.gridAnnualRate, b.gridAnnualRate, locale) || !sameTable(a.gridBasicPayment, b.gridBasicPayment, locale)
+    if (!sameTable(a.gridAnnualRate, b.gridAnnualRate, locale)
+        || !sameTable(a.gridBasicPayment, b.gridBasicPayment, locale)
         || !sameTable(a.gridLumpSum, b.gridLumpSum, locale))
         fail("a change table differs after a save");
 }

@@ -82,7 +82,8 @@ void ChangeTable::removeRecord(int row)
 void ChangeTable::sortByDate()
 {
     // What is not a date (NaN) sorts as no other value does; such a table takes the long way.
-    if (std::is_sorted(m_dates.begin() + 1, m_dates.end()) && std::none_of(m_dates.begin() + 1, m_dates.end(), [](double d) { return std::isnan(d); }))
+    if (std::is_sorted(m_dates.begin() + 1, m_dates.end())
+        && std::none_of(m_dates.begin() + 1, m_dates.end(), [](double d) { return std::isnan(d); }))
         return;
     std::vector<std::pair<double, Row>> keyed;
     keyed.reserve(m_rows.size() - 1);

@@ -57,7 +57,8 @@ QString CodePage::unstorable(QStringView text) const
         const char16_t c = text[i].unicode();
         if (canStore(c))
             continue;
-        const qsizetype n = QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()) ? 2 : 1;
+        const qsizetype n =
+            QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode()) ? 2 : 1;
         const QStringView one = text.mid(i, n);
         if (!found.contains(one))
             found += one;

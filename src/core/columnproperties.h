@@ -11,7 +11,7 @@ struct ScheduleColumnInfo
     const char *title;
     qint16 defaultPosition;
     qint16 defaultAlignment;
-    qint16 minWidth;   // twips, for auto-size
+    qint16 minWidth; // twips, for auto-size
     qint16 rowsToTest; // 0 all rows, 1 first, 2 last, other: header only
 };
 

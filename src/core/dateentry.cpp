@@ -10,7 +10,13 @@ constexpr qsizetype kMaxLength = 40;
 bool isSeparator(QChar c)
 {
     switch (c.unicode()) {
-    case u'/': case u'-': case u'.': case u',': case u' ': case 0x00A0: case 0x202F:
+    case u'/':
+    case u'-':
+    case u'.':
+    case u',':
+    case u' ':
+    case 0x00A0:
+    case 0x202F:
         return true;
     default:
         return false;
@@ -108,18 +114,26 @@ std::optional<QDate> DateEntry::readParts(const QString &text) const
         return std::nullopt;
     const std::vector<Token> &t = *parts;
     // An ISO date is taken in every format: a four-digit year first is never a day or a month.
-    const bool iso = t.size() == 3 && number(t[0], 4, 4) >= 0 && t[1].digits && t[2].digits
-        && text.count(QLatin1Char('-')) == 2;
+    const bool iso =
+        t.size() == 3 && number(t[0], 4, 4) >= 0 && t[1].digits && t[2].digits && text.count(QLatin1Char('-')) == 2;
     const std::vector<Part> order = iso ? std::vector<Part>{Part::Year, Part::Month, Part::Day} : m_parts;
     if (t.size() != order.size())
         return std::nullopt;
     int y = -1, m = -1, d = -1;
     for (size_t i = 0; i < order.size(); ++i) {
         switch (order[i]) {
-        case Part::Day: d = number(t[i], 1, 2); break;
-        case Part::Month: m = number(t[i], 1, 2); break;
-        case Part::MonthName: m = t[i].digits ? number(t[i], 1, 2) : monthOfName(t[i].text); break;
-        case Part::Year: y = number(t[i], 4, 4); break;
+        case Part::Day:
+            d = number(t[i], 1, 2);
+            break;
+        case Part::Month:
+            m = number(t[i], 1, 2);
+            break;
+        case Part::MonthName:
+            m = t[i].digits ? number(t[i], 1, 2) : monthOfName(t[i].text);
+            break;
+        case Part::Year:
+            y = number(t[i], 4, 4);
+            break;
         }
     }
     if (y < 0 || m < 0 || d < 0)
@@ -154,7 +168,8 @@ QString DateEntry::refusal(const Result &result, const QString &text) const
     case Status::Empty:
         return tr("Type a date from %1 to %2, as %3.").arg(from, to, m_format);
     case Status::NotADate:
-        return tr("\u201C%1\u201D is not a date. Type a date from %2 to %3, as %4.").arg(text.trimmed(), from, to, m_format);
+        return tr("\u201C%1\u201D is not a date. Type a date from %2 to %3, as %4.")
+            .arg(text.trimmed(), from, to, m_format);
     case Status::OutOfRange:
         return tr("%1 is outside the dates allowed here, %2 to %3.").arg(this->text(result.date), from, to);
     }

@@ -20,7 +20,13 @@ class DateEntry
     Q_DECLARE_TR_FUNCTIONS(DateEntry)
 
 public:
-    enum class Status { Date, Empty, NotADate, OutOfRange };
+    enum class Status
+    {
+        Date,
+        Empty,
+        NotADate,
+        OutOfRange
+    };
     struct Result
     {
         Status status = Status::Empty;
@@ -43,7 +49,13 @@ public:
     QDate maximum() const { return m_maximum; }
 
 private:
-    enum class Part { Day, Month, MonthName, Year };
+    enum class Part
+    {
+        Day,
+        Month,
+        MonthName,
+        Year
+    };
     std::optional<QDate> readParts(const QString &text) const;
     int monthOfName(const QString &word) const;
 

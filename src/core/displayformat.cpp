@@ -2,9 +2,9 @@
 
 #include "functions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -115,7 +115,8 @@ QString plainDecimal(double value, int digits)
     std::from_chars(exponentStart, end, exponent);
     std::string s;
     if (exponent >= -5 && exponent < digits) {
-        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(0, digits - 1 - exponent)).ptr;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, std::max(0, digits - 1 - exponent))
+                  .ptr;
         s.assign(buf, end);
         stripZeros(s);
     } else {
@@ -126,8 +127,7 @@ QString plainDecimal(double value, int digits)
     return QString::fromLatin1(s.c_str());
 }
 
-DisplayFormat::DisplayFormat(const QLocale &locale, const QString &dateFormat)
-    : m_dateFormat(dateFormat)
+DisplayFormat::DisplayFormat(const QLocale &locale, const QString &dateFormat) : m_dateFormat(dateFormat)
 {
     setLocale(locale);
 }
@@ -138,9 +138,9 @@ QLocale DisplayFormat::localeNamed(const QString &name) { return withCurrencyFal
 
 const QStringList &DisplayFormat::dateFormats()
 {
-    static const QStringList formats = {
-        "M-d-yyyy", "M/d/yyyy", "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy", "d/M/yyyy", "dd-MM-yyyy", "dd/MM/yyyy",
-        "d-MMM-yyyy", "d/MMM/yyyy", "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd", "yyyy-MM-dd", "yyyy-MMM-dd"};
+    static const QStringList formats = {"M-d-yyyy",    "M/d/yyyy",    "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy",
+                                        "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yyyy", "d-MMM-yyyy", "d/MMM/yyyy",
+                                        "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd"};
     return formats;
 }
 
@@ -182,8 +182,10 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
         const Shape s = shapeOf(f);
         if (s.order != wanted.order)
             continue;
-        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8 + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
-            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2 + (s.separator == wanted.separator);
+        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8
+            + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
+            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2
+            + (s.separator == wanted.separator);
         if (score > bestScore) {
             best = f;
             bestScore = score;
@@ -220,8 +222,8 @@ void DisplayFormat::prepareFastNumbers()
     grouped.setNumberOptions(QLocale::DefaultNumberOptions);
     m_group = grouped.groupSeparator();
     m_decimal = m_locale.decimalPoint();
-    const QString core = QLatin1String("1") + m_group + QLatin1String("234") + m_group + QLatin1String("567") + m_decimal
-        + QLatin1String("89");
+    const QString core = QLatin1String("1") + m_group + QLatin1String("234") + m_group + QLatin1String("567")
+        + m_decimal + QLatin1String("89");
     const QString positive = grouped.toCurrencyString(1234567.89, m_currencySymbol, 2);
     const QString negative = grouped.toCurrencyString(-1234567.89, m_currencySymbol, 2);
     const qsizetype p = positive.indexOf(core), n = negative.indexOf(core);
@@ -235,7 +237,8 @@ void DisplayFormat::prepareFastNumbers()
         + std::max(m_positiveSuffix.size(), m_negativeSuffix.size()) + m_decimal.size() + 2;
     m_fastCurrencyRoom = std::max<qsizetype>(0, (kMaxText - fixed) * 3 / (3 + m_group.size()));
     m_fastNumbers = true;
-    for (double v : {0.0, 0.01, 5.0, 12.5, 0.125, 999.995, 1000.0, 123456.785, -0.01, -7.5, -1234567.891, 98765432109.99}) {
+    for (double v :
+         {0.0, 0.01, 5.0, 12.5, 0.125, 999.995, 1000.0, 123456.785, -0.01, -7.5, -1234567.891, 98765432109.99}) {
         if (currency(v) != slowCurrency(v) || fixedDecimals(v, 3) != m_locale.toString(v, 'f', 3)) {
             m_fastNumbers = false;
             return;
@@ -258,7 +261,10 @@ void DisplayFormat::prepareFastDates()
         if (c == QLatin1Char('d') && run <= 2)
             m_dateParts.push_back({run == 1 ? DateToken::Day : DateToken::Day2, {}});
         else if (c == QLatin1Char('M') && run <= 3)
-            m_dateParts.push_back({run == 1 ? DateToken::Month : run == 2 ? DateToken::Month2 : DateToken::MonthName, {}});
+            m_dateParts.push_back({run == 1       ? DateToken::Month
+                                       : run == 2 ? DateToken::Month2
+                                                  : DateToken::MonthName,
+                                   {}});
         else if (c == QLatin1Char('y') && run == 4)
             m_dateParts.push_back({DateToken::Year4, {}});
         else if (c == QLatin1Char('-') || c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char(' ')) {
@@ -269,7 +275,8 @@ void DisplayFormat::prepareFastDates()
         i += run;
     }
     // Each part takes at most 16 characters of the fast path's buffer.
-    const bool shortNames = std::all_of(m_shortMonths.begin(), m_shortMonths.end(), [](const QString &n) { return n.size() <= 16; });
+    const bool shortNames =
+        std::all_of(m_shortMonths.begin(), m_shortMonths.end(), [](const QString &n) { return n.size() <= 16; });
     if (m_locale.zeroDigit() != QLatin1String("0") || m_dateParts.size() > 12 || !shortNames)
         return;
     m_fastDates = true;
@@ -443,13 +450,28 @@ QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
     };
     for (const DatePart &part : m_dateParts) {
         switch (part.token) {
-        case DateToken::Day: two(day, false); break;
-        case DateToken::Day2: two(day, true); break;
-        case DateToken::Month: two(m, false); break;
-        case DateToken::Month2: two(m, true); break;
-        case DateToken::MonthName: o = putText(o, m_shortMonths[size_t(m - 1)]); break;
-        case DateToken::Year4: two(y / 100, true); two(y % 100, true); break;
-        case DateToken::Literal: *o++ = part.literal; break;
+        case DateToken::Day:
+            two(day, false);
+            break;
+        case DateToken::Day2:
+            two(day, true);
+            break;
+        case DateToken::Month:
+            two(m, false);
+            break;
+        case DateToken::Month2:
+            two(m, true);
+            break;
+        case DateToken::MonthName:
+            o = putText(o, m_shortMonths[size_t(m - 1)]);
+            break;
+        case DateToken::Year4:
+            two(y / 100, true);
+            two(y % 100, true);
+            break;
+        case DateToken::Literal:
+            *o++ = part.literal;
+            break;
         }
     }
     return o;
@@ -489,7 +511,8 @@ std::optional<DateValue> DisplayFormat::readDate(const QString &text) const
             qsizetype run = 1;
             while (i + run < m_dateFormat.size() && m_dateFormat[i + run] == c)
                 ++run;
-            relaxed += (c == QLatin1Char('d') || c == QLatin1Char('M')) && run == 2 ? QString(c) : m_dateFormat.mid(i, run);
+            relaxed +=
+                (c == QLatin1Char('d') || c == QLatin1Char('M')) && run == 2 ? QString(c) : m_dateFormat.mid(i, run);
             i += run;
         }
         d = m_locale.toDate(t, relaxed);

@@ -17,7 +17,8 @@ class DisplayFormat
 public:
     static constexpr const char *kDefaultDateFormat = "M/d/yyyy";
 
-    explicit DisplayFormat(const QLocale &locale = userLocale(), const QString &dateFormat = QString::fromLatin1(kDefaultDateFormat));
+    explicit DisplayFormat(const QLocale &locale = userLocale(),
+                           const QString &dateFormat = QString::fromLatin1(kDefaultDateFormat));
 
     // The user's locale, except that the C/POSIX locale becomes en_US so amounts carry a sign.
     static QLocale userLocale();
@@ -98,8 +99,21 @@ private:
     qsizetype m_fastCurrencyRoom = 0; // the most digits the fast currency form fits in kMaxText
     QString m_positivePrefix, m_positiveSuffix, m_negativePrefix, m_negativeSuffix;
     QString m_group, m_decimal;
-    enum class DateToken : quint8 { Day, Day2, Month, Month2, MonthName, Year4, Literal };
-    struct DatePart { DateToken token; QChar literal; };
+    enum class DateToken : quint8
+    {
+        Day,
+        Day2,
+        Month,
+        Month2,
+        MonthName,
+        Year4,
+        Literal
+    };
+    struct DatePart
+    {
+        DateToken token;
+        QChar literal;
+    };
     bool m_fastDates = false;
     std::vector<DatePart> m_dateParts;
     std::array<QString, 12> m_shortMonths;

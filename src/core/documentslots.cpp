@@ -2,8 +2,7 @@
 
 #include "progress.h"
 
-DocumentSlots::DocumentSlots()
-    : m_documents(2, nullptr), m_state(2), m_columns(2), m_print(2)
+DocumentSlots::DocumentSlots() : m_documents(2, nullptr), m_state(2), m_columns(2), m_print(2)
 {
     m_state[1].blnFree = -1;
 }

@@ -10,7 +10,7 @@ class LoanDocument;
 
 struct DocumentState
 {
-    qint16 blnFree = 0;     // -1 true, 0 false
+    qint16 blnFree = 0; // -1 true, 0 false
     qint16 blnChanged = 0;
     qint16 blnUntitled = 0;
 };

@@ -25,10 +25,7 @@ QDate ToQDate(DateValue date)
     return QDate::fromJulianDay(kJulianDayOfDateZero + qint64(std::floor(date)));
 }
 
-DateValue FromQDate(QDate date)
-{
-    return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0;
-}
+DateValue FromQDate(QDate date) { return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0; }
 
 DateValue MinDate() { return FromQDate(QDate(100, 1, 1)); }
 DateValue MaxDate() { return FromQDate(QDate(9999, 12, 31)); }
@@ -76,11 +73,20 @@ double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, double 
         m = 12;
     else
         switch (compounding) {
-        case LoanCode::SemiAnnual: m = 2; break;
-        case LoanCode::MonthlyCompounding: m = 12; break;
-        case LoanCode::Annual: m = 1; break;
-        case LoanCode::Quarterly: m = 4; break;
-        default: return kNaN;
+        case LoanCode::SemiAnnual:
+            m = 2;
+            break;
+        case LoanCode::MonthlyCompounding:
+            m = 12;
+            break;
+        case LoanCode::Annual:
+            m = 1;
+            break;
+        case LoanCode::Quarterly:
+            m = 4;
+            break;
+        default:
+            return kNaN;
         }
     return std::pow(1 + valueOrZero(annualRate) / m, m / periodsPerYear) - 1;
 }
@@ -115,9 +121,13 @@ double PeriodsToAmortization(double periods, int unit, int frequency, DateValue 
     case LoanCode::Monthly:
         return years ? periods / 12 : periods;
     case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks: step = 14; break;
+    case LoanCode::TwoWeeks:
+        step = 14;
+        break;
     case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly: step = 7; break;
+    case LoanCode::Weekly:
+        step = 7;
+        break;
     default:
         return 0;
     }
@@ -283,9 +293,12 @@ double GetPeriodsPerYear(double /*loanType*/, int frequency, int choice)
 QString GetLoanTypeName(int loanType)
 {
     switch (loanType) {
-    case LoanCode::Personal: return QStringLiteral("Personal Loan");
-    case LoanCode::Mortgage: return QStringLiteral("Mortgage Loan");
-    default: return {};
+    case LoanCode::Personal:
+        return QStringLiteral("Personal Loan");
+    case LoanCode::Mortgage:
+        return QStringLiteral("Mortgage Loan");
+    default:
+        return {};
     }
 }
 
@@ -295,22 +308,32 @@ QString GetCompoundingName(double compounding, int loanType)
         return QStringLiteral("Monthly");
     if (loanType != LoanCode::Mortgage)
         return {};
-    if (compounding == 0) return QStringLiteral("Semi-Annually");
-    if (compounding == 1) return QStringLiteral("Monthly");
-    if (compounding == 2) return QStringLiteral("Annually");
-    if (compounding == 3) return QStringLiteral("Quarterly");
+    if (compounding == 0)
+        return QStringLiteral("Semi-Annually");
+    if (compounding == 1)
+        return QStringLiteral("Monthly");
+    if (compounding == 2)
+        return QStringLiteral("Annually");
+    if (compounding == 3)
+        return QStringLiteral("Quarterly");
     return {};
 }
 
 QString GetFrequencyName(int frequency)
 {
     switch (frequency) {
-    case 0: return QStringLiteral("Monthly");
-    case 1: return QStringLiteral("2 Weeks (accelerated)");
-    case 2: return QStringLiteral("2 Weeks");
-    case 3: return QStringLiteral("Weekly (accelerated)");
-    case 4: return QStringLiteral("Weekly");
-    default: return {};
+    case 0:
+        return QStringLiteral("Monthly");
+    case 1:
+        return QStringLiteral("2 Weeks (accelerated)");
+    case 2:
+        return QStringLiteral("2 Weeks");
+    case 3:
+        return QStringLiteral("Weekly (accelerated)");
+    case 4:
+        return QStringLiteral("Weekly");
+    default:
+        return {};
     }
 }
 
@@ -320,16 +343,22 @@ QString GetPeriodsPerYearName(double frequency, int choice)
         return choice == 0 ? QStringLiteral("12") : QString();
     if (frequency == 1 || frequency == 2) {
         switch (choice) {
-        case 0: return QStringLiteral("26.09 Weeks (365.25/14)");
-        case 1: return QStringLiteral("26.07 Weeks (365/14)");
-        case 2: return QStringLiteral("26");
+        case 0:
+            return QStringLiteral("26.09 Weeks (365.25/14)");
+        case 1:
+            return QStringLiteral("26.07 Weeks (365/14)");
+        case 2:
+            return QStringLiteral("26");
         }
     }
     if (frequency == 3 || frequency == 4) {
         switch (choice) {
-        case 0: return QStringLiteral("52.18 Weeks (365.25/7)");
-        case 1: return QStringLiteral("52.14 Weeks (365/7)");
-        case 2: return QStringLiteral("52");
+        case 0:
+            return QStringLiteral("52.18 Weeks (365.25/7)");
+        case 1:
+            return QStringLiteral("52.14 Weeks (365/7)");
+        case 2:
+            return QStringLiteral("52");
         }
     }
     return {};

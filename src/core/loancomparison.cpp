@@ -39,15 +39,24 @@ std::vector<Figure> figures(const LoanDocument &d)
 QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
 {
     switch (index) {
-    case 0: return f.currency(d.gdblBasicPayment);
-    case 1: return Functions::GetFrequencyName(d.gintFreqOfInst);
-    case 2: return f.rate3(d.gdblAnnualRate);
-    case 3: return f.rate3(lastAnnualRate(d));
-    case 4: return f.plainNumber(d.gdblActualNumberOfPeriods);
-    case 5: return f.FormatDate(d.gdtmActualLastPaymentDate);
-    case 6: return f.currency(d.gdblTotalPayments);
-    case 7: return f.currency(d.gdblTotalInterest);
-    case 8: return f.currency(balanceAtEndOfTerm(d));
+    case 0:
+        return f.currency(d.gdblBasicPayment);
+    case 1:
+        return Functions::GetFrequencyName(d.gintFreqOfInst);
+    case 2:
+        return f.rate3(d.gdblAnnualRate);
+    case 3:
+        return f.rate3(lastAnnualRate(d));
+    case 4:
+        return f.plainNumber(d.gdblActualNumberOfPeriods);
+    case 5:
+        return f.FormatDate(d.gdtmActualLastPaymentDate);
+    case 6:
+        return f.currency(d.gdblTotalPayments);
+    case 7:
+        return f.currency(d.gdblTotalInterest);
+    case 8:
+        return f.currency(balanceAtEndOfTerm(d));
     }
     return {};
 }

@@ -60,11 +60,20 @@ LoanDocument::LoanDocument(const DisplayFormat *format) : m_format(format ? form
 
 void LoanDocument::setFormat(const DisplayFormat *format) { m_format = format ? format : &defaultFormat(); }
 
-double LoanDocument::GetAnnualRate(int intRecordNo) const { return gridAnnualRate.value(intRecordNo, m_format->locale()) / 100; }
+double LoanDocument::GetAnnualRate(int intRecordNo) const
+{
+    return gridAnnualRate.value(intRecordNo, m_format->locale()) / 100;
+}
 
-double LoanDocument::GetBasicPayment(int intRecordNo) const { return gridBasicPayment.value(intRecordNo, m_format->locale()); }
+double LoanDocument::GetBasicPayment(int intRecordNo) const
+{
+    return gridBasicPayment.value(intRecordNo, m_format->locale());
+}
 
-double LoanDocument::GetLumpSumAmount(int intRecordNo) const { return gridLumpSum.value(intRecordNo, m_format->locale()); }
+double LoanDocument::GetLumpSumAmount(int intRecordNo) const
+{
+    return gridLumpSum.value(intRecordNo, m_format->locale());
+}
 
 void LoanDocument::ClearHiddenGrids()
 {
@@ -75,7 +84,8 @@ void LoanDocument::ClearHiddenGrids()
 
 namespace {
 // The three change tables with their kinds, of a document or of a const one.
-template<typename Document> auto tablesOf(Document &doc)
+template <typename Document>
+auto tablesOf(Document &doc)
 {
     using Table = std::conditional_t<std::is_const_v<Document>, const ChangeTable, ChangeTable>;
     return std::array<std::pair<ChangeKind, Table *>, 3>{{{ChangeKind::AnnualRate, &doc.gridAnnualRate},
@@ -146,7 +156,8 @@ LoanDocument::Run LoanDocument::prepareRun()
     gdtmLastPaymentDue = GetPaymentDate(run.firstDue, run.frequency, run.N);
     run.periodsPerYear = GetPeriodsPerYear(gintLoanType, run.frequency, gintPeriodsPerYearIndex);
     run.progressMax = qint64(std::nearbyint(run.N / 0.6));
-    run.capacity = run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
+    run.capacity =
+        run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
     return run;
 }
 
@@ -219,8 +230,9 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
     int row = s.row;
     qint32 i = s.period;
     auto keep = [&](qint32 period, DateValue due) {
-        s = EngineState{row, period, due, balance, pending, cumInterest, cumPrincipal, cumPayments, annualRate,
-                        periodicRate, payment, lastPayment, rates.at, payments.at, lumps.at};
+        s = EngineState{row,         period,       due,         balance,     pending,
+                        cumInterest, cumPrincipal, cumPayments, annualRate,  periodicRate,
+                        payment,     lastPayment,  rates.at,    payments.at, lumps.at};
     };
 
     bool ended = true;
@@ -275,7 +287,8 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             // Payments below the interest let the balance grow without end; at the rates the
             // limits allow it leaves the range of a double within a few thousand periods. The
             // run ends at the last period whose amounts (and percent paid) are still numbers.
-            if (!(std::fabs(balance + interest) < kLargestBalance && std::fabs(cumInterest + interest) < kLargestBalance)) {
+            if (!(std::fabs(balance + interest) < kLargestBalance
+                  && std::fabs(cumInterest + interest) < kLargestBalance)) {
                 r = ScheduleRow{};
                 --row;
                 break;
@@ -370,9 +383,10 @@ QString LoanDocument::invalidField() const
         return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice").arg(gintPeriodsPerYearIndex);
     if (gintAmortUnit != 0 && gintAmortUnit != 1)
         return QStringLiteral("AmortizationUnit: %1 is not an amortization unit code").arg(gintAmortUnit);
-    const std::pair<const char *, double> numbers[] = {{"LoanAmount", gdblLoanAmount},   {"AnnualRate", gdblAnnualRate},
-                                                       {"Amortization", glngAmortization}, {"BasicPayment", gdblBasicPayment},
-                                                       {"NumberOfPeriods", mdblNperTerm},  {"FirstPaymentDue", gdtmFirstPaymentDue}};
+    const std::pair<const char *, double> numbers[] = {
+        {"LoanAmount", gdblLoanAmount},     {"AnnualRate", gdblAnnualRate},
+        {"Amortization", glngAmortization}, {"BasicPayment", gdblBasicPayment},
+        {"NumberOfPeriods", mdblNperTerm},  {"FirstPaymentDue", gdtmFirstPaymentDue}};
     for (const auto &[name, v] : numbers)
         if (!finite(v))
             return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
@@ -383,18 +397,24 @@ QString LoanDocument::invalidField() const
             return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
     // A term of 0 is what a file that stops before its term gives: it opens, with the notice.
     if (!LoanLimits::inRange(std::nearbyint(mdblNperTerm), 0, LoanLimits::MaxPeriods))
-        return QStringLiteral("NumberOfPeriods: %1 is outside 0 to %2 periods").arg(plainDecimal(mdblNperTerm)).arg(LoanLimits::MaxPeriods);
+        return QStringLiteral("NumberOfPeriods: %1 is outside 0 to %2 periods")
+            .arg(plainDecimal(mdblNperTerm))
+            .arg(LoanLimits::MaxPeriods);
     // The limits of the wizard's fields: within them every result stays a finite number.
     using namespace LoanLimits;
     const double downPaymentMax = gintDownPaymentUnit == -1 ? MaxPercent : MaxPrice;
     const std::tuple<const char *, OptionalDouble, double> ranges[] = {
-        {"PurchasePrice", gvarPurchasePrice, MaxPrice},  {"DownPayment", gvarDownPayment, downPaymentMax},
-        {"CMHC", gvarCMHC, MaxPercent},                  {"LoanAmount", gdblLoanAmount, MaxAmount},
-        {"AnnualRate", gdblAnnualRate, MaxPercent / 100}, {"Amortization", glngAmortization, MaxAmortization},
+        {"PurchasePrice", gvarPurchasePrice, MaxPrice},
+        {"DownPayment", gvarDownPayment, downPaymentMax},
+        {"CMHC", gvarCMHC, MaxPercent},
+        {"LoanAmount", gdblLoanAmount, MaxAmount},
+        {"AnnualRate", gdblAnnualRate, MaxPercent / 100},
+        {"Amortization", glngAmortization, MaxAmortization},
         {"BasicPayment", gdblBasicPayment, MaxAmount}};
     for (const auto &[name, v, max] : ranges)
         if (v && !inRange(*v, 0, max))
-            return QStringLiteral("%1: %2 is outside 0 to %3").arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
+            return QStringLiteral("%1: %2 is outside 0 to %3")
+                .arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
     if (gstrTitle.size() > MaxTextLength)
         return QStringLiteral("Title: longer than %1 characters").arg(MaxTextLength);
     if (writtenLength(gstrComments) > MaxTextLength)
@@ -409,14 +429,22 @@ QString LoanDocument::invalidField() const
     for (const auto &[name, t] : tables)
         for (int r = 1; r <= t->recordCount(); ++r) {
             if (!IsHandledDate(t->date(r)))
-                return QStringLiteral("%1: record %2 has a date the program cannot handle").arg(QLatin1String(name)).arg(r);
+                return QStringLiteral("%1: record %2 has a date the program cannot handle")
+                    .arg(QLatin1String(name))
+                    .arg(r);
             const double v = t->value(r, m_format->locale());
             if (!finite(v))
-                return QStringLiteral("%1: record %2 has an amount that is not a finite number").arg(QLatin1String(name)).arg(r);
+                return QStringLiteral("%1: record %2 has an amount that is not a finite number")
+                    .arg(QLatin1String(name))
+                    .arg(r);
             // As the in-cell box and the lump sums dialog take them: a rate in percent, a
             // payment or a lump sum either way.
-            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum : t == &gridBasicPayment ? -LoanLimits::MaxAmount : 0;
-            const double hi = t == &gridAnnualRate ? LoanLimits::MaxPercent : t == &gridLumpSum ? LoanLimits::MaxLumpSum : LoanLimits::MaxAmount;
+            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum
+                : t == &gridBasicPayment        ? -LoanLimits::MaxAmount
+                                                : 0;
+            const double hi = t == &gridAnnualRate ? LoanLimits::MaxPercent
+                : t == &gridLumpSum                ? LoanLimits::MaxLumpSum
+                                                   : LoanLimits::MaxAmount;
             if (!LoanLimits::inRange(v, lo, hi))
                 return QStringLiteral("%1: record %2 has %3, outside %4 to %5")
                     .arg(QLatin1String(name))

@@ -25,15 +25,15 @@ public:
     qint16 gintLoanType = 0;
     qint16 gintCompounding = 0;
     QString gstrTitle;
-    QString gstrComments;              // line breaks are CR LF
+    QString gstrComments; // line breaks are CR LF
     OptionalDouble gvarPurchasePrice;
-    OptionalDouble gvarDownPayment;    // percent when gintDownPaymentUnit is -1, else currency
+    OptionalDouble gvarDownPayment; // percent when gintDownPaymentUnit is -1, else currency
     qint16 gintDownPaymentUnit = 0;
-    OptionalDouble gvarCMHC;           // percent of (price - down payment)
+    OptionalDouble gvarCMHC; // percent of (price - down payment)
     OptionalDouble gvarAmountBorrowed; // not stored in the file
     double gdblLoanAmount = 0;
-    double gdblAnnualRate = 0;         // fraction: 0.0725 is 7.25 %
-    double glngAmortization = 0;       // in gintAmortUnit; may have a fraction
+    double gdblAnnualRate = 0; // fraction: 0.0725 is 7.25 %
+    double glngAmortization = 0; // in gintAmortUnit; may have a fraction
     qint16 gintAmortUnit = 0;
     qint16 gintFreqOfInst = 0;
     double gdblBasicPayment = 0;
@@ -42,7 +42,7 @@ public:
     double gdblPeriodsPerYear = 0;
     double gdblPeriodicRate = 0;
     DateValue gdtmFirstPaymentDue = 0;
-    double mdblNperTerm = 0;           // payments in the term, a whole number
+    double mdblNperTerm = 0; // payments in the term, a whole number
     DateValue gdtmLastPaymentDue = 0;
 
     // Results of the last computation.
@@ -112,9 +112,9 @@ public:
     // The engine's state at the start of a period.
     struct EngineState
     {
-        int row = 0;          // the schedule rows made so far
+        int row = 0; // the schedule rows made so far
         qint32 period = 0;
-        DateValue due = 0;    // the period's due date
+        DateValue due = 0; // the period's due date
         double balance = 0, pending = 0, cumInterest = 0, cumPrincipal = 0, cumPayments = 0;
         double annualRate = 0, periodicRate = 0, payment = 0;
         bool lastPayment = false;
@@ -151,7 +151,8 @@ private:
     EngineState startState(const Run &run);
     // The periods from the state's on, until the end or, with `steps`, the first period due after
     // `through` (the state then is the one to go on from). True at the end.
-    bool runPeriods(const Run &run, EngineState &state, DateValue through, std::vector<EngineState> *steps, ProgressSink &progress);
+    bool runPeriods(const Run &run, EngineState &state, DateValue through, std::vector<EngineState> *steps,
+                    ProgressSink &progress);
     void complete(const Run &run, const EngineState &end, ProgressSink &progress);
 
     const DisplayFormat *m_format;

@@ -75,12 +75,14 @@ QString StorableText::note() const
             chars << leftOut.mid(i, n);
             i += n - 1;
         }
-        parts << QStringLiteral("The file cannot store these characters, left out: %1").arg(chars.join(QLatin1Char(' ')));
+        parts
+            << QStringLiteral("The file cannot store these characters, left out: %1").arg(chars.join(QLatin1Char(' ')));
     }
     if (shortened)
         parts << QStringLiteral("The text is cut at %1 characters, the most %2")
                      .arg(maxLength)
-                     .arg(maxLength < MaxTextLength ? QStringLiteral("this box holds") : QStringLiteral("a document keeps"));
+                     .arg(maxLength < MaxTextLength ? QStringLiteral("this box holds")
+                                                    : QStringLiteral("a document keeps"));
     return parts.isEmpty() ? QString() : parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

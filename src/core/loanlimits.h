@@ -35,7 +35,7 @@ constexpr int MaxTitleBoxLength = 32767;
 struct StorableText
 {
     QString text;
-    QString leftOut;       // the distinct characters left out, in order of appearance
+    QString leftOut; // the distinct characters left out, in order of appearance
     bool shortened = false; // cut at the length cap
     qsizetype maxLength = MaxTextLength;
     bool changed() const { return shortened || !leftOut.isEmpty(); }

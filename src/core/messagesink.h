@@ -8,8 +8,21 @@
 class MessageSink
 {
 public:
-    enum class Icon { None, Information, Warning, Critical, Question };
-    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Icon
+    {
+        None,
+        Information,
+        Warning,
+        Critical,
+        Question
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
     virtual ~MessageSink() = default;
     // An OK box.
     virtual void message(const QString &text, const QString &title, Icon icon = Icon::None) = 0;

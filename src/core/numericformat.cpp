@@ -92,7 +92,8 @@ NumericFormat::Typing NumericFormat::checkTyping(const QString &text, const QLoc
     if (digitsAfterPoint < 0 && *v > 0)
         return Typing::Accepted;
     const int room = kind == Kind::Whole ? 0 : decimals - std::max<int>(0, int(digitsAfterPoint));
-    const double largest = *v + (1.0 - std::pow(10.0, -room)) * std::pow(10.0, -std::max<int>(0, int(digitsAfterPoint)));
+    const double largest =
+        *v + (1.0 - std::pow(10.0, -room)) * std::pow(10.0, -std::max<int>(0, int(digitsAfterPoint)));
     return largest >= minimum ? Typing::Accepted : Typing::BelowMinimum;
 }
 
@@ -109,8 +110,9 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
         if (shown == 0)
             return minimum < 0 ? tr("Type a whole number: digits, with a leading minus sign if it is negative.")
                                : tr("Type a whole number: digits only.");
-        return minimum < 0 ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
-                           : tr("Type digits and the decimal sign %1 only.").arg(point);
+        return minimum < 0
+            ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
+            : tr("Type digits and the decimal sign %1 only.").arg(point);
     case Typing::GroupSeparator:
         if (shown > 0)
             return tr("The decimal sign here is %1; \u201C%2\u201D groups digits, and is not typed.")

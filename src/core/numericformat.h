@@ -11,7 +11,13 @@
 
 struct NumericFormat
 {
-    enum class Kind { Money, Percent, Decimal, Whole };
+    enum class Kind
+    {
+        Money,
+        Percent,
+        Decimal,
+        Whole
+    };
 
     Kind kind = Kind::Decimal;
     int decimals = 2;
@@ -28,14 +34,15 @@ struct NumericFormat
     // Reads an edit text; empty for an empty or unreadable text. No range check.
     std::optional<double> parse(const QString &text, const QLocale &locale) const;
     // What typing leaves in a box, and why a text is refused.
-    enum class Typing {
+    enum class Typing
+    {
         Accepted,
-        Character,     // a character the box does not take (a letter, a space, a sign)
+        Character, // a character the box does not take (a letter, a space, a sign)
         GroupSeparator, // the locale's digit grouping sign, typed for a decimal sign perhaps
-        SecondPoint,   // a second decimal sign
-        Decimals,      // more decimals than the field keeps
+        SecondPoint, // a second decimal sign
+        Decimals, // more decimals than the field keeps
         AboveMaximum,
-        BelowMinimum,  // below the minimum, and more digits cannot bring it up
+        BelowMinimum, // below the minimum, and more digits cannot bring it up
     };
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
     // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is

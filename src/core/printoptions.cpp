@@ -35,9 +35,11 @@ qint16 PrintOptions::localPaper(const QLocale &locale)
 const std::array<const char *, 13> &PrintOptions::paperSizes()
 {
     static const std::array<const char *, 13> sizes = {
-        "Letter, 8 1/2 x 11 in.", "Legal, 8 1/2 x 14 in.", "Executive, 7 1/2 x 10 1/2 in.", "Tabloid, 11 x 17 in.",
-        "Ledger, 17 x 11 in.", "Statement, 5 1/2 x 8 1/2 in.", "Folio, 8 1/2 x 13 in.", "A3, 297 x 420 mm",
-        "A4, 210 x 297 mm", "A5, 148 x 210 mm", "B4, 250 x 354 mm", "B5, 182 x 257 mm", "Quarto, 215 x 275 mm"};
+        "Letter, 8 1/2 x 11 in.", "Legal, 8 1/2 x 14 in.", "Executive, 7 1/2 x 10 1/2 in.",
+        "Tabloid, 11 x 17 in.",   "Ledger, 17 x 11 in.",   "Statement, 5 1/2 x 8 1/2 in.",
+        "Folio, 8 1/2 x 13 in.",  "A3, 297 x 420 mm",      "A4, 210 x 297 mm",
+        "A5, 148 x 210 mm",       "B4, 250 x 354 mm",      "B5, 182 x 257 mm",
+        "Quarto, 215 x 275 mm"};
     return sizes;
 }
 

@@ -13,11 +13,13 @@ bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *erro
             *error = reason;
         return false;
     };
-    struct stat existing{};
+    struct stat existing
+    {};
     const QByteArray native = QFile::encodeName(path);
     const bool replacing = ::stat(native.constData(), &existing) == 0;
     if (replacing && !S_ISREG(existing.st_mode))
-        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder") : QStringLiteral("it is not a regular file"));
+        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder")
+                                              : QStringLiteral("it is not a regular file"));
 
     QSaveFile file(path);
     // Unbuffered: a buffered flush that writes only part of the data (a full disk, a file size
@@ -52,7 +54,10 @@ bool SafeSave::sameFile(const QString &a, const QString &b)
 {
     if (a.isEmpty() || b.isEmpty())
         return false;
-    struct stat first{}, second{};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 && ::stat(QFile::encodeName(b).constData(), &second) == 0
-        && first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    struct stat first
+    {
+    }, second{};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0
+        && ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev
+        && first.st_ino == second.st_ino;
 }

@@ -43,19 +43,32 @@ QChar *Schedule::putCellText(QChar *o, const ScheduleRow &row, int column, const
     if (!cellFilled(row, column))
         return o;
     switch (column) {
-    case 0: return putWhole(o, row.period);
-    case 1: return f.putDate(o, row.date);
-    case 2: return f.putCurrency(o, row.opening);
-    case 3: return f.putFractionPercent(o, row.annualRate, 3);
-    case 4: return f.putCurrency(o, row.interest);
-    case 5: return f.putCurrency(o, row.principal);
-    case 6: return f.putCurrency(o, row.closing);
-    case 7: return f.putPercent(o, row.percentPaid);
-    case 8: return f.putCurrency(o, row.payment);
-    case 9: return f.putCurrency(o, row.lumpSum);
-    case 10: return f.putCurrency(o, row.cumPayments);
-    case 11: return f.putCurrency(o, row.cumInterest);
-    case 12: return f.putCurrency(o, row.cumPrincipal);
+    case 0:
+        return putWhole(o, row.period);
+    case 1:
+        return f.putDate(o, row.date);
+    case 2:
+        return f.putCurrency(o, row.opening);
+    case 3:
+        return f.putFractionPercent(o, row.annualRate, 3);
+    case 4:
+        return f.putCurrency(o, row.interest);
+    case 5:
+        return f.putCurrency(o, row.principal);
+    case 6:
+        return f.putCurrency(o, row.closing);
+    case 7:
+        return f.putPercent(o, row.percentPaid);
+    case 8:
+        return f.putCurrency(o, row.payment);
+    case 9:
+        return f.putCurrency(o, row.lumpSum);
+    case 10:
+        return f.putCurrency(o, row.cumPayments);
+    case 11:
+        return f.putCurrency(o, row.cumInterest);
+    case 12:
+        return f.putCurrency(o, row.cumPrincipal);
     case kDateKeyColumn: {
         // Day numbers of the schedule are whole; anything else takes the general form.
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)

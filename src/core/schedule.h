@@ -17,25 +17,31 @@
 
 class DisplayFormat;
 
-enum class RowKind : quint8 { Empty, Start, Payment, LumpSum };
+enum class RowKind : quint8
+{
+    Empty,
+    Start,
+    Payment,
+    LumpSum
+};
 
 struct ScheduleRow
 {
     RowKind kind = RowKind::Empty;
-    bool hasLumpSum = false;   // column 9 filled
-    qint32 period = 0;         // column 0
-    DateValue date = 0;        // columns 1 and 13
-    double opening = 0;        // 2
-    double annualRate = 0;     // 3 (fraction)
-    double interest = 0;       // 4 (negative credit on a lump-sum row)
-    double principal = 0;      // 5
-    double closing = 0;        // 6
-    double percentPaid = 0;    // 7 (fraction)
-    double payment = 0;        // 8, as shown (the lowered last payment rounded up to the cent)
-    double lumpSum = 0;        // 9
-    double cumPayments = 0;    // 10
-    double cumInterest = 0;    // 11
-    double cumPrincipal = 0;   // 12
+    bool hasLumpSum = false; // column 9 filled
+    qint32 period = 0; // column 0
+    DateValue date = 0; // columns 1 and 13
+    double opening = 0; // 2
+    double annualRate = 0; // 3 (fraction)
+    double interest = 0; // 4 (negative credit on a lump-sum row)
+    double principal = 0; // 5
+    double closing = 0; // 6
+    double percentPaid = 0; // 7 (fraction)
+    double payment = 0; // 8, as shown (the lowered last payment rounded up to the cent)
+    double lumpSum = 0; // 9
+    double cumPayments = 0; // 10
+    double cumInterest = 0; // 11
+    double cumPrincipal = 0; // 12
 };
 
 class Schedule

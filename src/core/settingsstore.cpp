@@ -11,7 +11,8 @@ namespace {
 // A path that exists and is no regular file (a link is followed).
 bool isSpecial(const QString &path)
 {
-    struct stat st{};
+    struct stat st
+    {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
@@ -34,7 +35,8 @@ std::unique_ptr<QSettings> openSettingsStore()
     // Where QSettings keeps a user-scope INI store of this name, and the organisation-wide file
     // it falls back on.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (isSpecial(folder + QStringLiteral("/Prentiva/Prentiva 3.0.ini")) || isSpecial(folder + QStringLiteral("/Prentiva.ini")))
+    if (isSpecial(folder + QStringLiteral("/Prentiva/Prentiva 3.0.ini"))
+        || isSpecial(folder + QStringLiteral("/Prentiva.ini")))
         return std::make_unique<ScratchSettings>();
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Prentiva"),
                                        QStringLiteral("Prentiva 3.0"));

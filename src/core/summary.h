@@ -21,14 +21,14 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const Dis
 // the two values the chart plots.
 struct ChartPoint
 {
-    QString period;       // column 0
-    QString date;         // column 1
-    QString balance;      // column 2: ending balance text
-    QString cumInterest;  // column 3: cumulative interest text
-    QString dayNumber;    // column 4
+    QString period; // column 0
+    QString date; // column 1
+    QString balance; // column 2: ending balance text
+    QString cumInterest; // column 3: cumulative interest text
+    QString dayNumber; // column 4
     double balanceValue = 0;
     double cumInterestValue = 0;
-    DateValue dateValue = 0;  // the date of column 1, for the chart's time axis
+    DateValue dateValue = 0; // the date of column 1, for the chart's time axis
 
     // The five cells in column order, as the chart table holds them.
     QStringList cells() const { return {period, date, balance, cumInterest, dayNumber}; }

@@ -23,10 +23,15 @@ bool TermDates::isDueDate(DateValue date) const
         break;
     }
     case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks: n = qint64(std::floor((date - firstDue) / 14)); break;
+    case LoanCode::TwoWeeks:
+        n = qint64(std::floor((date - firstDue) / 14));
+        break;
     case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly: n = qint64(std::floor((date - firstDue) / 7)); break;
-    default: return false;
+    case LoanCode::Weekly:
+        n = qint64(std::floor((date - firstDue) / 7));
+        break;
+    default:
+        return false;
     }
     if (n < 0 || n > LoanCode::MaxPeriods)
         return false;

@@ -9,7 +9,12 @@
 #include <QtGlobal>
 
 // The change table a record belongs to.
-enum class ChangeKind { AnnualRate, BasicPayment, LumpSum };
+enum class ChangeKind
+{
+    AnnualRate,
+    BasicPayment,
+    LumpSum
+};
 
 struct TermDates
 {

@@ -10,17 +10,25 @@ class LoanDocument;
 
 namespace TimeLeft {
 
-inline QString tooLowMessage() { return QStringLiteral("Basic Payment is too low. This amount will never be amortized."); }
+inline QString tooLowMessage()
+{
+    return QStringLiteral("Basic Payment is too low. This amount will never be amortized.");
+}
 
 struct Result
 {
-    enum class Status { Ok, NoPaymentRow, PaymentTooLow } status = Status::NoPaymentRow;
-    int row = 0;            // the payment row the computation used
+    enum class Status
+    {
+        Ok,
+        NoPaymentRow,
+        PaymentTooLow
+    } status = Status::NoPaymentRow;
+    int row = 0; // the payment row the computation used
     qint64 paymentsLeft = 0;
     DateValue lastDate = 0;
-    QString payments;       // "Payments Left:"
-    QString years;          // "Years Left:"
-    QString lastPayment;    // "Last Payment Due:"
+    QString payments; // "Payments Left:"
+    QString years; // "Years Left:"
+    QString lastPayment; // "Last Payment Due:"
 };
 
 // From schedule row `row` (1 = start row): moves down to the first row with a payment, reads

@@ -19,4 +19,4 @@ constexpr int Monthly = 0, TwoWeeksAccelerated = 1, TwoWeeks = 2, WeeklyAccelera
 constexpr int Years = 0, Months = 1;
 // The longest term the program computes, in payment periods.
 constexpr int MaxPeriods = 90000;
-}
+} // namespace LoanCode

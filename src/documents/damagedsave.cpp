@@ -19,10 +19,14 @@ Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &m
 {
     if (!doc.readWithNotice)
         return Decision::Write;
-    switch (messages.askYesNoCancelDefault(question(path), applicationTitle(), MessageSink::Icon::Warning, MessageSink::Answer::No)) {
-    case MessageSink::Answer::Yes: return Decision::Write;
-    case MessageSink::Answer::No: return Decision::SaveAs;
-    default: return Decision::Cancel;
+    switch (messages.askYesNoCancelDefault(question(path), applicationTitle(), MessageSink::Icon::Warning,
+                                           MessageSink::Answer::No)) {
+    case MessageSink::Answer::Yes:
+        return Decision::Write;
+    case MessageSink::Answer::No:
+        return Decision::SaveAs;
+    default:
+        return Decision::Cancel;
     }
 }
 

@@ -10,7 +10,12 @@ class MessageSink;
 
 namespace DamagedSave {
 
-enum class Decision { Write, SaveAs, Cancel };
+enum class Decision
+{
+    Write,
+    SaveAs,
+    Cancel
+};
 
 QString question(const QString &path);
 

@@ -33,7 +33,10 @@
 namespace DocumentFile {
 namespace {
 
-QString fileMessage(const QString &path, const char *tail) { return QStringLiteral("File '") + path + QLatin1String(tail); }
+QString fileMessage(const QString &path, const char *tail)
+{
+    return QStringLiteral("File '") + path + QLatin1String(tail);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The print options in file order, with the form of each.
@@ -49,7 +52,8 @@ struct PrintKey
 };
 
 constexpr double kMinInches = PrintOptions::kMinInches, kMaxInches = PrintOptions::kMaxInches;
-constexpr double kHeaderChoices = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::headerFooterChoices())>>;
+constexpr double kHeaderChoices =
+    std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::headerFooterChoices())>>;
 constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::paperSizes())>>;
 
 const std::array<PrintKey, 26> &printKeys()
@@ -79,16 +83,29 @@ const std::array<PrintKey, 26> &printKeys()
         {"FooterLeft", &PrintOptions::FooterLeft},
         {"FooterCenter", &PrintOptions::FooterCenter},
         {"FooterRight", &PrintOptions::FooterRight},
-        {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
+        {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage,
+         PrintOptions::kMaxRowsPerPage},
         {"TitleComments", &PrintOptions::TitleComments, false, 0, 1},
     }};
     return keys;
 }
 
 // The 16-bit codes of the loan, the plain doubles and the optional ones.
-struct Int16Key { const char *key; qint16 LoanDocument::*field; };
-struct DoubleKey { const char *key; double LoanDocument::*field; };
-struct OptionalKey { const char *key; OptionalDouble LoanDocument::*field; };
+struct Int16Key
+{
+    const char *key;
+    qint16 LoanDocument::*field;
+};
+struct DoubleKey
+{
+    const char *key;
+    double LoanDocument::*field;
+};
+struct OptionalKey
+{
+    const char *key;
+    OptionalDouble LoanDocument::*field;
+};
 
 constexpr Int16Key kInt16Keys[] = {
     {"LoanType", &LoanDocument::gintLoanType},
@@ -99,10 +116,8 @@ constexpr Int16Key kInt16Keys[] = {
     {"PeriodsPerYearIndex", &LoanDocument::gintPeriodsPerYearIndex},
 };
 constexpr DoubleKey kDoubleKeys[] = {
-    {"LoanAmount", &LoanDocument::gdblLoanAmount},
-    {"AnnualRate", &LoanDocument::gdblAnnualRate},
-    {"Amortization", &LoanDocument::glngAmortization},
-    {"BasicPayment", &LoanDocument::gdblBasicPayment},
+    {"LoanAmount", &LoanDocument::gdblLoanAmount},     {"AnnualRate", &LoanDocument::gdblAnnualRate},
+    {"Amortization", &LoanDocument::glngAmortization}, {"BasicPayment", &LoanDocument::gdblBasicPayment},
     {"NumberOfPeriods", &LoanDocument::mdblNperTerm},
 };
 constexpr OptionalKey kOptionalKeys[] = {
@@ -135,7 +150,10 @@ public:
     {
         keyed(key, value ? plainDecimal(*value, 15).toLatin1() : QByteArray());
     }
-    void boolean(const char *key, bool value) { keyed(key, value ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#")); }
+    void boolean(const char *key, bool value)
+    {
+        keyed(key, value ? QByteArrayLiteral("#TRUE#") : QByteArrayLiteral("#FALSE#"));
+    }
     void date(const char *key, DateValue value) { keyed(key, dateItem(value)); }
 
     // A quoted text item. The reader ends a quoted item at the next double quote and at a line
@@ -192,8 +210,8 @@ private:
         QByteArray item = '#' + shown.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
         if (seconds > 0)
             item += ' ' + QByteArray::number(seconds / 3600).rightJustified(2, '0') + ':'
-                    + QByteArray::number(seconds / 60 % 60).rightJustified(2, '0') + ':'
-                    + QByteArray::number(seconds % 60).rightJustified(2, '0');
+                + QByteArray::number(seconds / 60 % 60).rightJustified(2, '0') + ':'
+                + QByteArray::number(seconds % 60).rightJustified(2, '0');
         return item + '#';
     }
 };
@@ -240,7 +258,12 @@ class Input
 public:
     explicit Input(QFile &file) : m_file(file) {}
 
-    enum class Result { Ok, End, TooLong };
+    enum class Result
+    {
+        Ok,
+        End,
+        TooLong
+    };
 
     // One item: leading spaces skipped, a quoted item up to its closing quote (or the line end),
     // an unquoted one up to the next comma or line end; the comma or line end behind it is
@@ -502,18 +525,43 @@ std::optional<DateValue> toDate(QByteArrayView text)
 }
 
 // The items of the loan a complete file holds, in file order.
-constexpr const char *kLoanItems[] = {"LoanType",       "Compounding",      "Title",          "Comments",
-                                      "PurchasePrice",  "DownPayment",      "DownPaymentUnit", "CMHC",
-                                      "LoanAmount",     "AnnualRate",       "Amortization",   "AmortizationUnit",
-                                      "FrequencyOfInstallment", "BasicPayment", "FirstPaymentDue", "PeriodsPerYearIndex",
+constexpr const char *kLoanItems[] = {"LoanType",
+                                      "Compounding",
+                                      "Title",
+                                      "Comments",
+                                      "PurchasePrice",
+                                      "DownPayment",
+                                      "DownPaymentUnit",
+                                      "CMHC",
+                                      "LoanAmount",
+                                      "AnnualRate",
+                                      "Amortization",
+                                      "AmortizationUnit",
+                                      "FrequencyOfInstallment",
+                                      "BasicPayment",
+                                      "FirstPaymentDue",
+                                      "PeriodsPerYearIndex",
                                       "NumberOfPeriods"};
 constexpr int kLoanItemCount = int(std::size(kLoanItems));
 
 // What a key asks the reader to do.
 struct Action
 {
-    enum Kind { Header, Version, Int16, Double, Optional, FirstPaymentDue, Title, Comments, Table, Columns, Print } kind;
-    int index = 0;  // into the key table of its kind
+    enum Kind
+    {
+        Header,
+        Version,
+        Int16,
+        Double,
+        Optional,
+        FirstPaymentDue,
+        Title,
+        Comments,
+        Table,
+        Columns,
+        Print
+    } kind;
+    int index = 0; // into the key table of its kind
     int loanItem = -1; // into kLoanItems
 };
 
@@ -528,7 +576,9 @@ const std::vector<std::pair<std::string_view, Action>> &actions()
                     return i;
             return -1;
         };
-        auto add = [&](const char *key, Action::Kind kind, int index = 0) { t.push_back({key, Action{kind, index, loanItem(key)}}); };
+        auto add = [&](const char *key, Action::Kind kind, int index = 0) {
+            t.push_back({key, Action{kind, index, loanItem(key)}});
+        };
         for (const char *k : {"[Application]", "[LoanData]", "[PrintOptions]"})
             add(k, Action::Header);
         add("Version", Action::Version);
@@ -596,8 +646,7 @@ class Reader
 public:
     Reader(Input &in, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
         : m_in(in), m_doc(doc), m_columns(columns), m_print(print)
-    {
-    }
+    {}
 
     // Reads keys until the end of the file, or until a value ends the reading early. The first
     // key has been read already and stands in the input's text.
@@ -642,11 +691,21 @@ private:
         const Action a = *found;
         bool ok = false;
         switch (a.kind) {
-        case Action::Header: ok = integer(-32768, 32767) && integer(-32768, 32767); break;
-        case Action::Version: ok = value().has_value(); break;
-        case Action::Int16: ok = int16(m_doc.*kInt16Keys[a.index].field); break;
-        case Action::Double: ok = number(m_doc.*kDoubleKeys[a.index].field); break;
-        case Action::Optional: ok = optional(m_doc.*kOptionalKeys[a.index].field); break;
+        case Action::Header:
+            ok = integer(-32768, 32767) && integer(-32768, 32767);
+            break;
+        case Action::Version:
+            ok = value().has_value();
+            break;
+        case Action::Int16:
+            ok = int16(m_doc.*kInt16Keys[a.index].field);
+            break;
+        case Action::Double:
+            ok = number(m_doc.*kDoubleKeys[a.index].field);
+            break;
+        case Action::Optional:
+            ok = optional(m_doc.*kOptionalKeys[a.index].field);
+            break;
         case Action::FirstPaymentDue: {
             const auto v = value();
             const auto d = v ? toDate(*v) : std::nullopt;
@@ -656,15 +715,23 @@ private:
             ok = true;
             break;
         }
-        case Action::Title: ok = title(); break;
-        case Action::Comments: ok = comments(); break;
+        case Action::Title:
+            ok = title();
+            break;
+        case Action::Comments:
+            ok = comments();
+            break;
         case Action::Table: {
             ChangeTable *const tables[] = {&m_doc.gridAnnualRate, &m_doc.gridBasicPayment, &m_doc.gridLumpSum};
             ok = table(*tables[a.index]);
             break;
         }
-        case Action::Columns: ok = columnRecords(); break;
-        case Action::Print: ok = printOption(printKeys()[size_t(a.index)]); break;
+        case Action::Columns:
+            ok = columnRecords();
+            break;
+        case Action::Print:
+            ok = printOption(printKeys()[size_t(a.index)]);
+            break;
         }
         if (ok && a.loanItem >= 0)
             m_loanItemsSeen |= 1u << a.loanItem;
@@ -899,7 +966,8 @@ bool repairColumns(ColumnProperties &columns)
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const auto c = size_t(i);
         const qint16 a = columns.Alignment[c];
-        if (a != ColumnProperties::kAlignLeft && a != ColumnProperties::kAlignCentre && a != ColumnProperties::kAlignRight) {
+        if (a != ColumnProperties::kAlignLeft && a != ColumnProperties::kAlignCentre
+            && a != ColumnProperties::kAlignRight) {
             columns.Alignment[c] = ColumnProperties::columnTable()[c].defaultAlignment;
             repaired = true;
         }
@@ -965,8 +1033,9 @@ QStringList stoppedTableNotes(LoanDocument &doc)
              "rate change");
     if (const int r = at.basicPayment)
         note(doc.gridBasicPayment, r, "payment change", plainDecimal(doc.GetBasicPayment(r)),
-             sameDateAsBefore(doc.gridBasicPayment, r) ? QStringLiteral("has the due date of the payment change before it")
-                                                       : QStringLiteral("is not on a due date"),
+             sameDateAsBefore(doc.gridBasicPayment, r)
+                 ? QStringLiteral("has the due date of the payment change before it")
+                 : QStringLiteral("is not on a due date"),
              "payment change");
     if (const int r = at.lumpSum)
         note(doc.gridLumpSum, r, "lump sum", plainDecimal(doc.GetLumpSumAmount(r)),
@@ -1013,8 +1082,9 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
     w.number("NumberOfPeriods", doc.mdblNperTerm);
 
     const QLocale &locale = doc.format().locale();
-    const std::pair<const char *, const ChangeTable *> tables[] = {
-        {"[AnnualRates]", &doc.gridAnnualRate}, {"[BasicPayments]", &doc.gridBasicPayment}, {"[LumpSums]", &doc.gridLumpSum}};
+    const std::pair<const char *, const ChangeTable *> tables[] = {{"[AnnualRates]", &doc.gridAnnualRate},
+                                                                   {"[BasicPayments]", &doc.gridBasicPayment},
+                                                                   {"[LumpSums]", &doc.gridLumpSum}};
     for (const auto &[name, table] : tables) {
         w.header(name, 2, table->recordCount());
         for (int r = 1; r <= table->recordCount(); ++r) {
@@ -1067,26 +1137,34 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (path.isEmpty())
         return {Status::Missing, fileMessage(path, "' does not exist.")};
     const QByteArray native = QFile::encodeName(path);
-    struct stat st{};
+    struct stat st
+    {};
     if (::stat(native.constData(), &st) != 0) {
         if (errno == EACCES)
-            return {Status::Unreadable, fileMessage(path, "' cannot be opened: a folder on its path cannot be entered (permission denied).")};
+            return {
+                Status::Unreadable,
+                fileMessage(path, "' cannot be opened: a folder on its path cannot be entered (permission denied).")};
         return {Status::Missing, fileMessage(path, "' does not exist.")};
     }
     if (S_ISDIR(st.st_mode))
         return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is a folder.")};
     if (!S_ISREG(st.st_mode))
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
-    const ReadResult wrongFormat{Status::WrongFormat,
-                                 fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
+        return {Status::Unreadable,
+                fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
+    const ReadResult wrongFormat{
+        Status::WrongFormat,
+        fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
     // Opened without waiting, and checked again once open: a FIFO put in the file's place in the
     // meantime must not block the program.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno)) + QLatin1Char('.')};
+        return {Status::Unreadable,
+                fileMessage(path, "' cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno))
+                    + QLatin1Char('.')};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
+        return {Status::Unreadable,
+                fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
     }
     // O_NONBLOCK stays: a regular file reads as ever, and a kernel file that only looks regular
     // (/proc/kmsg) fails at once instead of blocking the read forever.
@@ -1130,7 +1208,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (columnsRepaired)
         notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
     if (printRepaired)
-        notes << QStringLiteral("Page setup values outside the page setup's limits have been set to the nearest value within them.");
+        notes << QStringLiteral(
+            "Page setup values outside the page setup's limits have been set to the nearest value within them.");
     result.message = notes.join(QLatin1Char('\n'));
     doc.readWithNotice = !result.message.isEmpty();
     return result;

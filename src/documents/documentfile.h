@@ -15,12 +15,13 @@ namespace DocumentFile {
 
 struct ReadResult
 {
-    enum class Status {
-        Ok,          // read; `message` may hold the corruption notice, shown once
-        Missing,     // "File '<path>' does not exist."
+    enum class Status
+    {
+        Ok, // read; `message` may hold the corruption notice, shown once
+        Missing, // "File '<path>' does not exist."
         WrongFormat, // "File '<path>' cannot be opened, because it is in the wrong format or is corrupted."
-        Invalid,     // a value the program cannot compute with; `message` names the file and the field
-        Unreadable,  // the file exists but the system refused to open it; `message` gives its reason
+        Invalid, // a value the program cannot compute with; `message` names the file and the field
+        Unreadable, // the file exists but the system refused to open it; `message` gives its reason
     } status = Status::Ok;
     QString message; // the text of the message box, empty when none is to be shown
     bool ok() const { return status == Status::Ok; }
@@ -32,7 +33,7 @@ inline QString corruptionMessage() { return QStringLiteral("Corruption was detec
 // with the corruption notice.
 constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 constexpr int kMaxTextLength = LoanLimits::MaxTextLength; // title, comments, one line or item, in characters
-constexpr int kMaxTableRecords = 32766;      // records of one change table
+constexpr int kMaxTableRecords = 32766; // records of one change table
 
 // Reads the file into a fresh document and its slot's records. On any status but Ok the
 // document is not to be computed or shown.

@@ -27,9 +27,14 @@ void RecentFiles::update(const QString &path, OpenOutcome outcome)
     if (path.isEmpty())
         return;
     switch (outcome) {
-    case OpenOutcome::Missing: remove(path); break;
-    case OpenOutcome::Refused: break;
-    case OpenOutcome::Opened: contains(path) ? moveToTop(path) : push(path); break;
+    case OpenOutcome::Missing:
+        remove(path);
+        break;
+    case OpenOutcome::Refused:
+        break;
+    case OpenOutcome::Opened:
+        contains(path) ? moveToTop(path) : push(path);
+        break;
     }
 }
 

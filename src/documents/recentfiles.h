@@ -25,7 +25,8 @@ public:
     bool contains(const QString &path) const { return indexOf(path) >= 0; }
 
     // How the opening of a path ended (a save counts as opened).
-    enum class OpenOutcome {
+    enum class OpenOutcome
+    {
         Opened,
         Refused, // the file is there but could not be read, or not as a document
         Missing, // no file by that name

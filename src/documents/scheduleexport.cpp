@@ -61,9 +61,16 @@ char *putIsoDate(char *o, DateValue date)
     }
     int y, m, day;
     d.getDate(&y, &m, &day);
-    const char text[10] = {char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10), '-',
-                           char('0' + m / 10),   char('0' + m % 10),        '-',
-                           char('0' + day / 10), char('0' + day % 10)};
+    const char text[10] = {char('0' + y / 1000),
+                           char('0' + y / 100 % 10),
+                           char('0' + y / 10 % 10),
+                           char('0' + y % 10),
+                           '-',
+                           char('0' + m / 10),
+                           char('0' + m % 10),
+                           '-',
+                           char('0' + day / 10),
+                           char('0' + day % 10)};
     return std::copy(text, text + sizeof text, o);
 }
 
@@ -73,19 +80,32 @@ char *putCsvCell(char *o, const ScheduleRow &row, int column)
     if (!Schedule::cellFilled(row, column))
         return o;
     switch (column) {
-    case 0: return putWhole(o, row.period);
-    case 1: return putIsoDate(o, row.date);
-    case 2: return putAmount(o, row.opening);
-    case 3: return putFixed(o, row.annualRate * 100, 3);
-    case 4: return putAmount(o, row.interest);
-    case 5: return putAmount(o, row.principal);
-    case 6: return putAmount(o, row.closing);
-    case 7: return putFixed(o, row.percentPaid * 100, 2);
-    case 8: return putAmount(o, row.payment);
-    case 9: return putAmount(o, row.lumpSum);
-    case 10: return putAmount(o, row.cumPayments);
-    case 11: return putAmount(o, row.cumInterest);
-    case 12: return putAmount(o, row.cumPrincipal);
+    case 0:
+        return putWhole(o, row.period);
+    case 1:
+        return putIsoDate(o, row.date);
+    case 2:
+        return putAmount(o, row.opening);
+    case 3:
+        return putFixed(o, row.annualRate * 100, 3);
+    case 4:
+        return putAmount(o, row.interest);
+    case 5:
+        return putAmount(o, row.principal);
+    case 6:
+        return putAmount(o, row.closing);
+    case 7:
+        return putFixed(o, row.percentPaid * 100, 2);
+    case 8:
+        return putAmount(o, row.payment);
+    case 9:
+        return putAmount(o, row.lumpSum);
+    case 10:
+        return putAmount(o, row.cumPayments);
+    case 11:
+        return putAmount(o, row.cumInterest);
+    case 12:
+        return putAmount(o, row.cumPrincipal);
     case Schedule::kDateKeyColumn:
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
             return putWhole(o, qint64(row.date));

@@ -12,20 +12,28 @@ namespace CellEditRules {
 EditColumn editColumnOf(int scheduleColumn)
 {
     switch (scheduleColumn) {
-    case 3: return EditColumn::AnnualRate;
-    case 8: return EditColumn::Payment;
-    case 9: return EditColumn::LumpSum;
-    default: return EditColumn::None;
+    case 3:
+        return EditColumn::AnnualRate;
+    case 8:
+        return EditColumn::Payment;
+    case 9:
+        return EditColumn::LumpSum;
+    default:
+        return EditColumn::None;
     }
 }
 
 int scheduleColumnOf(EditColumn column)
 {
     switch (column) {
-    case EditColumn::AnnualRate: return 3;
-    case EditColumn::Payment: return 8;
-    case EditColumn::LumpSum: return 9;
-    case EditColumn::None: break;
+    case EditColumn::AnnualRate:
+        return 3;
+    case EditColumn::Payment:
+        return 8;
+    case EditColumn::LumpSum:
+        return 9;
+    case EditColumn::None:
+        break;
     }
     return -1;
 }
@@ -49,10 +57,14 @@ NumericFormat boxFormat(EditColumn column)
 {
     using K = NumericFormat::Kind;
     switch (column) {
-    case EditColumn::AnnualRate: return {K::Percent, 3, 0, LoanLimits::MaxPercent};
-    case EditColumn::Payment: return {K::Decimal, 2, -LoanLimits::MaxAmount, LoanLimits::MaxAmount};
-    case EditColumn::LumpSum: return {K::Decimal, 2, -LoanLimits::MaxLumpSum, LoanLimits::MaxLumpSum};
-    case EditColumn::None: break;
+    case EditColumn::AnnualRate:
+        return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+    case EditColumn::Payment:
+        return {K::Decimal, 2, -LoanLimits::MaxAmount, LoanLimits::MaxAmount};
+    case EditColumn::LumpSum:
+        return {K::Decimal, 2, -LoanLimits::MaxLumpSum, LoanLimits::MaxLumpSum};
+    case EditColumn::None:
+        break;
     }
     return {};
 }
@@ -108,10 +120,13 @@ Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> val
 ChangeTable &tableOf(LoanDocument &doc, EditColumn column)
 {
     switch (column) {
-    case EditColumn::AnnualRate: return doc.gridAnnualRate;
-    case EditColumn::Payment: return doc.gridBasicPayment;
+    case EditColumn::AnnualRate:
+        return doc.gridAnnualRate;
+    case EditColumn::Payment:
+        return doc.gridBasicPayment;
     case EditColumn::LumpSum:
-    case EditColumn::None: break;
+    case EditColumn::None:
+        break;
     }
     return doc.gridLumpSum;
 }
@@ -119,10 +134,14 @@ ChangeTable &tableOf(LoanDocument &doc, EditColumn column)
 QString changeName(EditColumn column)
 {
     switch (column) {
-    case EditColumn::AnnualRate: return QStringLiteral("Rate Change");
-    case EditColumn::Payment: return QStringLiteral("Payment Change");
-    case EditColumn::LumpSum: return QStringLiteral("Lump Sum Change");
-    case EditColumn::None: break;
+    case EditColumn::AnnualRate:
+        return QStringLiteral("Rate Change");
+    case EditColumn::Payment:
+        return QStringLiteral("Payment Change");
+    case EditColumn::LumpSum:
+        return QStringLiteral("Lump Sum Change");
+    case EditColumn::None:
+        break;
     }
     return {};
 }

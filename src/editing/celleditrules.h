@@ -18,7 +18,13 @@ class Schedule;
 namespace CellEditRules {
 
 // The schedule columns an entry can change: 3 "Annual Rate", 8 "Payment", 9 "Lump Sums".
-enum class EditColumn { None, AnnualRate, Payment, LumpSum };
+enum class EditColumn
+{
+    None,
+    AnnualRate,
+    Payment,
+    LumpSum
+};
 
 EditColumn editColumnOf(int scheduleColumn);
 int scheduleColumnOf(EditColumn column);
@@ -35,7 +41,13 @@ NumericFormat boxFormat(EditColumn column);
 // Reading the box when it is left. `cellText` is the cell's text as the grid showed it.
 struct Entry
 {
-    enum class Kind { Unchanged, Clear, Value, NotNumeric };
+    enum class Kind
+    {
+        Unchanged,
+        Clear,
+        Value,
+        NotNumeric
+    };
     Kind kind = Kind::Unchanged;
     double value = 0; // for Kind::Value
 };
@@ -44,7 +56,13 @@ struct Entry
 Entry readEntry(const QString &boxText, const QString &cellText, const DisplayFormat &format);
 
 // What applying a value did to the table.
-enum class Outcome { NoChange, Added, Replaced, Deleted };
+enum class Outcome
+{
+    NoChange,
+    Added,
+    Replaced,
+    Deleted
+};
 
 // The record dated `date` (the row's date; when several carry it the last one counts) is written
 // with `value`, replaced when its value differs, or deleted when `value` is empty. A new record

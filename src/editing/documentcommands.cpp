@@ -4,8 +4,7 @@ ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor:
                                          DocumentEditor::ChangeTables after, const QString &name,
                                          const DocumentEditor::ChangedCell &changed)
     : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)), m_changed(changed)
-{
-}
+{}
 
 void ChangeTablesCommand::redo()
 {
@@ -16,14 +15,13 @@ void ChangeTablesCommand::redo()
 ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnProperties &before,
                                          const ColumnProperties &after, const QString &name)
     : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)
-{
-}
+{}
 
 ParametersCommand::ParametersCommand(DocumentEditor &editor, LoanDocument before, LoanDocument after, bool recompute,
                                      const QString &name)
-    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)), m_recompute(recompute)
-{
-}
+    : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)),
+      m_recompute(recompute)
+{}
 
 void ParametersCommand::redo()
 {

@@ -37,7 +37,7 @@ CellEditRules::Outcome DocumentEditor::editCell(int scheduleRow, CellEditRules::
     const ChangeTables before = tables();
     ChangeTables after = before;
     ChangeTable &table = column == EditColumn::AnnualRate ? after.gridAnnualRate
-                         : column == EditColumn::Payment  ? after.gridBasicPayment
+        : column == EditColumn::Payment                   ? after.gridBasicPayment
                                                           : after.gridLumpSum;
     const DateValue date = m_doc.gridMain0.row(scheduleRow).date;
     const Outcome outcome = applyValue(table, date, value, m_doc.format());
@@ -65,7 +65,8 @@ bool DocumentEditor::setLumpSums(const ChangeTable &table)
     after.gridLumpSum = table;
     const ChangedCell changed{firstDifference(before.gridLumpSum, table, m_doc.format().locale()),
                               CellEditRules::EditColumn::LumpSum};
-    m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums"), changed));
+    m_stack.push(
+        new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums"), changed));
     return true;
 }
 

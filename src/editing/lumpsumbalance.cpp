@@ -31,7 +31,8 @@ std::optional<double> endingBalanceWhereApplied(const LoanDocument &doc, const C
 
 } // namespace
 
-std::optional<double> repayingAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date, double amount)
+std::optional<double> repayingAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date,
+                                     double amount)
 {
     if (!(amount > 0))
         return std::nullopt;
@@ -62,9 +63,9 @@ double confirmAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateV
         tr("A lump sum of %1 on %2 is more than the loan owes: %3 repays it then, and the schedule would end "
            "with a negative balance.\n\nEnter %3 instead, or keep %1?")
             .arg(theirs, format.FormatDate(date), owed);
-    const MessageSink::Answer answer = messages.askChoice(text, applicationTitle(), MessageSink::Icon::Warning,
-                                                          tr("&Enter %1").arg(owed), tr("&Keep %1").arg(theirs),
-                                                          MessageSink::Answer::Yes);
+    const MessageSink::Answer answer =
+        messages.askChoice(text, applicationTitle(), MessageSink::Icon::Warning, tr("&Enter %1").arg(owed),
+                           tr("&Keep %1").arg(theirs), MessageSink::Answer::Yes);
     return answer == MessageSink::Answer::Yes ? *repaying : amount;
 }
 

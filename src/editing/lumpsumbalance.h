@@ -24,7 +24,8 @@ namespace LumpSumBalance {
 // the next one, so E(L) = E(0) - L x (1 + credit). The ending balance is linear in L, so two
 // computations (without the lump sum, and with the amount) give the L for which it is 0:
 // L = E(0) x amount / (E(0) - E(amount)).
-std::optional<double> repayingAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date, double amount);
+std::optional<double> repayingAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date,
+                                     double amount);
 
 // The amount to enter: `amount`, or, when it is more than what is owed and the user chooses
 // so, the amount that repays the loan (0 when the regular payment already does). Asks through

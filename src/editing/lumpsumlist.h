@@ -50,8 +50,8 @@ public:
 
     struct AddResult
     {
-        bool added = false;      // false: the date is out of range ("Date is out of range")
-        int index = -1;          // the added or replaced item, after sorting
+        bool added = false; // false: the date is out of range ("Date is out of range")
+        int index = -1; // the added or replaced item, after sorting
         DateValue correctedDate = 0; // when refused: the date pulled back into the range
     };
     AddResult add(DateValue date, double amount);

@@ -20,7 +20,8 @@ ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &co
         if (p < 0 || p >= n || m_column[size_t(p)] != -1)
             continue;
         m_column[size_t(p)] = i;
-        m_title[size_t(p)] = columns.Title[size_t(i)].isEmpty() ? ColumnProperties::defaultTitle(i) : columns.Title[size_t(i)];
+        m_title[size_t(p)] =
+            columns.Title[size_t(i)].isEmpty() ? ColumnProperties::defaultTitle(i) : columns.Title[size_t(i)];
         m_alignment[size_t(p)] = columns.Alignment[size_t(i)];
         // As the grid shows it: a stored width of 0 would print every column at one place.
         m_width[size_t(p)] = qMax<int>(ColumnProperties::kMinimumVisibleWidth, columns.Width[size_t(i)]);

@@ -46,14 +46,17 @@ QPixmap sheetPicture(bool landscape)
 
 // Margins in inches, the scaling in whole percent.
 NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, PrintOptions::kMinInches, PrintOptions::kMaxInches}; }
-NumericFormat percent() { return {NumericFormat::Kind::Whole, 0, PrintOptions::kMinScaling, PrintOptions::kMaxScaling}; }
+NumericFormat percent()
+{
+    return {NumericFormat::Kind::Whole, 0, PrintOptions::kMinScaling, PrintOptions::kMaxScaling};
+}
 
 } // namespace
 
 frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
                            const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
-    : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText), m_firstColumnWidth(firstColumnWidth)
-    , m_today(PageComposer::dateOfToday(format))
+    : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText),
+      m_firstColumnWidth(firstColumnWidth), m_today(PageComposer::dateOfToday(format))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(QStringLiteral("Page Setup"));
@@ -159,12 +162,14 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
     auto *layout = new QGridLayout(page);
     // Each box reads its own name: the labels alone ("Top:", "Header:") say less than the box
     // does, and "Header:" is also the header list's label on the next tab.
-    auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number, const QString &spoken) {
+    auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number,
+                               const QString &spoken) {
         auto *edit = new NumericEdit(inches(), format, parent);
         edit->setObjectName(QLatin1String(name));
         edit->setAccessibleName(spoken);
         edit->setMaximumWidth(80);
-        connect(edit, &NumericEdit::valueEdited, this, [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
+        connect(edit, &NumericEdit::valueEdited, this,
+                [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
         return edit;
     };
     auto *margins = new QGroupBox(QStringLiteral("Margins"), page);
@@ -203,8 +208,10 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
     c->addWidget(chkVertical);
     layout->addWidget(centre, 1, 1);
     layout->setRowStretch(2, 1);
-    connect(chkHorizontal, &QCheckBox::toggled, this, [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterHorizontally, on); });
-    connect(chkVertical, &QCheckBox::toggled, this, [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterVertically, on); });
+    connect(chkHorizontal, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterHorizontally, on); });
+    connect(chkVertical, &QCheckBox::toggled, this,
+            [this](bool on) { m_model.setCheck(PageSetupModel::Check::CenterVertically, on); });
 }
 
 void frmPageSetup::buildHeaderFooterPage(QWidget *page)
@@ -285,7 +292,8 @@ void frmPageSetup::buildSheetPage(QWidget *page)
     chkGridlines = check("chkGridlines", QStringLiteral("&Gridlines"), PageSetupModel::Check::GridLines);
     chkColor = check("chkColor", QStringLiteral("&Black and White"), PageSetupModel::Check::BlackAndWhite);
     chkHeading = check("chkHeading", QStringLiteral("Repeat &Columns Heading"), PageSetupModel::Check::RepeatHeading);
-    chkTitleComments = check("chkTitleComments", QStringLiteral("&Title and Comments"), PageSetupModel::Check::TitleComments);
+    chkTitleComments =
+        check("chkTitleComments", QStringLiteral("&Title and Comments"), PageSetupModel::Check::TitleComments);
     p->addWidget(chkGridlines, 0, 0);
     p->addWidget(chkColor, 1, 0);
     p->addWidget(chkHeading, 0, 1);
@@ -314,7 +322,8 @@ void frmPageSetup::buildSheetPage(QWidget *page)
 void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
 {
     const auto cells = PageSetupModel::previewCells(choice, m_today);
-    const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop, Qt::AlignRight | Qt::AlignTop};
+    const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop,
+                                    Qt::AlignRight | Qt::AlignTop};
     for (int c = 0; c < 3; ++c) {
         QTableWidgetItem *item = grid->item(row, c);
         item->setText(cells[size_t(c)]);

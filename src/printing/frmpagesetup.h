@@ -22,7 +22,13 @@ class frmPageSetup : public QDialog
 {
     Q_OBJECT
 public:
-    enum class Outcome { Cancel, Ok, Print, PrintPreview };
+    enum class Outcome
+    {
+        Cancel,
+        Ok,
+        Print,
+        PrintPreview
+    };
 
     // `sampleText` and `firstColumnWidth` (twips) are cell (1, 1) and column 0 of the visible
     // grid, for the margin check of OK.

@@ -36,7 +36,8 @@ bool platformPrintDialog(QPrinter &printer, int pageCount, bool selection, QWidg
 {
     QPrintDialog dialog(&printer, parent);
     QAbstractPrintDialog::PrintDialogOptions options = QAbstractPrintDialog::PrintPageRange
-        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+        | QAbstractPrintDialog::PrintCollateCopies | QAbstractPrintDialog::PrintToFile
+        | QAbstractPrintDialog::PrintShowPageSize;
     if (selection)
         options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
@@ -60,7 +61,8 @@ void frmPrintPreview::setPrintDialogRunner(PrintDialogRunner runner)
 
 frmPrintPreview *frmPrintPreview::openPreview() { return g_openPreview.data(); }
 
-frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host, bool direct, QWidget *parent)
+frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host, bool direct,
+                                 QWidget *parent)
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("frmPrintPreview"));
@@ -350,7 +352,8 @@ frmPrintPreview *frmPrintPreview::OpenPrintPreview(const PrintTarget &target, st
     preview->m_docGeometry = target.window ? target.window->geometry() : QRect();
     preview->m_shown = true;
     g_openPreview = preview;
-    QMdiSubWindow *sub = h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QMdiSubWindow *sub =
+        h.mdiArea()->addSubWindow(preview, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     sub->showMaximized();
     preview->showChangedMark(); // once maximized: the main window's title carries it

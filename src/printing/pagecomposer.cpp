@@ -22,8 +22,7 @@ QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8
 
 PageComposer::PageComposer(const PrintTable &table, const CompositionInput &input, PageSurface &surface)
     : m_table(table), m_in(input), m_surface(surface)
-{
-}
+{}
 
 QString PageComposer::rowsDoNotFitMessage()
 {
@@ -50,13 +49,20 @@ QString PageComposer::headerFooterText(int choice, int page, const QString &capt
     const QString n = QStringLiteral("Page ") + QString::number(page);
     const QChar bar = QLatin1Char('|');
     switch (choice) {
-    case 1: return bar + n + bar;
-    case 2: return bar + caption + bar;
-    case 3: return bar + date + bar;
-    case 4: return bar + caption + bar + n + bar;
-    case 5: return bar + n + bar + caption;
-    case 6: return bar + n + bar + date;
-    case 7: return bar + date + bar + n;
+    case 1:
+        return bar + n + bar;
+    case 2:
+        return bar + caption + bar;
+    case 3:
+        return bar + date + bar;
+    case 4:
+        return bar + caption + bar + n + bar;
+    case 5:
+        return bar + n + bar + caption;
+    case 6:
+        return bar + n + bar + date;
+    case 7:
+        return bar + date + bar + n;
     }
     return {};
 }
@@ -268,7 +274,8 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     const int rows = m_table.rowCount();
     const int columns = m_table.columnCount();
     const int usableWidth = m_surface.PageWidth() - m_surface.MarginLeft() - m_surface.MarginRight();
-    const int usableHeight = m_surface.PageHeight() - (m_surface.MarginTop() + m_surface.MarginBottom() + headerEdge + footerEdge);
+    const int usableHeight =
+        m_surface.PageHeight() - (m_surface.MarginTop() + m_surface.MarginBottom() + headerEdge + footerEdge);
 
     // A body row, or the heading and a row when the heading repeats, must fit on an empty page,
     // or every page would break again; and a first column wider than the page prints nothing.
@@ -348,11 +355,12 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         m_surface.setBoxFill(0);
         m_surface.setTextAlign(0);
         m_surface.setBoxWidth(8640);
-        m_rowTop = layTitleComments(m_rowTop, pageBottom, [&] { return newPage(), m_rowTop; },
-                                    [&](const QString &line, int y) {
-                                        m_surface.setCurrentY(y);
-                                        m_surface.PrintText(line);
-                                    });
+        m_rowTop = layTitleComments(
+            m_rowTop, pageBottom, [&] { return newPage(), m_rowTop; },
+            [&](const QString &line, int y) {
+                m_surface.setCurrentY(y);
+                m_surface.PrintText(line);
+            });
         m_surface.setCurrentY(m_rowTop);
         // The heading does not run past the page's foot below a long block.
         if (!headingFits(m_rowTop, pageBottom))
@@ -365,7 +373,8 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     // Every body row takes the height measured on row 1, so a cell keeps the lines that fit in
     // it and the last of them ends in "…" when some are left over, as the grid elides a text too
     // wide for its cell: nothing is drawn over the row below.
-    const qsizetype linesPerRow = 1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, lineStep);
+    const qsizetype linesPerRow =
+        1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, lineStep);
     for (int r = 1; r < rows; ++r) {
         if (progress && (r % 512 == 0 || r + 1 == rows))
             progress->SetProgressBar(r + 1, rows);

@@ -22,9 +22,9 @@ struct CompositionInput
     PrintOptions options;
     QString gstrTitle;
     QString gstrComments;
-    QString caption;              // the document window's caption, "File Name" of the headers
-    QString dateText;             // today's date as the program shows dates, "Date" of the headers
-    qint16 gintRowInterval = 4;   // rows per shading band, 0 none
+    QString caption; // the document window's caption, "File Name" of the headers
+    QString dateText; // today's date as the program shows dates, "Date" of the headers
+    qint16 gintRowInterval = 4; // rows per shading band, 0 none
     quint32 gvarRowIntervalColor = 15724527; // 0x00BBGGRR
 };
 

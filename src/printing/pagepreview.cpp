@@ -60,14 +60,16 @@ QSize PagePreview::paperPixels() const
         return {};
     const auto &record = m_surface.page(m_surface.CurrentPage());
     const double zoom = m_surface.Zoom() / 100.0;
-    return {int(record.paperWidth * logicalDpiX() * zoom / 1440.0), int(record.paperHeight * logicalDpiY() * zoom / 1440.0)};
+    return {int(record.paperWidth * logicalDpiX() * zoom / 1440.0),
+            int(record.paperHeight * logicalDpiY() * zoom / 1440.0)};
 }
 
 void PagePreview::relayout()
 {
     const QSize paper = paperPixels();
     const int gap = Paper::kGap;
-    m_paper->resize(qMax(paper.width() + 2 * gap, viewport()->width()), qMax(paper.height() + 2 * gap, viewport()->height()));
+    m_paper->resize(qMax(paper.width() + 2 * gap, viewport()->width()),
+                    qMax(paper.height() + 2 * gap, viewport()->height()));
 }
 
 void PagePreview::resizeEvent(QResizeEvent *event)

@@ -23,7 +23,8 @@ void PageSetupModel::open()
 
 void PageSetupModel::opened() { rec().OptionsChanged = 0; }
 
-template <typename T> void PageSetupModel::set(T PrintOptions::*field, T value)
+template <typename T>
+void PageSetupModel::set(T PrintOptions::*field, T value)
 {
     m_pending.*field = value;
     if (!(rec().*field == value))
@@ -36,12 +37,24 @@ void PageSetupModel::setCheck(Check check, bool on)
 {
     qint16 PrintOptions::*field = nullptr;
     switch (check) {
-    case Check::GridLines: field = &PrintOptions::GridLines; break;
-    case Check::BlackAndWhite: field = &PrintOptions::BlackAndWhite; break;
-    case Check::RepeatHeading: field = &PrintOptions::RepeatHeading; break;
-    case Check::TitleComments: field = &PrintOptions::TitleComments; break;
-    case Check::CenterHorizontally: field = &PrintOptions::CenterHorizontally; break;
-    case Check::CenterVertically: field = &PrintOptions::CenterVertically; break;
+    case Check::GridLines:
+        field = &PrintOptions::GridLines;
+        break;
+    case Check::BlackAndWhite:
+        field = &PrintOptions::BlackAndWhite;
+        break;
+    case Check::RepeatHeading:
+        field = &PrintOptions::RepeatHeading;
+        break;
+    case Check::TitleComments:
+        field = &PrintOptions::TitleComments;
+        break;
+    case Check::CenterHorizontally:
+        field = &PrintOptions::CenterHorizontally;
+        break;
+    case Check::CenterVertically:
+        field = &PrintOptions::CenterVertically;
+        break;
     }
     set(field, qint16(on ? 1 : 0));
 }
@@ -50,12 +63,24 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
 {
     float PrintOptions::*field = nullptr;
     switch (number) {
-    case Number::MarginTop: field = &PrintOptions::MarginTop; break;
-    case Number::MarginBottom: field = &PrintOptions::MarginBottom; break;
-    case Number::MarginLeft: field = &PrintOptions::MarginLeft; break;
-    case Number::MarginRight: field = &PrintOptions::MarginRight; break;
-    case Number::HeaderEdge: field = &PrintOptions::HeaderEdge; break;
-    case Number::FooterEdge: field = &PrintOptions::FooterEdge; break;
+    case Number::MarginTop:
+        field = &PrintOptions::MarginTop;
+        break;
+    case Number::MarginBottom:
+        field = &PrintOptions::MarginBottom;
+        break;
+    case Number::MarginLeft:
+        field = &PrintOptions::MarginLeft;
+        break;
+    case Number::MarginRight:
+        field = &PrintOptions::MarginRight;
+        break;
+    case Number::HeaderEdge:
+        field = &PrintOptions::HeaderEdge;
+        break;
+    case Number::FooterEdge:
+        field = &PrintOptions::FooterEdge;
+        break;
     }
     const double v = inches && std::isfinite(*inches)
         ? qBound(double(PrintOptions::kMinInches), *inches, double(PrintOptions::kMaxInches))
@@ -77,12 +102,14 @@ void PageSetupModel::setPaperPosition(int position)
 
 void PageSetupModel::setHeaderChoice(int position)
 {
-    set(&PrintOptions::HeaderListIndex, qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
+    set(&PrintOptions::HeaderListIndex,
+        qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
 }
 
 void PageSetupModel::setFooterChoice(int position)
 {
-    set(&PrintOptions::FooterListIndex, qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
+    set(&PrintOptions::FooterListIndex,
+        qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
 }
 
 void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::RowsPerPage, rowsPerPageAt(position)); }
@@ -99,13 +126,20 @@ std::array<QString, 3> PageSetupModel::previewCells(int choice, const QString &t
 {
     const QString page = QStringLiteral("Page 1"), file = QStringLiteral("File Name");
     switch (choice) {
-    case 1: return {QString(), page, QString()};
-    case 2: return {QString(), file, QString()};
-    case 3: return {QString(), today, QString()};
-    case 4: return {QString(), file, page};
-    case 5: return {QString(), page, file};
-    case 6: return {QString(), page, today};
-    case 7: return {QString(), today, page};
+    case 1:
+        return {QString(), page, QString()};
+    case 2:
+        return {QString(), file, QString()};
+    case 3:
+        return {QString(), today, QString()};
+    case 4:
+        return {QString(), file, page};
+    case 5:
+        return {QString(), page, file};
+    case 6:
+        return {QString(), page, today};
+    case 7:
+        return {QString(), today, page};
     }
     return {};
 }

@@ -14,8 +14,24 @@ class DocumentSlots;
 class PageSetupModel
 {
 public:
-    enum class Check { GridLines, BlackAndWhite, RepeatHeading, TitleComments, CenterHorizontally, CenterVertically };
-    enum class Number { MarginTop, MarginBottom, MarginLeft, MarginRight, HeaderEdge, FooterEdge };
+    enum class Check
+    {
+        GridLines,
+        BlackAndWhite,
+        RepeatHeading,
+        TitleComments,
+        CenterHorizontally,
+        CenterVertically
+    };
+    enum class Number
+    {
+        MarginTop,
+        MarginBottom,
+        MarginLeft,
+        MarginRight,
+        HeaderEdge,
+        FooterEdge
+    };
 
     // The dialog edits the record of `slot`.
     PageSetupModel(DocumentSlots &documentSlots, int slot);
@@ -35,11 +51,11 @@ public:
     void setPortrait(bool portrait);
     void setCheck(Check check, bool on);
     void setNumber(Number number, OptionalDouble inches); // empty: 0
-    void setScaling(OptionalDouble percent);              // empty: 10
-    void setPaperPosition(int position);                  // PageSize = position + 1
+    void setScaling(OptionalDouble percent); // empty: 10
+    void setPaperPosition(int position); // PageSize = position + 1
     void setHeaderChoice(int position);
     void setFooterChoice(int position);
-    void setSliderPosition(int position);                 // RowsPerPage = 140 - 20 x position
+    void setSliderPosition(int position); // RowsPerPage = 140 - 20 x position
 
     // Slider position of a spacing: (140 - spacing) / 20 to the nearest whole number, halves to
     // the even neighbour, within 0-6.
@@ -62,7 +78,8 @@ public:
 
 private:
     PrintOptions &rec();
-    template <typename T> void set(T PrintOptions::*field, T value);
+    template <typename T>
+    void set(T PrintOptions::*field, T value);
 
     DocumentSlots &m_slots;
     int m_slot;

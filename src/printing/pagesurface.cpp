@@ -2,9 +2,9 @@
 
 #include "gridfont.h"
 
-#include <QPagedPaintDevice>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 
 #include <array>
@@ -22,7 +22,7 @@ const std::array<QSize, 13> kPapers = {{
     {10800, 15120}, // Executive, 7 1/2 x 10 1/2 in.
     {15840, 24480}, // Tabloid, 11 x 17 in.
     {24480, 15840}, // Ledger, 17 x 11 in.
-    {7920, 12240},  // Statement, 5 1/2 x 8 1/2 in.
+    {7920, 12240}, // Statement, 5 1/2 x 8 1/2 in.
     {12240, 18720}, // Folio, 8 1/2 x 13 in.
     {mm(297), mm(420)}, // A3
     {mm(210), mm(297)}, // A4
@@ -414,9 +414,15 @@ void PageSurface::addText(const QString &text, bool boxed)
     const QString shown = textWidth <= room ? text : elidedLine(text);
     const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
     switch (m_align) {
-    case 1: op.textX = (m_boxWidth - width) / 2; break;
-    case 2: op.textX = m_boxWidth - m_padding - width; break;
-    default: op.textX = m_padding; break;
+    case 1:
+        op.textX = (m_boxWidth - width) / 2;
+        break;
+    case 2:
+        op.textX = m_boxWidth - m_padding - width;
+        break;
+    default:
+        op.textX = m_padding;
+        break;
     }
     op.textStart = quint32(record.texts.size());
     op.textLength = quint16(qMin<qsizetype>(shown.size(), 65535));

@@ -46,7 +46,7 @@ public:
     void setCurrentPage(int page);
 
     int PaperSize() const { return m_paperCode; }
-    void setPaperSize(int code);          // outside 1-13: Letter
+    void setPaperSize(int code); // outside 1-13: Letter
     int Orientation() const { return m_orientation; }
     void setOrientation(int orientation); // 0 portrait, 1 landscape
     int MarginLeft() const { return m_marginLeft; }
@@ -137,16 +137,20 @@ public:
     bool PrintCurrentPage(QPagedPaintDevice &device) const { return PrintPages(device, m_currentPage, m_currentPage); }
 
     // Drawing records, for the preview, the devices and the tests.
-    enum class OpKind : quint8 { Text, Rectangle };
+    enum class OpKind : quint8
+    {
+        Text,
+        Rectangle
+    };
     struct Op
     {
-        qint32 x, y, w, h;      // twips inside the margins, at the drawing scale
-        qint32 textX;           // where the text starts, from x (the alignment in the box)
-        quint32 textStart;      // into the page's text buffer
+        qint32 x, y, w, h; // twips inside the margins, at the drawing scale
+        qint32 textX; // where the text starts, from x (the alignment in the box)
+        quint32 textStart; // into the page's text buffer
         quint16 textLength;
         OpKind kind;
         quint8 align : 2, frame : 1, fill : 1;
-        quint8 font;            // into fonts()
+        quint8 font; // into fonts()
         QRgb lineColor, fillColor;
     };
     struct PageRecord
@@ -155,14 +159,17 @@ public:
         int marginLeft = 0, marginTop = 0, marginRight = 0, marginBottom = 0;
         int scalingX = 100, scalingY = 100;
         int lineSpacing = 0, padding = 0, headerGap = 0;
-        int header = -1, footer = -1;         // into the document's header texts
+        int header = -1, footer = -1; // into the document's header texts
         quint8 headerFont = 0, footerFont = 0;
         std::vector<Op> ops;
         QString texts;
     };
     const PageRecord &page(int page) const { return m_pages.at(size_t(page - 1)); }
-    QString opText(const PageRecord &record, const Op &op) const { return record.texts.mid(op.textStart, op.textLength); }
-    QString headerText(int page) const;  // "" when the page has none
+    QString opText(const PageRecord &record, const Op &op) const
+    {
+        return record.texts.mid(op.textStart, op.textLength);
+    }
+    QString headerText(int page) const; // "" when the page has none
     QString footerText(int page) const;
     const std::vector<QFont> &fonts() const { return m_fonts; }
 
@@ -186,7 +193,7 @@ private:
     void reportLine(const QString &line);
 
     std::vector<PageRecord> m_pages;
-    std::vector<QFont> m_fonts;            // as drawn: pixel size = points x 20 (twips)
+    std::vector<QFont> m_fonts; // as drawn: pixel size = points x 20 (twips)
     std::vector<QString> m_headerTexts;
     int m_header = -1, m_footer = -1;
     quint8 m_headerFont = 0, m_footerFont = 0;
@@ -198,9 +205,9 @@ private:
     int m_scalingX = 100, m_scalingY = 100;
     int m_lineSpacing = 0, m_padding = 0, m_headerGap = 0;
     QFont m_font;
-    int m_fontIndex = -1;                 // m_font's entry in m_fonts, -1 not yet entered
+    int m_fontIndex = -1; // m_font's entry in m_fonts, -1 not yet entered
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
-    mutable std::array<float, 256> m_advances{};   // per Latin-1 character, -1 not yet measured
+    mutable std::array<float, 256> m_advances{}; // per Latin-1 character, -1 not yet measured
     int m_lineHeight = 0;
     int m_x = 0, m_y = 0, m_boxWidth = 1440, m_align = 0, m_frame = 0, m_fill = 0;
     QRgb m_lineColor = qRgb(0, 0, 0), m_fillColor = qRgb(255, 255, 255);

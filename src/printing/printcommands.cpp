@@ -38,8 +38,8 @@ frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, Pri
     PageSetupModel model(state.documentSlots, target.slot);
     const DocumentGridTable table(*target.visibleGrid);
     const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
-    frmPageSetup dialog(model, state.format, host.messages(), sample, table.columnCount() > 0 ? table.columnWidth(0) : 0,
-                        fromPreview, host.mainWindow());
+    frmPageSetup dialog(model, state.format, host.messages(), sample,
+                        table.columnCount() > 0 ? table.columnWidth(0) : 0, fromPreview, host.mainWindow());
     dialog.exec();
     return dialog.outcome();
 }
@@ -88,7 +88,8 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
         return;
     }
     // Beside the document, under its name.
-    const QFileInfo document(target.doc && !target.doc->gstrFileName.isEmpty() ? target.doc->gstrFileName : target.caption);
+    const QFileInfo document(target.doc && !target.doc->gstrFileName.isEmpty() ? target.doc->gstrFileName
+                                                                               : target.caption);
     QString name = document.completeBaseName() + QStringLiteral(".pdf");
     if (document.isAbsolute())
         name = document.absolutePath() + QLatin1Char('/') + name;
@@ -100,22 +101,24 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
         path += QStringLiteral(".pdf");
         // The dialog confirmed the name without the extension; ask for the one we write.
         if (QFileInfo::exists(path)
-            && host->messages().askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?").arg(path),
-                                               applicationTitle(), MessageSink::Icon::Question)
-                   != MessageSink::Answer::Yes)
+            && host->messages().askYesNoCancel(
+                   QStringLiteral("'%1' already exists.\nDo you want to replace it?").arg(path), applicationTitle(),
+                   MessageSink::Icon::Question)
+                != MessageSink::Answer::Yes)
             return;
     }
     if (SafeSave::sameFile(path, target.documentFile)) {
-        host->messages().message(QCoreApplication::translate("PrintCommands", "'%1' is the document itself: the PDF would replace it. "
-                                                                              "Export the PDF under another name.")
+        host->messages().message(QCoreApplication::translate("PrintCommands",
+                                                             "'%1' is the document itself: the PDF would replace it. "
+                                                             "Export the PDF under another name.")
                                      .arg(path),
                                  applicationTitle(), MessageSink::Icon::Critical);
         return;
     }
     QString reason;
     if (!PdfExport::write(surface, path, &reason, target.caption))
-        host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason), applicationTitle(),
-                                 MessageSink::Icon::Critical);
+        host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason),
+                                 applicationTitle(), MessageSink::Icon::Critical);
     else
         host->fileSaved(path);
 }

@@ -10,7 +10,7 @@ class PrintTable
 {
 public:
     virtual ~PrintTable() = default;
-    virtual int rowCount() const = 0;    // R, the heading row included
+    virtual int rowCount() const = 0; // R, the heading row included
     virtual int columnCount() const = 0;
     virtual QString text(int row, int column) const = 0;
     virtual qint16 alignment(int column) const = 0;

@@ -25,7 +25,8 @@ ComparisonCommands::ComparisonCommands(frmMain *main)
 {
     m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
     m_withoutChanges->setObjectName(QStringLiteral("mnuWindowCompareWithoutChanges"));
-    m_withoutChanges->setStatusTip(QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
+    m_withoutChanges->setStatusTip(
+        QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
     connect(m_withoutChanges, &QAction::triggered, this, &ComparisonCommands::compareWithoutChanges);
     setEnabled(false, false);

@@ -14,7 +14,9 @@ class QWidget;
 class DialogFileChooser final : public FileChooser
 {
 public:
-    explicit DialogFileChooser(QWidget *owner, StartFolder folders = StartFolder()) : m_owner(owner), m_folders(std::move(folders)) {}
+    explicit DialogFileChooser(QWidget *owner, StartFolder folders = StartFolder())
+        : m_owner(owner), m_folders(std::move(folders))
+    {}
     QString openFileName(const QString &filter) override;
     QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) override;
     void saved(const QString &path) override { m_folders.saved(path); }

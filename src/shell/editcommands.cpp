@@ -55,9 +55,9 @@ void setColumnAlignment(frmChild *child, qint16 code)
     }
     if (after == before)
         return;
-    const QString name = code == ColumnProperties::kAlignLeft    ? QStringLiteral("Align Left")
-                         : code == ColumnProperties::kAlignRight ? QStringLiteral("Align Right")
-                                                                 : QStringLiteral("Center");
+    const QString name = code == ColumnProperties::kAlignLeft ? QStringLiteral("Align Left")
+        : code == ColumnProperties::kAlignRight               ? QStringLiteral("Align Right")
+                                                              : QStringLiteral("Center");
     child->editor()->setColumns(before, after, name);
 }
 

@@ -31,12 +31,14 @@ void ExportCommand::exportSchedule()
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
-    const QString path = m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
+    const QString path =
+        m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     if (SafeSave::sameFile(path, child->filePath())) {
-        m_main->messages().message(tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
-                                   applicationTitle(), MessageSink::Icon::Critical);
+        m_main->messages().message(
+            tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
+            applicationTitle(), MessageSink::Icon::Critical);
         return;
     }
     QString error;

@@ -2,13 +2,12 @@
 #include "prentivaversion.h"
 #include "shellresources.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QProcess>
 #include <QSaveFile>
-
 
 namespace {
 const char *const kMimeFile = "mime/packages/prentiva.xml";
@@ -43,15 +42,14 @@ void refresh(const QString &tool, const QStringList &arguments)
 
 QByteArray FileAssociation::mimeXml()
 {
-    return QByteArrayLiteral(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-        "  <mime-type type=\"application/x-prentiva\">\n"
-        "    <comment>Prentiva document</comment>\n"
-        "    <icon name=\"application-x-prentiva\"/>\n"
-        "    <glob pattern=\"*.pva\"/>\n"
-        "  </mime-type>\n"
-        "</mime-info>\n");
+    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                             "  <mime-type type=\"application/x-prentiva\">\n"
+                             "    <comment>Prentiva document</comment>\n"
+                             "    <icon name=\"application-x-prentiva\"/>\n"
+                             "    <glob pattern=\"*.pva\"/>\n"
+                             "  </mime-type>\n"
+                             "</mime-info>\n");
 }
 
 QString FileAssociation::execLine(const QString &programPath)
@@ -161,7 +159,8 @@ void FileAssociation::registerForCurrentUser()
 
 bool FileAssociation::systemAssociationInstalled(const QString &programDir, const QString &xdgDataDirs)
 {
-    const QString own = QFileInfo(QDir(programDir).filePath(QStringLiteral(PRENTIVA_DATA_FROM_BIN))).canonicalFilePath();
+    const QString own =
+        QFileInfo(QDir(programDir).filePath(QStringLiteral(PRENTIVA_DATA_FROM_BIN))).canonicalFilePath();
     if (programDir.isEmpty() || own.isEmpty())
         return false;
     const QString dirs = xdgDataDirs.isEmpty() ? QStringLiteral("/usr/local/share/:/usr/share/") : xdgDataDirs;
@@ -171,7 +170,7 @@ bool FileAssociation::systemAssociationInstalled(const QString &programDir, cons
             continue;
         const QDir dir(own);
         return QFileInfo(dir.filePath(QLatin1String(kDesktopFile))).isFile()
-               && QFileInfo(dir.filePath(QLatin1String(kMimeFile))).isFile();
+            && QFileInfo(dir.filePath(QLatin1String(kMimeFile))).isFile();
     }
     return false;
 }

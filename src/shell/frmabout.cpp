@@ -30,13 +30,13 @@ frmAbout::frmAbout(QWidget *parent)
     auto *description = new QPlainTextEdit(this);
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setReadOnly(true);
-    description->setPlainText(QStringLiteral(
-        "Prentiva is one of the few mortgage programs adapted for\n"
-        "Canadian and U.S. mortgage calculation.\n"
-        "\n"
-        "It computes the complete amortization schedule of a personal loan or a mortgage, "
-        "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
-        "payments, changes of the rate and of the payment, and lump-sum prepayments."));
+    description->setPlainText(
+        QStringLiteral("Prentiva is one of the few mortgage programs adapted for\n"
+                       "Canadian and U.S. mortgage calculation.\n"
+                       "\n"
+                       "It computes the complete amortization schedule of a personal loan or a mortgage, "
+                       "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
+                       "payments, changes of the rate and of the payment, and lump-sum prepayments."));
     description->setFixedSize(420, 120);
     description->setAccessibleName(tr("Description"));
 

@@ -13,8 +13,8 @@
 #include "windownames.h"
 
 #include <QCloseEvent>
-#include <QMdiSubWindow>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>

@@ -23,7 +23,11 @@ class frmChild final : public QWidget
 {
     Q_OBJECT
 public:
-    enum class View { Detailed, Summary };
+    enum class View
+    {
+        Detailed,
+        Summary
+    };
 
     // Takes the document of slot `slot`; the slot's Documents entry points at it from now on.
     frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main);

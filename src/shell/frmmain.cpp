@@ -7,24 +7,24 @@
 #include "comparisonwindow.h"
 #include "damagedsave.h"
 #include "dialogfilechooser.h"
-#include "exportcommand.h"
 #include "documenteditor.h"
-#include "editcommands.h"
 #include "documentfile.h"
+#include "editcommands.h"
+#include "exportcommand.h"
 #include "frmabout.h"
 #include "frmchild.h"
-#include "helpwindow.h"
-#include "loandocument.h"
-#include "mdiarrangement.h"
-#include "screenfit.h"
-#include "mainprinthost.h"
-#include "messageboxsink.h"
-#include "printcommands.h"
 #include "frmtimeleft.h"
 #include "functions.h"
+#include "helpwindow.h"
+#include "loandocument.h"
+#include "mainprinthost.h"
+#include "mdiarrangement.h"
+#include "messageboxsink.h"
+#include "optionscommand.h"
+#include "printcommands.h"
 #include "recentfiles.h"
 #include "schedulegrid.h"
-#include "optionscommand.h"
+#include "screenfit.h"
 #include "shellsettings.h"
 
 #include <QActionGroup>
@@ -32,16 +32,16 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
@@ -52,14 +52,14 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace {
 const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
 const QString kMainCaption = QStringLiteral("Prentiva");
 
 QIcon themedIcon(const char *themeName, const char *bundled)
 {
-    return QIcon::fromTheme(QLatin1String(themeName), QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
+    return QIcon::fromTheme(QLatin1String(themeName),
+                            QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
 }
 
 // The busy pointer for the length of a scope.
@@ -81,7 +81,8 @@ qint16 storedState(const QWidget *w)
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
     : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
-      m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
+      m_wizard(
+          [this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -273,8 +274,10 @@ void frmMain::createActions()
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
     connect(a.mnuWindowCascade, &QAction::triggered, this, [this] { MdiArrangement::cascade(m_mdi); });
-    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this, [this] { MdiArrangement::tile(m_mdi, Qt::Vertical); });
-    connect(a.mnuWindowTileVertical, &QAction::triggered, this, [this] { MdiArrangement::tile(m_mdi, Qt::Horizontal); });
+    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this,
+            [this] { MdiArrangement::tile(m_mdi, Qt::Vertical); });
+    connect(a.mnuWindowTileVertical, &QAction::triggered, this,
+            [this] { MdiArrangement::tile(m_mdi, Qt::Horizontal); });
     connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] { MdiArrangement::arrangeIcons(m_mdi); });
 
     connect(a.mnuHelpContents, &QAction::triggered, this, &frmMain::showHelpContents);
@@ -384,16 +387,29 @@ void frmMain::createToolBar()
     debugGrid->setObjectName(QStringLiteral("DebugGrid"));
     connect(debugGrid, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
 
-    a.tbToolBar = {a.mnuFileNew, a.mnuFileOpen, a.mnuFileSave, separator(), a.mnuFilePrint,
-                   a.mnuFilePrintPreview, separator(), a.mnuEditCopy, separator(), a.mnuFormatJustifyLeft,
-                   a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight, separator(), a.mnuViewDetails,
-                   a.mnuViewSummary, separator(), debugGrid};
-    const std::array<const char *, 17> keys = {"New", "Open", "Save", "", "Print", "PrintPreview", "", "Copy", "",
-                                               "Left", "Center", "Right", "", "DetailedView", "SummaryView", "",
-                                               "DebugGrid"};
-    const std::array<const char *, 17> tips = {"New", "Open", "Save", "", "Print", "Print Preview", "", "Copy", "",
-                                               "Align Left", "Center", "Align Right", "", "Detailed View",
-                                               "Summary View", "", ""};
+    a.tbToolBar = {a.mnuFileNew,
+                   a.mnuFileOpen,
+                   a.mnuFileSave,
+                   separator(),
+                   a.mnuFilePrint,
+                   a.mnuFilePrintPreview,
+                   separator(),
+                   a.mnuEditCopy,
+                   separator(),
+                   a.mnuFormatJustifyLeft,
+                   a.mnuFormatJustifyCenter,
+                   a.mnuFormatJustifyRight,
+                   separator(),
+                   a.mnuViewDetails,
+                   a.mnuViewSummary,
+                   separator(),
+                   debugGrid};
+    const std::array<const char *, 17> keys = {
+        "New",  "Open",   "Save",  "", "Print",        "PrintPreview", "", "Copy",     "",
+        "Left", "Center", "Right", "", "DetailedView", "SummaryView",  "", "DebugGrid"};
+    const std::array<const char *, 17> tips = {
+        "New",        "Open",   "Save",        "", "Print",         "Print Preview", "", "Copy", "",
+        "Align Left", "Center", "Align Right", "", "Detailed View", "Summary View",  "", ""};
     for (size_t i = 0; i < a.tbToolBar.size(); ++i) {
         QAction *button = a.tbToolBar[i];
         if (!button->isSeparator()) {
@@ -469,10 +485,11 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     if (docs)
         CheckSelectedView();
-    for (QAction *item : {a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight,
-                          a.mnuFormatAutoFit, a.mnuDebugGrids})
+    for (QAction *item : {a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight, a.mnuFormatAutoFit,
+                          a.mnuDebugGrids})
         item->setEnabled(doc);
-    for (QAction *item : {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons})
+    for (QAction *item :
+         {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons})
         item->setEnabled(docs);
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
@@ -499,8 +516,8 @@ void frmMain::updateWindowMenu()
 {
     const MainActions &a = m_actions;
     m_windowMenu->clear();
-    m_windowMenu->addActions({a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical,
-                              a.mnuWindowArrangeIcons});
+    m_windowMenu->addActions(
+        {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons});
     m_windowMenu->addSeparator();
     m_windowMenu->addActions(m_comparison->actions());
     if (m_documents.isEmpty())
@@ -516,7 +533,8 @@ void frmMain::updateWindowMenu()
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);
-        QAction *item = m_windowMenu->addAction(text, window, [this, window] { MdiArrangement::showChosen(m_mdi, window); });
+        QAction *item =
+            m_windowMenu->addAction(text, window, [this, window] { MdiArrangement::showChosen(m_mdi, window); });
         item->setCheckable(true);
         item->setChecked(window == m_mdi->activeSubWindow());
         ++number;
@@ -561,8 +579,8 @@ void frmMain::readSettings()
     const QRect placed = !m_settings->hasStoredPlacement()
         ? ScreenFit::firstStartGeometry(this)
         : ScreenFit::restoredGeometry(
-              this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-              QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
+            this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
+            QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
     move(placed.topLeft());
     resize(placed.size());
     if (p.state == qint16(StoredWindowState::Minimised))
@@ -675,9 +693,15 @@ void frmMain::showDocumentWindow(frmChild *child)
 {
     QMdiSubWindow *window = child->subWindow();
     switch (StoredWindowState(m_settings->childWindowState())) {
-    case StoredWindowState::Minimised: window->showMinimized(); break;
-    case StoredWindowState::Maximised: window->showMaximized(); break;
-    case StoredWindowState::Normal: window->show(); break;
+    case StoredWindowState::Minimised:
+        window->showMinimized();
+        break;
+    case StoredWindowState::Maximised:
+        window->showMaximized();
+        break;
+    case StoredWindowState::Normal:
+        window->show();
+        break;
     }
     m_mdi->setActiveSubWindow(window);
     m_activeDocument = child;
@@ -855,9 +879,12 @@ bool frmMain::saveDocument(frmChild *child)
     if (state.blnUntitled)
         return saveDocumentAs(child);
     switch (DamagedSave::beforeSave(child->doc(), child->doc().gstrFileName, *m_messages)) {
-    case DamagedSave::Decision::SaveAs: return saveDocumentAs(child);
-    case DamagedSave::Decision::Cancel: return false;
-    case DamagedSave::Decision::Write: break;
+    case DamagedSave::Decision::SaveAs:
+        return saveDocumentAs(child);
+    case DamagedSave::Decision::Cancel:
+        return false;
+    case DamagedSave::Decision::Write:
+        break;
     }
     if (!writeDocument(child, child->doc().gstrFileName))
         return false;
@@ -900,10 +927,10 @@ QString frmMain::AskSaveFileName(const QString &defaultName)
         path += QLatin1String(".pva");
         // The dialog confirmed the name without the extension; ask for the one we write.
         if (QFileInfo::exists(path)
-            && m_messages->askYesNoCancel(
-                   QStringLiteral("'%1' already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
-                   applicationTitle(), MessageSink::Icon::Question)
-                   != MessageSink::Answer::Yes)
+            && m_messages->askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?")
+                                              .arg(QDir::toNativeSeparators(path)),
+                                          applicationTitle(), MessageSink::Icon::Question)
+                != MessageSink::Answer::Yes)
             return {};
     }
     return path;
@@ -1077,8 +1104,9 @@ void frmMain::showTimeLeft()
 void frmMain::showHelpContents()
 {
     if (!QFileInfo::exists(HelpWindow::userGuidePath())) {
-        m_messages->message(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
-                            kMainCaption, MessageSink::Icon::Information);
+        m_messages->message(
+            QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
+            kMainCaption, MessageSink::Icon::Information);
         return;
     }
     if (!m_help)

@@ -3,10 +3,10 @@
 // starts the application, keeps its placement and the display settings in the settings store,
 // owns the menus, toolbar, status and progress bars, applies the enabling rules and carries the
 // document lifecycle (new, open, save, properties, close, recent files).
-#include "progress.h"
-#include "progressphase.h"
 #include "frmchild.h"
 #include "loanwizard.h"
+#include "progress.h"
+#include "progressphase.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -74,7 +74,8 @@ HandOverMessage::State HandOverMessage::parse()
             return State::Invalid;
         const QByteArrayView bytes(m_buffer.constData() + m_at, end - m_at);
         // A byte-order mark stays a character (and so the path is not absolute).
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         const QString path = utf8.decode(bytes);
         if (utf8.hasError() || !acceptable(path, bytes.size()))
             return State::Invalid;

@@ -18,7 +18,12 @@ public:
     // never be read back (relative, too long, a control character) or there are too many.
     static QByteArray encode(const QStringList &paths);
 
-    enum class State { Incomplete, Complete, Invalid };
+    enum class State
+    {
+        Incomplete,
+        Complete,
+        Invalid
+    };
 
     // Reading a message as its bytes arrive, in pieces of any size.
     State feed(const QByteArray &bytes);
@@ -30,7 +35,7 @@ private:
     State parse();
 
     QByteArray m_buffer;
-    qsizetype m_at = 0;   // where the next path starts; what lies before is read
+    qsizetype m_at = 0; // where the next path starts; what lies before is read
     qsizetype m_scan = 0; // where the search for the end of that path goes on
     QStringList m_paths;
     State m_state = State::Incomplete;

@@ -78,11 +78,13 @@ void HelpBrowser::fitPictures()
     const double margin = 2 * doc->documentMargin();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QTextBlockFormat paragraph = block.blockFormat();
-        const double room = width - margin - paragraph.leftMargin() - paragraph.rightMargin() - qMax(0.0, paragraph.textIndent());
+        const double room =
+            width - margin - paragraph.leftMargin() - paragraph.rightMargin() - qMax(0.0, paragraph.textIndent());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (fragment.charFormat().isImageFormat())
-                found.push_back({block, fragment.position(), fragment.length(), fragment.charFormat().toImageFormat(), room});
+                found.push_back(
+                    {block, fragment.position(), fragment.length(), fragment.charFormat().toImageFormat(), room});
         }
     }
     for (Found &f : found) {
@@ -93,7 +95,8 @@ void HelpBrowser::fitPictures()
             continue;
         Picture &picture = *known;
         if (picture.natural.isEmpty()) {
-            picture.natural = f.format.hasProperty(QTextFormat::ImageWidth) && f.format.hasProperty(QTextFormat::ImageHeight)
+            picture.natural =
+                f.format.hasProperty(QTextFormat::ImageWidth) && f.format.hasProperty(QTextFormat::ImageHeight)
                 ? QSizeF(f.format.width(), f.format.height())
                 : QSizeF(picture.file.size()) / picture.file.devicePixelRatio();
         }

@@ -27,8 +27,8 @@ private:
 
     struct Picture
     {
-        QImage file;     // as read from its file
-        QSizeF natural;  // its size on the page, from the <img> attributes (else its file's pixels)
+        QImage file; // as read from its file
+        QSizeF natural; // its size on the page, from the <img> attributes (else its file's pixels)
     };
     QHash<QUrl, Picture> m_pictures; // by resolved URL
     int m_fittedWidth = -1;

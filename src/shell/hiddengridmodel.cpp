@@ -4,12 +4,13 @@
 #include "displayformat.h"
 #include "schedule.h"
 
-HiddenGridModel::HiddenGridModel(const ChangeTable *table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
+HiddenGridModel::HiddenGridModel(const ChangeTable *table, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table)
+{}
 
 HiddenGridModel::HiddenGridModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent)
     : QAbstractTableModel(parent), m_schedule(schedule), m_format(format)
-{
-}
+{}
 
 int HiddenGridModel::rowCount(const QModelIndex &parent) const
 {

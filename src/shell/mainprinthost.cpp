@@ -11,8 +11,7 @@
 
 MainPrintHost::MainPrintHost(frmMain &main, MessageSink &messages, FileChooser &files)
     : m_main(main), m_messages(messages), m_files(files)
-{
-}
+{}
 
 QWidget *MainPrintHost::mainWindow() { return &m_main; }
 QMdiArea *MainPrintHost::mdiArea() { return m_main.mdiArea(); }

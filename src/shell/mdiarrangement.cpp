@@ -15,7 +15,8 @@ namespace MdiArrangement {
 
 namespace {
 
-QList<QMdiSubWindow *> shownWindows(QMdiArea *area, bool minimised, QMdiArea::WindowOrder order = QMdiArea::CreationOrder)
+QList<QMdiSubWindow *> shownWindows(QMdiArea *area, bool minimised,
+                                    QMdiArea::WindowOrder order = QMdiArea::CreationOrder)
 {
     QList<QMdiSubWindow *> windows;
     for (QMdiSubWindow *window : area->subWindowList(order))
@@ -134,7 +135,8 @@ void cascade(QMdiArea *area)
     const int step = titleBarHeight(windows.first()) + 2;
     const int n = int(windows.size());
     // Each window as large as the room left after the steps, but not smaller than a third.
-    const QSize size(std::max(r.width() - step * (n - 1), r.width() / 3), std::max(r.height() - step * (n - 1), r.height() / 3));
+    const QSize size(std::max(r.width() - step * (n - 1), r.width() / 3),
+                     std::max(r.height() - step * (n - 1), r.height() / 3));
     for (int i = 0; i < n; ++i) {
         QMdiSubWindow *window = windows.at(i);
         QPoint at(r.left() + step * i, r.top() + step * i);
@@ -175,7 +177,8 @@ void presentNewWindow(QMdiArea *area, QMdiSubWindow *window)
 {
     if (!window)
         return;
-    if (QWidget *content = window->widget(); content && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    if (QWidget *content = window->widget();
+        content && !(window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
         const QSize frame = window->size() - window->contentsRect().size(); // title bar and borders
         const QRect wanted(window->pos(), content->sizeHint() + frame);
         window->setGeometry(WindowPlacement::fitInto(wanted, area->viewport()->rect()));
@@ -188,7 +191,8 @@ Snapshot::Snapshot(QMdiArea *area) : m_area(area), m_active(area->activeSubWindo
     for (QMdiSubWindow *window : area->subWindowList(QMdiArea::StackingOrder)) {
         // A maximised or minimised window gives back its normal geometry when shown normal.
         const QRect normal = window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)
-            ? window->normalGeometry() : window->geometry();
+            ? window->normalGeometry()
+            : window->geometry();
         m_stacking.append({window, window->windowState(), normal});
     }
 }

@@ -7,11 +7,16 @@ namespace {
 QMessageBox::Icon boxIcon(MessageSink::Icon icon)
 {
     switch (icon) {
-    case MessageSink::Icon::Information: return QMessageBox::Information;
-    case MessageSink::Icon::Warning: return QMessageBox::Warning;
-    case MessageSink::Icon::Critical: return QMessageBox::Critical;
-    case MessageSink::Icon::Question: return QMessageBox::Question;
-    case MessageSink::Icon::None: break;
+    case MessageSink::Icon::Information:
+        return QMessageBox::Information;
+    case MessageSink::Icon::Warning:
+        return QMessageBox::Warning;
+    case MessageSink::Icon::Critical:
+        return QMessageBox::Critical;
+    case MessageSink::Icon::Question:
+        return QMessageBox::Question;
+    case MessageSink::Icon::None:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -28,20 +33,26 @@ MessageSink::Answer MessageBoxSink::askYesNoCancel(const QString &text, const QS
     return askYesNoCancelDefault(text, title, icon, Answer::Yes);
 }
 
-MessageSink::Answer MessageBoxSink::askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer)
+MessageSink::Answer MessageBoxSink::askYesNoCancelDefault(const QString &text, const QString &title, Icon icon,
+                                                          Answer defaultAnswer)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
-    box.setDefaultButton(defaultAnswer == Answer::No ? QMessageBox::No : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel : QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == Answer::No           ? QMessageBox::No
+                             : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
+                                                               : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    default: return Answer::Cancel;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
     }
 }
 
-MessageSink::Answer MessageBoxSink::askChoice(const QString &text, const QString &title, Icon icon, const QString &yesText,
-                                              const QString &noText, Answer defaultAnswer)
+MessageSink::Answer MessageBoxSink::askChoice(const QString &text, const QString &title, Icon icon,
+                                              const QString &yesText, const QString &noText, Answer defaultAnswer)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, m_owner);
     QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);

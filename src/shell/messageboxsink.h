@@ -12,8 +12,8 @@ public:
     void message(const QString &text, const QString &title, Icon icon = Icon::None) override;
     Answer askYesNoCancel(const QString &text, const QString &title, Icon icon = Icon::Information) override;
     Answer askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer) override;
-    Answer askChoice(const QString &text, const QString &title, Icon icon, const QString &yesText, const QString &noText,
-                     Answer defaultAnswer) override;
+    Answer askChoice(const QString &text, const QString &title, Icon icon, const QString &yesText,
+                     const QString &noText, Answer defaultAnswer) override;
 
 private:
     QWidget *m_owner;

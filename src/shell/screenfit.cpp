@@ -8,7 +8,8 @@
 
 namespace ScreenFit {
 
-QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint &defaultTopLeft, const QSize &defaultSize)
+QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint &defaultTopLeft,
+                       const QSize &defaultSize)
 {
     QList<QRect> areas;
     if (QScreen *primary = QGuiApplication::primaryScreen())

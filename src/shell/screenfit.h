@@ -9,7 +9,8 @@ class QWidget;
 namespace ScreenFit {
 
 // `stored` and the result in the terms of QWidget::move and resize (frame top left, client size).
-QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint &defaultTopLeft, const QSize &defaultSize);
+QRect restoredGeometry(const QWidget *window, const QRect &stored, const QPoint &defaultTopLeft,
+                       const QSize &defaultSize);
 
 // Where the main window opens on a first start: over most of the primary screen's available area
 // (WindowPlacement::firstPlacement), in the same terms.

@@ -89,8 +89,9 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     // Only one of the formats the Options dialog offers: anything else (a damaged or a huge
     // value) would be used for every date shown. Without one, the user's locale chooses.
     const QString format = m_store->value(QLatin1String(kDateFormat)).toString();
-    state.format.setDateFormat(DisplayFormat::dateFormats().contains(format) ? format
-                                                                             : DisplayFormat::localeDateFormat(state.format.locale()));
+    state.format.setDateFormat(DisplayFormat::dateFormats().contains(format)
+                                   ? format
+                                   : DisplayFormat::localeDateFormat(state.format.locale()));
     state.gintRowInterval = readInt16(kRowInterval, 4);
     if (state.gintRowInterval < 0)
         state.gintRowInterval = 4;
@@ -125,4 +126,7 @@ qint16 ShellSettings::childWindowState() const
     return state >= 0 && state <= 2 ? state : 0;
 }
 
-void ShellSettings::setChildWindowState(qint16 state) { m_store->setValue(QLatin1String(kChildWinState), int16Text(state)); }
+void ShellSettings::setChildWindowState(qint16 state)
+{
+    m_store->setValue(QLatin1String(kChildWinState), int16Text(state));
+}

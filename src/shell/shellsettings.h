@@ -21,12 +21,17 @@ struct WindowPlacement
     bool operator==(const WindowPlacement &) const = default;
 };
 
-enum class StoredWindowState : qint16 { Normal = 0, Minimised = 1, Maximised = 2 };
+enum class StoredWindowState : qint16
+{
+    Normal = 0,
+    Minimised = 1,
+    Maximised = 2
+};
 
 class ShellSettings
 {
 public:
-    ShellSettings();                                       // the user's store
+    ShellSettings(); // the user's store
     explicit ShellSettings(std::unique_ptr<QSettings> store); // tests pass their own
     ~ShellSettings();
 

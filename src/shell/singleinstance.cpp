@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kMaxConnections = 8;   // starts talking at the same time
-constexpr int kReadMs = 5000;        // a start has this long to send its message
-constexpr int kMaxWaiting = 16;      // hand-overs kept while the program is busy
+constexpr int kMaxConnections = 8; // starts talking at the same time
+constexpr int kReadMs = 5000; // a start has this long to send its message
+constexpr int kMaxWaiting = 16; // hand-overs kept while the program is busy
 constexpr int kRetryMs = 250;
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
 

@@ -30,5 +30,5 @@ public:
 private:
     QString m_fallback;
     QString m_lastSaved; // the folder of the last save that succeeded
-    QString m_lastUsed;  // the folder of the last file saved or chosen to open
+    QString m_lastUsed; // the folder of the last file saved or chosen to open
 };

@@ -12,7 +12,7 @@ namespace WindowNames {
 struct Window
 {
     QString caption; // the document's own name ("mortgage.pva", "Untitled2")
-    int number = 0;  // from 1, unique among the windows of the same caption
+    int number = 0; // from 1, unique among the windows of the same caption
 };
 
 // The lowest number from 1 that no window of `windows` with `caption` holds.

@@ -24,7 +24,10 @@
 
 namespace {
 
-QString notNumericMessage() { return QStringLiteral("Only numeric values are allowed. Previous value will be restored."); }
+QString notNumericMessage()
+{
+    return QStringLiteral("Only numeric values are allowed. Previous value will be restored.");
+}
 
 } // namespace
 
@@ -43,15 +46,14 @@ struct CellEditor::Private
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
     bool dropping = false; // the box is being closed without its entry
 
-    int mintEditRow = 0, mintEditCol = 0;       // schedule row, display column
+    int mintEditRow = 0, mintEditCol = 0; // schedule row, display column
     QString mstrCellText;
-    int mintReturnRow = -1, mintReturnCol = 0;  // -1: the cell under the mouse pointer
+    int mintReturnRow = -1, mintReturnCol = 0; // -1: the cell under the mouse pointer
     int mintReturnTopRow = 0;
 
     Private(ScheduleGrid *g, DocumentEditor *e, MessageSink *m, const DisplayFormat &f)
         : grid(g), view(g->view()), model(g->model()), editor(e), messages(m), format(f)
-    {
-    }
+    {}
     bool alive() const { return view && model; }
 };
 
@@ -314,8 +316,8 @@ void CellEditor::commit()
             // More than the loan owes there: the user may enter what repays it instead (nothing,
             // when the regular payment already does).
             const LoanDocument &doc = d->editor->document();
-            const double chosen = LumpSumBalance::confirmAmount(doc, doc.gridLumpSum, doc.gridMain0.row(d->mintEditRow).date,
-                                                                *value, *d->messages);
+            const double chosen = LumpSumBalance::confirmAmount(
+                doc, doc.gridLumpSum, doc.gridMain0.row(d->mintEditRow).date, *value, *d->messages);
             value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
         }
         d->editor->editCell(d->mintEditRow, d->column, value);
@@ -397,8 +399,8 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             // Ctrl+Tab belongs to the window area (the next document), not to the box.
-            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-                (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+            if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
                 return false;
             return boxKey(key->key(), key->modifiers() & Qt::ShiftModifier);
         }
@@ -414,8 +416,14 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
     // its current cell from under the box.
     if (watched == view() && event->type() == QEvent::KeyPress && isEditing()) {
         switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
             return true;
         default:
             return false;
@@ -427,10 +435,16 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
             return false;
         int code = 0;
         switch (key->key()) {
-        case Qt::Key_Backspace: code = 8; break;
+        case Qt::Key_Backspace:
+            code = 8;
+            break;
         case Qt::Key_Return:
-        case Qt::Key_Enter: code = 13; break;
-        case Qt::Key_Space: code = 32; break;
+        case Qt::Key_Enter:
+            code = 13;
+            break;
+        case Qt::Key_Space:
+            code = 32;
+            break;
         default:
             if (NumericInput::isKeypadDecimalKey(*key)) {
                 const QString point = d->format.locale().decimalPoint();

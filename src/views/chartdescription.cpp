@@ -36,9 +36,11 @@ QString ChartDescription::summary(const std::vector<Summary::ChartPoint> &points
     if (points.size() == 1)
         principal = tr("Principal is %1 on %2.").arg(first.balance, first.date);
     else if (last.balanceValue < first.balanceValue)
-        principal = tr("Principal falls from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
+        principal =
+            tr("Principal falls from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
     else if (last.balanceValue > first.balanceValue)
-        principal = tr("Principal rises from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
+        principal =
+            tr("Principal rises from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
     else
         principal = tr("Principal stays at %1 from %2 to %3.").arg(first.balance, first.date, last.date);
     const QString interest = tr("Interest paid reaches %1.").arg(last.cumInterest);
@@ -54,10 +56,12 @@ QString ChartDescription::comparison(const std::vector<Line> &lines, const Displ
     for (const Line &line : lines) {
         const QString start = format.currency(line.firstBalance), from = format.FormatDate(line.firstDate);
         if (repaid(line.lastBalance))
-            sentences << tr("%1: from %2 on %3, repaid on %4.").arg(line.caption, start, from, format.FormatDate(line.lastDate));
+            sentences << tr("%1: from %2 on %3, repaid on %4.")
+                             .arg(line.caption, start, from, format.FormatDate(line.lastDate));
         else
             sentences << tr("%1: from %2 on %3 to %4 on %5.")
-                             .arg(line.caption, start, from, format.currency(line.lastBalance), format.FormatDate(line.lastDate));
+                             .arg(line.caption, start, from, format.currency(line.lastBalance),
+                                  format.FormatDate(line.lastDate));
         first = std::min(first, line.firstDate);
         last = std::max(last, line.lastDate);
     }

@@ -21,11 +21,13 @@ constexpr size_t kMaxPoints = 400;
 
 QColor ComparisonView::lineColour(int loan)
 {
-    static const QColor colours[] = {QColor(31, 94, 168), QColor(222, 110, 24), QColor(46, 139, 87), QColor(128, 70, 160)};
+    static const QColor colours[] = {QColor(31, 94, 168), QColor(222, 110, 24), QColor(46, 139, 87),
+                                     QColor(128, 70, 160)};
     return colours[std::clamp(loan, 0, 3)];
 }
 
-ComparisonView::ComparisonView(QWidget *parent) : QWidget(parent), m_table(new QTableWidget(this)), m_chart(new DatedChart(this))
+ComparisonView::ComparisonView(QWidget *parent)
+    : QWidget(parent), m_table(new QTableWidget(this)), m_chart(new DatedChart(this))
 {
     m_chart->setMinimumWidth(420);
     setObjectName(QStringLiteral("Comparison"));

@@ -46,7 +46,7 @@ public:
         int firstYear = 0;
         int lastYear = 1; // the axis ends on 1 January of this year
         int step = 1;
-        int ticks = 2;    // labelled years
+        int ticks = 2; // labelled years
     };
     static YearScale yearScale(QDate first, QDate last, int maxIntervals);
 

@@ -150,9 +150,8 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     });
     connect(m_chkScrollTrack, &QCheckBox::toggled, this,
             [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
-    connect(m_txtInterval, &NumericEdit::valueEdited, this, [this](OptionalDouble value) {
-        m_editor.settings().rowInterval = value ? qint64(*value) : 0;
-    });
+    connect(m_txtInterval, &NumericEdit::valueEdited, this,
+            [this](OptionalDouble value) { m_editor.settings().rowInterval = value ? qint64(*value) : 0; });
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbsOptions"));

@@ -37,8 +37,10 @@ FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(paren
     m_frozen->setVerticalScrollMode(ScrollPerItem);
 
     reconnectHeaders();
-    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(), &QAbstractSlider::setValue);
-    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(), &QAbstractSlider::setValue);
+    connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(verticalScrollBar(), &QAbstractSlider::valueChanged, m_frozen->verticalScrollBar(),
+            &QAbstractSlider::setValue);
     // After the fixed part's own scrolling, which at the end would align its last row with the
     // bottom edge while the grid keeps whole rows at the top.
     connect(m_frozen->verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this] { keepTopRowWhole(m_frozen); });
@@ -172,19 +174,27 @@ QModelIndex FrozenColumnTableView::moveCursor(CursorAction cursorAction, Qt::Key
 
 // Keys move and select as in a spreadsheet: with Ctrl as without (Ctrl+End selects the last
 // cell, Shift+Ctrl+End extends to it), where the item views' habit is to move the focus only.
-QItemSelectionModel::SelectionFlags FrozenColumnTableView::selectionCommand(const QModelIndex &index, const QEvent *event) const
+QItemSelectionModel::SelectionFlags FrozenColumnTableView::selectionCommand(const QModelIndex &index,
+                                                                            const QEvent *event) const
 {
     if (event && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (key->modifiers() & Qt::ControlModifier) {
             switch (key->key()) {
-            case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-            case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown: {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_Left:
+            case Qt::Key_Right:
+            case Qt::Key_Home:
+            case Qt::Key_End:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown: {
                 const QKeyEvent plain(key->type(), key->key(), key->modifiers() & ~Qt::ControlModifier, key->text(),
                                       key->isAutoRepeat(), ushort(key->count()));
                 return QTableView::selectionCommand(index, &plain);
             }
-            default: break;
+            default:
+                break;
             }
         }
     }

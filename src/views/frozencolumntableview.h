@@ -11,7 +11,8 @@ class FrozenColumnTableView : public QTableView
 public:
     explicit FrozenColumnTableView(QWidget *parent = nullptr);
     // Gives both views a horizontal header made by `make` (called twice, with each view).
-    template<typename MakeHeader> void setHorizontalHeaders(MakeHeader make)
+    template <typename MakeHeader>
+    void setHorizontalHeaders(MakeHeader make)
     {
         setHorizontalHeader(make(this));
         m_frozen->setHorizontalHeader(make(m_frozen));
@@ -28,7 +29,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
-    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event = nullptr) const override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;

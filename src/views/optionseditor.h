@@ -25,7 +25,7 @@ struct DisplayOptions
     QString dateFormat;
     qint64 rowInterval = 4;
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
-    qint16 scrollTrack = 1;              // 1 on, 0 off
+    qint16 scrollTrack = 1; // 1 on, 0 off
     bool operator==(const DisplayOptions &) const = default;
 };
 
@@ -46,7 +46,7 @@ public:
     // list (-1 none) and returns the selection that follows (-1 none). Nothing reaches the
     // document before OK applies the lists.
     int hideColumn(int visiblePlace); // ">": not the last visible column
-    int showColumn(int hiddenPlace);  // "<": becomes the last visible column
+    int showColumn(int hiddenPlace); // "<": becomes the last visible column
     int moveUp(int visiblePlace);
     int moveDown(int visiblePlace);
 

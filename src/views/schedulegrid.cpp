@@ -24,7 +24,7 @@ namespace {
 constexpr int kHeaderHeightTwips = 450;
 constexpr int kAutoSizeMarginTwips = 150;
 constexpr int kMinimumColumnTwips = ColumnProperties::kMinimumVisibleWidth;
-}
+} // namespace
 
 struct ScheduleGrid::Private
 {
@@ -63,7 +63,8 @@ struct ScheduleGrid::Private
 
     const ScheduleTextMeasurer &textMeasurer()
     {
-        const QString key = view->font().key() + QLatin1Char('|') + QString::number(dpiX()) + QLatin1Char('|') + state.format.locale().name();
+        const QString key = view->font().key() + QLatin1Char('|') + QString::number(dpiX()) + QLatin1Char('|')
+            + state.format.locale().name();
         if (!measurer || key != measurerKey) {
             measurer.emplace(view->font(), state.format, view);
             measurerKey = key;
@@ -72,7 +73,8 @@ struct ScheduleGrid::Private
     }
 };
 
-ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent) : QWidget(parent), d(new Private(doc, state))
+ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent)
+    : QWidget(parent), d(new Private(doc, state))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -162,7 +164,10 @@ void ScheduleGrid::ReadFromArray()
     const int vScroll = d->view->verticalScrollBar()->value();
     const int hScroll = d->view->horizontalScrollBar()->value();
     // The model is reset; the cells selected (the columns an alignment was given to) stay so.
-    struct Range { int top, left, bottom, right; };
+    struct Range
+    {
+        int top, left, bottom, right;
+    };
     std::vector<Range> selected;
     for (const QItemSelectionRange &r : d->view->selectionModel()->selection())
         selected.push_back({r.top(), r.left(), r.bottom(), r.right()});
@@ -247,10 +252,18 @@ void ScheduleGrid::AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth)
         const ScheduleTextMeasurer &measurer = d->textMeasurer();
         int widestPixels = 0;
         switch (RowsToTest) {
-        case 0: widestPixels = measurer.widestCellText(schedule, Column, 1, lastRow); break;
-        case 1: widestPixels = measurer.widestCellText(schedule, Column, 1, std::min(1, lastRow)); break;
-        case 2: widestPixels = measurer.widestCellText(schedule, Column, lastRow, lastRow); break;
-        default: widestPixels = measurer.width(d->model->title(p)); break;
+        case 0:
+            widestPixels = measurer.widestCellText(schedule, Column, 1, lastRow);
+            break;
+        case 1:
+            widestPixels = measurer.widestCellText(schedule, Column, 1, std::min(1, lastRow));
+            break;
+        case 2:
+            widestPixels = measurer.widestCellText(schedule, Column, lastRow, lastRow);
+            break;
+        default:
+            widestPixels = measurer.width(d->model->title(p));
+            break;
         }
         const int widest = d->toTwipsX(widestPixels);
         if (Column == 1)
@@ -269,10 +282,7 @@ void ScheduleGrid::refreshAfterCalculate(ProgressSink *progress)
     d->view->show();
 }
 
-void ScheduleGrid::setRedraw(bool on)
-{
-    d->view->setUpdatesEnabled(on);
-}
+void ScheduleGrid::setRedraw(bool on) { d->view->setUpdatesEnabled(on); }
 
 void ScheduleGrid::applyScrollTrack()
 {
@@ -293,7 +303,10 @@ int ScheduleGrid::currentRow() const
 
 bool ScheduleGrid::isFilled() const { return d->filled; }
 
-void ScheduleGrid::setColumnAlignment(int displayColumn, qint16 code) { d->model->setAlignmentCode(displayColumn, code); }
+void ScheduleGrid::setColumnAlignment(int displayColumn, qint16 code)
+{
+    d->model->setAlignmentCode(displayColumn, code);
+}
 
 int ScheduleGrid::columnWidthTwips(int displayColumn) const
 {

@@ -11,9 +11,9 @@ constexpr int kRateColumn = 3, kInterestColumn = 4, kPaymentColumn = 8, kLumpSum
 }
 
 ScheduleModel::ScheduleModel(const LoanDocument &doc, const AppState &state, QObject *parent)
-    : QAbstractTableModel(parent), m_doc(doc), m_state(state), m_blue(QBrush(changeColor())), m_red(QBrush(lumpInterestColor()))
-{
-}
+    : QAbstractTableModel(parent), m_doc(doc), m_state(state), m_blue(QBrush(changeColor())),
+      m_red(QBrush(lumpInterestColor()))
+{}
 
 const QColor &ScheduleModel::changeColor()
 {
@@ -44,7 +44,10 @@ Qt::Alignment ScheduleModel::alignmentFromCode(int code)
 
 int ScheduleModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
-int ScheduleModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_scheduleColumn.size()); }
+int ScheduleModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_scheduleColumn.size());
+}
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
 {
@@ -124,7 +127,9 @@ void ScheduleModel::markRows(int scheduleColumn, int tableIndex, Mark mark, int 
     if (p <= 0)
         return; // not shown ("No." itself is never coloured)
     m_blueBits[size_t(p)] |= bit(mark);
-    const ChangeTable &table = tableIndex == 0 ? m_doc.gridAnnualRate : tableIndex == 1 ? m_doc.gridBasicPayment : m_doc.gridLumpSum;
+    const ChangeTable &table = tableIndex == 0 ? m_doc.gridAnnualRate
+        : tableIndex == 1                      ? m_doc.gridBasicPayment
+                                               : m_doc.gridLumpSum;
     const int interestColumn = displayColumnOf(kInterestColumn);
     for (int k = 1; k < table.rowCount(); ++k) {
         bool ok = false;
@@ -191,7 +196,8 @@ QString ScheduleModel::title(int displayColumn) const
 
 qint16 ScheduleModel::alignmentCode(int displayColumn) const
 {
-    return displayColumn >= 0 && displayColumn < columnCount() ? m_alignment[size_t(displayColumn)] : ColumnProperties::kAlignCentre;
+    return displayColumn >= 0 && displayColumn < columnCount() ? m_alignment[size_t(displayColumn)]
+                                                               : ColumnProperties::kAlignCentre;
 }
 
 void ScheduleModel::setAlignmentCode(int displayColumn, qint16 code)

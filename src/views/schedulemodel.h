@@ -35,8 +35,8 @@ public:
     // The date format changed: the date column is shown again, nothing else.
     void dateFormatChanged();
 
-    int displayColumnOf(int scheduleColumn) const;  // -1 when not shown
-    int scheduleColumnAt(int displayColumn) const;  // -1 when none
+    int displayColumnOf(int scheduleColumn) const; // -1 when not shown
+    int scheduleColumnAt(int displayColumn) const; // -1 when none
     QString title(int displayColumn) const;
     qint16 alignmentCode(int displayColumn) const;
     void setAlignmentCode(int displayColumn, qint16 code);
@@ -47,11 +47,18 @@ public:
     // A colour number 0x00BBGGRR.
     static QColor colorFromBgr(quint32 bgr);
 
-    static const QColor &changeColor();        // RGB 0, 0, 255
-    static const QColor &lumpInterestColor();  // RGB 255, 0, 0
+    static const QColor &changeColor(); // RGB 0, 0, 255
+    static const QColor &lumpInterestColor(); // RGB 255, 0, 0
 
 private:
-    enum class Mark : quint8 { None = 0, Rate = 1, Payment = 2, LumpSum = 4, LumpInterest = 8 };
+    enum class Mark : quint8
+    {
+        None = 0,
+        Rate = 1,
+        Payment = 2,
+        LumpSum = 4,
+        LumpInterest = 8
+    };
     static quint8 bit(Mark m) { return quint8(m); }
     void markRows(int scheduleColumn, int tableIndex, Mark mark, int lastRow);
 
@@ -59,12 +66,12 @@ private:
     const AppState &m_state;
 
     int m_rows = 0;
-    std::vector<int> m_scheduleColumn;   // per display column
-    std::vector<QString> m_titles;       // per display column
-    std::vector<qint16> m_alignment;     // per display column
-    std::vector<quint8> m_blueBits;      // per display column: the marks shown in blue there
-    std::vector<quint8> m_redBits;       // per display column: the marks shown in red there
-    std::vector<quint8> m_marks;         // per model row
+    std::vector<int> m_scheduleColumn; // per display column
+    std::vector<QString> m_titles; // per display column
+    std::vector<qint16> m_alignment; // per display column
+    std::vector<quint8> m_blueBits; // per display column: the marks shown in blue there
+    std::vector<quint8> m_redBits; // per display column: the marks shown in red there
+    std::vector<quint8> m_marks; // per model row
 
     int m_bandInterval = 0;
     int m_bandRows = 0;

@@ -19,18 +19,30 @@ namespace {
 double cellNumber(const ScheduleRow &row, int column)
 {
     switch (column) {
-    case 0: return row.period;
-    case 2: return row.opening;
-    case 3: return row.annualRate;
-    case 4: return row.interest;
-    case 5: return row.principal;
-    case 6: return row.closing;
-    case 7: return row.percentPaid;
-    case 8: return row.payment;
-    case 9: return row.lumpSum;
-    case 10: return row.cumPayments;
-    case 11: return row.cumInterest;
-    case 12: return row.cumPrincipal;
+    case 0:
+        return row.period;
+    case 2:
+        return row.opening;
+    case 3:
+        return row.annualRate;
+    case 4:
+        return row.interest;
+    case 5:
+        return row.principal;
+    case 6:
+        return row.closing;
+    case 7:
+        return row.percentPaid;
+    case 8:
+        return row.payment;
+    case 9:
+        return row.lumpSum;
+    case 10:
+        return row.cumPayments;
+    case 11:
+        return row.cumInterest;
+    case 12:
+        return row.cumPrincipal;
     }
     return 0;
 }
@@ -94,11 +106,9 @@ bool isDigitNeutralCached(const QFont &font, QPaintDevice *device, const QLocale
 } // namespace
 
 ScheduleTextMeasurer::ScheduleTextMeasurer(const QFont &font, const DisplayFormat &format, QPaintDevice *device)
-    : m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font))
-    , m_format(format)
-    , m_digitNeutral(isDigitNeutralCached(font, device, format.locale()))
-{
-}
+    : m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)), m_format(format),
+      m_digitNeutral(isDigitNeutralCached(font, device, format.locale()))
+{}
 
 int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, int column, int firstRow, int lastRow) const
 {
@@ -157,18 +167,42 @@ int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, int column, int
             if (!Schedule::cellFilled(probe, column))
                 continue;
             switch (column) {
-            case 0: probe.period = qint32(v); break;
-            case 2: probe.opening = v; break;
-            case 3: probe.annualRate = v; break;
-            case 4: probe.interest = v; break;
-            case 5: probe.principal = v; break;
-            case 6: probe.closing = v; break;
-            case 7: probe.percentPaid = v; break;
-            case 8: probe.payment = v; break;
-            case 9: probe.lumpSum = v; break;
-            case 10: probe.cumPayments = v; break;
-            case 11: probe.cumInterest = v; break;
-            case 12: probe.cumPrincipal = v; break;
+            case 0:
+                probe.period = qint32(v);
+                break;
+            case 2:
+                probe.opening = v;
+                break;
+            case 3:
+                probe.annualRate = v;
+                break;
+            case 4:
+                probe.interest = v;
+                break;
+            case 5:
+                probe.principal = v;
+                break;
+            case 6:
+                probe.closing = v;
+                break;
+            case 7:
+                probe.percentPaid = v;
+                break;
+            case 8:
+                probe.payment = v;
+                break;
+            case 9:
+                probe.lumpSum = v;
+                break;
+            case 10:
+                probe.cumPayments = v;
+                break;
+            case 11:
+                probe.cumInterest = v;
+                break;
+            case 12:
+                probe.cumPrincipal = v;
+                break;
             }
             widest = std::max(widest, width(Schedule::cellText(probe, column, m_format)));
             return;
@@ -208,7 +242,8 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
             widest = std::max(widest, width(m_format.FormatDate(row.date)));
             continue;
         }
-        const size_t key = size_t((((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
+        const size_t key =
+            size_t((((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
         if (seen[key])
             continue;
         seen[key] = true;

@@ -5,7 +5,7 @@
 namespace {
 const std::array<Qt::Alignment, SummaryModel::kColumns> kPopulatedAlignment = {
     Qt::AlignRight | Qt::AlignVCenter, // the labels
-    Qt::AlignLeft | Qt::AlignTop,      // the values
+    Qt::AlignLeft | Qt::AlignTop, // the values
 };
 }
 
@@ -20,8 +20,10 @@ QVariant SummaryModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= kColumns)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return text(index.row(), index.column());
-    case Qt::TextAlignmentRole: return int(m_alignment[size_t(index.column())]);
+    case Qt::DisplayRole:
+        return text(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return int(m_alignment[size_t(index.column())]);
     }
     return {};
 }
@@ -33,8 +35,10 @@ QVariant SummaryModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical)
         return section >= 0 && section < rowCount() ? QVariant(text(section, 0)) : QVariant();
     switch (section) {
-    case 0: return tr("Item");
-    case 1: return tr("Value");
+    case 0:
+        return tr("Item");
+    case 1:
+        return tr("Value");
     }
     return {};
 }

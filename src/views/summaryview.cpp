@@ -58,11 +58,10 @@ SummaryView::SummaryView(QWidget *parent)
     // mouse through to the frame.
     for (QWidget *surface : {static_cast<QWidget *>(m_container), static_cast<QWidget *>(m_grid)}) {
         surface->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(surface, &QWidget::customContextMenuRequested, this,
-                [this, surface](const QPoint &pos) {
-                    QWidget *origin = surface == m_grid ? m_grid->viewport() : surface;
-                    emit contextMenuRequested(origin->mapToGlobal(pos));
-                });
+        connect(surface, &QWidget::customContextMenuRequested, this, [this, surface](const QPoint &pos) {
+            QWidget *origin = surface == m_grid ? m_grid->viewport() : surface;
+            emit contextMenuRequested(origin->mapToGlobal(pos));
+        });
     }
 }
 
@@ -179,7 +178,8 @@ int SummaryView::columnWidthTwips(int displayColumn) const
 {
     if (displayColumn < 0 || displayColumn >= SummaryModel::kColumns)
         return 0;
-    if (size_t(displayColumn) < m_columnTwips.size() && toPixelsX(m_columnTwips[size_t(displayColumn)]) == m_grid->columnWidth(displayColumn))
+    if (size_t(displayColumn) < m_columnTwips.size()
+        && toPixelsX(m_columnTwips[size_t(displayColumn)]) == m_grid->columnWidth(displayColumn))
         return m_columnTwips[size_t(displayColumn)];
     return int(std::lround(m_grid->columnWidth(displayColumn) * 1440.0 / std::max(1, m_grid->logicalDpiX())));
 }

@@ -45,8 +45,13 @@ QIcon arrowIcon(const QWidget *box)
 bool isModifierKey(int key)
 {
     switch (key) {
-    case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_AltGr: case Qt::Key_Meta:
-    case Qt::Key_CapsLock: case Qt::Key_NumLock:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
         return true;
     default:
         return false;
@@ -213,8 +218,9 @@ void DateEdit::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (m_calendarPopup && ((key == Qt::Key_F4 && mods == Qt::NoModifier) ||
-                            ((key == Qt::Key_Down || key == Qt::Key_Up) && mods == Qt::AltModifier))) {
+    if (m_calendarPopup
+        && ((key == Qt::Key_F4 && mods == Qt::NoModifier)
+            || ((key == Qt::Key_Down || key == Qt::Key_Up) && mods == Qt::AltModifier))) {
         showCalendar();
         event->accept();
         return;

@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QTimer>
 
-
 NumericEdit::NumericEdit(const NumericFormat &format, const DisplayFormat &display, QWidget *parent)
     : QLineEdit(parent), m_format(format), m_display(display)
 {

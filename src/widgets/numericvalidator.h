@@ -13,8 +13,7 @@ class NumericValidator final : public QValidator
 public:
     NumericValidator(const NumericFormat &format, const QLocale &locale, QObject *parent)
         : QValidator(parent), m_format(format), m_locale(locale)
-    {
-    }
+    {}
     State validate(QString &input, int &) const override
     {
         // One character for one: the cursor stays where it is.

@@ -18,8 +18,10 @@ void StorablePlainTextEdit::insertFromMimeData(const QMimeData *source)
     const QString text = toPlainText();
     const QTextCursor cursor = textCursor();
     const qsizetype staying = LoanLimits::writtenLength(text)
-        - LoanLimits::writtenLength(QStringView(text).mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()));
-    LoanLimits::StorableText kept = LoanLimits::storableText(source->text(), qMax<qsizetype>(0, LoanLimits::MaxTextLength - staying));
+        - LoanLimits::writtenLength(QStringView(text).mid(cursor.selectionStart(),
+                                                          cursor.selectionEnd() - cursor.selectionStart()));
+    LoanLimits::StorableText kept =
+        LoanLimits::storableText(source->text(), qMax<qsizetype>(0, LoanLimits::MaxTextLength - staying));
     kept.maxLength = LoanLimits::MaxTextLength; // the note names the document's cap
     // The box lays the text out as it goes in: a long word must find the box wrapping anywhere.
     if (longestWord(kept.text) > kLongestWrappedWord)
@@ -42,8 +44,9 @@ qsizetype StorablePlainTextEdit::longestWord(QStringView text)
 
 void StorablePlainTextEdit::chooseWrapMode()
 {
-    const QTextOption::WrapMode mode = longestWord(toPlainText()) > kLongestWrappedWord ? QTextOption::WrapAnywhere
-                                                                                       : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    const QTextOption::WrapMode mode = longestWord(toPlainText()) > kLongestWrappedWord
+        ? QTextOption::WrapAnywhere
+        : QTextOption::WrapAtWordBoundaryOrAnywhere;
     if (wordWrapMode() != mode)
         setWordWrapMode(mode);
 }

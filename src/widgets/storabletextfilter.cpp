@@ -21,8 +21,7 @@ class StorableValidator final : public QValidator
 public:
     StorableValidator(QObject *parent, qsizetype maxLength, std::function<void(const QString &)> onNote)
         : QValidator(parent), m_maxLength(maxLength), m_onNote(std::move(onNote))
-    {
-    }
+    {}
     State validate(QString &input, int &pos) const override
     {
         const LoanLimits::StorableText kept = LoanLimits::storableText(input, m_maxLength);
@@ -70,7 +69,8 @@ StorableTextFilter *StorableTextFilter::attach(QPlainTextEdit *box)
     filter->m_plain = box;
     connect(box, &QPlainTextEdit::textChanged, filter, &StorableTextFilter::filterPlainText);
     if (auto *comments = qobject_cast<StorablePlainTextEdit *>(box))
-        connect(comments, &StorablePlainTextEdit::textCut, filter, [filter, box](const QString &note) { filter->showNote(box, note); });
+        connect(comments, &StorablePlainTextEdit::textCut, filter,
+                [filter, box](const QString &note) { filter->showNote(box, note); });
     return filter;
 }
 

@@ -115,8 +115,8 @@ void prepareFixedDialog(QDialog *dialog)
 {
     Qt::WindowFlags flags = dialog->windowFlags();
     flags &= ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowMinMaxButtonsHint);
-    flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-             Qt::WindowCloseButtonHint;
+    flags |= Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
     dialog->setWindowFlags(flags);
     const QRect available = availableArea(dialog->parentWidget() ? dialog->parentWidget() : dialog);
     const QMargins extra = frameMargins(dialog);

@@ -291,7 +291,8 @@ QWidget *frmLoanData::createStep2()
     auto *down = new QHBoxLayout;
     down->setSpacing(6);
     down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", QStringLiteral("Down Payment in Percent")));
-    down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
+    down->addWidget(
+        createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
     // One label for two boxes: each box reads which of the two it is.
     m_numeric[size_t(Field::DownPercent)]->setAccessibleName(tr("Down Payment in Percent"));
@@ -303,13 +304,15 @@ QWidget *frmLoanData::createStep2()
     // Each label's access key reaches its field.
     form->addRow(QStringLiteral("&Title:"), txtTitle);
     form->addRow(QStringLiteral("C&omments:"), txtComments);
-    form->addRow(QStringLiteral("P&urchase Price:"), createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
+    form->addRow(QStringLiteral("P&urchase Price:"),
+                 createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
     auto *downLabel = new QLabel(QStringLiteral("&Down Payment:"));
     downLabel->setBuddy(m_numeric[size_t(Field::DownPercent)]);
     form->addRow(downLabel, down);
     form->addRow(QStringLiteral("CM&HC Premium:"),
                  createNumeric(Field::CMHC, "txtCMHC", QStringLiteral("Canada Mortgage and Housing Corporation")));
-    form->addRow(QStringLiteral("&Amount Borrowed:"), createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
+    form->addRow(QStringLiteral("&Amount Borrowed:"),
+                 createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
     return page;
 }
 
@@ -395,7 +398,8 @@ QWidget *frmLoanData::createStep4()
 
     dtpFirstPaymentDue = new DateEdit;
     dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
-    dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()), Functions::ToQDate(Functions::MaxDate()));
+    dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()),
+                                     Functions::ToQDate(Functions::MaxDate()));
 
     auto *term = new QGroupBox(QStringLiteral("Term:"));
     auto *form = new QFormLayout(term);
@@ -449,22 +453,29 @@ void frmLoanData::connectHandlers()
     });
     // While the box holds no whole date, the wizard has none: Finish waits for one.
     connect(dtpFirstPaymentDue, &DateEdit::dateChanged, this, after([this](QDate d) {
-        m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d)) : std::nullopt);
-    }));
+                m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d))
+                                                        : std::nullopt);
+            }));
 
     using Edit = void (LoanWizardModel::*)(OptionalDouble);
     const std::pair<Field, Edit> edits[] = {
-        {Field::PurchasePrice, &LoanWizardModel::editPurchasePrice}, {Field::DownPercent, &LoanWizardModel::editDownPercent},
-        {Field::DownDollars, &LoanWizardModel::editDownDollars},     {Field::CMHC, &LoanWizardModel::editCMHC},
-        {Field::AmountBorrowed, &LoanWizardModel::editAmountBorrowed}, {Field::LoanAmount, &LoanWizardModel::editLoanAmount},
-        {Field::AnnualRate, &LoanWizardModel::editAnnualRate},       {Field::Amortization, &LoanWizardModel::editAmortization},
-        {Field::BasicPayment, &LoanWizardModel::editBasicPayment},   {Field::TermNper, &LoanWizardModel::editTermNper},
+        {Field::PurchasePrice, &LoanWizardModel::editPurchasePrice},
+        {Field::DownPercent, &LoanWizardModel::editDownPercent},
+        {Field::DownDollars, &LoanWizardModel::editDownDollars},
+        {Field::CMHC, &LoanWizardModel::editCMHC},
+        {Field::AmountBorrowed, &LoanWizardModel::editAmountBorrowed},
+        {Field::LoanAmount, &LoanWizardModel::editLoanAmount},
+        {Field::AnnualRate, &LoanWizardModel::editAnnualRate},
+        {Field::Amortization, &LoanWizardModel::editAmortization},
+        {Field::BasicPayment, &LoanWizardModel::editBasicPayment},
+        {Field::TermNper, &LoanWizardModel::editTermNper},
     };
     for (const auto &[field, edit] : edits) {
         NumericEdit *box = m_numeric[size_t(field)];
         connect(box, &NumericEdit::valueEdited, this, after([this, edit](OptionalDouble v) { (m_model.*edit)(v); }));
         // The box being typed in keeps the user's text; when it is left it shows the model's value.
-        connect(box, &QLineEdit::editingFinished, this, [this, box, field] { box->setValue(m_model.fieldValue(field)); });
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box, field] { box->setValue(m_model.fieldValue(field)); });
     }
     for (int i = 0; i < 4; ++i)
         connect(m_arrows[size_t(i)], &QToolButton::clicked, this,
@@ -477,10 +488,14 @@ void frmLoanData::connectHandlers()
 QColor frmLoanData::colourOf(LoanWizardModel::Colour colour) const
 {
     switch (colour) {
-    case LoanWizardModel::Colour::Info: return palette().color(QPalette::ToolTipBase);
-    case LoanWizardModel::Colour::LightRed: return QColor(255, 192, 192);
-    case LoanWizardModel::Colour::InactiveGrey: return palette().color(QPalette::Window);
-    case LoanWizardModel::Colour::Window: break;
+    case LoanWizardModel::Colour::Info:
+        return palette().color(QPalette::ToolTipBase);
+    case LoanWizardModel::Colour::LightRed:
+        return QColor(255, 192, 192);
+    case LoanWizardModel::Colour::InactiveGrey:
+        return palette().color(QPalette::Window);
+    case LoanWizardModel::Colour::Window:
+        break;
     }
     return palette().color(QPalette::Base);
 }
@@ -545,11 +560,16 @@ void frmLoanData::showModel()
 QWidget *frmLoanData::stepFocusWidget() const
 {
     switch (m_model.stepFocus()) {
-    case LoanWizardModel::Focus::Compounding: return cboCompounding;
-    case LoanWizardModel::Focus::Title: return txtTitle;
-    case LoanWizardModel::Focus::LoanAmount: return m_numeric[size_t(Field::LoanAmount)];
-    case LoanWizardModel::Focus::AnnualRate: return m_numeric[size_t(Field::AnnualRate)];
-    case LoanWizardModel::Focus::FirstPaymentDue: return dtpFirstPaymentDue;
+    case LoanWizardModel::Focus::Compounding:
+        return cboCompounding;
+    case LoanWizardModel::Focus::Title:
+        return txtTitle;
+    case LoanWizardModel::Focus::LoanAmount:
+        return m_numeric[size_t(Field::LoanAmount)];
+    case LoanWizardModel::Focus::AnnualRate:
+        return m_numeric[size_t(Field::AnnualRate)];
+    case LoanWizardModel::Focus::FirstPaymentDue:
+        return dtpFirstPaymentDue;
     }
     return cboCompounding;
 }

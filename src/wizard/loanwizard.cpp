@@ -17,8 +17,9 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget 
     dialog.setMessages(messages);
     // Fixed, whole and centred on the screen, not on a main window that may be small or at an
     // edge. On a screen too small for it (large text scaling) the picture gives up its room.
-    const QSize room = WindowPlacement::availableArea(parent ? parent : &dialog).size().shrunkBy(
-        WindowPlacement::frameMargins(&dialog));
+    const QSize room = WindowPlacement::availableArea(parent ? parent : &dialog)
+                           .size()
+                           .shrunkBy(WindowPlacement::frameMargins(&dialog));
     if (!room.isEmpty() && (dialog.sizeHint().width() > room.width() || dialog.sizeHint().height() > room.height()))
         dialog.setPictureShown(false);
     WindowPlacement::prepareFixedDialog(&dialog);

@@ -9,10 +9,11 @@ class QWidget;
 struct WizardOutcome
 {
     bool gblnWizardCancelled = true; // Cancel was chosen
-    bool gblnWizardApplied = false;  // Finish wrote a change into the document
-    bool blnChanged = false;         // the document's slot is to be marked changed (also when
-                                     // only the title or comments changed, without a recompute)
+    bool gblnWizardApplied = false; // Finish wrote a change into the document
+    bool blnChanged = false; // the document's slot is to be marked changed (also when
+        // only the title or comments changed, without a recompute)
 };
 
 // `messages` asks before Properties removes change records that the new loan leaves out.
-WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent, MessageSink *messages = nullptr);
+WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent,
+                            MessageSink *messages = nullptr);

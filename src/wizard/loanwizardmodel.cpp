@@ -44,15 +44,21 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
     switch (field) {
     case Field::PurchasePrice:
     case Field::DownDollars:
-    case Field::AmountBorrowed: return {K::Money, 2, 0, LoanLimits::MaxPrice};
+    case Field::AmountBorrowed:
+        return {K::Money, 2, 0, LoanLimits::MaxPrice};
     case Field::DownPercent:
     case Field::CMHC:
-    case Field::AnnualRate: return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+    case Field::AnnualRate:
+        return {K::Percent, 3, 0, LoanLimits::MaxPercent};
     case Field::LoanAmount:
-    case Field::BasicPayment: return {K::Money, 2, 0, LoanLimits::MaxAmount};
-    case Field::Amortization: return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
-    case Field::TermNper: return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
-    default: return {};
+    case Field::BasicPayment:
+        return {K::Money, 2, 0, LoanLimits::MaxAmount};
+    case Field::Amortization:
+        return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
+    case Field::TermNper:
+        return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
+    default:
+        return {};
     }
 }
 
@@ -77,10 +83,14 @@ QString LoanWizardModel::caption() const { return QStringLiteral("Loan Data Wiza
 LoanWizardModel::Focus LoanWizardModel::stepFocus() const
 {
     switch (m_step) {
-    case 1: return Focus::Compounding;
-    case 2: return Focus::Title;
-    case 3: return fieldEnabled(Field::LoanAmount) ? Focus::LoanAmount : Focus::AnnualRate;
-    default: return Focus::FirstPaymentDue;
+    case 1:
+        return Focus::Compounding;
+    case 2:
+        return Focus::Title;
+    case 3:
+        return fieldEnabled(Field::LoanAmount) ? Focus::LoanAmount : Focus::AnnualRate;
+    default:
+        return Focus::FirstPaymentDue;
     }
 }
 
@@ -200,8 +210,8 @@ void LoanWizardModel::SetLoanType(OptionalDouble type)
     if (v.mintLoanType == LoanCode::Personal)
         m_compoundingItems = {QStringLiteral("Monthly")};
     else
-        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"), QStringLiteral("Quarterly"),
-                              QStringLiteral("Monthly (United States)")};
+        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"),
+                              QStringLiteral("Quarterly"), QStringLiteral("Monthly (United States)")};
     m_compoundingIndex = -1;
 }
 
@@ -228,11 +238,16 @@ int LoanWizardModel::compoundingPeriods() const
     if (v.mintLoanType == LoanCode::Personal)
         return 12;
     switch (v.mintCompounding) {
-    case LoanCode::SemiAnnual: return 2;
-    case LoanCode::MonthlyCompounding: return 12;
-    case LoanCode::Annual: return 1;
-    case LoanCode::Quarterly: return 4;
-    default: return 0;
+    case LoanCode::SemiAnnual:
+        return 2;
+    case LoanCode::MonthlyCompounding:
+        return 12;
+    case LoanCode::Annual:
+        return 1;
+    case LoanCode::Quarterly:
+        return 4;
+    default:
+        return 0;
     }
 }
 
@@ -289,7 +304,10 @@ void LoanWizardModel::editComments(const QString &text)
         f.mblnTitleChanged = true;
 }
 
-void LoanWizardModel::SetPurchasePrice(OptionalDouble value) { v.mvarPurchasePrice = show(Field::PurchasePrice, value); }
+void LoanWizardModel::SetPurchasePrice(OptionalDouble value)
+{
+    v.mvarPurchasePrice = show(Field::PurchasePrice, value);
+}
 
 void LoanWizardModel::SetDownPercent(OptionalDouble value) { v.mvarDownPercent = show(Field::DownPercent, value); }
 
@@ -446,8 +464,8 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
             // The solver ends at 0 also for a payment below the interest-free one, which no
             // rate repays; only a payment that repays the loan without interest (to the cent)
             // is solved by a zero rate.
-            const bool solved = r > 0 || RoundAmount(GetPayment(0, v.mdblNper, -*v.mvarLoanAmount), 2) <=
-                                             RoundAmount(*v.mvarBasicPayment, 2);
+            const bool solved = r > 0
+                || RoundAmount(GetPayment(0, v.mdblNper, -*v.mvarLoanAmount), 2) <= RoundAmount(*v.mvarBasicPayment, 2);
             const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
@@ -476,7 +494,8 @@ void LoanWizardModel::SetAmortization(OptionalDouble value)
         UpdateButtons();
         return;
     }
-    const OptionalDouble n = NPer(valueOrZero(v.mvarPeriodicRate), -valueOrZero(v.mvarBasicPayment), valueOrZero(v.mvarLoanAmount));
+    const OptionalDouble n =
+        NPer(valueOrZero(v.mvarPeriodicRate), -valueOrZero(v.mvarBasicPayment), valueOrZero(v.mvarLoanAmount));
     const double perYear = std::floor(GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex));
     OptionalDouble amortization;
     if (n && perYear > 0 && *n / perYear > 0.1)
@@ -544,7 +563,8 @@ void LoanWizardModel::UpdatePeriodicRate()
     if (v.mvarAnnualRate) {
         v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
         const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
-        const bool overLimit = v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
+        const bool overLimit =
+            v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
         if (std::isfinite(r) && !overLimit) {
             v.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
@@ -754,9 +774,9 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     if (field != Calculated::BasicPayment)
         setColour(Field::BasicPayment, Colour::Window);
     // Solving may change a loan value (or the unit); such a change must reach the document.
-    if (before.mvarLoanAmount != v.mvarLoanAmount || before.mvarAnnualRate != v.mvarAnnualRate ||
-        before.mdblNper != v.mdblNper || before.mvarBasicPayment != v.mvarBasicPayment ||
-        before.mintAmortUnit != v.mintAmortUnit)
+    if (before.mvarLoanAmount != v.mvarLoanAmount || before.mvarAnnualRate != v.mvarAnnualRate
+        || before.mdblNper != v.mdblNper || before.mvarBasicPayment != v.mvarBasicPayment
+        || before.mintAmortUnit != v.mintAmortUnit)
         f.mblnStep3Changed = f.mblnLoanChanged = true;
     UpdateButtons();
 }
@@ -773,8 +793,8 @@ void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
 // The full count: the payments that repay the loan with the payment rounded to cents.
 OptionalDouble LoanWizardModel::ComputeTermNper() const
 {
-    const OptionalDouble n =
-        NPer(valueOrZero(v.mvarPeriodicRate), -RoundAmount(valueOrZero(v.mvarBasicPayment), 2), valueOrZero(v.mvarLoanAmount));
+    const OptionalDouble n = NPer(valueOrZero(v.mvarPeriodicRate), -RoundAmount(valueOrZero(v.mvarBasicPayment), 2),
+                                  valueOrZero(v.mvarLoanAmount));
     if (!n)
         return std::nullopt;
     return RoundUp(*n, 0);
@@ -807,8 +827,8 @@ bool LoanWizardModel::termWithinCalendar() const
     if (!v.mvarFirstPaymentDue || !v.mvarTermNper)
         return false;
     const qint32 n = qint32(std::trunc(*v.mvarTermNper));
-    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0)) &&
-           IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, n + 1));
+    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0))
+        && IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, n + 1));
 }
 
 void LoanWizardModel::UpdateLastPaymentDue()
@@ -818,7 +838,8 @@ void LoanWizardModel::UpdateLastPaymentDue()
         setText(Field::LastPaymentDue, QString());
         return;
     }
-    v.mvarLastPaymentDue = GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, qint32(std::trunc(*v.mvarTermNper)));
+    v.mvarLastPaymentDue =
+        GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, qint32(std::trunc(*v.mvarTermNper)));
     setText(Field::LastPaymentDue, m_format.FormatDate(*v.mvarLastPaymentDue));
 }
 
@@ -871,8 +892,9 @@ void LoanWizardModel::UpdateButtons()
     m_nextCaption = m_step == 4 ? QStringLiteral("F&inish") : QStringLiteral("&Next >");
     switch (m_step) {
     case 3:
-        m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate) && fieldValue(Field::Amortization) &&
-                        fieldValue(Field::BasicPayment) && valueOrZero(v.mvarAmortization) != 0;
+        m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate)
+            && fieldValue(Field::Amortization) && fieldValue(Field::BasicPayment)
+            && valueOrZero(v.mvarAmortization) != 0;
         break;
     case 4:
         m_nextEnabled = v.mvarFirstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
@@ -956,8 +978,8 @@ QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideR
         lines << tr("and %1 more").arg(int(records.size()) - kListed);
     return tr("The changed loan leaves out these changes of its schedule (they fall before its start, after "
               "its last payment or off its payment dates):")
-           + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
-           + tr("Continue removes them; Go Back returns to the wizard and changes nothing.");
+        + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
+        + tr("Continue removes them; Go Back returns to the wizard and changes nothing.");
 }
 
 std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc, MessageSink *messages)
@@ -968,9 +990,10 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     if (m_editProperties && f.mblnLoanChanged) {
         const auto leftOut = recordsLeftOut(doc);
         if (!leftOut.empty()) {
-            if (!messages || messages->askChoice(leftOutMessage(leftOut), applicationTitle(), MessageSink::Icon::Warning,
-                                                 tr("&Continue"), tr("Go &Back"), MessageSink::Answer::No) !=
-                                 MessageSink::Answer::Yes)
+            if (!messages
+                || messages->askChoice(leftOutMessage(leftOut), applicationTitle(), MessageSink::Icon::Warning,
+                                       tr("&Continue"), tr("Go &Back"), MessageSink::Answer::No)
+                    != MessageSink::Answer::Yes)
                 return std::nullopt;
         }
     }

@@ -21,22 +21,51 @@ class LoanWizardModel
 {
 public:
     // The fields whose contents the rules write. The numeric ones come first.
-    enum class Field : int {
-        PurchasePrice, DownPercent, DownDollars, CMHC, AmountBorrowed, // step 2
-        LoanAmount, AnnualRate, Amortization, BasicPayment,            // step 3
-        TermNper,                                                      // step 4
-        PeriodicRate,                                                  // display only from here on
-        NumberOfYears, NumberOfMonths, LastPaymentDue,
+    enum class Field : int
+    {
+        PurchasePrice,
+        DownPercent,
+        DownDollars,
+        CMHC,
+        AmountBorrowed, // step 2
+        LoanAmount,
+        AnnualRate,
+        Amortization,
+        BasicPayment, // step 3
+        TermNper, // step 4
+        PeriodicRate, // display only from here on
+        NumberOfYears,
+        NumberOfMonths,
+        LastPaymentDue,
     };
     static constexpr int kFieldCount = 14;
     static bool isNumeric(Field f) { return int(f) <= int(Field::TermNper); }
 
     // Background colours by role; the dialog maps them onto the palette.
-    enum class Colour { Window, Info, LightRed, InactiveGrey };
+    enum class Colour
+    {
+        Window,
+        Info,
+        LightRed,
+        InactiveGrey
+    };
     // mintCalculatedField codes.
-    enum class Calculated : qint16 { LoanAmount = 0, AnnualRate = 1, Amortization = 2, BasicPayment = 3 };
+    enum class Calculated : qint16
+    {
+        LoanAmount = 0,
+        AnnualRate = 1,
+        Amortization = 2,
+        BasicPayment = 3
+    };
     // The control that gets the focus when a step is shown.
-    enum class Focus { Compounding, Title, LoanAmount, AnnualRate, FirstPaymentDue };
+    enum class Focus
+    {
+        Compounding,
+        Title,
+        LoanAmount,
+        AnnualRate,
+        FirstPaymentDue
+    };
 
     // The working values, named as the loan's variables they end up in.
     struct Values
@@ -83,8 +112,8 @@ public:
     {
         bool gblnWizardCancelled = false;
         bool gblnWizardApplied = false;
-        bool blnChanged = false;                 // the document's slot is to be marked changed
-        std::optional<int> interestCompound;     // to be saved under "Interest Compound"
+        bool blnChanged = false; // the document's slot is to be marked changed
+        std::optional<int> interestCompound; // to be saved under "Interest Compound"
     };
 
     // `format` gives the locale and the display date format (gstrDateFormat); it must outlive
@@ -174,12 +203,19 @@ private:
     struct FieldState
     {
         OptionalDouble value; // numeric fields
-        QString text;         // display-only fields
+        QString text; // display-only fields
         Colour colour = Colour::Window;
         bool enabled = true;
     };
 
-    enum class Edited { LoanAmount, AnnualRate, Amortization, BasicPayment, PeriodsPerYear };
+    enum class Edited
+    {
+        LoanAmount,
+        AnnualRate,
+        Amortization,
+        BasicPayment,
+        PeriodsPerYear
+    };
 
     void reset();
     void showStep(int step);

@@ -123,8 +123,9 @@ public:
             const QString value = node->text(QAccessible::Value);
             if (isField(role))
                 report(QStringLiteral("unlabelled"), where,
-                       value.isEmpty() ? QStringLiteral("neither a label nor a name of its own")
-                                       : QStringLiteral("neither a label nor a name of its own, it reads only \"%1\"").arg(value));
+                       value.isEmpty()
+                           ? QStringLiteral("neither a label nor a name of its own")
+                           : QStringLiteral("neither a label nor a name of its own, it reads only \"%1\"").arg(value));
             else if (control)
                 report(QStringLiteral("unnamed"), where, QStringLiteral("a control with no name"));
         }
@@ -132,15 +133,18 @@ public:
         // the one table it shows may). A tab list reads as its current tab, heard as the tab.
         if (tabStop && !heard.isEmpty() && role != QAccessible::PageTabList) {
             const bool window = role == QAccessible::Window || role == QAccessible::Dialog;
-            const QString key = (window ? QStringLiteral("window ") : QStringLiteral("control ")) + heard.toCaseFolded();
+            const QString key =
+                (window ? QStringLiteral("window ") : QStringLiteral("control ")) + heard.toCaseFolded();
             if (m_heard.contains(key))
                 report(QStringLiteral("duplicate"), where, QStringLiteral("sounds like %1").arg(m_heard.value(key)));
             else
                 m_heard.insert(key, where);
         }
-        if (role == QAccessible::Chart && (spoken(node->text(QAccessible::Name)).isEmpty()
-                                           || node->text(QAccessible::Description).trimmed().isEmpty()))
-            report(QStringLiteral("undescribed chart"), where, QStringLiteral("a chart needs a name and a description"));
+        if (role == QAccessible::Chart
+            && (spoken(node->text(QAccessible::Name)).isEmpty()
+                || node->text(QAccessible::Description).trimmed().isEmpty()))
+            report(QStringLiteral("undescribed chart"), where,
+                   QStringLiteral("a chart needs a name and a description"));
 
         switch (role) {
         case QAccessible::Table:
@@ -152,8 +156,8 @@ public:
                 report(QStringLiteral("unnamed table"), where, QStringLiteral("a list needs a name"));
             return;
         case QAccessible::ComboBox: // its popup list
-        case QAccessible::MenuBar:  // menus are read by checkMenuItems
-        case QAccessible::Chart:    // what it draws is its description
+        case QAccessible::MenuBar: // menus are read by checkMenuItems
+        case QAccessible::Chart: // what it draws is its description
             return;
         default:
             break;
@@ -215,8 +219,8 @@ bool insideCompound(const QWidget *widget, const QWidget *window)
 {
     for (const QWidget *p = widget->parentWidget(); p && p != window; p = p->parentWidget()) {
         if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
-            || qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QLineEdit *>(p) || qobject_cast<const QMenuBar *>(p)
-            || qobject_cast<const QToolBar *>(p))
+            || qobject_cast<const QAbstractItemView *>(p) || qobject_cast<const QLineEdit *>(p)
+            || qobject_cast<const QMenuBar *>(p) || qobject_cast<const QToolBar *>(p))
             return true;
     }
     return false;
@@ -232,7 +236,8 @@ bool takesInput(const QWidget *w)
         return !edit->isReadOnly();
     if (auto *spin = qobject_cast<const QAbstractSpinBox *>(w))
         return !spin->isReadOnly();
-    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QSlider *>(w) || qobject_cast<const QAbstractItemView *>(w);
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QSlider *>(w)
+        || qobject_cast<const QAbstractItemView *>(w);
 }
 
 QString caption(const QWidget *w)
@@ -344,14 +349,16 @@ QStringList checkMenuItems(const QList<QAction *> &items, const QString &where)
     }
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         if (it.value().size() > 1)
-            findings << QStringLiteral("duplicate key: %1: %2 for \"%3\"").arg(where, it.key(), it.value().join(QStringLiteral("\", \"")));
+            findings << QStringLiteral("duplicate key: %1: %2 for \"%3\"")
+                            .arg(where, it.key(), it.value().join(QStringLiteral("\", \"")));
     findings.sort();
     return findings;
 }
 
 QStringList checkMenu(const QMenu *menu)
 {
-    return checkMenuItems(menu->actions(), spoken(menu->title()).isEmpty() ? menu->objectName() : spoken(menu->title()));
+    return checkMenuItems(menu->actions(),
+                          spoken(menu->title()).isEmpty() ? menu->objectName() : spoken(menu->title()));
 }
 
 QStringList checkTabOrder(QWidget *window)
@@ -379,7 +386,8 @@ QStringList checkTabOrder(QWidget *window)
         stays = 0;
         if (auto *radio = qobject_cast<const QRadioButton *>(next); radio && !radio->isChecked()) {
             // Tab enters a group of radio buttons on the checked one, as it is the choice made.
-            for (const QRadioButton *other : radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
+            for (const QRadioButton *other :
+                 radio->parentWidget()->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly))
                 if (other->isChecked() && other->autoExclusive())
                     findings << QStringLiteral("unchecked stop: Tab enters the group on %1, not on the checked %2")
                                     .arg(caption(radio), caption(other));
@@ -387,7 +395,8 @@ QStringList checkTabOrder(QWidget *window)
         if (next == start)
             break;
         if (reached.contains(next)) {
-            findings << QStringLiteral("Tab trapped: Tab circles back to %1 and never to %2").arg(caption(next), caption(start));
+            findings << QStringLiteral("Tab trapped: Tab circles back to %1 and never to %2")
+                            .arg(caption(next), caption(start));
             break;
         }
         reached << next;

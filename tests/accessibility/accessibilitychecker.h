@@ -7,8 +7,8 @@
 //
 // Each finding is one line: the rule, then where (the path of accessible names and roles, or the
 // menu), then what is wrong. An empty list means the window passes.
-#include <QString>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class QAccessibleInterface;

@@ -22,12 +22,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QToolButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -35,7 +35,8 @@
 using namespace AccessibilityChecker;
 
 namespace {
-enum class Surface {
+enum class Surface
+{
     MainWindowEmpty,
     DetailedView,
     SummaryView,
@@ -62,7 +63,8 @@ enum class Surface {
 };
 
 // A planted fault: builds a window that carries it.
-enum class Fault {
+enum class Fault
+{
     UnnamedButton,
     UnnamedEdit,
     ComboNamedByItsValue,
@@ -128,9 +130,10 @@ void tst_Accessibility::cleanup()
 {
     closeMainWindow(m_main);
     const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
-                                              .arg(leaked.size())
-                                              .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
+    QVERIFY2(leaked.isEmpty(),
+             qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
+                            .arg(leaked.size())
+                            .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
 }
 
 // The three readings of one window in front, with the tree itself when something is wrong. The
@@ -199,10 +202,16 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
         };
     };
     switch (surface) {
-    case Surface::MainWindowEmpty: return {};
-    case Surface::DetailedView: return checkWindow(m_main, false);
-    case Surface::SummaryView: a.mnuViewSummary->trigger(); return checkWindow(m_main, false);
-    case Surface::HiddenGrids: a.mnuDebugGrids->trigger(); return checkWindow(m_main, false);
+    case Surface::MainWindowEmpty:
+        return {};
+    case Surface::DetailedView:
+        return checkWindow(m_main, false);
+    case Surface::SummaryView:
+        a.mnuViewSummary->trigger();
+        return checkWindow(m_main, false);
+    case Surface::HiddenGrids:
+        a.mnuDebugGrids->trigger();
+        return checkWindow(m_main, false);
     case Surface::Comparison:
         m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
         return checkWindow(m_main, false);
@@ -222,30 +231,44 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
                 return checkWindow(top);
         return {QStringLiteral("no help window")};
     }
-    case Surface::LumpSums: return inModal([&] { a.mnuEditLumpSums->trigger(); });
-    case Surface::OptionsColumns: return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
-    case Surface::OptionsFormatting: return inModal([&] { a.mnuViewOptions->trigger(); }, tab(1));
-    case Surface::PageSetupPage: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(0));
-    case Surface::PageSetupMargins: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(1));
-    case Surface::PageSetupHeaderFooter: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(2));
-    case Surface::PageSetupSheet: return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(3));
-    case Surface::WizardStep1: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(1));
-    case Surface::WizardStep2: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(2));
-    case Surface::WizardStep3: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(3));
-    case Surface::WizardStep4: return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(4));
-    case Surface::TimeLeft: return inModal([&] { a.mnuViewTimeLeft->trigger(); });
-    case Surface::About: return inModal([&] { a.mnuHelpAbout->trigger(); });
+    case Surface::LumpSums:
+        return inModal([&] { a.mnuEditLumpSums->trigger(); });
+    case Surface::OptionsColumns:
+        return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
+    case Surface::OptionsFormatting:
+        return inModal([&] { a.mnuViewOptions->trigger(); }, tab(1));
+    case Surface::PageSetupPage:
+        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(0));
+    case Surface::PageSetupMargins:
+        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(1));
+    case Surface::PageSetupHeaderFooter:
+        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(2));
+    case Surface::PageSetupSheet:
+        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(3));
+    case Surface::WizardStep1:
+        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(1));
+    case Surface::WizardStep2:
+        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(2));
+    case Surface::WizardStep3:
+        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(3));
+    case Surface::WizardStep4:
+        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(4));
+    case Surface::TimeLeft:
+        return inModal([&] { a.mnuViewTimeLeft->trigger(); });
+    case Surface::About:
+        return inModal([&] { a.mnuHelpAbout->trigger(); });
     case Surface::CompareLoans:
         openSecondLoan();
         return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"))->trigger(); });
     case Surface::MessageBox: {
         MessageBoxSink boxes(m_main);
-        return inModal([&] { boxes.message(QStringLiteral("Date is out of range"), applicationTitle()); }, [](QWidget *box) {
-            // Read as an alert, so that its text is read out as it opens.
-            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
-            QCOMPARE(node->role(), QAccessible::AlertMessage);
-            QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Date is out of range"));
-        });
+        return inModal([&] { boxes.message(QStringLiteral("Date is out of range"), applicationTitle()); },
+                       [](QWidget *box) {
+                           // Read as an alert, so that its text is read out as it opens.
+                           QAccessibleInterface *node = QAccessible::queryAccessibleInterface(box);
+                           QCOMPARE(node->role(), QAccessible::AlertMessage);
+                           QCOMPARE(node->text(QAccessible::Value), QStringLiteral("Date is out of range"));
+                       });
     }
     case Surface::ChoiceBox: {
         // As Properties asks before it drops change records the new loan leaves out.
@@ -291,10 +314,12 @@ void tst_Accessibility::everyWindowReadsWell_data()
 void tst_Accessibility::everyWindowReadsWell()
 {
     QFETCH(Surface, surface);
-    m_main->startUp(surface == Surface::MainWindowEmpty ? QString() : QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->startUp(surface == Surface::MainWindowEmpty ? QString()
+                                                        : QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
     QVERIFY2(surface == Surface::MainWindowEmpty || m_main->activeDocument(),
              qPrintable(m_messages.boxes.isEmpty() ? QString() : m_messages.boxes.first().text));
-    const QStringList findings = surface == Surface::MainWindowEmpty ? checkWindow(m_main, false) : checkSurface(surface);
+    const QStringList findings =
+        surface == Surface::MainWindowEmpty ? checkWindow(m_main, false) : checkSurface(surface);
     // The whole list, which a failure message would cut short.
     for (const QString &finding : findings)
         qInfo().noquote() << finding;
@@ -324,16 +349,25 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
     QTest::addColumn<QString>("alongside"); // what the fault brings with it, or nothing
     QTest::newRow("a button without text or name") << Fault::UnnamedButton << QStringLiteral("unnamed:") << QString();
     QTest::newRow("an edit without label or name") << Fault::UnnamedEdit << QStringLiteral("unlabelled:") << QString();
-    QTest::newRow("a combo box named only by its item") << Fault::ComboNamedByItsValue << QStringLiteral("unlabelled:") << QString();
-    QTest::newRow("two fields that sound alike") << Fault::TwoFieldsSoundAlike << QStringLiteral("duplicate:") << QString();
+    QTest::newRow("a combo box named only by its item")
+        << Fault::ComboNamedByItsValue << QStringLiteral("unlabelled:") << QString();
+    QTest::newRow("two fields that sound alike")
+        << Fault::TwoFieldsSoundAlike << QStringLiteral("duplicate:") << QString();
     QTest::newRow("a table without a name") << Fault::UnnamedTable << QStringLiteral("unnamed table:") << QString();
-    QTest::newRow("a column without a header") << Fault::EmptyColumnHeader << QStringLiteral("empty header:") << QString();
-    QTest::newRow("a hidden column read out") << Fault::HiddenColumnReadOut << QStringLiteral("hidden column:") << QString();
-    QTest::newRow("a chart without a description") << Fault::UndescribedChart << QStringLiteral("undescribed chart:") << QString();
-    QTest::newRow("a table that keeps Tab") << Fault::ListTrapsTab << QStringLiteral("Tab trapped:") << QStringLiteral("not reached:");
-    QTest::newRow("a result Tab cannot reach") << Fault::UnreachableResult << QStringLiteral("not reached:") << QString();
-    QTest::newRow("Tab stops on the unchecked radio button") << Fault::TabOnUncheckedRadio << QStringLiteral("unchecked stop:") << QString();
-    QTest::newRow("one key for two fields") << Fault::DuplicateAccessKey << QStringLiteral("duplicate key:") << QString();
+    QTest::newRow("a column without a header")
+        << Fault::EmptyColumnHeader << QStringLiteral("empty header:") << QString();
+    QTest::newRow("a hidden column read out")
+        << Fault::HiddenColumnReadOut << QStringLiteral("hidden column:") << QString();
+    QTest::newRow("a chart without a description")
+        << Fault::UndescribedChart << QStringLiteral("undescribed chart:") << QString();
+    QTest::newRow("a table that keeps Tab")
+        << Fault::ListTrapsTab << QStringLiteral("Tab trapped:") << QStringLiteral("not reached:");
+    QTest::newRow("a result Tab cannot reach")
+        << Fault::UnreachableResult << QStringLiteral("not reached:") << QString();
+    QTest::newRow("Tab stops on the unchecked radio button")
+        << Fault::TabOnUncheckedRadio << QStringLiteral("unchecked stop:") << QString();
+    QTest::newRow("one key for two fields")
+        << Fault::DuplicateAccessKey << QStringLiteral("duplicate key:") << QString();
     QTest::newRow("a label without a key") << Fault::LabelWithoutKey << QStringLiteral("no access key:") << QString();
     QTest::newRow("a button without a key") << Fault::ButtonWithoutKey << QStringLiteral("no access key:") << QString();
 }
@@ -359,8 +393,12 @@ void tst_Accessibility::checkerFindsPlantedFault()
     form->addRow(ok);
 
     switch (fault) {
-    case Fault::UnnamedButton: form->addRow(new QToolButton); break;
-    case Fault::UnnamedEdit: form->addRow(new QLineEdit); break;
+    case Fault::UnnamedButton:
+        form->addRow(new QToolButton);
+        break;
+    case Fault::UnnamedEdit:
+        form->addRow(new QLineEdit);
+        break;
     case Fault::ComboNamedByItsValue: {
         auto *combo = new QComboBox;
         combo->addItems({QStringLiteral("Years"), QStringLiteral("Months")});
@@ -368,9 +406,15 @@ void tst_Accessibility::checkerFindsPlantedFault()
         form->addRow(combo);
         break;
     }
-    case Fault::TwoFieldsSoundAlike: form->addRow(QStringLiteral("A&mount:"), new QLineEdit); break;
-    case Fault::UnnamedTable: table->setAccessibleName(QString()); break;
-    case Fault::EmptyColumnHeader: table->setHorizontalHeaderLabels({QStringLiteral("Date"), QString()}); break;
+    case Fault::TwoFieldsSoundAlike:
+        form->addRow(QStringLiteral("A&mount:"), new QLineEdit);
+        break;
+    case Fault::UnnamedTable:
+        table->setAccessibleName(QString());
+        break;
+    case Fault::EmptyColumnHeader:
+        table->setHorizontalHeaderLabels({QStringLiteral("Date"), QString()});
+        break;
     case Fault::HiddenColumnReadOut:
         table->setColumnCount(3);
         table->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount"), QStringLiteral("Day")});
@@ -382,7 +426,9 @@ void tst_Accessibility::checkerFindsPlantedFault()
         form->addRow(chart);
         break;
     }
-    case Fault::ListTrapsTab: table->setTabKeyNavigation(true); break;
+    case Fault::ListTrapsTab:
+        table->setTabKeyNavigation(true);
+        break;
     case Fault::UnreachableResult: {
         auto *result = new QLineEdit(QStringLiteral("$700.42"));
         result->setReadOnly(true);
@@ -401,19 +447,30 @@ void tst_Accessibility::checkerFindsPlantedFault()
         form->addRow(group);
         break;
     }
-    case Fault::DuplicateAccessKey: form->addRow(QStringLiteral("&All:"), new QLineEdit); break;
-    case Fault::LabelWithoutKey: form->addRow(QStringLiteral("Rate:"), new QLineEdit); break;
-    case Fault::ButtonWithoutKey: form->addRow(new QPushButton(QStringLiteral("Remove"))); break;
+    case Fault::DuplicateAccessKey:
+        form->addRow(QStringLiteral("&All:"), new QLineEdit);
+        break;
+    case Fault::LabelWithoutKey:
+        form->addRow(QStringLiteral("Rate:"), new QLineEdit);
+        break;
+    case Fault::ButtonWithoutKey:
+        form->addRow(new QPushButton(QStringLiteral("Remove")));
+        break;
     }
     dialog.show();
     amount->setFocus();
     const QStringList findings = checkWindow(&dialog);
     const QStringList matching = findings.filter(expected);
-    QVERIFY2(!matching.isEmpty(), qPrintable(QStringLiteral("expected a finding \"%1\", found:\n%2").arg(expected, findings.join(QLatin1Char('\n')))));
+    QVERIFY2(
+        !matching.isEmpty(),
+        qPrintable(
+            QStringLiteral("expected a finding \"%1\", found:\n%2").arg(expected, findings.join(QLatin1Char('\n')))));
     // The fault is reported, and nothing else is.
-    QStringList others = findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
+    QStringList others =
+        findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
     if (!alongside.isEmpty())
-        others = others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(alongside))));
+        others =
+            others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(alongside))));
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 

@@ -93,11 +93,13 @@ void tst_Cli::schedule()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first(),
-             QStringLiteral("No.\tDate\tOpening Balance\tAnnual Rate\tInterest\tPrincipal\tEnding Balance\tPercent Paid\tPayment\t"
-                            "Lump Sums\tCumulative Payments\tCumulative Interest\tCumulative Principal\tDay"));
+             QStringLiteral(
+                 "No.\tDate\tOpening Balance\tAnnual Rate\tInterest\tPrincipal\tEnding Balance\tPercent Paid\tPayment\t"
+                 "Lump Sums\tCumulative Payments\tCumulative Interest\tCumulative Principal\tDay"));
     // The start row, 12 payments less those a lump sum saved, and the lump sum's own row.
     QCOMPARE(lines[1], QStringLiteral("0\t12/15/1998\t\t\t\t\t\t\t\t\t\t\t\t36144"));
-    QCOMPARE(lines[2].split('\t').mid(0, 9).join('|'), QStringLiteral("1|1/15/1999|$1,200.00|6.000%|$6.00|$97.28|$1,102.72|8.11%|$103.28"));
+    QCOMPARE(lines[2].split('\t').mid(0, 9).join('|'),
+             QStringLiteral("1|1/15/1999|$1,200.00|6.000%|$6.00|$97.28|$1,102.72|8.11%|$103.28"));
     const QStringList lump = lines[5].split('\t');
     QCOMPARE(lump.size(), 14);
     QCOMPARE(lump[0], QString());
@@ -110,17 +112,20 @@ void tst_Cli::schedule()
     const Run german = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--locale"), QStringLiteral("de_DE"),
                             QStringLiteral("--date-format"), QStringLiteral("dd.MM.yyyy")});
     QCOMPARE(german.code, 2); // not one of the display formats
-    const Run iso = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
+    const Run iso =
+        cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
     QVERIFY(iso.out.contains(QStringLiteral("\t1999-01-15\t")));
 }
 
 void tst_Cli::scheduleCsv()
 {
-    const Run r = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--csv"), QStringLiteral("--locale"), QStringLiteral("de_DE")});
+    const Run r = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--csv"), QStringLiteral("--locale"),
+                       QStringLiteral("de_DE")});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(lines.first().startsWith(QStringLiteral("No.,Date,Opening Balance,")));
-    QCOMPARE(lines[2], QStringLiteral("1,1999-01-15,1200.00,6.000,6.00,97.28,1102.72,8.11,103.28,,103.28,6.00,97.28,36175"));
+    QCOMPARE(lines[2],
+             QStringLiteral("1,1999-01-15,1200.00,6.000,6.00,97.28,1102.72,8.11,103.28,,103.28,6.00,97.28,36175"));
 }
 
 void tst_Cli::summary()
@@ -153,7 +158,8 @@ void tst_Cli::summaryChart()
     const Run iso = cli({QStringLiteral("summary"), carLoan, QStringLiteral("--chart"), QStringLiteral("--locale"),
                          QStringLiteral("de_DE"), QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
     QCOMPARE(iso.code, 0);
-    QCOMPARE(iso.out.section('\n', 0, 0), QStringLiteral("1\t1999-01-15\t1.102,72\u00a0\u20ac\t6,00\u00a0\u20ac\t36175"));
+    QCOMPARE(iso.out.section('\n', 0, 0),
+             QStringLiteral("1\t1999-01-15\t1.102,72\u00a0\u20ac\t6,00\u00a0\u20ac\t36175"));
 }
 
 void tst_Cli::timeLeft_data()
@@ -163,14 +169,26 @@ void tst_Cli::timeLeft_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("expected");
     // After the first payment the balance is 1102.72 at 0.5 % a month with 103.28 a month.
-    QTest::newRow("ISO date of a payment") << carLoan << "C" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
-    QTest::newRow("display format") << carLoan << "C" << "1/15/1999" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("ISO date of a payment")
+        << carLoan << "C"
+        << "1999-01-15"
+        << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
+    QTest::newRow("display format") << carLoan << "C"
+                                    << "1/15/1999"
+                                    << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t12/15/1999\n";
     // The date format of the user's locale: in en_GB 1/8/2024 used to be 8 January, which no
     // row of the example mortgage falls on.
-    QTest::newRow("en_GB, 1 August") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva") << "en_GB.UTF-8" << "1/8/2024"
-                                     << "Payments Left:\t299\nYears Left:\t24 Years 11 Months \nLast Payment Due:\t01/07/2049\n";
-    QTest::newRow("en_GB, ISO date") << carLoan << "en_GB.UTF-8" << "1999-01-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t15/12/1999\n";
-    QTest::newRow("fr_CA, its display format without leading zeros") << carLoan << "fr_CA.UTF-8" << "1999-1-15" << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t1999-12-15\n";
+    QTest::newRow("en_GB, 1 August")
+        << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva") << "en_GB.UTF-8"
+        << "1/8/2024"
+        << "Payments Left:\t299\nYears Left:\t24 Years 11 Months \nLast Payment Due:\t01/07/2049\n";
+    QTest::newRow("en_GB, ISO date") << carLoan << "en_GB.UTF-8"
+                                     << "1999-01-15"
+                                     << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t15/12/1999\n";
+    QTest::newRow("fr_CA, its display format without leading zeros")
+        << carLoan << "fr_CA.UTF-8"
+        << "1999-1-15"
+        << "Payments Left:\t11\nYears Left:\t11 Months \nLast Payment Due:\t1999-12-15\n";
 }
 
 void tst_Cli::timeLeft()
@@ -179,7 +197,8 @@ void tst_Cli::timeLeft()
     QFETCH(QString, lang);
     QFETCH(QString, date);
     QFETCH(QString, expected);
-    const Run r = cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
+    const Run r =
+        cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, expected);
@@ -223,15 +242,20 @@ void tst_Cli::refusals_data()
     QTest::newRow("unknown option") << QStringList{"schedule", "--bogus", "x.pva"} << 2 << "Unknown option --bogus.";
     QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "Unknown command 'frobnicate'.";
     QTest::newRow("time-left without date") << QStringList{"time-left", CLI_DATA "/carloan.pva"} << 2 << "usage:";
-    QTest::newRow("time-left date off the schedule") << QStringList{"time-left", CLI_DATA "/carloan.pva", "--date", "2030-01-01"} << 1
-                                                     << "No row of the schedule falls on 1/1/2030.";
+    QTest::newRow("time-left date off the schedule")
+        << QStringList{"time-left", CLI_DATA "/carloan.pva", "--date", "2030-01-01"} << 1
+        << "No row of the schedule falls on 1/1/2030.";
     // These used to say "wrong format" or "does not exist", or to block on the FIFO.
-    QTest::newRow("a folder") << QStringList{"summary", CLI_DATA} << 1 << "File '" CLI_DATA "' cannot be opened: it is a folder.";
-    QTest::newRow("a FIFO") << QStringList{"summary", "@fifo"} << 1 << "cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
-    QTest::newRow("a device") << QStringList{"summary", "/dev/null"} << 1 << "File '/dev/null' cannot be opened: it is not a regular file";
+    QTest::newRow("a folder") << QStringList{"summary", CLI_DATA} << 1
+                              << "File '" CLI_DATA "' cannot be opened: it is a folder.";
+    QTest::newRow("a FIFO") << QStringList{"summary", "@fifo"} << 1
+                            << "cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
+    QTest::newRow("a device") << QStringList{"summary", "/dev/null"} << 1
+                              << "File '/dev/null' cannot be opened: it is not a regular file";
     // A file the desktop program opens only with the notice: a script gets exit 1.
-    QTest::newRow("cut inside the loan data") << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-cut-in-loan-data.pva"} << 1
-                                              << "Corruption was detected while reading this file";
+    QTest::newRow("cut inside the loan data")
+        << QStringList{"summary", PRENTIVA_TEST_DATA "/hostile-cut-in-loan-data.pva"} << 1
+        << "Corruption was detected while reading this file";
     QTest::newRow("scaling of 5 %") << QStringList{"schedule", PRENTIVA_TEST_DATA "/hostile-scaling-5.pva"} << 1
                                     << "Page setup values outside the page setup's limits";
     QTest::newRow("two lump sums on one payment date")
@@ -310,7 +334,8 @@ void tst_Cli::doubleDashEndsOptions()
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
     QVERIFY2(r.out.startsWith(QStringLiteral("Loan Type\tPersonal Loan")), qPrintable(r.out));
-    const Run copy = cli({QStringLiteral("resave"), QStringLiteral("--"), QStringLiteral("--help"), QStringLiteral("-o")});
+    const Run copy =
+        cli({QStringLiteral("resave"), QStringLiteral("--"), QStringLiteral("--help"), QStringLiteral("-o")});
     QCOMPARE(copy.code, 0);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("-o"))));
 }
@@ -342,14 +367,17 @@ void tst_Cli::fileNameNotValidUtf8()
 // Infinity: schedules as text and CSV, summaries, time left, and the messages.
 void tst_Cli::noOutputIsNonFinite()
 {
-    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     QStringList files;
     for (const QString &folder : {QStringLiteral(PRENTIVA_TEST_DATA), QStringLiteral(CLI_DATA)})
         for (const QString &name : QDir(folder).entryList({QStringLiteral("*.pva")}, QDir::Files))
             files << folder + QLatin1Char('/') + name;
     QVERIFY(files.size() > 20);
     for (const QString &file : files) {
-        const QList<QStringList> runs = {{"schedule", file}, {"schedule", file, "--csv"}, {"summary", file},
+        const QList<QStringList> runs = {{"schedule", file},
+                                         {"schedule", file, "--csv"},
+                                         {"summary", file},
                                          {"time-left", file, "--date", "1999-01-15"}};
         for (const QStringList &args : runs) {
             const Run r = cli(args);
@@ -364,7 +392,8 @@ void tst_Cli::failedOutputIsAnError_data()
     QTest::addColumn<QString>("script"); // runs the tool ("$0") with its arguments ("$@")
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("reason");
-    const QString full = QStringLiteral("exec \"$0\" \"$@\" > /dev/full"), noSpace = QStringLiteral("No space left on device");
+    const QString full = QStringLiteral("exec \"$0\" \"$@\" > /dev/full"),
+                  noSpace = QStringLiteral("No space left on device");
     const QString mortgage = QStringLiteral(CLI_DATA "/../../../examples/mortgage.pva");
     QTest::newRow("schedule") << full << QStringList{"schedule", carLoan} << noSpace;
     QTest::newRow("schedule --csv") << full << QStringList{"schedule", carLoan, "--csv"} << noSpace;
@@ -373,14 +402,14 @@ void tst_Cli::failedOutputIsAnError_data()
     QTest::newRow("time-left") << full << QStringList{"time-left", carLoan, "--date", "1999-01-15"} << noSpace;
     QTest::newRow("compare") << full << QStringList{"compare", "--without-changes", mortgage} << noSpace;
     QTest::newRow("solve") << full
-                           << QStringList{"solve", "--loan", "mortgage", "--compounding", "semi-annual", "--amount", "100000",
-                                          "--rate", "7", "--amortization", "25"}
+                           << QStringList{"solve",  "--loan", "mortgage", "--compounding",  "semi-annual", "--amount",
+                                          "100000", "--rate", "7",        "--amortization", "25"}
                            << noSpace;
     QTest::newRow("--version") << full << QStringList{"--version"} << noSpace;
     QTest::newRow("--help") << full << QStringList{"--help"} << noSpace;
     QTest::newRow("a command's --help") << full << QStringList{"schedule", "--help"} << noSpace;
-    QTest::newRow("standard output closed") << QStringLiteral("exec \"$0\" \"$@\" >&-") << QStringList{"summary", carLoan}
-                                            << "Bad file descriptor";
+    QTest::newRow("standard output closed")
+        << QStringLiteral("exec \"$0\" \"$@\" >&-") << QStringList{"summary", carLoan} << "Bad file descriptor";
     // A limit of one block, far less than the schedule's CSV: the file stops mid-row.
     QTest::newRow("file size limit") << QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\" > \"$OUT\"")
                                      << QStringList{"schedule", mortgage, "--csv"} << "File too large";
@@ -437,9 +466,11 @@ void tst_Cli::brokenPipeEndsBySigpipe()
 void tst_Cli::sameOutputInEveryLocale_data()
 {
     QTest::addColumn<QString>("file");
-    for (const QString &folder : {QStringLiteral(PRENTIVA_TEST_DATA), QStringLiteral(CLI_DATA), QStringLiteral(PRENTIVA_EXAMPLES)})
+    for (const QString &folder :
+         {QStringLiteral(PRENTIVA_TEST_DATA), QStringLiteral(CLI_DATA), QStringLiteral(PRENTIVA_EXAMPLES)})
         for (const QString &name : QDir(folder).entryList({QStringLiteral("*.pva")}, QDir::Files))
-            QTest::newRow(qPrintable(QDir(folder).dirName() + QLatin1Char('/') + name)) << folder + QLatin1Char('/') + name;
+            QTest::newRow(qPrintable(QDir(folder).dirName() + QLatin1Char('/') + name))
+                << folder + QLatin1Char('/') + name;
 }
 
 // Every fixture and example, refused or not, gives what it gives under C in the locales of
@@ -454,8 +485,11 @@ void tst_Cli::sameOutputInEveryLocale()
                                          {"schedule", file, "--csv"},
                                          {"summary", file, "--locale", "en_US"},
                                          {"summary", file, "--chart", "--locale", "en_US"}};
-    const QList<QStringList> users = {{"LANG=fr_CA.UTF-8"}, {"LANG=de_DE.UTF-8"}, {"LANG=fr_FR.UTF-8"},
-                                      {"LANG=en_GB.UTF-8"}, {"LC_NUMERIC=de_DE.UTF-8"}};
+    const QList<QStringList> users = {{"LANG=fr_CA.UTF-8"},
+                                      {"LANG=de_DE.UTF-8"},
+                                      {"LANG=fr_FR.UTF-8"},
+                                      {"LANG=en_GB.UTF-8"},
+                                      {"LC_NUMERIC=de_DE.UTF-8"}};
     for (const QStringList &args : commands) {
         QFile::remove(resaved);
         const Run c = cliIn({QStringLiteral("LC_ALL=C")}, args);
@@ -464,9 +498,12 @@ void tst_Cli::sameOutputInEveryLocale()
             QFile::remove(resaved);
             const Run r = cliIn(user, args);
             const QString where = user.join(' ') + QLatin1Char(' ') + args.first();
-            QVERIFY2(r.code == c.code, qPrintable(where + QStringLiteral(": exit %1, under C %2: ").arg(r.code).arg(c.code) + r.err));
+            QVERIFY2(r.code == c.code,
+                     qPrintable(where + QStringLiteral(": exit %1, under C %2: ").arg(r.code).arg(c.code) + r.err));
             QVERIFY2(r.err == c.err, qPrintable(where + QStringLiteral(": says '%1', under C '%2'").arg(r.err, c.err)));
-            QVERIFY2(r.out == c.out, qPrintable(where + QStringLiteral(": prints\n%1\nunder C\n%2").arg(r.out.left(600), c.out.left(600))));
+            QVERIFY2(
+                r.out == c.out,
+                qPrintable(where + QStringLiteral(": prints\n%1\nunder C\n%2").arg(r.out.left(600), c.out.left(600))));
             QVERIFY2(contents(resaved) == cFile, qPrintable(where + QStringLiteral(": a file other than under C")));
         }
     }

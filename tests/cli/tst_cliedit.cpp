@@ -2,9 +2,9 @@
 // result reopens, and every refusal exits 1 without writing.
 #include "columnproperties.h"
 #include "documentfile.h"
-#include "printoptions.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "printoptions.h"
 
 #include <QFile>
 #include <QProcess>
@@ -55,9 +55,9 @@ void tst_CliEdit::recordsWhereTheyBelong()
     const QString out = dir.filePath(QStringLiteral("out.pva"));
     const Run r = cli({kMortgage, QStringLiteral("-o"), out, QStringLiteral("--rate"), QStringLiteral("1999-03-01=8"),
                        QStringLiteral("--payment"), QStringLiteral("1999-06-01=900.50"), QStringLiteral("--lump-sum"),
-                       QStringLiteral("1999-02-15=1000"), QStringLiteral("--lump-sum"), QStringLiteral("1999-11-01=6000"),
-                       QStringLiteral("--rate"), QStringLiteral("2000-11-01="), QStringLiteral("--payment"),
-                       QStringLiteral("1999-06-01=950")});
+                       QStringLiteral("1999-02-15=1000"), QStringLiteral("--lump-sum"),
+                       QStringLiteral("1999-11-01=6000"), QStringLiteral("--rate"), QStringLiteral("2000-11-01="),
+                       QStringLiteral("--payment"), QStringLiteral("1999-06-01=950")});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.err, QString());
 
@@ -97,7 +97,8 @@ void tst_CliEdit::sameFileInAndOut()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("loan.pva"));
     QVERIFY(QFile::copy(kMortgage, path));
-    QCOMPARE(cli({path, QStringLiteral("-o"), path, QStringLiteral("--lump-sum"), QStringLiteral("2002-03-15=")}).code, 0);
+    QCOMPARE(cli({path, QStringLiteral("-o"), path, QStringLiteral("--lump-sum"), QStringLiteral("2002-03-15=")}).code,
+             0);
     LoanDocument doc;
     ColumnProperties columns;
     PrintOptions print;
@@ -109,8 +110,8 @@ void tst_CliEdit::refusals_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no payment on that date") << QStringList{"--rate", "1999-03-02=8"}
-                                             << "Option --rate 1999-03-02=8: no payment is due on 1999-03-02.";
+    QTest::newRow("no payment on that date")
+        << QStringList{"--rate", "1999-03-02=8"} << "Option --rate 1999-03-02=8: no payment is due on 1999-03-02.";
     QTest::newRow("a word") << QStringList{"--payment", "1999-03-01=abc"}
                             << "Option --payment 1999-03-01=abc: 'abc' is not a number.";
     QTest::newRow("lone minus") << QStringList{"--payment", "1999-03-01=-"}

@@ -3,11 +3,11 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -109,10 +109,12 @@ void tst_CliPdf::refusals_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("message");
     QTest::newRow("no output") << QStringList{"pdf", carLoan} << 2 << "usage: prentiva-cli pdf FILE.pva OUT.pdf";
-    QTest::newRow("unknown option") << QStringList{"pdf", carLoan, "x.pdf", "--landscape"} << 2 << "Unknown option --landscape.";
+    QTest::newRow("unknown option") << QStringList{"pdf", carLoan, "x.pdf", "--landscape"} << 2
+                                    << "Unknown option --landscape.";
     QTest::newRow("missing file") << QStringList{"pdf", "/nonexistent/x.pva", "x.pdf"} << 1
                                   << "File '/nonexistent/x.pva' does not exist.";
-    QTest::newRow("unknown locale") << QStringList{"pdf", carLoan, "x.pdf", "--locale", "xx_YY"} << 2 << "Unknown locale 'xx_YY'.";
+    QTest::newRow("unknown locale") << QStringList{"pdf", carLoan, "x.pdf", "--locale", "xx_YY"} << 2
+                                    << "Unknown locale 'xx_YY'.";
 }
 
 void tst_CliPdf::refusals()
@@ -167,7 +169,7 @@ void tst_CliPdf::help()
 void tst_CliPdf::outputThatIsTheDocument_data()
 {
     QTest::addColumn<QStringList>("args"); // DOC is a copy of the car loan, SAME another name of it
-    QTest::addColumn<QString>("same");     // how SAME names it
+    QTest::addColumn<QString>("same"); // how SAME names it
     QTest::addColumn<int>("code");
     // The PDF used to replace the document, with exit 0.
     QTest::newRow("pdf over the document") << QStringList{"pdf", "DOC", "DOC"} << "" << 1;
@@ -193,7 +195,9 @@ void tst_CliPdf::outputThatIsTheDocument()
     else if (same == "symlink")
         QVERIFY(QFile::link(doc, other = dir.filePath("link.pdf")));
     else if (same == "hardlink")
-        QCOMPARE(::link(QFile::encodeName(doc).constData(), QFile::encodeName(other = dir.filePath("hard.pdf")).constData()), 0);
+        QCOMPARE(
+            ::link(QFile::encodeName(doc).constData(), QFile::encodeName(other = dir.filePath("hard.pdf")).constData()),
+            0);
     args.replaceInStrings(QRegularExpression("^DOC$"), doc);
     args.replaceInStrings(QRegularExpression("^SAME$"), other);
     QFile before(doc);
@@ -203,7 +207,10 @@ void tst_CliPdf::outputThatIsTheDocument()
     const Run r = cli(args);
     QCOMPARE(r.code, code);
     if (code == 1) {
-        QCOMPARE(r.err, QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.\n").arg(other, doc));
+        QCOMPARE(r.err,
+                 QStringLiteral(
+                     "File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.\n")
+                     .arg(other, doc));
         QVERIFY(before.open(QIODevice::ReadOnly));
         QCOMPARE(before.readAll(), bytes);
     }

@@ -39,20 +39,34 @@ void tst_DisplayFormat::namedFormats_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("currency grouped") << "en_US" << "Currency" << 100000.0 << "$100,000.00";
-    QTest::newRow("currency negative") << "en_US" << "Currency" << -1234.5 << "($1,234.50)";
-    QTest::newRow("currency tiny negative shows zero") << "en_US" << "Currency" << -0.004 << "$0.00";
-    QTest::newRow("currency negative zero shows zero") << "en_US" << "Currency" << -0.0 << "$0.00";
-    QTest::newRow("currency half cent rounds") << "en_US" << "Currency" << 0.125 << "$0.13";
-    QTest::newRow("percent") << "en_US" << "Percent" << 0.1234 << "12.34%";
-    QTest::newRow("percent over 100") << "en_US" << "Percent" << 1.0523 << "105.23%";
-    QTest::newRow("rate3 7.25%") << "en_US" << "#.000%" << 0.0725 << "7.250%";
-    QTest::newRow("rate3 below 1% drops the zero") << "en_US" << "#.000%" << 0.005 << ".500%";
-    QTest::newRow("rate7 periodic") << "en_US" << "#.0000000%" << 0.0057500395 << ".5750040%";
-    QTest::newRow("rate8 periodic") << "en_US" << "#.00000000%" << 0.0057500395 << ".57500395%";
-    QTest::newRow("rate3 zero") << "en_US" << "#.000%" << 0.0 << ".000%";
-    QTest::newRow("German currency") << "de_DE" << "Currency" << 1234.5 << "1.234,50\u00a0€";
-    QTest::newRow("German rate") << "de_DE" << "#.000%" << 0.005 << ",500%";
+    QTest::newRow("currency grouped") << "en_US"
+                                      << "Currency" << 100000.0 << "$100,000.00";
+    QTest::newRow("currency negative") << "en_US"
+                                       << "Currency" << -1234.5 << "($1,234.50)";
+    QTest::newRow("currency tiny negative shows zero") << "en_US"
+                                                       << "Currency" << -0.004 << "$0.00";
+    QTest::newRow("currency negative zero shows zero") << "en_US"
+                                                       << "Currency" << -0.0 << "$0.00";
+    QTest::newRow("currency half cent rounds") << "en_US"
+                                               << "Currency" << 0.125 << "$0.13";
+    QTest::newRow("percent") << "en_US"
+                             << "Percent" << 0.1234 << "12.34%";
+    QTest::newRow("percent over 100") << "en_US"
+                                      << "Percent" << 1.0523 << "105.23%";
+    QTest::newRow("rate3 7.25%") << "en_US"
+                                 << "#.000%" << 0.0725 << "7.250%";
+    QTest::newRow("rate3 below 1% drops the zero") << "en_US"
+                                                   << "#.000%" << 0.005 << ".500%";
+    QTest::newRow("rate7 periodic") << "en_US"
+                                    << "#.0000000%" << 0.0057500395 << ".5750040%";
+    QTest::newRow("rate8 periodic") << "en_US"
+                                    << "#.00000000%" << 0.0057500395 << ".57500395%";
+    QTest::newRow("rate3 zero") << "en_US"
+                                << "#.000%" << 0.0 << ".000%";
+    QTest::newRow("German currency") << "de_DE"
+                                     << "Currency" << 1234.5 << "1.234,50\u00a0€";
+    QTest::newRow("German rate") << "de_DE"
+                                 << "#.000%" << 0.005 << ",500%";
 }
 
 void tst_DisplayFormat::namedFormats()
@@ -104,8 +118,9 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
     QLocale plain = l;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
     const DisplayFormat f(l, QStringLiteral("dd/MMM/yyyy"));
-    const double values[] = {0.01, 0.125, 0.375, 2.675, 5, 12.5, 999.995, 1000, 1234.565, 123456.785, 9999999.999,
-                             -0.01, -0.125, -7.5, -1234567.891, 98765432109.99, 1e15 + 0.25};
+    const double values[] = {0.01,    0.125, 0.375,        2.675,          5,           12.5,
+                             999.995, 1000,  1234.565,     123456.785,     9999999.999, -0.01,
+                             -0.125,  -7.5,  -1234567.891, 98765432109.99, 1e15 + 0.25};
     for (double v : values) {
         QCOMPARE(f.currency(v), l.toCurrencyString(v, l.currencySymbol(), 2));
         QCOMPARE(f.percent(v / 100), plain.toString(v, 'f', 2) + QLatin1Char('%'));
@@ -120,7 +135,8 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
 void tst_DisplayFormat::fixedDigitsRoundAsQt()
 {
     std::mt19937_64 random(20261222);
-    std::vector<double> values = {0, -0.0, 0.005, 0.015, 1.005, 2.675, 1e-300, 0x1p50 / 100, 0x1p50 / 100 + 1, 1e15, 1e300};
+    std::vector<double> values = {0,    -0.0, 0.005, 0.015, 1.005, 2.675, 1e-300, 0x1p50 / 100, 0x1p50 / 100 + 1,
+                                  1e15, 1e300};
     for (int i = 0; i < 20000; ++i) {
         const double cents = double(random() % 10000000000ULL) + 0.5;
         const double near = cents / 100;
@@ -138,7 +154,8 @@ void tst_DisplayFormat::fixedDigitsRoundAsQt()
             } else {
                 const double scaled = std::ldexp(v, decimals + 1);
                 const bool tie = scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0;
-                QVERIFY2(tie || (std::signbit(v) && std::fabs(v) * std::pow(10.0, decimals) < 1), QByteArray::number(v, 'g', 17));
+                QVERIFY2(tie || (std::signbit(v) && std::fabs(v) * std::pow(10.0, decimals) < 1),
+                         QByteArray::number(v, 'g', 17));
             }
         }
     }
@@ -148,8 +165,8 @@ void tst_DisplayFormat::dates_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    const QStringList expected = {"11-5-1998",  "11/5/1998",  "11-05-1998",  "11/05/1998",  "5-11-1998",
-                                  "5/11/1998",  "05-11-1998", "05/11/1998",  "5-Nov-1998",  "5/Nov/1998",
+    const QStringList expected = {"11-5-1998",   "11/5/1998",   "11-05-1998", "11/05/1998", "5-11-1998",
+                                  "5/11/1998",   "05-11-1998",  "05/11/1998", "5-Nov-1998", "5/Nov/1998",
                                   "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05"};
     for (qsizetype i = 0; i < DisplayFormat::dateFormats().size(); ++i)
         QTest::newRow(qPrintable(DisplayFormat::dateFormats()[i])) << DisplayFormat::dateFormats()[i] << expected[i];
@@ -171,11 +188,16 @@ void tst_DisplayFormat::DateFromText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<DateValue>("expected");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("day number") << "d/MMM/yyyy" << "36161" << 36161.0 << true;
-    QTest::newRow("display format") << "d/MMM/yyyy" << "15/Jan/1999" << 36175.0 << true;
-    QTest::newRow("other form the locale reads") << "d/MMM/yyyy" << "1999-01-15" << 36175.0 << true;
-    QTest::newRow("not a date") << "M/d/yyyy" << "soon" << 0.0 << false;
-    QTest::newRow("empty") << "M/d/yyyy" << "" << 0.0 << false;
+    QTest::newRow("day number") << "d/MMM/yyyy"
+                                << "36161" << 36161.0 << true;
+    QTest::newRow("display format") << "d/MMM/yyyy"
+                                    << "15/Jan/1999" << 36175.0 << true;
+    QTest::newRow("other form the locale reads") << "d/MMM/yyyy"
+                                                 << "1999-01-15" << 36175.0 << true;
+    QTest::newRow("not a date") << "M/d/yyyy"
+                                << "soon" << 0.0 << false;
+    QTest::newRow("empty") << "M/d/yyyy"
+                           << "" << 0.0 << false;
 }
 
 void tst_DisplayFormat::DateFromText()
@@ -196,13 +218,20 @@ void tst_DisplayFormat::CleanNumericText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("number");
-    QTest::newRow("rate cell") << "7.250%" << "7.25" << true;
-    QTest::newRow("currency cell") << "$234.50" << "234.5" << true;
-    QTest::newRow("grouped currency") << "$1,234,567.00" << "1234567" << true;
-    QTest::newRow("decorated") << "%/12.5%-" << "12.5" << true;
-    QTest::newRow("lone percent") << "%" << "" << true;
-    QTest::newRow("negative currency") << "($12.00)" << "-12" << true;
-    QTest::newRow("words") << "abc" << "" << false;
+    QTest::newRow("rate cell") << "7.250%"
+                               << "7.25" << true;
+    QTest::newRow("currency cell") << "$234.50"
+                                   << "234.5" << true;
+    QTest::newRow("grouped currency") << "$1,234,567.00"
+                                      << "1234567" << true;
+    QTest::newRow("decorated") << "%/12.5%-"
+                               << "12.5" << true;
+    QTest::newRow("lone percent") << "%"
+                                  << "" << true;
+    QTest::newRow("negative currency") << "($12.00)"
+                                       << "-12" << true;
+    QTest::newRow("words") << "abc"
+                           << "" << false;
 }
 
 void tst_DisplayFormat::CleanNumericText()
@@ -225,15 +254,24 @@ void tst_DisplayFormat::localeDateFormat_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("en_US M/d/yy") << "en_US" << "M/d/yyyy";
-    QTest::newRow("C counts as en_US") << "C" << "M/d/yyyy";
-    QTest::newRow("en_GB dd/MM/yyyy") << "en_GB" << "dd/MM/yyyy";
-    QTest::newRow("fr_FR dd/MM/yyyy") << "fr_FR" << "dd/MM/yyyy";
-    QTest::newRow("fr_CA yyyy-MM-dd") << "fr_CA" << "yyyy-MM-dd";
-    QTest::newRow("de_DE dd.MM.yy: a dot counts as a slash") << "de_DE" << "dd/MM/yyyy";
-    QTest::newRow("nl_NL dd-MM-yyyy keeps its dash") << "nl_NL" << "dd-MM-yyyy";
-    QTest::newRow("es_ES d/M/yy keeps the day and month unpadded") << "es_ES" << "d/M/yyyy";
-    QTest::newRow("zh_CN yyyy/M/d: the month unpadded weighs more than the day") << "zh_CN" << "yyyy-M-dd";
+    QTest::newRow("en_US M/d/yy") << "en_US"
+                                  << "M/d/yyyy";
+    QTest::newRow("C counts as en_US") << "C"
+                                       << "M/d/yyyy";
+    QTest::newRow("en_GB dd/MM/yyyy") << "en_GB"
+                                      << "dd/MM/yyyy";
+    QTest::newRow("fr_FR dd/MM/yyyy") << "fr_FR"
+                                      << "dd/MM/yyyy";
+    QTest::newRow("fr_CA yyyy-MM-dd") << "fr_CA"
+                                      << "yyyy-MM-dd";
+    QTest::newRow("de_DE dd.MM.yy: a dot counts as a slash") << "de_DE"
+                                                             << "dd/MM/yyyy";
+    QTest::newRow("nl_NL dd-MM-yyyy keeps its dash") << "nl_NL"
+                                                     << "dd-MM-yyyy";
+    QTest::newRow("es_ES d/M/yy keeps the day and month unpadded") << "es_ES"
+                                                                   << "d/M/yyyy";
+    QTest::newRow("zh_CN yyyy/M/d: the month unpadded weighs more than the day") << "zh_CN"
+                                                                                 << "yyyy-M-dd";
 }
 
 void tst_DisplayFormat::localeDateFormat()
@@ -249,18 +287,42 @@ void tst_DisplayFormat::readDate_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QDate>("expected"); // invalid: refused
-    QTest::newRow("dd/MM/yyyy without leading zeros is 1 August") << "en_GB" << "dd/MM/yyyy" << "1/8/2024" << QDate(2024, 8, 1);
-    QTest::newRow("dd/MM/yyyy as shown") << "en_GB" << "dd/MM/yyyy" << "01/08/2024" << QDate(2024, 8, 1);
-    QTest::newRow("M/d/yyyy is 8 January") << "en_US" << "M/d/yyyy" << "1/8/2024" << QDate(2024, 1, 8);
-    QTest::newRow("M/d/yyyy with leading zeros") << "en_US" << "M/d/yyyy" << "01/08/2024" << QDate(2024, 1, 8);
-    QTest::newRow("yyyy-mm-dd whatever the display format") << "en_GB" << "dd/MM/yyyy" << " 2024-08-01 " << QDate(2024, 8, 1);
-    QTest::newRow("month name in the locale") << "fr_CA" << "d-MMM-yyyy" << "1-août-2024" << QDate(2024, 8, 1);
-    QTest::newRow("yyyy-MM-dd without leading zeros") << "fr_CA" << "yyyy-MM-dd" << "2024-8-1" << QDate(2024, 8, 1);
-    QTest::newRow("31 February is no date") << "en_GB" << "dd/MM/yyyy" << "31/02/2024" << QDate();
-    QTest::newRow("day and month swapped past 12") << "en_GB" << "dd/MM/yyyy" << "8/13/2024" << QDate();
-    QTest::newRow("two-digit year") << "en_GB" << "dd/MM/yyyy" << "1/8/24" << QDate();
-    QTest::newRow("another separator") << "en_GB" << "dd/MM/yyyy" << "1-8-2024" << QDate();
-    QTest::newRow("empty") << "en_GB" << "dd/MM/yyyy" << "" << QDate();
+    QTest::newRow("dd/MM/yyyy without leading zeros is 1 August") << "en_GB"
+                                                                  << "dd/MM/yyyy"
+                                                                  << "1/8/2024" << QDate(2024, 8, 1);
+    QTest::newRow("dd/MM/yyyy as shown") << "en_GB"
+                                         << "dd/MM/yyyy"
+                                         << "01/08/2024" << QDate(2024, 8, 1);
+    QTest::newRow("M/d/yyyy is 8 January") << "en_US"
+                                           << "M/d/yyyy"
+                                           << "1/8/2024" << QDate(2024, 1, 8);
+    QTest::newRow("M/d/yyyy with leading zeros") << "en_US"
+                                                 << "M/d/yyyy"
+                                                 << "01/08/2024" << QDate(2024, 1, 8);
+    QTest::newRow("yyyy-mm-dd whatever the display format") << "en_GB"
+                                                            << "dd/MM/yyyy"
+                                                            << " 2024-08-01 " << QDate(2024, 8, 1);
+    QTest::newRow("month name in the locale") << "fr_CA"
+                                              << "d-MMM-yyyy"
+                                              << "1-août-2024" << QDate(2024, 8, 1);
+    QTest::newRow("yyyy-MM-dd without leading zeros") << "fr_CA"
+                                                      << "yyyy-MM-dd"
+                                                      << "2024-8-1" << QDate(2024, 8, 1);
+    QTest::newRow("31 February is no date") << "en_GB"
+                                            << "dd/MM/yyyy"
+                                            << "31/02/2024" << QDate();
+    QTest::newRow("day and month swapped past 12") << "en_GB"
+                                                   << "dd/MM/yyyy"
+                                                   << "8/13/2024" << QDate();
+    QTest::newRow("two-digit year") << "en_GB"
+                                    << "dd/MM/yyyy"
+                                    << "1/8/24" << QDate();
+    QTest::newRow("another separator") << "en_GB"
+                                       << "dd/MM/yyyy"
+                                       << "1-8-2024" << QDate();
+    QTest::newRow("empty") << "en_GB"
+                           << "dd/MM/yyyy"
+                           << "" << QDate();
 }
 
 void tst_DisplayFormat::readDate()

@@ -37,7 +37,7 @@ void tst_DocumentSlots::lowestFreeSlotIsReused()
     registry.columns(2).Width[0] = 777;
     registry.freeSlot(2);
     QCOMPARE(registry.AllocateDocumentSlot(), 2); // the next new document is Untitled2
-    QCOMPARE(registry.count(), 3);                // the arrays did not grow
+    QCOMPARE(registry.count(), 3); // the arrays did not grow
     QCOMPARE(registry.columns(2).Width[0], qint16(777)); // a reused slot keeps its last values
     QCOMPARE(registry.AllocateDocumentSlot(), 4);
 }

@@ -8,7 +8,7 @@ using namespace Functions;
 
 namespace {
 DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
-}
+} // namespace
 
 class tst_Functions : public QObject
 {
@@ -101,7 +101,8 @@ void tst_Functions::GetPeriodicRate_data()
     QTest::addColumn<double>("expected");
     // Canadian mortgage: 1.035^(1/6) - 1.
     QTest::newRow("7% semi-annual, monthly") << OptionalDouble(0.07) << 12.0 << 1 << 0 << 0.0057500395;
-    QTest::newRow("7% semi-annual, weekly 52") << OptionalDouble(0.07) << 52.0 << 1 << 0 << (std::pow(1.035, 2.0 / 52) - 1);
+    QTest::newRow("7% semi-annual, weekly 52")
+        << OptionalDouble(0.07) << 52.0 << 1 << 0 << (std::pow(1.035, 2.0 / 52) - 1);
     QTest::newRow("7% personal is monthly whatever the code") << OptionalDouble(0.07) << 12.0 << 0 << 0 << 0.07 / 12;
     QTest::newRow("6% quarterly, monthly") << OptionalDouble(0.06) << 12.0 << 1 << 3 << (std::pow(1.015, 4.0 / 12) - 1);
     QTest::newRow("6% annual, monthly") << OptionalDouble(0.06) << 12.0 << 1 << 2 << (std::pow(1.06, 1.0 / 12) - 1);
@@ -117,7 +118,8 @@ void tst_Functions::GetPeriodicRate()
     QFETCH(int, compounding);
     QFETCH(double, expected);
     const double got = Functions::GetPeriodicRate(rate, periodsPerYear, loanType, compounding);
-    QVERIFY2(std::fabs(got - expected) < 1e-10, qPrintable(QStringLiteral("expected %1, got %2").arg(expected, 0, 'g', 12).arg(got, 0, 'g', 12)));
+    QVERIFY2(std::fabs(got - expected) < 1e-10,
+             qPrintable(QStringLiteral("expected %1, got %2").arg(expected, 0, 'g', 12).arg(got, 0, 'g', 12)));
 }
 
 void tst_Functions::GetPayment_data()
@@ -141,7 +143,8 @@ void tst_Functions::GetPayment()
     QFETCH(double, pv);
     QFETCH(double, expected);
     const double got = Functions::GetPayment(rate, periods, pv);
-    QVERIFY2(std::fabs(got - expected) < 1e-4, qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
+    QVERIFY2(std::fabs(got - expected) < 1e-4,
+             qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
 }
 
 void tst_Functions::annuities()
@@ -175,7 +178,8 @@ void tst_Functions::SolvePeriodicRate()
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     const double got = Functions::SolvePeriodicRate(periods, payment, amount);
-    QVERIFY2(std::fabs(got - expected) <= tolerance, qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
+    QVERIFY2(std::fabs(got - expected) <= tolerance,
+             qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
 }
 
 void tst_Functions::GetPaymentDate_data()
@@ -192,7 +196,8 @@ void tst_Functions::GetPaymentDate_data()
     QTest::newRow("two-weekly n=0 is 14 days before") << D(2000, 3, 1) << 2 << 0 << D(2000, 3, 1) - 14;
     QTest::newRow("weekly accelerated n=3") << D(2000, 3, 1) << 3 << 3 << D(2000, 3, 15);
     QTest::newRow("unknown frequency gives day 0") << D(2000, 3, 1) << 5 << 3 << 0.0;
-    QTest::newRow("monthly payment 90000") << D(2000, 1, 15) << 0 << 90000 << FromQDate(QDate(2000, 1, 15).addMonths(89999));
+    QTest::newRow("monthly payment 90000")
+        << D(2000, 1, 15) << 0 << 90000 << FromQDate(QDate(2000, 1, 15).addMonths(89999));
 }
 
 void tst_Functions::GetPaymentDate()

@@ -27,7 +27,8 @@ struct Loaded
 std::unique_ptr<Loaded> load(const QString &name)
 {
     auto l = std::make_unique<Loaded>();
-    const DocumentFile::ReadResult r = DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, l->doc, l->columns, l->print);
+    const DocumentFile::ReadResult r =
+        DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, l->doc, l->columns, l->print);
     if (!r.ok() || !r.message.isEmpty())
         qFatal("cannot read %s", qPrintable(name));
     l->doc.Calculate();
@@ -60,17 +61,19 @@ void tst_LoanComparison::twoLoans()
 {
     const auto a = load(QStringLiteral("mortgage-changes.pva"));
     const auto b = load(QStringLiteral("personal-loan.pva"));
-    const auto rows = LoanComparison::rows({{QStringLiteral("A"), &a->doc}, {QStringLiteral("B"), &b->doc}}, usFormat());
+    const auto rows =
+        LoanComparison::rows({{QStringLiteral("A"), &a->doc}, {QStringLiteral("B"), &b->doc}}, usFormat());
     const QStringList labels = [&] {
         QStringList l;
         for (const auto &r : rows)
             l << r.label;
         return l;
     }();
-    QCOMPARE(labels, QStringList({"Basic Payments", "Frequency of Installment", "First Annual Rate", "Last Annual Rate",
-                                  "Number of Periods", "Last Payment Date", "Total Payments", "Interest Paid",
-                                  "Balance at End of Term", "Basic Payments Difference", "Total Payments Difference",
-                                  "Interest Paid Difference", "Balance at End of Term Difference"}));
+    QCOMPARE(labels,
+             QStringList({"Basic Payments", "Frequency of Installment", "First Annual Rate", "Last Annual Rate",
+                          "Number of Periods", "Last Payment Date", "Total Payments", "Interest Paid",
+                          "Balance at End of Term", "Basic Payments Difference", "Total Payments Difference",
+                          "Interest Paid Difference", "Balance at End of Term Difference"}));
     for (const auto &r : rows)
         QCOMPARE(r.values.size(), 2);
     // The figures are the summary's own, and each difference is B's figure less A's.
@@ -89,15 +92,19 @@ void tst_LoanComparison::twoLoans()
 void tst_LoanComparison::savingsOfTheChanges()
 {
     const auto a = load(QStringLiteral("mortgage-changes.pva"));
-    const int changes = a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount();
+    const int changes =
+        a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount();
     QVERIFY(changes > 0);
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc);
-    QCOMPARE(plain.gridAnnualRate.recordCount() + plain.gridBasicPayment.recordCount() + plain.gridLumpSum.recordCount(), 0);
-    QCOMPARE(a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount(),
+    QCOMPARE(
+        plain.gridAnnualRate.recordCount() + plain.gridBasicPayment.recordCount() + plain.gridLumpSum.recordCount(), 0);
+    QCOMPARE(a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount()
+                 + a->doc.gridLumpSum.recordCount(),
              changes); // the original is untouched
     QVERIFY(plain.gdblTotalInterest > a->doc.gdblTotalInterest);
 
-    const auto rows = LoanComparison::savingsRows({QStringLiteral("A"), &a->doc}, {QStringLiteral("plain"), &plain}, usFormat());
+    const auto rows =
+        LoanComparison::savingsRows({QStringLiteral("A"), &a->doc}, {QStringLiteral("plain"), &plain}, usFormat());
     QCOMPARE(value(rows, "Interest Saved", 0), usFormat().currency(plain.gdblTotalInterest - a->doc.gdblTotalInterest));
     QCOMPARE(value(rows, "Interest Saved", 0), QStringLiteral("$48,160.45"));
     QCOMPARE(value(rows, "Time Saved", 0), QStringLiteral("8 Years 6 Months"));
@@ -140,7 +147,8 @@ void tst_LoanComparison::monthsText_data()
     QTest::newRow("month end") << QDate(2020, 1, 31) << QDate(2020, 2, 29) << QStringLiteral("1 Month");
     QTest::newRow("years") << QDate(2015, 4, 1) << QDate(2023, 10, 1) << QStringLiteral("8 Years 6 Months");
     QTest::newRow("whole year") << QDate(2015, 4, 1) << QDate(2016, 4, 1) << QStringLiteral("1 Year");
-    QTest::newRow("longer") << QDate(2016, 6, 1) << QDate(2015, 4, 1) << QString(QChar(0x2212)) + QStringLiteral("1 Year 2 Months");
+    QTest::newRow("longer") << QDate(2016, 6, 1) << QDate(2015, 4, 1)
+                            << QString(QChar(0x2212)) + QStringLiteral("1 Year 2 Months");
 }
 
 void tst_LoanComparison::monthsText()

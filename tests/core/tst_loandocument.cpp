@@ -77,7 +77,8 @@ void checkInvariants(const LoanDocument &doc)
         // principal + interest = payment + lump sums (and the credits of lump sums before it)
         const double paid = row.principal + row.interest - lump - pending;
         QVERIFY2(near(RoundUp(paid, 2), row.payment, 1e-9) || near(paid, row.payment),
-                 qPrintable(QStringLiteral("%1: principal + interest %2, payment %3").arg(where).arg(paid).arg(row.payment)));
+                 qPrintable(
+                     QStringLiteral("%1: principal + interest %2, payment %3").arg(where).arg(paid).arg(row.payment)));
         QVERIFY2(near(row.closing, row.opening - row.principal), qPrintable(where + ": ending balance"));
         cumI += row.interest;
         cumP += row.principal;
@@ -86,7 +87,8 @@ void checkInvariants(const LoanDocument &doc)
         QVERIFY2(near(row.cumInterest, cumI), qPrintable(where + ": cumulative interest"));
         QVERIFY2(near(row.cumPrincipal, cumP), qPrintable(where + ": cumulative principal"));
         QVERIFY2(near(row.cumPayments, cumPay), qPrintable(where + ": cumulative payments"));
-        QVERIFY2(near(row.percentPaid, (doc.gdblLoanAmount - row.closing) / doc.gdblLoanAmount), qPrintable(where + ": percent paid"));
+        QVERIFY2(near(row.percentPaid, (doc.gdblLoanAmount - row.closing) / doc.gdblLoanAmount),
+                 qPrintable(where + ": percent paid"));
         balance = row.closing;
     }
     QVERIFY(near(doc.gdblTotalInterest, cumI));
@@ -108,9 +110,10 @@ struct StepChange
 
 bool sameRow(const ScheduleRow &a, const ScheduleRow &b)
 {
-    return a.kind == b.kind && a.hasLumpSum == b.hasLumpSum && a.period == b.period && a.date == b.date && a.opening == b.opening
-        && a.annualRate == b.annualRate && a.interest == b.interest && a.principal == b.principal && a.closing == b.closing
-        && a.percentPaid == b.percentPaid && a.payment == b.payment && a.lumpSum == b.lumpSum && a.cumPayments == b.cumPayments
+    return a.kind == b.kind && a.hasLumpSum == b.hasLumpSum && a.period == b.period && a.date == b.date
+        && a.opening == b.opening && a.annualRate == b.annualRate && a.interest == b.interest
+        && a.principal == b.principal && a.closing == b.closing && a.percentPaid == b.percentPaid
+        && a.payment == b.payment && a.lumpSum == b.lumpSum && a.cumPayments == b.cumPayments
         && a.cumInterest == b.cumInterest && a.cumPrincipal == b.cumPrincipal;
 }
 
@@ -236,7 +239,8 @@ void tst_LoanDocument::balanceGrowingPastDoublesEndsTheRun()
     QCOMPARE(doc.gdblActualNumberOfPeriods, double(s.rowCount() - 2));
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
-        for (double v : {row.opening, row.interest, row.principal, row.closing, row.percentPaid, row.cumInterest, row.cumPrincipal})
+        for (double v : {row.opening, row.interest, row.principal, row.closing, row.percentPaid, row.cumInterest,
+                         row.cumPrincipal})
             QVERIFY2(std::isfinite(v), qPrintable(QStringLiteral("row %1").arg(r)));
     }
     QVERIFY(std::isfinite(doc.gdblTotalInterest));
@@ -282,7 +286,8 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(lumpRow));
     for (int c = 0; c < Schedule::kColumns; ++c) {
         const bool filled = c == 1 || c == 4 || c == 9 || c == 10 || c == 13;
-        QVERIFY2(doc.gridMain0.cellText(lumpRow, c, usFormat()).isEmpty() != filled, qPrintable(QStringLiteral("column %1").arg(c)));
+        QVERIFY2(doc.gridMain0.cellText(lumpRow, c, usFormat()).isEmpty() != filled,
+                 qPrintable(QStringLiteral("column %1").arg(c)));
     }
     // Credit: the amount grown at the semi-annual rate spread over 365 days, for 21 days.
     const double daily = std::pow(std::pow(1 + rate / 2, 2), 1.0 / 365) - 1;
@@ -312,7 +317,7 @@ void tst_LoanDocument::rateAndPaymentChanges()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5);  // period 13
+    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5); // period 13
     addRecord(doc.gridBasicPayment, D(2000, 11, 1), 900.555); // period 25, applied as stored
     doc.Calculate();
     checkInvariants(doc);
@@ -331,9 +336,9 @@ void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridAnnualRate, D(1999, 1, 15), 9);   // between due dates
-    addRecord(doc.gridAnnualRate, D(1999, 6, 1), 10);   // a due date, but behind the first
-    addRecord(doc.gridLumpSum, D(1998, 10, 1), 1000);   // the start row's date
+    addRecord(doc.gridAnnualRate, D(1999, 1, 15), 9); // between due dates
+    addRecord(doc.gridAnnualRate, D(1999, 6, 1), 10); // a due date, but behind the first
+    addRecord(doc.gridLumpSum, D(1998, 10, 1), 1000); // the start row's date
     addRecord(doc.gridLumpSum, D(1999, 2, 1), 1000);
     doc.Calculate();
     checkInvariants(doc);
@@ -356,14 +361,17 @@ void tst_LoanDocument::stoppedRecords_data()
     QTest::addColumn<bool>("mayStop");
     using L = QList<QDate>;
     const QDate due(1999, 5, 1), between(1999, 5, 15), start(1998, 10, 1);
-    QTest::newRow("records the engine applies") << L{due, due.addMonths(1)} << L{due, between, between} << false << 0 << 0 << false;
-    QTest::newRow("a rate change between due dates") << L{due, between, due.addMonths(2)} << L{} << false << 2 << 0 << true;
+    QTest::newRow("records the engine applies")
+        << L{due, due.addMonths(1)} << L{due, between, between} << false << 0 << 0 << false;
+    QTest::newRow("a rate change between due dates")
+        << L{due, between, due.addMonths(2)} << L{} << false << 2 << 0 << true;
     QTest::newRow("two rate changes on one due date") << L{due, due} << L{} << false << 2 << 0 << true;
     QTest::newRow("a rate change on the start date") << L{start} << L{} << false << 1 << 0 << true;
     QTest::newRow("two lump sums on one payment date") << L{} << L{due, due, between} << false << 0 << 2 << true;
     QTest::newRow("a lump sum on the start date") << L{} << L{start, due} << false << 0 << 1 << true;
     // After the last payment a record falls after the end: no table stops for it.
-    QTest::newRow("a rate change between due dates after the end") << L{QDate(2001, 5, 15)} << L{} << true << 0 << 0 << true;
+    QTest::newRow("a rate change between due dates after the end")
+        << L{QDate(2001, 5, 15)} << L{} << true << 0 << 0 << true;
     QTest::newRow("two lump sums on a payment date after the end") << L{} << L{due, due} << true << 0 << 0 << true;
 }
 
@@ -411,17 +419,23 @@ void tst_LoanDocument::calculateThroughMatchesCalculate_data()
         descending.append({'p', 205 - 5 * k, 0, 720.0 + k, 200 - 5 * k});
     }
     for (int k = 1; k <= 30; ++k)
-        mixed.append({k % 3 == 0 ? 'r' : k % 3 == 1 ? 'l' : 'p', (k * 37) % 200 + 1, k % 3 == 1 ? (k % 2) * 10 : 0,
-                      k % 3 == 0 ? 6.5 : k % 3 == 1 ? 500.0 * k : 750, (k * 53) % 250 + 1});
+        mixed.append({k % 3 == 0       ? 'r'
+                          : k % 3 == 1 ? 'l'
+                                       : 'p',
+                      (k * 37) % 200 + 1, k % 3 == 1 ? (k % 2) * 10 : 0,
+                      k % 3 == 0       ? 6.5
+                          : k % 3 == 1 ? 500.0 * k
+                                       : 750,
+                      (k * 53) % 250 + 1});
     QTest::newRow("rate changes in date order, each computed through the next") << ascending;
     QTest::newRow("payment changes in reverse order") << descending;
     QTest::newRow("all three tables, dates and steps in no order") << mixed;
     QTest::newRow("a lump sum repays the loan, then is removed")
-        << QList<StepChange>{{'l', 3, 10, 99000, -1}, {'r', 2, 0, 8, 10}, {'l', 3, 10, del, 50}, {'l', 40, 0, 1000, -1},
-                             {'l', 40, 0, del, 20}, {'p', 100, 0, 800, -1}};
+        << QList<StepChange>{{'l', 3, 10, 99000, -1}, {'r', 2, 0, 8, 10},    {'l', 3, 10, del, 50},
+                             {'l', 40, 0, 1000, -1},  {'l', 40, 0, del, 20}, {'p', 100, 0, 800, -1}};
     QTest::newRow("records replaced and deleted on one date")
-        << QList<StepChange>{{'r', 60, 0, 9, 61}, {'r', 60, 0, 5, 61}, {'l', 60, 0, 2000, 70}, {'l', 60, 0, 3000, 60},
-                             {'r', 60, 0, del, 59}, {'l', 60, 0, del, -1}};
+        << QList<StepChange>{{'r', 60, 0, 9, 61},    {'r', 60, 0, 5, 61},   {'l', 60, 0, 2000, 70},
+                             {'l', 60, 0, 3000, 60}, {'r', 60, 0, del, 59}, {'l', 60, 0, del, -1}};
 }
 
 // A computation in steps that starts again where the first change falls gives the rows and the
@@ -436,7 +450,9 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
     doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
     for (qsizetype k = 0; k < changes.size(); ++k) {
         const StepChange &c = changes[k];
-        ChangeTable &table = c.table == 'r' ? doc.gridAnnualRate : c.table == 'p' ? doc.gridBasicPayment : doc.gridLumpSum;
+        ChangeTable &table = c.table == 'r' ? doc.gridAnnualRate
+            : c.table == 'p'                ? doc.gridBasicPayment
+                                            : doc.gridLumpSum;
         const DateValue date = GetPaymentDate(doc.gdtmFirstPaymentDue, 0, c.period) + c.days;
         int found = 0;
         for (int r = 1; r <= table.recordCount(); ++r)
@@ -472,7 +488,8 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
     fresh.Calculate();
     QCOMPARE(doc.gridMain0.rowCount(), fresh.gridMain0.rowCount());
     for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)), qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
+        QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
+                 qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
     QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
 }
 
@@ -549,7 +566,8 @@ void tst_LoanDocument::recordsTheTermKeeps_data()
     QTest::newRow("rate the day before the first due date") << 0 << jan31 << rate << QDate(2024, 1, 30) << false;
     QTest::newRow("rate between due dates") << 0 << jan31 << rate << QDate(2024, 3, 30) << false;
     QTest::newRow("rate after the last due date") << 0 << jan31 << rate << QDate(2025, 1, 31) << false;
-    QTest::newRow("payment between due dates") << 0 << jan31 << int(ChangeKind::BasicPayment) << QDate(2024, 6, 1) << false;
+    QTest::newRow("payment between due dates")
+        << 0 << jan31 << int(ChangeKind::BasicPayment) << QDate(2024, 6, 1) << false;
     // Lump sums: any day from the day after the start (31 December 2023) to the last payment.
     QTest::newRow("lump sum on the start") << 0 << jan31 << lump << QDate(2023, 12, 31) << false;
     QTest::newRow("lump sum the day after the start") << 0 << jan31 << lump << QDate(2024, 1, 1) << true;
@@ -580,7 +598,8 @@ void tst_LoanDocument::recordsTheTermKeeps()
 
     // Cropping removes exactly the records the term leaves out, and only from their own table.
     ChangeTable &table = kind == int(ChangeKind::LumpSum) ? doc.gridLumpSum
-                         : kind == int(ChangeKind::AnnualRate) ? doc.gridAnnualRate : doc.gridBasicPayment;
+        : kind == int(ChangeKind::AnnualRate)             ? doc.gridAnnualRate
+                                                          : doc.gridBasicPayment;
     addRecord(table, doc.gdtmFirstPaymentDue, 5);
     addRecord(table, FromQDate(date), 6);
     table.sortByDate();
@@ -601,19 +620,32 @@ void tst_LoanDocument::invalidField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("expectedStart");
-    QTest::newRow("valid") << "" << "";
-    QTest::newRow("monthly with a two-weekly choice left over") << "MonthlyChoice" << "";
-    QTest::newRow("loan type") << "LoanType" << "LoanType:";
-    QTest::newRow("compounding") << "Compounding" << "Compounding:";
-    QTest::newRow("frequency") << "FrequencyOfInstallment" << "FrequencyOfInstallment:";
-    QTest::newRow("periods-per-year choice") << "PeriodsPerYearIndex" << "PeriodsPerYearIndex:";
-    QTest::newRow("unit") << "AmortizationUnit" << "AmortizationUnit:";
-    QTest::newRow("NaN amount") << "LoanAmount" << "LoanAmount:";
-    QTest::newRow("infinite price") << "PurchasePrice" << "PurchasePrice:";
-    QTest::newRow("term too long") << "NumberOfPeriods" << "NumberOfPeriods:";
-    QTest::newRow("term past 9999") << "TermEnd" << "NumberOfPeriods:";
-    QTest::newRow("first date") << "FirstPaymentDue" << "FirstPaymentDue:";
-    QTest::newRow("lump-sum amount") << "LumpSums" << "LumpSums:";
+    QTest::newRow("valid") << ""
+                           << "";
+    QTest::newRow("monthly with a two-weekly choice left over") << "MonthlyChoice"
+                                                                << "";
+    QTest::newRow("loan type") << "LoanType"
+                               << "LoanType:";
+    QTest::newRow("compounding") << "Compounding"
+                                 << "Compounding:";
+    QTest::newRow("frequency") << "FrequencyOfInstallment"
+                               << "FrequencyOfInstallment:";
+    QTest::newRow("periods-per-year choice") << "PeriodsPerYearIndex"
+                                             << "PeriodsPerYearIndex:";
+    QTest::newRow("unit") << "AmortizationUnit"
+                          << "AmortizationUnit:";
+    QTest::newRow("NaN amount") << "LoanAmount"
+                                << "LoanAmount:";
+    QTest::newRow("infinite price") << "PurchasePrice"
+                                    << "PurchasePrice:";
+    QTest::newRow("term too long") << "NumberOfPeriods"
+                                   << "NumberOfPeriods:";
+    QTest::newRow("term past 9999") << "TermEnd"
+                                    << "NumberOfPeriods:";
+    QTest::newRow("first date") << "FirstPaymentDue"
+                                << "FirstPaymentDue:";
+    QTest::newRow("lump-sum amount") << "LumpSums"
+                                     << "LumpSums:";
 }
 
 void tst_LoanDocument::invalidField()
@@ -622,18 +654,32 @@ void tst_LoanDocument::invalidField()
     QFETCH(QString, expectedStart);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    if (field == "LoanType") doc.gintLoanType = 2;
-    if (field == "Compounding") doc.gintCompounding = 4;
-    if (field == "FrequencyOfInstallment") doc.gintFreqOfInst = -1;
-    if (field == "PeriodsPerYearIndex") doc.gintPeriodsPerYearIndex = 3;
-    if (field == "MonthlyChoice") doc.gintPeriodsPerYearIndex = 2;
-    if (field == "AmortizationUnit") doc.gintAmortUnit = 3;
-    if (field == "LoanAmount") doc.gdblLoanAmount = std::nan("");
-    if (field == "PurchasePrice") doc.gvarPurchasePrice = INFINITY;
-    if (field == "NumberOfPeriods") doc.mdblNperTerm = 90001;
-    if (field == "TermEnd") { doc.gdtmFirstPaymentDue = D(9990, 1, 1); doc.mdblNperTerm = 300; }
-    if (field == "FirstPaymentDue") doc.gdtmFirstPaymentDue = D(20000, 1, 1);
-    if (field == "LumpSums") doc.gridLumpSum.addRecord("x", "abc", D(2000, 1, 1));
+    if (field == "LoanType")
+        doc.gintLoanType = 2;
+    if (field == "Compounding")
+        doc.gintCompounding = 4;
+    if (field == "FrequencyOfInstallment")
+        doc.gintFreqOfInst = -1;
+    if (field == "PeriodsPerYearIndex")
+        doc.gintPeriodsPerYearIndex = 3;
+    if (field == "MonthlyChoice")
+        doc.gintPeriodsPerYearIndex = 2;
+    if (field == "AmortizationUnit")
+        doc.gintAmortUnit = 3;
+    if (field == "LoanAmount")
+        doc.gdblLoanAmount = std::nan("");
+    if (field == "PurchasePrice")
+        doc.gvarPurchasePrice = INFINITY;
+    if (field == "NumberOfPeriods")
+        doc.mdblNperTerm = 90001;
+    if (field == "TermEnd") {
+        doc.gdtmFirstPaymentDue = D(9990, 1, 1);
+        doc.mdblNperTerm = 300;
+    }
+    if (field == "FirstPaymentDue")
+        doc.gdtmFirstPaymentDue = D(20000, 1, 1);
+    if (field == "LumpSums")
+        doc.gridLumpSum.addRecord("x", "abc", D(2000, 1, 1));
     const QString got = doc.invalidField();
     if (expectedStart.isEmpty())
         QCOMPARE(got, QString());

@@ -31,7 +31,8 @@ void tst_SafeSave::writesAndReplaces()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("second"));
-    struct stat st{};
+    struct stat st
+    {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     // Nothing is left beside it.
@@ -61,7 +62,8 @@ void tst_SafeSave::refusesWhatIsNoRegularFile()
     QString error;
     QVERIFY(!SafeSave::write(path, "bytes", &error));
     QCOMPARE(error, reason);
-    struct stat st{};
+    struct stat st
+    {};
     QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
     QVERIFY(!S_ISREG(st.st_mode)); // still what it was
 }

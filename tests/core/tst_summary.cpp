@@ -50,12 +50,14 @@ void tst_Summary::summaryRows()
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
     QCOMPARE(rows.size(), size_t(14));
-    const QStringList labels = {"Loan Type", "Interest Compounded", "Loan Amount", "Annual Rate", "Amortization",
-                                "Frequency of Installment", "Basic Payments", "Periodic Rate", "Periods per Year",
-                                "First Payment Date", "Last Payment Date", "Number of Periods", "Total Payments",
-                                "Interest Paid"};
-    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%", "25", "Monthly", "$700.42",
-                                ".5750039%", "12", "11/1/1998", "10/1/2023", "300", "$210,122.61", "$110,122.61"};
+    const QStringList labels = {"Loan Type",          "Interest Compounded", "Loan Amount",
+                                "Annual Rate",        "Amortization",        "Frequency of Installment",
+                                "Basic Payments",     "Periodic Rate",       "Periods per Year",
+                                "First Payment Date", "Last Payment Date",   "Number of Periods",
+                                "Total Payments",     "Interest Paid"};
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",     "25",
+                                "Monthly",       "$700.42",       ".5750039%",   "12",         "11/1/1998",
+                                "10/1/2023",     "300",           "$210,122.61", "$110,122.61"};
     for (int i = 0; i < 14; ++i) {
         QCOMPARE(rows[size_t(i)].first, labels[i]);
         QCOMPARE(rows[size_t(i)].second, values[i]);
@@ -150,8 +152,8 @@ void tst_Summary::summaryRowsOfPersonalLoan()
     doc.mdblNperTerm = 60;
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    const QStringList values = {"Personal Loan", "Monthly", "$15,000.00", "8.900%", "5", "Monthly", "$310.65",
-                                ".7416667%", "12", "8/15/2024", "7/15/2029", "60"};
+    const QStringList values = {"Personal Loan", "Monthly",   "$15,000.00", "8.900%",    "5",         "Monthly",
+                                "$310.65",       ".7416667%", "12",         "8/15/2024", "7/15/2029", "60"};
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(rows[size_t(i)].second, values[i]);
     QCOMPARE(rows[12].second, usFormat().currency(doc.gdblTotalPayments));
@@ -166,9 +168,15 @@ void tst_Summary::timeLeft_data()
     QTest::addColumn<QString>("years");
     QTest::addColumn<QString>("last");
     // 24 monthly payments from 15 Jan 1998; after row 12 (15 Dec 1998, period 11) 13 are left.
-    QTest::newRow("start row uses the first payment") << 1 << 2 << "23" << "1 Year 11 Months " << "12/15/1999";
-    QTest::newRow("payment row") << 12 << 12 << "13" << "1 Year 1 Month " << "12/15/1999";
-    QTest::newRow("last payment row") << 25 << 25 << "0" << "" << "12/15/1999";
+    QTest::newRow("start row uses the first payment") << 1 << 2 << "23"
+                                                      << "1 Year 11 Months "
+                                                      << "12/15/1999";
+    QTest::newRow("payment row") << 12 << 12 << "13"
+                                 << "1 Year 1 Month "
+                                 << "12/15/1999";
+    QTest::newRow("last payment row") << 25 << 25 << "0"
+                                      << ""
+                                      << "12/15/1999";
 }
 
 void tst_Summary::timeLeft()
@@ -207,7 +215,8 @@ void tst_Summary::timeLeftTooLow()
     const int lastRow = paid.gridMain0.rowCount() - 1;
     QCOMPARE(paid.gridMain0.row(lastRow).kind, RowKind::LumpSum);
     QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
-    QCOMPARE(TimeLeft::tooLowMessage(), QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
+    QCOMPARE(TimeLeft::tooLowMessage(),
+             QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
 }
 
 QTEST_GUILESS_MAIN(tst_Summary)

@@ -46,10 +46,14 @@ private slots:
     {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << "mortgage-changes.pva";
-        QTest::newRow("personal loan") << "personal-loan.pva" << "personal-loan.pva";
-        QTest::newRow("weekly, landscape, code-page text") << "weekly-landscape.pva" << "weekly-landscape.pva";
-        QTest::newRow("reordered sections come out in order") << "reordered-sections.pva" << "mortgage-changes.pva";
+        QTest::newRow("mortgage with changes") << "mortgage-changes.pva"
+                                               << "mortgage-changes.pva";
+        QTest::newRow("personal loan") << "personal-loan.pva"
+                                       << "personal-loan.pva";
+        QTest::newRow("weekly, landscape, code-page text") << "weekly-landscape.pva"
+                                                           << "weekly-landscape.pva";
+        QTest::newRow("reordered sections come out in order") << "reordered-sections.pva"
+                                                              << "mortgage-changes.pva";
     }
     void resavesByteForByte()
     {
@@ -109,7 +113,8 @@ private slots:
         QByteArray err;
         QCOMPARE(run({dataPath("personal-loan.pva"), fifo}, &err), 1);
         QVERIFY2(err.contains("it is not a regular file"), err.constData());
-        struct stat st{};
+        struct stat st
+        {};
         QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
         QFile::remove(fifo);
@@ -121,8 +126,9 @@ private slots:
         const QString out = m_dir.filePath("limited.pva");
         QProcess p;
         // dash counts ulimit -f in blocks of 512 bytes: the document is larger.
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\" resave \"$1\" \"$2\""),
-                                            QStringLiteral(PRENTIVA_CLI), dataPath("mortgage-changes.pva"), out});
+        p.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("ulimit -f 1 && exec \"$0\" resave \"$1\" \"$2\""),
+                 QStringLiteral(PRENTIVA_CLI), dataPath("mortgage-changes.pva"), out});
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
@@ -140,12 +146,13 @@ private slots:
         const QString missing = m_dir.filePath("none.pva");
         const QString out = m_dir.filePath("never.pva");
         QTest::newRow("no arguments") << QStringList{} << 2 << "usage: prentiva-cli resave [--] IN.pva OUT.pva";
-        QTest::newRow("one argument") << QStringList{dataPath("personal-loan.pva")} << 2 << "usage: prentiva-cli resave";
+        QTest::newRow("one argument") << QStringList{dataPath("personal-loan.pva")} << 2
+                                      << "usage: prentiva-cli resave";
         QTest::newRow("three arguments") << QStringList{"a", "b", "c"} << 2 << "usage: prentiva-cli resave";
         QTest::newRow("missing input") << QStringList{missing, out} << 1 << "File '" + missing + "' does not exist.";
-        QTest::newRow("not a document")
-            << QStringList{dataPath("hostile-junk.pva"), out} << 1
-            << "File '" + dataPath("hostile-junk.pva") + "' cannot be opened, because it is in the wrong format or is corrupted.";
+        QTest::newRow("not a document") << QStringList{dataPath("hostile-junk.pva"), out} << 1
+                                        << "File '" + dataPath("hostile-junk.pva")
+                + "' cannot be opened, because it is in the wrong format or is corrupted.";
         QTest::newRow("hostile term") << QStringList{dataPath("hostile-term-1e9.pva"), out} << 1 << "NumberOfPeriods";
         const QString noFolder = m_dir.filePath("no/such/folder.pva");
         QTest::newRow("output folder does not exist")

@@ -118,7 +118,8 @@ private slots:
     void roundTrip_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("mortgage with a rate change, a payment change and two lump sums") << dataPath("mortgage-changes.pva");
+        QTest::newRow("mortgage with a rate change, a payment change and two lump sums")
+            << dataPath("mortgage-changes.pva");
         QTest::newRow("personal loan, title with commas and quotes, no changes") << dataPath("personal-loan.pva");
         QTest::newRow("empty title and comments") << dataPath("empty-title-comments.pva");
         QTest::newRow("three-line comments: a, empty, b") << dataPath("three-line-comments.pva");
@@ -126,7 +127,8 @@ private slots:
             << dataPath("weekly-landscape.pva");
         QTest::newRow("example mortgage") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva");
         QTest::newRow("example personal loan") << QStringLiteral(PRENTIVA_EXAMPLES "/personal.pva");
-        QTest::newRow("a withdrawal: negative lump sum") << variant(QStringLiteral("withdrawal.pva"), "\"Amount\",2500\r", "\"Amount\",-2500.5\r");
+        QTest::newRow("a withdrawal: negative lump sum")
+            << variant(QStringLiteral("withdrawal.pva"), "\"Amount\",2500\r", "\"Amount\",-2500.5\r");
     }
     void roundTrip()
     {
@@ -142,7 +144,8 @@ private slots:
         for (const char *name : {"de_DE", "sv_SE", "ar_EG", "fa_IR"}) {
             const DisplayFormat user{QLocale(QLatin1String(name))};
             const auto g = load(path, user);
-            QVERIFY2(g->result.message.isEmpty(), qPrintable(QLatin1String(name) + QStringLiteral(": ") + g->result.message));
+            QVERIFY2(g->result.message.isEmpty(),
+                     qPrintable(QLatin1String(name) + QStringLiteral(": ") + g->result.message));
             QVERIFY2(g->resaved() == original, name);
         }
         // Nor does the process locale count: every file used to be refused under a decimal comma
@@ -211,9 +214,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("sections reordered, page setup first") << dataPath("reordered-sections.pva") << QString();
         QTest::newRow("written by another version") << dataPath("other-version.pva") << QString();
-        QTest::newRow("unknown keys: one notice for all") << dataPath("unknown-keys.pva") << DocumentFile::corruptionMessage();
+        QTest::newRow("unknown keys: one notice for all")
+            << dataPath("unknown-keys.pva") << DocumentFile::corruptionMessage();
         QTest::newRow("LF line ends") << QString() << QString();
-        QTest::newRow("reader-friendly forms: spaces, quoted numbers, #NULL#") << QStringLiteral("friendly") << QString();
+        QTest::newRow("reader-friendly forms: spaces, quoted numbers, #NULL#")
+            << QStringLiteral("friendly") << QString();
     }
     void readsTheSameDocument()
     {
@@ -261,30 +266,41 @@ private slots:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("no changes: three empty tables in a row")
-            << "none" << QByteArray("\"[AnnualRates]\",2,0\r\n\"[BasicPayments]\",2,0\r\n\"[LumpSums]\",2,0\r\n\"[ColumnsProperties]\",4,13\r\n");
-        QTest::newRow("empty title and comments") << "empty" << QByteArray("\"Title\",0\r\n\r\n\"Comments\",0\r\n\r\n\"PurchasePrice\",\r\n");
+            << "none"
+            << QByteArray("\"[AnnualRates]\",2,0\r\n\"[BasicPayments]\",2,0\r\n\"[LumpSums]\",2,0\r\n\"["
+                          "ColumnsProperties]\",4,13\r\n");
+        QTest::newRow("empty title and comments")
+            << "empty" << QByteArray("\"Title\",0\r\n\r\n\"Comments\",0\r\n\r\n\"PurchasePrice\",\r\n");
         QTest::newRow("worked example: 4-letter title, comments of 5 and 6 letters")
             << "worked" << QByteArray("\"Title\",4\r\nHome\r\n\"Comments\",13\r\nabcde\r\nabcdef\r\n\"PurchasePrice\"");
-        QTest::newRow("three-line comments a, empty, b") << "three" << QByteArray("\"Comments\",6\r\na\r\n\r\nb\r\n\"PurchasePrice\"");
+        QTest::newRow("three-line comments a, empty, b")
+            << "three" << QByteArray("\"Comments\",6\r\na\r\n\r\nb\r\n\"PurchasePrice\"");
         QTest::newRow("bare LF and lone CR breaks are written CR LF")
             << "lf" << QByteArray("\"Comments\",7\r\na\r\nb\r\nc\r\n\"PurchasePrice\"");
-        QTest::newRow("a title with a break is written on one line") << "title-break" << QByteArray("\"Title\",3\r\na b\r\n\"Comments\"");
+        QTest::newRow("a title with a break is written on one line")
+            << "title-break" << QByteArray("\"Title\",3\r\na b\r\n\"Comments\"");
         QTest::newRow("characters outside the code page become '?'")
             << "unencodable" << QByteArray("\"Title\",4\r\n?\xe9?\x80\r\n");
         QTest::newRow("title with commas and quotes is raw") << "quotes" << QByteArray("\"Title\",8\r\na,\"b\", c\r\n");
         QTest::newRow("annual rate as a fraction, a rate change in percent")
             << "rates" << QByteArray("\"AnnualRate\",0.0725\r\n");
-        QTest::newRow("rate change amount 7.25, whole day number") << "rates" << QByteArray("\"Date\",36161\r\n\"Amount\",7.25\r\n");
+        QTest::newRow("rate change amount 7.25, whole day number")
+            << "rates" << QByteArray("\"Date\",36161\r\n\"Amount\",7.25\r\n");
         QTest::newRow("flag -1") << "rates" << QByteArray("\"DownPaymentUnit\",-1\r\n");
         QTest::newRow("absent optional value") << "rates" << QByteArray("\"PurchasePrice\",\r\n");
-        QTest::newRow("first payment due 1 November 1998") << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
-        QTest::newRow("a date with a time of day") << "time" << QByteArray("\"FirstPaymentDue\",#1998-11-01 12:00:00#\r\n");
+        QTest::newRow("first payment due 1 November 1998")
+            << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
+        QTest::newRow("a date with a time of day")
+            << "time" << QByteArray("\"FirstPaymentDue\",#1998-11-01 12:00:00#\r\n");
         QTest::newRow("15 significant digits") << "digits" << QByteArray("\"LoanAmount\",123456.789012346\r\n");
-        QTest::newRow("tiny doubles in exponent form") << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",9999\r\n");
-        QTest::newRow("singles with 7 digits") << "print" << QByteArray("\"MarginTop\",0.3\r\n\"MarginBottom\",0.1234568\r\n");
+        QTest::newRow("tiny doubles in exponent form")
+            << "digits" << QByteArray("\"AnnualRate\",1E-07\r\n\"Amortization\",9999\r\n");
+        QTest::newRow("singles with 7 digits")
+            << "print" << QByteArray("\"MarginTop\",0.3\r\n\"MarginBottom\",0.1234568\r\n");
         QTest::newRow("portrait is #TRUE#") << "none" << QByteArray("\"Orientation\",#TRUE#\r\n");
         QTest::newRow("landscape is #FALSE#") << "print" << QByteArray("\"Orientation\",#FALSE#\r\n");
-        QTest::newRow("a quote in a header text cannot be written") << "print" << QByteArray("\"HeaderLeft\",\"say 'hi'\"\r\n");
+        QTest::newRow("a quote in a header text cannot be written")
+            << "print" << QByteArray("\"HeaderLeft\",\"say 'hi'\"\r\n");
         QTest::newRow("page setup header reads 25 for 26 lines")
             << "none" << QByteArray("\"[PrintOptions]\",25,1\r\n\"Orientation\"");
         QTest::newRow("last line ends CR LF") << "none" << QByteArray("\"TitleComments\",0\r\n");
@@ -352,24 +368,30 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message"); // %1 is the path
-        const QString wrong = QStringLiteral("File '%1' cannot be opened, because it is in the wrong format or is corrupted.");
-        QTest::newRow("missing file") << m_dir.filePath("none.pva") << int(Status::Missing) << "File '%1' does not exist.";
+        const QString wrong =
+            QStringLiteral("File '%1' cannot be opened, because it is in the wrong format or is corrupted.");
+        QTest::newRow("missing file") << m_dir.filePath("none.pva") << int(Status::Missing)
+                                      << "File '%1' does not exist.";
         QTest::newRow("empty file") << dataPath("hostile-empty.pva") << int(Status::WrongFormat) << wrong;
         QTest::newRow("binary junk") << dataPath("hostile-junk.pva") << int(Status::WrongFormat) << wrong;
-        QTest::newRow("first item is not [Application]") << QStringLiteral("loandata-first") << int(Status::WrongFormat) << wrong;
-        QTest::newRow("a folder") << m_dir.path() << int(Status::Unreadable) << "File '%1' cannot be opened: it is a folder.";
+        QTest::newRow("first item is not [Application]")
+            << QStringLiteral("loandata-first") << int(Status::WrongFormat) << wrong;
+        QTest::newRow("a folder") << m_dir.path() << int(Status::Unreadable)
+                                  << "File '%1' cannot be opened: it is a folder.";
         QTest::newRow("term of 1e9 periods")
             << dataPath("hostile-term-1e9.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: NumberOfPeriods: 1000000000 is outside 0 to 90000 periods.";
         QTest::newRow("NaN rate") << dataPath("hostile-nan.pva") << int(Status::Invalid)
                                   << "File '%1' cannot be opened: AnnualRate: the value is not a finite number.";
-        QTest::newRow("frequency code 9") << dataPath("hostile-bad-codes.pva") << int(Status::Invalid)
-                                          << "File '%1' cannot be opened: FrequencyOfInstallment: 9 is not a payment frequency code.";
+        QTest::newRow("frequency code 9")
+            << dataPath("hostile-bad-codes.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: FrequencyOfInstallment: 9 is not a payment frequency code.";
         QTest::newRow("first payment in the year 20000")
             << dataPath("hostile-year-20000.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: FirstPaymentDue: the date is outside the years 100 to 9999.";
-        QTest::newRow("lump sum of infinity") << QStringLiteral("inf-lump") << int(Status::Invalid)
-                                              << "File '%1' cannot be opened: LumpSums: record 2 has an amount that is not a finite number.";
+        QTest::newRow("lump sum of infinity")
+            << QStringLiteral("inf-lump") << int(Status::Invalid)
+            << "File '%1' cannot be opened: LumpSums: record 2 has an amount that is not a finite number.";
         // Absurd but finite values used to open and show "inf%", "NaN" or 300-digit money.
         QTest::newRow("annual rate 1e308") << dataPath("hostile-rate-1e308.pva") << int(Status::Invalid)
                                            << "File '%1' cannot be opened: AnnualRate: 1E+308 is outside 0 to 10.";
@@ -378,20 +400,26 @@ private slots:
         QTest::newRow("loan amount of the largest double")
             << dataPath("hostile-amount-max-double.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: LoanAmount: 1.79769313486232E+308 is outside 0 to 9999999999.99.";
-        QTest::newRow("loan amount -1e308") << dataPath("hostile-amount-negative.pva") << int(Status::Invalid)
-                                            << "File '%1' cannot be opened: LoanAmount: -1E+308 is outside 0 to 9999999999.99.";
-        QTest::newRow("rate change of 1e300 %") << dataPath("hostile-rate-change-1e300.pva") << int(Status::Invalid)
-                                                << "File '%1' cannot be opened: AnnualRates: record 1 has 1E+300, outside 0 to 1000.";
-        QTest::newRow("lump sum of 1e12") << dataPath("hostile-lump-1e12.pva") << int(Status::Invalid)
-                                          << "File '%1' cannot be opened: LumpSums: record 2 has 1000000000000, outside -9000000000 to 9000000000.";
+        QTest::newRow("loan amount -1e308")
+            << dataPath("hostile-amount-negative.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: LoanAmount: -1E+308 is outside 0 to 9999999999.99.";
+        QTest::newRow("rate change of 1e300 %")
+            << dataPath("hostile-rate-change-1e300.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: AnnualRates: record 1 has 1E+300, outside 0 to 1000.";
+        QTest::newRow("lump sum of 1e12")
+            << dataPath("hostile-lump-1e12.pva") << int(Status::Invalid)
+            << "File '%1' cannot be opened: LumpSums: record 2 has 1000000000000, outside -9000000000 to 9000000000.";
         QTest::newRow("premium of 5000 %") << QStringLiteral("premium") << int(Status::Invalid)
                                            << "File '%1' cannot be opened: CMHC: 5000 is outside 0 to 1000.";
-        QTest::newRow("amortization of 90000") << QStringLiteral("amortization") << int(Status::Invalid)
-                                               << "File '%1' cannot be opened: Amortization: 90000 is outside 0 to 9999.";
-        QTest::newRow("payment just above the limit") << QStringLiteral("payment") << int(Status::Invalid)
-                                                      << "File '%1' cannot be opened: BasicPayment: 10000000000 is outside 0 to 9999999999.99.";
-        QTest::newRow("a FIFO") << QStringLiteral("fifo") << int(Status::Unreadable)
-                                << "File '%1' cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
+        QTest::newRow("amortization of 90000")
+            << QStringLiteral("amortization") << int(Status::Invalid)
+            << "File '%1' cannot be opened: Amortization: 90000 is outside 0 to 9999.";
+        QTest::newRow("payment just above the limit")
+            << QStringLiteral("payment") << int(Status::Invalid)
+            << "File '%1' cannot be opened: BasicPayment: 10000000000 is outside 0 to 9999999999.99.";
+        QTest::newRow("a FIFO")
+            << QStringLiteral("fifo") << int(Status::Unreadable)
+            << "File '%1' cannot be opened: it is not a regular file (a FIFO, a device or a socket).";
     }
     void refusals()
     {
@@ -426,9 +454,12 @@ private slots:
         QTest::addColumn<int>("lumpSums");
         QTest::addColumn<double>("loanAmount");
         QTest::addColumn<qint16>("firstWidth");
-        QTest::newRow("truncated inside a lump-sum record") << dataPath("hostile-truncated.pva") << 1 << 100000.0 << qint16(400);
-        QTest::newRow("table count of two billion") << dataPath("hostile-huge-count.pva") << 0 << 100000.0 << qint16(400);
-        QTest::newRow("comments length of two billion") << dataPath("hostile-huge-length.pva") << 0 << 0.0 << qint16(400);
+        QTest::newRow("truncated inside a lump-sum record")
+            << dataPath("hostile-truncated.pva") << 1 << 100000.0 << qint16(400);
+        QTest::newRow("table count of two billion")
+            << dataPath("hostile-huge-count.pva") << 0 << 100000.0 << qint16(400);
+        QTest::newRow("comments length of two billion")
+            << dataPath("hostile-huge-length.pva") << 0 << 0.0 << qint16(400);
         QTest::newRow("table count 32767") << QStringLiteral("count-32767") << 0 << 100000.0 << qint16(400);
         QTest::newRow("amount that is no number") << QStringLiteral("abc") << 0 << 0.0 << qint16(400);
         QTest::newRow("fourteen column records") << QStringLiteral("fourteen") << 2 << 100000.0 << qint16(600);
@@ -486,8 +517,9 @@ private slots:
     void overlongCommentsAreCutAndReadBack()
     {
         const QByteArray line(999999, 'c');
-        const QString path = variant("long-comments.pva", "\"Comments\",53\r\nFirst home, 20 % down.\r\nFive-year term, then renewal.",
-                                     "\"Comments\",1000000\r\n" + line + "\r\n" + line);
+        const QString path =
+            variant("long-comments.pva", "\"Comments\",53\r\nFirst home, 20 % down.\r\nFive-year term, then renewal.",
+                    "\"Comments\",1000000\r\n" + line + "\r\n" + line);
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
@@ -508,9 +540,12 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("largest double as the amount") << "amount" << "LoanAmount: 1.79769313486232E+308 is outside";
-        QTest::newRow("comments past the cap") << "comments" << "Comments: longer than 1048576 characters";
-        QTest::newRow("title past the cap") << "title" << "Title: longer than 1048576 characters";
+        QTest::newRow("largest double as the amount") << "amount"
+                                                      << "LoanAmount: 1.79769313486232E+308 is outside";
+        QTest::newRow("comments past the cap") << "comments"
+                                               << "Comments: longer than 1048576 characters";
+        QTest::newRow("title past the cap") << "title"
+                                            << "Title: longer than 1048576 characters";
     }
     void writerRefusesWhatCannotReadBack()
     {
@@ -539,7 +574,8 @@ private slots:
         QString error;
         QVERIFY(!DocumentFile::write(fifo, l->doc, l->columns, l->print, &error));
         QCOMPARE(error, QStringLiteral("it is not a regular file"));
-        struct stat st{};
+        struct stat st
+        {};
         QCOMPARE(lstat(QFile::encodeName(fifo).constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
         QVERIFY(!DocumentFile::write(QStringLiteral("/dev/null"), l->doc, l->columns, l->print, &error));
@@ -559,7 +595,8 @@ private slots:
         QCOMPARE(chmod(native.constData(), 0444), 0);
         QString error;
         QVERIFY2(DocumentFile::write(path, l->doc, l->columns, l->print, &error), qPrintable(error));
-        struct stat st{};
+        struct stat st
+        {};
         QCOMPARE(stat(native.constData(), &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0444));
         if (root) {
@@ -573,13 +610,16 @@ private slots:
     // not a schedule cell, a summary line, a chart text nor a message.
     void noShownTextIsNonFinite()
     {
-        static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
-        const QStringList fixtures = QDir(QStringLiteral(PRENTIVA_TEST_DATA)).entryList({QStringLiteral("*.pva")}, QDir::Files);
+        static const QRegularExpression nonFinite(QStringLiteral("\\b(inf|nan|infinity)\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        const QStringList fixtures =
+            QDir(QStringLiteral(PRENTIVA_TEST_DATA)).entryList({QStringLiteral("*.pva")}, QDir::Files);
         QVERIFY(fixtures.size() > 20);
         int opened = 0;
         for (const QString &name : fixtures) {
             const auto l = load(dataPath(name));
-            const QString message = QString(l->result.message).remove(dataPath(name)); // the file's own name may say "nan"
+            const QString message =
+                QString(l->result.message).remove(dataPath(name)); // the file's own name may say "nan"
             QVERIFY2(!message.contains(nonFinite), qPrintable(name + ": " + message));
             if (!l->result.ok())
                 continue;
@@ -589,12 +629,14 @@ private slots:
             for (int r = 0; r < s.rowCount(); ++r)
                 for (int c = 0; c < Schedule::kColumns; ++c) {
                     const QString text = s.cellText(r, c, usFormat());
-                    QVERIFY2(!text.contains(nonFinite), qPrintable(QStringLiteral("%1 row %2 column %3: %4").arg(name).arg(r).arg(c).arg(text)));
+                    QVERIFY2(!text.contains(nonFinite),
+                             qPrintable(QStringLiteral("%1 row %2 column %3: %4").arg(name).arg(r).arg(c).arg(text)));
                 }
             for (const auto &[label, value] : Summary::rows(l->doc, usFormat()))
                 QVERIFY2(!value.contains(nonFinite), qPrintable(name + ": " + label + " " + value));
             for (const Summary::ChartPoint &p : Summary::chartPoints(l->doc, usFormat()))
-                QVERIFY2(!(p.balance + p.cumInterest).contains(nonFinite) && std::isfinite(p.balanceValue) && std::isfinite(p.cumInterestValue),
+                QVERIFY2(!(p.balance + p.cumInterest).contains(nonFinite) && std::isfinite(p.balanceValue)
+                             && std::isfinite(p.cumInterestValue),
                          qPrintable(name + ": chart " + p.balance + " " + p.cumInterest));
         }
         QVERIFY(opened > 10);
@@ -647,7 +689,8 @@ private slots:
         QVERIFY(l->columns.positionsValid());
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
             QVERIFY(l->columns.Width[size_t(i)] >= 0);
-            QVERIFY(l->columns.Alignment[size_t(i)] == 1 || l->columns.Alignment[size_t(i)] == 4 || l->columns.Alignment[size_t(i)] == 7);
+            QVERIFY(l->columns.Alignment[size_t(i)] == 1 || l->columns.Alignment[size_t(i)] == 4
+                    || l->columns.Alignment[size_t(i)] == 7);
         }
         QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
         QVERIFY(std::isfinite(l->print.MarginTop));
@@ -660,17 +703,28 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<double>("expected"); // the value the page setup uses
         // Each used to print as if it were another value (5 % at 100 %), without a word.
-        QTest::newRow("scaling 5 %") << "\"Scaling\",5" << "Scaling" << 10.0;
-        QTest::newRow("scaling 0 %") << "\"Scaling\",0" << "Scaling" << 10.0;
-        QTest::newRow("scaling 32767 %") << "\"Scaling\",32767" << "Scaling" << 400.0;
-        QTest::newRow("negative margin") << "\"MarginTop\",-1" << "MarginTop" << 0.0;
-        QTest::newRow("margin of 150 in.") << "\"MarginTop\",150" << "MarginTop" << 100.0;
-        QTest::newRow("NaN margin") << "\"MarginTop\",nan" << "MarginTop" << 0.5;
-        QTest::newRow("gridlines 5") << "\"GridLines\",5" << "GridLines" << 1.0;
-        QTest::newRow("spacing 0") << "\"RowsPerPage\",0" << "RowsPerPage" << 20.0;
-        QTest::newRow("spacing 1440") << "\"RowsPerPage\",1440" << "RowsPerPage" << 140.0;
-        QTest::newRow("header choice 9") << "\"HeaderListIndex\",9" << "HeaderListIndex" << 7.0;
-        QTest::newRow("paper code 0") << "\"PageSize\",0" << "PageSize" << 1.0;
+        QTest::newRow("scaling 5 %") << "\"Scaling\",5"
+                                     << "Scaling" << 10.0;
+        QTest::newRow("scaling 0 %") << "\"Scaling\",0"
+                                     << "Scaling" << 10.0;
+        QTest::newRow("scaling 32767 %") << "\"Scaling\",32767"
+                                         << "Scaling" << 400.0;
+        QTest::newRow("negative margin") << "\"MarginTop\",-1"
+                                         << "MarginTop" << 0.0;
+        QTest::newRow("margin of 150 in.") << "\"MarginTop\",150"
+                                           << "MarginTop" << 100.0;
+        QTest::newRow("NaN margin") << "\"MarginTop\",nan"
+                                    << "MarginTop" << 0.5;
+        QTest::newRow("gridlines 5") << "\"GridLines\",5"
+                                     << "GridLines" << 1.0;
+        QTest::newRow("spacing 0") << "\"RowsPerPage\",0"
+                                   << "RowsPerPage" << 20.0;
+        QTest::newRow("spacing 1440") << "\"RowsPerPage\",1440"
+                                      << "RowsPerPage" << 140.0;
+        QTest::newRow("header choice 9") << "\"HeaderListIndex\",9"
+                                         << "HeaderListIndex" << 7.0;
+        QTest::newRow("paper code 0") << "\"PageSize\",0"
+                                      << "PageSize" << 1.0;
     }
     void printOptionsOutsideTheDialogsLimits()
     {
@@ -688,9 +742,12 @@ private slots:
         QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage())
                      && l->result.message.contains("Page setup values outside the page setup's limits"),
                  qPrintable(l->result.message));
-        const std::map<QString, double> read = {{"Scaling", l->print.Scaling},     {"MarginTop", l->print.MarginTop},
-                                                {"GridLines", l->print.GridLines}, {"RowsPerPage", l->print.RowsPerPage},
-                                                {"HeaderListIndex", l->print.HeaderListIndex}, {"PageSize", l->print.PageSize}};
+        const std::map<QString, double> read = {{"Scaling", l->print.Scaling},
+                                                {"MarginTop", l->print.MarginTop},
+                                                {"GridLines", l->print.GridLines},
+                                                {"RowsPerPage", l->print.RowsPerPage},
+                                                {"HeaderListIndex", l->print.HeaderListIndex},
+                                                {"PageSize", l->print.PageSize}};
         QCOMPARE(read.at(key), expected);
     }
 
@@ -702,14 +759,15 @@ private slots:
         // These used to open without a word, every later record of the table left out.
         QTest::newRow("two lump sums on one payment date")
             << QByteArray("\"Date\",37330") << QByteArray("\"Date\",36465")
-            << "The lump sum of 2500 dated 1999-11-01 falls on the payment date of the lump sum before it: the schedule "
+            << "The lump sum of 2500 dated 1999-11-01 falls on the payment date of the lump sum before it: the "
+               "schedule "
                "leaves it and every lump sum after it out.";
-        QTest::newRow("a rate change between due dates")
-            << QByteArray("\"Date\",36831") << QByteArray("\"Date\",36845")
-            << "The rate change of 6.5% dated 2000-11-15 is not on a due date: the schedule leaves it and every rate change "
-               "after it out.";
-        QTest::newRow("a rate change after the loan's end") << QByteArray("\"Date\",36831") << QByteArray("\"Date\",50000")
-                                                            << QString();
+        QTest::newRow("a rate change between due dates") << QByteArray("\"Date\",36831") << QByteArray("\"Date\",36845")
+                                                         << "The rate change of 6.5% dated 2000-11-15 is not on a due "
+                                                            "date: the schedule leaves it and every rate change "
+                                                            "after it out.";
+        QTest::newRow("a rate change after the loan's end")
+            << QByteArray("\"Date\",36831") << QByteArray("\"Date\",50000") << QString();
     }
     void recordsThatStopTheirTable()
     {
@@ -718,13 +776,15 @@ private slots:
         QFETCH(QString, note);
         const auto l = load(variant("stopped.pva", from, to));
         QCOMPARE(l->result.status, Status::Ok);
-        QCOMPARE(l->result.message, note.isEmpty() ? QString() : DocumentFile::corruptionMessage() + QLatin1Char('\n') + note);
+        QCOMPARE(l->result.message,
+                 note.isEmpty() ? QString() : DocumentFile::corruptionMessage() + QLatin1Char('\n') + note);
         QCOMPARE(l->doc.readWithNotice, !note.isEmpty());
     }
 
     void periodsChoiceRememberedForWeekly()
     {
-        const QString path = variant("weekly.pva", "\"FrequencyOfInstallment\",0\r\n", "\"FrequencyOfInstallment\",4\r\n");
+        const QString path =
+            variant("weekly.pva", "\"FrequencyOfInstallment\",0\r\n", "\"FrequencyOfInstallment\",4\r\n");
         QByteArray b = bytesOf(path);
         fileWith("weekly.pva", b.replace("\"PeriodsPerYearIndex\",0", "\"PeriodsPerYearIndex\",2"));
         const auto l = load(path);
@@ -734,8 +794,9 @@ private slots:
 
     void unsortedRecordsAreSorted()
     {
-        const QString path = variant("unsorted.pva", "\"Date\",36465\r\n\"Amount\",5000\r\n\"Date\",37330\r\n\"Amount\",2500",
-                                     "\"Date\",37330\r\n\"Amount\",2500\r\n\"Date\",36465\r\n\"Amount\",5000");
+        const QString path =
+            variant("unsorted.pva", "\"Date\",36465\r\n\"Amount\",5000\r\n\"Date\",37330\r\n\"Amount\",2500",
+                    "\"Date\",37330\r\n\"Amount\",2500\r\n\"Date\",36465\r\n\"Amount\",5000");
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->doc.GetLumpSumDate(1), 36465.0);

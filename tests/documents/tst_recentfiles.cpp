@@ -21,26 +21,31 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QStringList>("after");
-        const QStringList eight = {"/h/1.pva", "/h/2.pva", "/h/3.pva", "/h/4.pva", "/h/5.pva", "/h/6.pva", "/h/7.pva", "/h/8.pva"};
+        const QStringList eight = {"/h/1.pva", "/h/2.pva", "/h/3.pva", "/h/4.pva",
+                                   "/h/5.pva", "/h/6.pva", "/h/7.pva", "/h/8.pva"};
         QTest::newRow("first file") << QStringList{} << "/h/a.pva" << Outcome::Opened << QStringList{"/h/a.pva"};
         QTest::newRow("new file goes on top") << QStringList{"/h/a.pva", "/h/b.pva"} << "/h/c.pva" << Outcome::Opened
                                               << QStringList{"/h/c.pva", "/h/a.pva", "/h/b.pva"};
         QTest::newRow("ninth distinct file drops the oldest")
-            << eight << "/h/9.pva" << Outcome::Opened
-            << QStringList{"/h/9.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva", "/h/4.pva", "/h/5.pva", "/h/6.pva", "/h/7.pva"};
+            << eight << "/h/9.pva" << Outcome::Opened << QStringList{"/h/9.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva",
+                                                                     "/h/4.pva", "/h/5.pva", "/h/6.pva", "/h/7.pva"};
         QTest::newRow("reopening an entry moves it to the top")
-            << eight << "/h/5.pva" << Outcome::Opened
-            << QStringList{"/h/5.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva", "/h/4.pva", "/h/6.pva", "/h/7.pva", "/h/8.pva"};
-        QTest::newRow("reopening the last entry") << eight << "/h/8.pva" << Outcome::Opened
-                                                  << QStringList{"/h/8.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva",
-                                                                 "/h/4.pva", "/h/5.pva", "/h/6.pva", "/h/7.pva"};
+            << eight << "/h/5.pva" << Outcome::Opened << QStringList{"/h/5.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva",
+                                                                     "/h/4.pva", "/h/6.pva", "/h/7.pva", "/h/8.pva"};
+        QTest::newRow("reopening the last entry")
+            << eight << "/h/8.pva" << Outcome::Opened << QStringList{"/h/8.pva", "/h/1.pva", "/h/2.pva", "/h/3.pva",
+                                                                     "/h/4.pva", "/h/5.pva", "/h/6.pva", "/h/7.pva"};
         QTest::newRow("reopening the top entry changes nothing")
-            << QStringList{"/h/a.pva", "/h/b.pva"} << "/H/A.PVA" << Outcome::Opened << QStringList{"/h/a.pva", "/h/b.pva"};
+            << QStringList{"/h/a.pva", "/h/b.pva"} << "/H/A.PVA" << Outcome::Opened
+            << QStringList{"/h/a.pva", "/h/b.pva"};
         QTest::newRow("case differs: same file, moved up in the new spelling")
-            << QStringList{"/h/a.pva", "/h/b.pva"} << "/H/B.pva" << Outcome::Opened << QStringList{"/H/B.pva", "/h/a.pva"};
+            << QStringList{"/h/a.pva", "/h/b.pva"} << "/H/B.pva" << Outcome::Opened
+            << QStringList{"/H/B.pva", "/h/a.pva"};
         QTest::newRow("listed file now missing is removed")
-            << QStringList{"/h/a.pva", "/h/b.pva", "/h/c.pva"} << "/h/B.PVA" << Outcome::Missing << QStringList{"/h/a.pva", "/h/c.pva"};
-        QTest::newRow("removing the only entry empties the list") << QStringList{"/h/a.pva"} << "/h/a.pva" << Outcome::Missing << QStringList{};
+            << QStringList{"/h/a.pva", "/h/b.pva", "/h/c.pva"} << "/h/B.PVA" << Outcome::Missing
+            << QStringList{"/h/a.pva", "/h/c.pva"};
+        QTest::newRow("removing the only entry empties the list")
+            << QStringList{"/h/a.pva"} << "/h/a.pva" << Outcome::Missing << QStringList{};
         // A good file refused under a decimal-comma locale used to leave the list.
         QTest::newRow("listed file refused keeps its place")
             << QStringList{"/h/a.pva", "/h/b.pva", "/h/c.pva"} << "/h/b.pva" << Outcome::Refused
@@ -50,7 +55,8 @@ private slots:
             << QStringList{"/h/a.pva"} << "/h/readme.txt" << Outcome::Refused << QStringList{"/h/a.pva"};
         QTest::newRow("unlisted missing file is not added")
             << QStringList{"/h/a.pva"} << "/h/gone.pva" << Outcome::Missing << QStringList{"/h/a.pva"};
-        QTest::newRow("an empty path changes nothing") << QStringList{"/h/a.pva"} << "" << Outcome::Opened << QStringList{"/h/a.pva"};
+        QTest::newRow("an empty path changes nothing")
+            << QStringList{"/h/a.pva"} << "" << Outcome::Opened << QStringList{"/h/a.pva"};
     }
     void update()
     {

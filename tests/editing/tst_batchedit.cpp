@@ -66,15 +66,20 @@ void tst_BatchEdit::sameAsTheEditor_data()
     auto due = [&](int n) { return f->due(n); };
     // A lump sum that repays the loan leaves no payment row after it; removing it brings them back.
     QTest::newRow("a rate after a lump sum that repays the loan")
-        << QList<Change>{{EditColumn::LumpSum, due(3) + 5, 9000}, {EditColumn::AnnualRate, due(20), 8},
-                         {EditColumn::LumpSum, due(3) + 5, std::nullopt}, {EditColumn::AnnualRate, due(20), 8}};
+        << QList<Change>{{EditColumn::LumpSum, due(3) + 5, 9000},
+                         {EditColumn::AnnualRate, due(20), 8},
+                         {EditColumn::LumpSum, due(3) + 5, std::nullopt},
+                         {EditColumn::AnnualRate, due(20), 8}};
     // A lower payment makes the loan run on to the end of its term.
     QTest::newRow("a rate on a due date a lower payment reaches")
-        << QList<Change>{{EditColumn::Payment, due(8), 420}, {EditColumn::AnnualRate, due(23), 9},
-                         {EditColumn::Payment, due(2), 480}, {EditColumn::AnnualRate, due(23), std::nullopt}};
-    QTest::newRow("lump sums outside the dialog's range")
-        << QList<Change>{{EditColumn::LumpSum, due(0), 100}, {EditColumn::LumpSum, due(24) + 1, 100},
-                         {EditColumn::LumpSum, due(0) + 1, 100}, {EditColumn::LumpSum, due(24), -50}};
+        << QList<Change>{{EditColumn::Payment, due(8), 420},
+                         {EditColumn::AnnualRate, due(23), 9},
+                         {EditColumn::Payment, due(2), 480},
+                         {EditColumn::AnnualRate, due(23), std::nullopt}};
+    QTest::newRow("lump sums outside the dialog's range") << QList<Change>{{EditColumn::LumpSum, due(0), 100},
+                                                                           {EditColumn::LumpSum, due(24) + 1, 100},
+                                                                           {EditColumn::LumpSum, due(0) + 1, 100},
+                                                                           {EditColumn::LumpSum, due(24), -50}};
     // Many changes in no order, some refused, some deleting what is there.
     QList<Change> mixed;
     QRandomGenerator random(20);
@@ -82,12 +87,14 @@ void tst_BatchEdit::sameAsTheEditor_data()
         const int kind = int(random.bounded(3));
         const int n = int(random.bounded(26));
         const std::optional<double> value = random.bounded(8) == 0 ? std::nullopt
-                                            : kind == 0                 ? std::optional(4.0 + random.bounded(40) / 8.0)
-                                            : kind == 1                 ? std::optional(400.0 + random.bounded(120))
-                                                                        : std::optional(double(random.bounded(2000)) - 300);
+            : kind == 0                                            ? std::optional(4.0 + random.bounded(40) / 8.0)
+            : kind == 1                                            ? std::optional(400.0 + random.bounded(120))
+                                                                   : std::optional(double(random.bounded(2000)) - 300);
         const DateValue date = due(n) + (kind == 2 ? double(random.bounded(30)) : 0);
-        mixed.append({kind == 0 ? EditColumn::AnnualRate : kind == 1 ? EditColumn::Payment : EditColumn::LumpSum, date,
-                      value == 0.0 ? std::optional(1.0) : value});
+        mixed.append({kind == 0       ? EditColumn::AnnualRate
+                          : kind == 1 ? EditColumn::Payment
+                                      : EditColumn::LumpSum,
+                      date, value == 0.0 ? std::optional(1.0) : value});
     }
     QTest::newRow("400 changes in no order") << mixed;
 }
@@ -103,17 +110,19 @@ void tst_BatchEdit::sameAsTheEditor()
         const bool taken = c.column == EditColumn::LumpSum ? batch.setLumpSum(c.date, c.value)
                                                            : batch.editPaymentCell(c.date, c.column, c.value);
         const bool expected = throughTheEditor(editor, c);
-        QVERIFY2(taken == expected, qPrintable(QStringLiteral("change %1 (column %2 on %3 = %4): %5 where the editor %6")
-                                                    .arg(k + 1)
-                                                    .arg(int(c.column))
-                                                    .arg(Functions::ToQDate(c.date).toString(Qt::ISODate))
-                                                    .arg(c.value ? QString::number(*c.value) : QStringLiteral("none"))
-                                                    .arg(taken ? "taken" : "refused", expected ? "took it" : "refused it")));
+        QVERIFY2(taken == expected,
+                 qPrintable(QStringLiteral("change %1 (column %2 on %3 = %4): %5 where the editor %6")
+                                .arg(k + 1)
+                                .arg(int(c.column))
+                                .arg(Functions::ToQDate(c.date).toString(Qt::ISODate))
+                                .arg(c.value ? QString::number(*c.value) : QStringLiteral("none"))
+                                .arg(taken ? "taken" : "refused", expected ? "took it" : "refused it")));
     }
     batch.finish();
     const LoanDocument &a = *byEditor->doc, &b = *byBatch->doc;
-    for (const auto &[x, y] : {std::pair(&a.gridAnnualRate, &b.gridAnnualRate), std::pair(&a.gridBasicPayment, &b.gridBasicPayment),
-                               std::pair(&a.gridLumpSum, &b.gridLumpSum)}) {
+    for (const auto &[x, y] :
+         {std::pair(&a.gridAnnualRate, &b.gridAnnualRate), std::pair(&a.gridBasicPayment, &b.gridBasicPayment),
+          std::pair(&a.gridLumpSum, &b.gridLumpSum)}) {
         QCOMPARE(y->recordCount(), x->recordCount());
         for (int r = 1; r <= x->recordCount(); ++r)
             for (int column = 0; column <= 2; ++column) // what the file keeps

@@ -76,18 +76,30 @@ void tst_CellEditRules::readEntry_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<Entry::Kind>("kind");
     QTest::addColumn<double>("value");
-    QTest::newRow("rate left as it opened") << "7.25" << "7.250%" << Entry::Kind::Unchanged << 0.0;
-    QTest::newRow("rate typed as shown") << "7.250" << "7.250%" << Entry::Kind::Unchanged << 0.0;
-    QTest::newRow("rate under 1 %") << "0.5" << ".500%" << Entry::Kind::Unchanged << 0.0;
-    QTest::newRow("payment left as it opened") << "1234.5" << "$1,234.50" << Entry::Kind::Unchanged << 0.0;
-    QTest::newRow("empty cell left empty") << "" << "" << Entry::Kind::Unchanged << 0.0;
-    QTest::newRow("new rate") << "8" << "7.250%" << Entry::Kind::Value << 8.0;
-    QTest::newRow("lump sum into an empty cell") << "500" << "" << Entry::Kind::Value << 500.0;
-    QTest::newRow("negative lump sum") << "-500" << "" << Entry::Kind::Value << -500.0;
-    QTest::newRow("cleared") << "" << "$100.00" << Entry::Kind::Clear << 0.0;
-    QTest::newRow("lone minus sign") << "-" << "$100.00" << Entry::Kind::NotNumeric << 0.0;
-    QTest::newRow("lone minus in an empty cell") << "-" << "" << Entry::Kind::NotNumeric << 0.0;
-    QTest::newRow("a word") << "abc" << "$100.00" << Entry::Kind::NotNumeric << 0.0;
+    QTest::newRow("rate left as it opened") << "7.25"
+                                            << "7.250%" << Entry::Kind::Unchanged << 0.0;
+    QTest::newRow("rate typed as shown") << "7.250"
+                                         << "7.250%" << Entry::Kind::Unchanged << 0.0;
+    QTest::newRow("rate under 1 %") << "0.5"
+                                    << ".500%" << Entry::Kind::Unchanged << 0.0;
+    QTest::newRow("payment left as it opened") << "1234.5"
+                                               << "$1,234.50" << Entry::Kind::Unchanged << 0.0;
+    QTest::newRow("empty cell left empty") << ""
+                                           << "" << Entry::Kind::Unchanged << 0.0;
+    QTest::newRow("new rate") << "8"
+                              << "7.250%" << Entry::Kind::Value << 8.0;
+    QTest::newRow("lump sum into an empty cell") << "500"
+                                                 << "" << Entry::Kind::Value << 500.0;
+    QTest::newRow("negative lump sum") << "-500"
+                                       << "" << Entry::Kind::Value << -500.0;
+    QTest::newRow("cleared") << ""
+                             << "$100.00" << Entry::Kind::Clear << 0.0;
+    QTest::newRow("lone minus sign") << "-"
+                                     << "$100.00" << Entry::Kind::NotNumeric << 0.0;
+    QTest::newRow("lone minus in an empty cell") << "-"
+                                                 << "" << Entry::Kind::NotNumeric << 0.0;
+    QTest::newRow("a word") << "abc"
+                            << "$100.00" << Entry::Kind::NotNumeric << 0.0;
 }
 
 void tst_CellEditRules::readEntry()
@@ -105,8 +117,8 @@ void tst_CellEditRules::readEntry()
 
 void tst_CellEditRules::applyValue_data()
 {
-    QTest::addColumn<QList<double>>("recordDays");   // day numbers of the records, in order
-    QTest::addColumn<QString>("firstRecordText");    // column 0 of the first record ("" = as shown)
+    QTest::addColumn<QList<double>>("recordDays"); // day numbers of the records, in order
+    QTest::addColumn<QString>("firstRecordText"); // column 0 of the first record ("" = as shown)
     QTest::addColumn<double>("date");
     QTest::addColumn<bool>("clear");
     QTest::addColumn<double>("value");
@@ -115,18 +127,18 @@ void tst_CellEditRules::applyValue_data()
     QTest::addColumn<QStringList>("valuesAfter");
     QTest::newRow("first record") << QList<double>{} << "" << 36200.0 << false << 8.0 << Outcome::Added
                                   << QList<double>{36200} << QStringList{"8"};
-    QTest::newRow("added between, sorted") << QList<double>{36100, 36300} << "" << 36200.0 << false << 8.5
-                                           << Outcome::Added << QList<double>{36100, 36200, 36300}
-                                           << QStringList{"1", "8.5", "2"};
+    QTest::newRow("added between, sorted")
+        << QList<double>{36100, 36300} << "" << 36200.0 << false << 8.5 << Outcome::Added
+        << QList<double>{36100, 36200, 36300} << QStringList{"1", "8.5", "2"};
     QTest::newRow("replaced") << QList<double>{36100, 36200} << "" << 36200.0 << false << 9.0 << Outcome::Replaced
                               << QList<double>{36100, 36200} << QStringList{"1", "9"};
     QTest::newRow("same value writes nothing") << QList<double>{36200} << "" << 36200.0 << false << 1.0
                                                << Outcome::NoChange << QList<double>{36200} << QStringList{"1"};
     QTest::newRow("record under another date format is the row's")
-        << QList<double>{36200} << "1999-02-08" << 36200.0 << false << 7.0 << Outcome::Replaced
-        << QList<double>{36200} << QStringList{"7"};
-    QTest::newRow("deleting the only record leaves the header") << QList<double>{36200} << "" << 36200.0 << true << 0.0
-                                                                << Outcome::Deleted << QList<double>{} << QStringList{};
+        << QList<double>{36200} << "1999-02-08" << 36200.0 << false << 7.0 << Outcome::Replaced << QList<double>{36200}
+        << QStringList{"7"};
+    QTest::newRow("deleting the only record leaves the header")
+        << QList<double>{36200} << "" << 36200.0 << true << 0.0 << Outcome::Deleted << QList<double>{} << QStringList{};
     QTest::newRow("deleting one of three") << QList<double>{36100, 36200, 36300} << "" << 36200.0 << true << 0.0
                                            << Outcome::Deleted << QList<double>{36100, 36300} << QStringList{"1", "3"};
     QTest::newRow("clearing without a record") << QList<double>{36100} << "" << 36200.0 << true << 0.0
@@ -151,7 +163,8 @@ void tst_CellEditRules::applyValue()
     for (int i = 0; i < recordDays.size(); ++i)
         table.addRecord(i == 0 && !firstRecordText.isEmpty() ? firstRecordText : format.FormatDate(recordDays[i]),
                         QString::number(i + 1), recordDays[i]);
-    QCOMPARE(CellEditRules::applyValue(table, date, clear ? std::nullopt : std::optional<double>(value), format), outcome);
+    QCOMPARE(CellEditRules::applyValue(table, date, clear ? std::nullopt : std::optional<double>(value), format),
+             outcome);
     QCOMPARE(table.rowCount(), int(daysAfter.size()) + 1);
     for (int r = 1; r < table.rowCount(); ++r) {
         QCOMPARE(table.date(r), daysAfter[r - 1]);
@@ -183,8 +196,9 @@ void tst_CellEditRules::boxTyping()
     QFETCH(EditColumn, column);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    QCOMPARE(CellEditRules::boxFormat(column).acceptsWhileTyping(text, QLocale(QLocale::English, QLocale::UnitedStates)),
-             accepted);
+    QCOMPARE(
+        CellEditRules::boxFormat(column).acceptsWhileTyping(text, QLocale(QLocale::English, QLocale::UnitedStates)),
+        accepted);
 }
 
 QTEST_GUILESS_MAIN(tst_CellEditRules)

@@ -57,13 +57,20 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("name");
-    QTest::newRow("rate entry") << "rate" << "Rate Change";
-    QTest::newRow("payment entry") << "payment" << "Payment Change";
-    QTest::newRow("lump sum entry") << "lump" << "Lump Sum Change";
-    QTest::newRow("rate record cleared") << "clear rate" << "Rate Change";
-    QTest::newRow("lump sums dialog") << "dialog" << "Lump Sums";
-    QTest::newRow("column layout") << "columns" << "Align Right";
-    QTest::newRow("properties") << "properties" << "Properties";
+    QTest::newRow("rate entry") << "rate"
+                                << "Rate Change";
+    QTest::newRow("payment entry") << "payment"
+                                   << "Payment Change";
+    QTest::newRow("lump sum entry") << "lump"
+                                    << "Lump Sum Change";
+    QTest::newRow("rate record cleared") << "clear rate"
+                                         << "Rate Change";
+    QTest::newRow("lump sums dialog") << "dialog"
+                                      << "Lump Sums";
+    QTest::newRow("column layout") << "columns"
+                                   << "Align Right";
+    QTest::newRow("properties") << "properties"
+                                << "Properties";
 }
 
 void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()

@@ -41,10 +41,7 @@ private slots:
     void screenshot();
 };
 
-void tst_frmLumpSums::cleanup()
-{
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
-}
+void tst_frmLumpSums::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open"); }
 
 void tst_frmLumpSums::opensWithProposalAndDisabledButtons()
 {
@@ -164,7 +161,8 @@ void tst_frmLumpSums::typedDateIsTheDateAdded()
     QTest::keyClick(dialog.txtLumpSumAmount(), Qt::Key_Return); // Add is the default button
     if (!added.isValid()) {
         QCOMPARE(dialog.list().count(), 0);
-        QVERIFY2(date->lastNote().contains(f.state.format.FormatDate(dialog.list().maxDate())), qPrintable(date->lastNote()));
+        QVERIFY2(date->lastNote().contains(f.state.format.FormatDate(dialog.list().maxDate())),
+                 qPrintable(date->lastNote()));
         QCOMPARE(date->text(), typed); // kept for correcting
         QVERIFY(messages.texts.isEmpty());
         return;

@@ -8,16 +8,27 @@
 #include <QTest>
 
 namespace {
-enum class When { OnDueDate, BetweenDueDates, OnLumpSumOfPayment10, OnLastPayment, AfterEarlierRepayment };
+enum class When
+{
+    OnDueDate,
+    BetweenDueDates,
+    OnLumpSumOfPayment10,
+    OnLastPayment,
+    AfterEarlierRepayment
+};
 
 DateValue dateOf(const ScheduleFixture &f, When when)
 {
     switch (when) {
-    case When::OnDueDate: return f.due(6);
-    case When::BetweenDueDates: return f.due(3) + 10;
+    case When::OnDueDate:
+        return f.due(6);
+    case When::BetweenDueDates:
+        return f.due(3) + 10;
     case When::OnLumpSumOfPayment10:
-    case When::AfterEarlierRepayment: return f.due(10);
-    case When::OnLastPayment: break;
+    case When::AfterEarlierRepayment:
+        return f.due(10);
+    case When::OnLastPayment:
+        break;
     }
     const Schedule &s = f.doc->gridMain0;
     return s.row(s.rowCount() - 1).date;
@@ -99,7 +110,8 @@ void tst_LumpSumBalance::repayingAmount()
     for (double b : balances)
         QVERIFY2(b >= 0, qPrintable(QStringLiteral("negative ending balance %1").arg(b)));
     QVERIFY2(balances.last() < 0.01, qPrintable(QString::number(balances.last())));
-    QVERIFY2(!LumpSumBalance::repayingAmount(*f->doc, lumps, date, *repaying), "the repaying amount is itself too large");
+    QVERIFY2(!LumpSumBalance::repayingAmount(*f->doc, lumps, date, *repaying),
+             "the repaying amount is itself too large");
     // And it is the largest such amount: two cents more go below zero.
     if (*repaying > 0)
         QVERIFY(LumpSumBalance::repayingAmount(*f->doc, lumps, date, *repaying + 0.02));
@@ -114,7 +126,8 @@ void tst_LumpSumBalance::confirmAmountAsks()
     QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->gridLumpSum, date, 20000, enter), repaying);
     QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->gridLumpSum, date, 20000, keep), 20000.0);
     const QString owed = f->state.format.currency(repaying);
-    const QString typed = QStringLiteral("A lump sum of %1 on %2").arg(f->state.format.currency(20000), f->state.format.FormatDate(date));
+    const QString typed =
+        QStringLiteral("A lump sum of %1 on %2").arg(f->state.format.currency(20000), f->state.format.FormatDate(date));
     QVERIFY2(keep.asked.value(0).contains(typed), qPrintable(keep.asked.value(0)));
     QVERIFY2(keep.asked.value(0).contains(owed + QStringLiteral(" repays it then")), qPrintable(keep.asked.value(0)));
     // No question for an amount the loan owes.

@@ -34,7 +34,8 @@ private slots:
 
         QTextBrowser browser;
         browser.setSource(QUrl::fromLocalFile(path));
-        QVERIFY2(browser.toPlainText().contains(QStringLiteral("Prentiva User Guide")), qPrintable(browser.toPlainText().left(200)));
+        QVERIFY2(browser.toPlainText().contains(QStringLiteral("Prentiva User Guide")),
+                 qPrintable(browser.toPlainText().left(200)));
         // The pictures load relative to the installed guide.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -52,7 +53,8 @@ private slots:
         // No installed guide beside a build folder's program: the source folder's or the bundled one.
         QTemporaryDir dir;
         const QString path = HelpWindow::userGuidePathFor(dir.filePath(QStringLiteral("bin")));
-        QVERIFY2(path.endsWith(QLatin1String("docs/userguide.html")) || path == QLatin1String(":/docs/userguide.html"), qPrintable(path));
+        QVERIFY2(path.endsWith(QLatin1String("docs/userguide.html")) || path == QLatin1String(":/docs/userguide.html"),
+                 qPrintable(path));
         QVERIFY(QFileInfo::exists(path));
     }
 
@@ -116,7 +118,9 @@ private slots:
                 QFile file(path);
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
-            QVERIFY2(!FileAssociation::systemAssociationInstalled(dir.filePath(QStringLiteral("bin")), dir.filePath(QStringLiteral("share"))), missing);
+            QVERIFY2(!FileAssociation::systemAssociationInstalled(dir.filePath(QStringLiteral("bin")),
+                                                                  dir.filePath(QStringLiteral("share"))),
+                     missing);
         }
     }
 };

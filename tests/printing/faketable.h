@@ -11,7 +11,9 @@
 class FakeTable final : public PrintTable
 {
 public:
-    FakeTable(int rows, std::vector<int> widths, qint16 align = 7) : m_rows(rows), m_widths(std::move(widths)), m_align(align) {}
+    FakeTable(int rows, std::vector<int> widths, qint16 align = 7)
+        : m_rows(rows), m_widths(std::move(widths)), m_align(align)
+    {}
     int rowCount() const override { return m_rows; }
     int columnCount() const override { return int(m_widths.size()); }
     QString text(int row, int column) const override

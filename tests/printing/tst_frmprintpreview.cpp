@@ -2,13 +2,13 @@
 // widgets with a stand-in for the main window: paging and its buttons, the status text, the
 // zoom list, the bars hidden while the preview is open, the page range of a print, Setup, and
 // the dialog's buttons and margin check.
-#include "frmpagesetup.h"
 #include "documenttables.h"
+#include "frmpagesetup.h"
 #include "frmprintpreview.h"
-#include "pagecomposer.h"
-#include "printcommands.h"
 #include "messagesink.h"
+#include "pagecomposer.h"
 #include "pagesetupmodel.h"
+#include "printcommands.h"
 #include "printhost.h"
 #include "progress.h"
 #include "schedulefixture.h"
@@ -18,16 +18,16 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
-#include <QSlider>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -455,7 +455,8 @@ void tst_frmPrintPreview::commandLinePrintsThePagesOfThePreview()
             const QString where = QStringLiteral("page %1, drawing %2").arg(p).arg(i);
             QVERIFY2(desktop.opText(a, a.ops[i]) == cli.opText(b, b.ops[i]),
                      qPrintable(where + ": " + desktop.opText(a, a.ops[i]) + " / " + cli.opText(b, b.ops[i])));
-            QVERIFY2(a.ops[i].x == b.ops[i].x && a.ops[i].y == b.ops[i].y && a.ops[i].w == b.ops[i].w, qPrintable(where));
+            QVERIFY2(a.ops[i].x == b.ops[i].x && a.ops[i].y == b.ops[i].y && a.ops[i].w == b.ops[i].w,
+                     qPrintable(where));
         }
     }
     preview->close();

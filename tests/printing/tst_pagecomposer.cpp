@@ -116,7 +116,8 @@ void tst_PageComposer::pageBreaks()
     // with the row after the last one of page 1.
     for (int p = 1; p <= s.PageCount(); ++p)
         for (const Drawn &d : texts(s, p))
-            QVERIFY2(d.op.y >= edge && d.op.y + row <= 14400, qPrintable(QStringLiteral("page %1: %2 at %3").arg(p).arg(d.text).arg(d.op.y)));
+            QVERIFY2(d.op.y >= edge && d.op.y + row <= 14400,
+                     qPrintable(QStringLiteral("page %1: %2 at %3").arg(p).arg(d.text).arg(d.op.y)));
     QCOMPARE(texts(s, 1).front().text, "H0");
     QCOMPARE(texts(s, 1).front().op.y, edge);
     if (s.PageCount() > 1) {
@@ -161,8 +162,13 @@ void tst_PageComposer::droppedColumnsAndCentring()
         const Drawn *first = find(drawn, r == 0 ? QStringLiteral("H0") : QStringLiteral("%1,0").arg(r));
         QVERIFY(first);
         QCOMPARE(first->op.x, xOrigin);
-        QVERIFY2(find(drawn, r == 0 ? QStringLiteral("H%1").arg(printed - 1) : QStringLiteral("%1,%2").arg(r).arg(printed - 1)), "last kept column");
-        QVERIFY2(!find(drawn, r == 0 ? QStringLiteral("H%1").arg(printed) : QStringLiteral("%1,%2").arg(r).arg(printed)), "dropped column printed");
+        QVERIFY2(
+            find(drawn,
+                 r == 0 ? QStringLiteral("H%1").arg(printed - 1) : QStringLiteral("%1,%2").arg(r).arg(printed - 1)),
+            "last kept column");
+        QVERIFY2(
+            !find(drawn, r == 0 ? QStringLiteral("H%1").arg(printed) : QStringLiteral("%1,%2").arg(r).arg(printed)),
+            "dropped column printed");
     }
     for (const Drawn &d : texts(s, 1))
         QVERIFY2(d.op.x + d.op.w <= 11520, qPrintable(d.text));
@@ -174,10 +180,14 @@ void tst_PageComposer::titleBlockSpacing_data()
     QTest::addColumn<QString>("comments");
     QTest::addColumn<int>("headingOffset"); // below the first line of the block, in twips
     QTest::addColumn<int>("commentsOffset"); // comments below the title, -1 none
-    QTest::newRow("title only: half an inch") << "Cottage" << "" << 720 << -1;
-    QTest::newRow("title and comments: quarter, then half an inch") << "Cottage" << "Bank of the lake" << 360 + 720 << 360;
-    QTest::newRow("comments only") << " " << "Bank of the lake" << 720 << -1;
-    QTest::newRow("neither: no space") << " " << "" << 0 << -1;
+    QTest::newRow("title only: half an inch") << "Cottage"
+                                              << "" << 720 << -1;
+    QTest::newRow("title and comments: quarter, then half an inch") << "Cottage"
+                                                                    << "Bank of the lake" << 360 + 720 << 360;
+    QTest::newRow("comments only") << " "
+                                   << "Bank of the lake" << 720 << -1;
+    QTest::newRow("neither: no space") << " "
+                                       << "" << 0 << -1;
 }
 
 void tst_PageComposer::titleBlockSpacing()
@@ -236,7 +246,8 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
     int headingPage = 0, headingY = 0, lastCommentPage = 0, lastCommentY = 0;
     for (int p = 1; p <= s.PageCount(); ++p) {
         for (const Drawn &d : texts(s, p)) {
-            QVERIFY2(d.op.y >= 0 && d.op.y + d.op.h <= pageBottom, qPrintable(QStringLiteral("page %1: '%2' at %3").arg(p).arg(d.text).arg(d.op.y)));
+            QVERIFY2(d.op.y >= 0 && d.op.y + d.op.h <= pageBottom,
+                     qPrintable(QStringLiteral("page %1: '%2' at %3").arg(p).arg(d.text).arg(d.op.y)));
             if (d.text.startsWith(QLatin1String("Line "))) {
                 printed << d.text;
                 lastCommentPage = p;
@@ -254,9 +265,13 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
     QCOMPARE(printed, comments);
     QVERIFY2(lastCommentPage > 1, qPrintable(QString::number(lastCommentPage)));
     // The table follows the block, half an inch below its last line or at the top of the next page.
-    QVERIFY2((headingPage == lastCommentPage && headingY == lastCommentY + 720) || (headingPage == lastCommentPage + 1 && headingY == 0),
+    QVERIFY2((headingPage == lastCommentPage && headingY == lastCommentY + 720)
+                 || (headingPage == lastCommentPage + 1 && headingY == 0),
              qPrintable(QStringLiteral("heading on page %1 at %2, last comment on page %3 at %4")
-                            .arg(headingPage).arg(headingY).arg(lastCommentPage).arg(lastCommentY)));
+                            .arg(headingPage)
+                            .arg(headingY)
+                            .arg(lastCommentPage)
+                            .arg(lastCommentY)));
 }
 
 void tst_PageComposer::shadingBandsInColour()
@@ -369,7 +384,8 @@ void tst_PageComposer::rowThatCannotFitStopsWithAMessage_data()
     QTest::addColumn<int>("repeat");
     QTest::addColumn<QString>("message");
     QTest::newRow("no room for a row") << 5.45f << 0.25f << 0 << PageComposer::rowsDoNotFitMessage();
-    QTest::newRow("room for a row but not with its heading") << 5.4f << 0.25f << 1 << PageComposer::rowsDoNotFitMessage();
+    QTest::newRow("room for a row but not with its heading")
+        << 5.4f << 0.25f << 1 << PageComposer::rowsDoNotFitMessage();
     QTest::newRow("first column wider than the page") << 0.5f << 3.95f << 0 << PageComposer::columnDoesNotFitMessage();
 }
 
@@ -449,15 +465,20 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
 void tst_PageComposer::cellTextStaysInItsRow_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<QString>("first");  // row 1, whose cells set the height of every row
+    QTest::addColumn<QString>("first"); // row 1, whose cells set the height of every row
     QTest::addColumn<QString>("second"); // row 2
-    QTest::addColumn<int>("lines");      // lines row 2's cell shows
+    QTest::addColumn<int>("lines"); // lines row 2's cell shows
     QTest::addColumn<bool>("elided");
-    QTest::newRow("a word too wide for a one-line row") << 1000 << "30-Oct-2026" << "WWWWWWWWWWWWWWWW" << 1 << true;
-    QTest::newRow("words too many for a one-line row") << 1000 << "1" << "Opening Balance Total" << 1 << true;
-    QTest::newRow("a two-line row keeps two lines") << 1000 << "Opening Balance" << "Opening Balance Total" << 2 << true;
-    QTest::newRow("a text that fits is untouched") << 1000 << "1" << "W" << 1 << false;
-    QTest::newRow("no room even for the ellipsis") << 100 << "" << "W" << 1 << false;
+    QTest::newRow("a word too wide for a one-line row") << 1000 << "30-Oct-2026"
+                                                        << "WWWWWWWWWWWWWWWW" << 1 << true;
+    QTest::newRow("words too many for a one-line row") << 1000 << "1"
+                                                       << "Opening Balance Total" << 1 << true;
+    QTest::newRow("a two-line row keeps two lines") << 1000 << "Opening Balance"
+                                                    << "Opening Balance Total" << 2 << true;
+    QTest::newRow("a text that fits is untouched") << 1000 << "1"
+                                                   << "W" << 1 << false;
+    QTest::newRow("no room even for the ellipsis") << 100 << ""
+                                                   << "W" << 1 << false;
 }
 
 void tst_PageComposer::cellTextStaysInItsRow()
@@ -488,7 +509,8 @@ void tst_PageComposer::cellTextStaysInItsRow()
             ++r;
         const QString where = QStringLiteral("'%1' in row %2").arg(d.text).arg(r);
         QVERIFY2(d.op.y + d.op.h <= top[size_t(r)], qPrintable(where + QStringLiteral(" reaches into the row below")));
-        QVERIFY2(s.TextWidth(d.text) <= qMax(0, d.op.w - 60), qPrintable(where + QStringLiteral(" is wider than its box")));
+        QVERIFY2(s.TextWidth(d.text) <= qMax(0, d.op.w - 60),
+                 qPrintable(where + QStringLiteral(" is wider than its box")));
         if (r == 2)
             shown << d.text;
     }

@@ -96,7 +96,7 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     const PrintOptions &r = slots_.printOptions(slot);
     QCOMPARE(int(r.OptionsChanged), -1); // left for the preview to see
     QCOMPARE(int(r.RepeatHeading), 1);
-    QCOMPARE(int(r.PageSize), 9);        // A4
+    QCOMPARE(int(r.PageSize), 9); // A4
     QCOMPARE(int(r.OptionsInitialized), -1);
     QCOMPARE(int(slots_.state(slot).blnChanged), -1);
 }
@@ -139,11 +139,16 @@ void tst_PageSetupModel::previewCells_data()
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("centre");
     QTest::addColumn<QString>("right");
-    QTest::newRow("0 (none)") << 0 << "" << "";
-    QTest::newRow("1 Page 1") << 1 << "Page 1" << "";
-    QTest::newRow("4 File Name,Page 1") << 4 << "File Name" << "Page 1";
-    QTest::newRow("6 Page 1,Date") << 6 << "Page 1" << "12/22/2026";
-    QTest::newRow("7 Date,Page 1") << 7 << "12/22/2026" << "Page 1";
+    QTest::newRow("0 (none)") << 0 << ""
+                              << "";
+    QTest::newRow("1 Page 1") << 1 << "Page 1"
+                              << "";
+    QTest::newRow("4 File Name,Page 1") << 4 << "File Name"
+                                        << "Page 1";
+    QTest::newRow("6 Page 1,Date") << 6 << "Page 1"
+                                   << "12/22/2026";
+    QTest::newRow("7 Date,Page 1") << 7 << "12/22/2026"
+                                   << "Page 1";
 }
 
 void tst_PageSetupModel::previewCells()

@@ -68,9 +68,10 @@ void tst_PageSurface::wrapReportsLinesInOrder_data()
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("fits on one line") << "Opening Balance" << 4000 << QStringList{"Opening Balance"};
     QTest::newRow("breaks at the space") << "Opening Balance" << 1000 << QStringList{"Opening", "Balance"};
-    QTest::newRow("line breaks of the comments") << "first\r\nsecond\nthird" << 8640
-                                                 << QStringList{"first", "second", "third"};
-    QTest::newRow("a word wider than the box is cut") << "WWWWWWWWWWWW" << 800 << QStringList{"WWW", "WWW", "WWW", "WWW"};
+    QTest::newRow("line breaks of the comments")
+        << "first\r\nsecond\nthird" << 8640 << QStringList{"first", "second", "third"};
+    QTest::newRow("a word wider than the box is cut")
+        << "WWWWWWWWWWWW" << 800 << QStringList{"WWW", "WWW", "WWW", "WWW"};
     QTest::newRow("empty text: no line") << "" << 1000 << QStringList{};
 }
 

@@ -91,7 +91,8 @@ void tst_PdfExport::pdfOfAFixture()
     // The header comes before the heading row, the footer after the body.
     QVERIFY(page1.indexOf("Page 1") < page1.indexOf("Opening"));
     QVERIFY(page1.lastIndexOf("loan.pva") > page1.indexOf(f->doc->gridMain0.cellText(2, 8, f->state.format)));
-    const QString last = run("pdftotext", {"-f", QString::number(s.PageCount()), "-l", QString::number(s.PageCount()), path, "-"});
+    const QString last =
+        run("pdftotext", {"-f", QString::number(s.PageCount()), "-l", QString::number(s.PageCount()), path, "-"});
     QVERIFY2(last.contains(QStringLiteral("Page %1").arg(s.PageCount())), qPrintable(last.left(200)));
     QVERIFY2(last.contains("Opening"), "repeated heading on the last page");
 }
@@ -125,8 +126,7 @@ void tst_PdfExport::unwritableFolderLeavesNoFile()
     // A folder that does not exist cannot be written by anyone, root included.
     const QString folder = m_dir.filePath("export");
     QVERIFY(QDir().mkdir(folder));
-    for (const QString &path : {folder + "/missing/out.pdf", folder})
-    {
+    for (const QString &path : {folder + "/missing/out.pdf", folder}) {
         QString reason;
         QVERIFY2(!PdfExport::write(s, path, &reason), qPrintable(path));
         QVERIFY2(!reason.isEmpty(), qPrintable(path));

@@ -17,11 +17,19 @@
 class FakeMessages final : public MessageSink
 {
 public:
-    struct Box { QString text, title; Icon icon; bool question; };
+    struct Box
+    {
+        QString text, title;
+        Icon icon;
+        bool question;
+    };
     QList<Box> boxes;
     QList<Answer> answers;
 
-    void message(const QString &text, const QString &title, Icon icon) override { boxes.append({text, title, icon, false}); }
+    void message(const QString &text, const QString &title, Icon icon) override
+    {
+        boxes.append({text, title, icon, false});
+    }
     Answer askYesNoCancel(const QString &text, const QString &title, Icon icon) override
     {
         boxes.append({text, title, icon, true});
@@ -41,10 +49,13 @@ class FakeFiles final : public FileChooser
 public:
     QStringList openAnswers, saveAnswers;
     QStringList saveDefaults; // the default names the save dialog was shown with
-    QStringList saveTitles;   // and its titles
-    QStringList savedPaths;   // the files the program said it wrote
+    QStringList saveTitles; // and its titles
+    QStringList savedPaths; // the files the program said it wrote
 
-    QString openFileName(const QString &) override { return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst(); }
+    QString openFileName(const QString &) override
+    {
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
     QString saveFileName(const QString &title, const QString &defaultName, const QString &) override
     {
         saveTitles.append(title);
@@ -101,7 +112,8 @@ struct FakeWizard
 inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
 {
     auto *main = new frmMain(state, &messages, &files);
-    main->setWizardRunner([&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
+    main->setWizardRunner(
+        [&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
     main->startUp(QString());
     return main;
 }

@@ -18,16 +18,16 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -169,7 +169,8 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(7, CellEditRules::EditColumn::LumpSum, 2500.5) != CellEditRules::Outcome::NoChange);
     const QString pva = m_dir.filePath(QStringLiteral("loan.pva"));
-    QVERIFY(DocumentFile::write(pva, a->doc(), m_state->documentSlots.columns(a->slot()), m_state->documentSlots.printOptions(a->slot())));
+    QVERIFY(DocumentFile::write(pva, a->doc(), m_state->documentSlots.columns(a->slot()),
+                                m_state->documentSlots.printOptions(a->slot())));
 
     const QString csv = m_dir.filePath(QStringLiteral("loan.csv"));
     m_dialogs.saveAnswers = {csv};
@@ -242,14 +243,25 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
     auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
     auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
-    const QList<QAction *> documentCommands = {
-        x.mnuFileSave, x.mnuFileSaveAs, x.mnuFileProperties, x.mnuFilePageSetup, x.mnuFilePrintPreview,
-        x.mnuFilePrint, x.mnuFileExportPdf, exportCsv, x.mnuEditUndo, x.mnuEditCopy, x.mnuEditPaste,
-        x.mnuEditLumpSums, x.mnuViewDetails, x.mnuViewSummary, x.mnuViewTimeLeft, x.mnuViewOptions,
-        x.mnuFormatJustifyLeft, x.mnuFormatJustifyCenter, x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
-        x.mnuDebugGrids, withoutChanges};
-    const QList<QAction *> always = {x.mnuFileNew, x.mnuFileOpen, x.mnuFileClose, x.mnuFileExit, compareLoans,
-                                     x.mnuWindowCascade, x.mnuWindowTileHorizontal, x.mnuViewToolbar};
+    const QList<QAction *> documentCommands = {x.mnuFileSave,           x.mnuFileSaveAs,
+                                               x.mnuFileProperties,     x.mnuFilePageSetup,
+                                               x.mnuFilePrintPreview,   x.mnuFilePrint,
+                                               x.mnuFileExportPdf,      exportCsv,
+                                               x.mnuEditUndo,           x.mnuEditCopy,
+                                               x.mnuEditPaste,          x.mnuEditLumpSums,
+                                               x.mnuViewDetails,        x.mnuViewSummary,
+                                               x.mnuViewTimeLeft,       x.mnuViewOptions,
+                                               x.mnuFormatJustifyLeft,  x.mnuFormatJustifyCenter,
+                                               x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
+                                               x.mnuDebugGrids,         withoutChanges};
+    const QList<QAction *> always = {x.mnuFileNew,
+                                     x.mnuFileOpen,
+                                     x.mnuFileClose,
+                                     x.mnuFileExit,
+                                     compareLoans,
+                                     x.mnuWindowCascade,
+                                     x.mnuWindowTileHorizontal,
+                                     x.mnuViewToolbar};
     for (QAction *on : documentCommands)
         QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
 
@@ -281,7 +293,8 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     // A document in front again: its commands come back.
     m_main->mdiArea()->setActiveSubWindow(a->subWindow());
     for (QAction *on : documentCommands)
-        QVERIFY2(on->isEnabled() || on == x.mnuEditUndo, qPrintable(on->text() + QStringLiteral(" with a document back in front")));
+        QVERIFY2(on->isEnabled() || on == x.mnuEditUndo,
+                 qPrintable(on->text() + QStringLiteral(" with a document back in front")));
     m_main->mdiArea()->setActiveSubWindow(b->subWindow());
     QVERIFY2(x.mnuEditUndo->isEnabled(), "Undo follows the stack of the document in front");
 }
@@ -315,8 +328,9 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     for (QAction *item : windowMenu->actions())
         if (item->isCheckable())
             listed << item->text();
-    QCOMPARE(listed, QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",
-                                  "&4 Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"}));
+    QCOMPARE(listed,
+             QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",
+                          "&4 Comparison: personal-loan.pva:1, mortgage-changes.pva, personal-loan.pva:2"}));
 
     // The first closed, the other is alone with its name again; a third opened takes number 1.
     closeWithoutSaving(docs.first());
@@ -355,15 +369,21 @@ void tst_Comparison::comparisonOpensInsideTheArea()
     QMdiSubWindow *window = qobject_cast<QMdiSubWindow *>(w->parentWidget());
     const QRect area = m_main->mdiArea()->viewport()->rect();
     const QRect g = window->geometry();
-    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
-                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                                              .arg(area.width()).arg(area.height())));
+    QVERIFY2(area.contains(g),
+             qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                            .arg(g.x())
+                            .arg(g.y())
+                            .arg(g.width())
+                            .arg(g.height())
+                            .arg(area.width())
+                            .arg(area.height())));
     // Where the area has room, the whole table shows without scrolling.
     const QSize wanted = w->view()->sizeHint();
     const QSize shown = w->size();
     if (wanted.width() + 20 <= area.width())
-        QVERIFY2(shown.width() >= wanted.width(),
-                 qPrintable(QStringLiteral("%1 wide for a table and chart of %2").arg(shown.width()).arg(wanted.width())));
+        QVERIFY2(
+            shown.width() >= wanted.width(),
+            qPrintable(QStringLiteral("%1 wide for a table and chart of %2").arg(shown.width()).arg(wanted.width())));
     else
         QCOMPARE(g.width(), area.width());
     QVERIFY2(w->view()->table()->minimumWidth() <= wanted.width(), "the size asked for holds the table");

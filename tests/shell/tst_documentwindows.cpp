@@ -266,7 +266,10 @@ void tst_DocumentWindows::recentFilesAfterARefusedOpen_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("listedBefore");
     QTest::newRow("readme.txt") << QByteArray("Read me first.\r\nPrentiva keeps loans in .pva files.\r\n") << false;
-    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0", 20) << false;
+    QTest::newRow("binary") << QByteArray("\x7f"
+                                          "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                                          20)
+                            << false;
     QTest::newRow("empty") << QByteArray() << false;
     QTest::newRow("listed, now empty: kept") << QByteArray() << true;
 }
@@ -334,7 +337,8 @@ void tst_DocumentWindows::arrangingKeepsEveryWindowInSight()
     if (command == QLatin1String("icons"))
         return;
     for (QMdiSubWindow *window : normal) {
-        QVERIFY2(titleBarInSight(window), qPrintable(QStringLiteral("title bar of %1 hidden").arg(window->windowTitle())));
+        QVERIFY2(titleBarInSight(window),
+                 qPrintable(QStringLiteral("title bar of %1 hidden").arg(window->windowTitle())));
         for (QMdiSubWindow *icon : icons)
             QVERIFY2(!window->geometry().intersects(icon->geometry()),
                      qPrintable(QStringLiteral("%1 covers %2").arg(window->windowTitle(), icon->windowTitle())));
@@ -408,10 +412,22 @@ void tst_DocumentWindows::placementInsideTheScreen_data()
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("width");
     QTest::addColumn<QString>("height");
-    QTest::newRow("off every screen, negative width") << "-75000" << "-75000" << "-12000" << "6500";
-    QTest::newRow("off to the bottom right") << "900000" << "900000" << "6500" << "6500";
-    QTest::newRow("larger than the screen") << "0" << "0" << "60000" << "60000";
-    QTest::newRow("past the bottom edge") << "3000" << "7000" << "6500" << "6500";
+    QTest::newRow("off every screen, negative width") << "-75000"
+                                                      << "-75000"
+                                                      << "-12000"
+                                                      << "6500";
+    QTest::newRow("off to the bottom right") << "900000"
+                                             << "900000"
+                                             << "6500"
+                                             << "6500";
+    QTest::newRow("larger than the screen") << "0"
+                                            << "0"
+                                            << "60000"
+                                            << "60000";
+    QTest::newRow("past the bottom edge") << "3000"
+                                          << "7000"
+                                          << "6500"
+                                          << "6500";
 }
 
 void tst_DocumentWindows::placementInsideTheScreen()
@@ -435,8 +451,12 @@ void tst_DocumentWindows::placementInsideTheScreen()
     const QRect withTitle = m_main->frameGeometry();
     QVERIFY2(available.contains(withTitle),
              qPrintable(QStringLiteral("window at %1,%2 %3x%4 on a screen of %5x%6")
-                            .arg(withTitle.x()).arg(withTitle.y()).arg(withTitle.width()).arg(withTitle.height())
-                            .arg(available.width()).arg(available.height())));
+                            .arg(withTitle.x())
+                            .arg(withTitle.y())
+                            .arg(withTitle.width())
+                            .arg(withTitle.height())
+                            .arg(available.width())
+                            .arg(available.height())));
     QVERIFY2(m_main->width() >= 200 && m_main->height() >= 150, "more than a corner");
 }
 
@@ -506,19 +526,26 @@ void tst_DocumentWindows::newWindowShowsItsColumns()
     QFETCH(QSize, mainSize);
     m_main->resize(mainSize);
     QCoreApplication::processEvents();
-    frmChild *child = how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+    frmChild *child =
+        how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
     QVERIFY(child);
     QCoreApplication::processEvents();
     const QRect area = this->area()->viewport()->rect();
     const QRect g = child->subWindow()->geometry();
-    QVERIFY2(area.contains(g), qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
-                                              .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())
-                                              .arg(area.width()).arg(area.height())));
+    QVERIFY2(area.contains(g),
+             qPrintable(QStringLiteral("window at %1,%2 %3x%4 in an area of %5x%6")
+                            .arg(g.x())
+                            .arg(g.y())
+                            .arg(g.width())
+                            .arg(g.height())
+                            .arg(area.width())
+                            .arg(area.height())));
     QTableView *grid = child->grid()->view();
     if (mainSize.width() >= 1400)
         QVERIFY2(grid->horizontalScrollBar()->maximum() == 0,
                  qPrintable(QStringLiteral("%1 px of columns in a grid %2 wide")
-                                .arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
+                                .arg(grid->horizontalHeader()->length())
+                                .arg(grid->viewport()->width())));
     else
         QCOMPARE(g.width(), area.width());
 }

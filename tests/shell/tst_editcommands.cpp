@@ -84,10 +84,7 @@ private:
     frmMain *m_main = nullptr;
 };
 
-void tst_EditCommands::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-}
+void tst_EditCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
 
 void tst_EditCommands::init()
 {
@@ -301,7 +298,8 @@ void tst_EditCommands::alignRightUndone()
         codes << model->alignmentCode(p);
     // Display columns 2 to 4 selected.
     view->setCurrentIndex(model->index(3, 2));
-    view->selectionModel()->select(QItemSelection(model->index(3, 2), model->index(5, 4)), QItemSelectionModel::ClearAndSelect);
+    view->selectionModel()->select(QItemSelection(model->index(3, 2), model->index(5, 4)),
+                                   QItemSelectionModel::ClearAndSelect);
     m_main->actions().mnuFormatJustifyRight->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
@@ -515,7 +513,8 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
         const QDate due = Functions::ToQDate(child->doc().gridMain0.row(row).date);
         return QStringList{QLatin1String(option), due.toString(Qt::ISODate) + QLatin1Char('=') + QLatin1String(value)};
     };
-    const QStringList changes = change("--rate", 4, "9") + change("--payment", 6, "900") + change("--lump-sum", 7, "1000");
+    const QStringList changes =
+        change("--rate", 4, "9") + change("--payment", 6, "900") + change("--lump-sum", 7, "1000");
     typeInto(child, 4, 3, QStringLiteral("9"));
     typeInto(child, 6, 8, QStringLiteral("900"));
     typeInto(child, 7, 9, QStringLiteral("1000"));
@@ -530,7 +529,8 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     cli.setProcessEnvironment(env);
     cli.start(QStringLiteral(PRENTIVA_CLI),
-              QStringList{QStringLiteral("edit"), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), QStringLiteral("-o"), expected}
+              QStringList{QStringLiteral("edit"), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"),
+                          QStringLiteral("-o"), expected}
                   + changes);
     QVERIFY(cli.waitForFinished(30000));
     QVERIFY2(cli.exitCode() == 0, cli.readAllStandardError().constData());

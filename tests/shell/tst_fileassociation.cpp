@@ -33,7 +33,8 @@ private slots:
 
         const QByteArray icon = read(dir.filePath(QStringLiteral("icons/hicolor/scalable/apps/prentiva.svg")));
         QVERIFY(icon.contains("<svg"));
-        QVERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-prentiva.svg"))));
+        QVERIFY(QFileInfo::exists(
+            dir.filePath(QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-prentiva.svg"))));
     }
 
     void secondStartChangesNothing()
@@ -61,13 +62,15 @@ private slots:
     // under the current folder.
     void userDataDirFollowsTheBaseDirectoryRules_data()
     {
-        QTest::addColumn<QByteArray>("home");     // "-" for unset
+        QTest::addColumn<QByteArray>("home"); // "-" for unset
         QTest::addColumn<QByteArray>("dataHome"); // "-" for unset
         QTest::addColumn<QString>("expected");
         QTest::newRow("home only") << QByteArray("/home/ann") << QByteArray("-") << "/home/ann/.local/share";
         QTest::newRow("absolute XDG_DATA_HOME") << QByteArray("/home/ann") << QByteArray("/data/ann/") << "/data/ann";
-        QTest::newRow("relative XDG_DATA_HOME is ignored") << QByteArray("/home/ann") << QByteArray("data") << "/home/ann/.local/share";
-        QTest::newRow("empty XDG_DATA_HOME is ignored") << QByteArray("/home/ann") << QByteArray("") << "/home/ann/.local/share";
+        QTest::newRow("relative XDG_DATA_HOME is ignored")
+            << QByteArray("/home/ann") << QByteArray("data") << "/home/ann/.local/share";
+        QTest::newRow("empty XDG_DATA_HOME is ignored")
+            << QByteArray("/home/ann") << QByteArray("") << "/home/ann/.local/share";
         QTest::newRow("no home: skipped") << QByteArray("-") << QByteArray("-") << "";
         QTest::newRow("empty home: skipped") << QByteArray("") << QByteArray("-") << "";
         QTest::newRow("relative home: skipped") << QByteArray("ann") << QByteArray("data") << "";
@@ -105,7 +108,8 @@ private slots:
         const auto restore = qScopeGuard([&] { qputenv("PATH", savedPath); });
         qputenv("PATH", QFile::encodeName(dir.path()) + ":.:" + savedPath);
         const QString tool = FileAssociation::systemTool(QStringLiteral("update-mime-database"));
-        QVERIFY2(tool.isEmpty() || tool == QLatin1String("/usr/bin/update-mime-database") || tool == QLatin1String("/bin/update-mime-database"),
+        QVERIFY2(tool.isEmpty() || tool == QLatin1String("/usr/bin/update-mime-database")
+                     || tool == QLatin1String("/bin/update-mime-database"),
                  qPrintable(tool));
         QVERIFY(FileAssociation::systemTool(QStringLiteral("no-such-tool-anywhere")).isEmpty());
         QVERIFY(!QFile::exists(fake + QStringLiteral(".ran")));
@@ -115,12 +119,18 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain path") << "/usr/bin/prentiva" << "\"/usr/bin/prentiva\" %f";
-        QTest::newRow("space") << "/home/me/My Apps/prentiva" << "\"/home/me/My Apps/prentiva\" %f";
-        QTest::newRow("double quote") << "/a\"b/prentiva" << "\"/a\\\\\"b/prentiva\" %f";
-        QTest::newRow("dollar and backtick") << "/a$b`c/prentiva" << "\"/a\\\\$b\\\\`c/prentiva\" %f";
-        QTest::newRow("backslash") << "/a\\b/prentiva" << "\"/a\\\\\\\\b/prentiva\" %f";
-        QTest::newRow("percent") << "/100%/prentiva" << "\"/100%%/prentiva\" %f";
+        QTest::newRow("plain path") << "/usr/bin/prentiva"
+                                    << "\"/usr/bin/prentiva\" %f";
+        QTest::newRow("space") << "/home/me/My Apps/prentiva"
+                               << "\"/home/me/My Apps/prentiva\" %f";
+        QTest::newRow("double quote") << "/a\"b/prentiva"
+                                      << "\"/a\\\\\"b/prentiva\" %f";
+        QTest::newRow("dollar and backtick") << "/a$b`c/prentiva"
+                                             << "\"/a\\\\$b\\\\`c/prentiva\" %f";
+        QTest::newRow("backslash") << "/a\\b/prentiva"
+                                   << "\"/a\\\\\\\\b/prentiva\" %f";
+        QTest::newRow("percent") << "/100%/prentiva"
+                                 << "\"/100%%/prentiva\" %f";
     }
     void execQuoting()
     {

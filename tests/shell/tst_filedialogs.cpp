@@ -66,16 +66,18 @@ void tst_FileDialogs::systemFolders()
 
 void tst_FileDialogs::saveStart_data()
 {
-    QTest::addColumn<QString>("proposed");  // relative to the test folder unless absolute or bare
+    QTest::addColumn<QString>("proposed"); // relative to the test folder unless absolute or bare
     QTest::addColumn<QStringList>("saved"); // files written before, in order
-    QTest::addColumn<QString>("expected");  // the start folder, relative to the test folder
+    QTest::addColumn<QString>("expected"); // the start folder, relative to the test folder
     QTest::newRow("untitled, nothing saved: the user's folder") << "Untitled1.pva" << QStringList{} << "user";
-    QTest::newRow("untitled after a save: that save's folder") << "Untitled1.pva" << QStringList{"good/a.pva"} << "good";
+    QTest::newRow("untitled after a save: that save's folder")
+        << "Untitled1.pva" << QStringList{"good/a.pva"} << "good";
     QTest::newRow("the document's own folder first") << "@own/loan.pva" << QStringList{"good/a.pva"} << "own";
     QTest::newRow("own folder gone: the last save's folder") << "@gone/loan.pva" << QStringList{"good/a.pva"} << "good";
     QTest::newRow("a document in /proc: not there") << "/proc/test.pva" << QStringList{} << "user";
     QTest::newRow("through a link to /proc: not there") << "@proc-link/test.pva" << QStringList{"good/a.pva"} << "good";
-    QTest::newRow("the last save's folder gone: the user's folder") << "Untitled1.pva" << QStringList{"gone/a.pva"} << "user";
+    QTest::newRow("the last save's folder gone: the user's folder")
+        << "Untitled1.pva" << QStringList{"gone/a.pva"} << "user";
     QTest::newRow("the latest save wins") << "Untitled1.pva" << QStringList{"good/a.pva", "own/b.pva"} << "own";
 }
 
@@ -125,7 +127,12 @@ void tst_FileDialogs::typesComeFromNamesOnly()
 
 void tst_FileDialogs::dialogsStartWhereTheRulesSay()
 {
-    struct Seen { QString title, folder, name; bool native = true; bool namesOnly = false; };
+    struct Seen
+    {
+        QString title, folder, name;
+        bool native = true;
+        bool namesOnly = false;
+    };
     QList<Seen> seen;
     QString answer; // the file the user picks; empty: Cancel
     DialogFileChooser chooser(nullptr, StartFolder(path("user")));
@@ -152,7 +159,8 @@ void tst_FileDialogs::dialogsStartWhereTheRulesSay()
     answer.clear();
     QCOMPARE(chooser.saveFileName(QStringLiteral("Save As"), QStringLiteral("Untitled1.pva"), filter), QString());
     chooser.saved(path("good/a.pva"));
-    chooser.saveFileName(QStringLiteral("Export to PDF"), QStringLiteral("/proc/loan.pdf"), QStringLiteral("PDF Files (*.pdf)"));
+    chooser.saveFileName(QStringLiteral("Export to PDF"), QStringLiteral("/proc/loan.pdf"),
+                         QStringLiteral("PDF Files (*.pdf)"));
     chooser.openFileName(filter);
 
     QCOMPARE(seen.size(), 4);

@@ -13,19 +13,19 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
-#include <QScopeGuard>
 #include <QTimer>
 #include <QToolBar>
 
@@ -77,8 +77,15 @@ private slots:
 
 private:
     frmChild *newDoc();
-    QWidget *toolButton(int button) const { return m_main->toolBar()->widgetForAction(m_main->actions().tbToolBar[size_t(button - 1)]); }
-    void closeWindow(frmChild *child) { child->subWindow()->close(); QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QWidget *toolButton(int button) const
+    {
+        return m_main->toolBar()->widgetForAction(m_main->actions().tbToolBar[size_t(button - 1)]);
+    }
+    void closeWindow(frmChild *child)
+    {
+        child->subWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     QTemporaryDir m_config;
     QTemporaryDir m_files;
@@ -111,9 +118,10 @@ void tst_frmMain::cleanup()
 {
     closeMainWindow(m_main);
     const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
-                                              .arg(leaked.size())
-                                              .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
+    QVERIFY2(leaked.isEmpty(),
+             qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
+                            .arg(leaked.size())
+                            .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
 }
 
 frmChild *tst_frmMain::newDoc()
@@ -129,24 +137,54 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
-                          << QStringList{"&New\tCtrl+N", "&Open\tCtrl+O", "&Close\tCtrl+W", "-", "&Save\tCtrl+S",
-                                         "Save &As...", "&Export Schedule as CSV...", "-", "Propert&ies\tCtrl+I", "-", "Page Set&up", "Print Pre&view",
-                                         "&Print...\tCtrl+P", "Export to P&DF...", "-", "E&xit"};
+                          << QStringList{"&New\tCtrl+N",
+                                         "&Open\tCtrl+O",
+                                         "&Close\tCtrl+W",
+                                         "-",
+                                         "&Save\tCtrl+S",
+                                         "Save &As...",
+                                         "&Export Schedule as CSV...",
+                                         "-",
+                                         "Propert&ies\tCtrl+I",
+                                         "-",
+                                         "Page Set&up",
+                                         "Print Pre&view",
+                                         "&Print...\tCtrl+P",
+                                         "Export to P&DF...",
+                                         "-",
+                                         "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V", "-",
-                                         "&Lump Sums...\tCtrl+L"};
-    QTest::newRow("View") << QStringLiteral("&View")
-                          << QStringList{"&Details", "&Summary", "-", "&Toolbar", "Status &Bar", "-",
-                                         "T&ime Left to Amortize...", "-", "&Options..."};
+                          << QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X",
+                                         "&Copy\tCtrl+C", "&Paste\tCtrl+V",      "-", "&Lump Sums...\tCtrl+L"};
+    QTest::newRow("View")
+        << QStringLiteral("&View")
+        << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",
+                       "-",        "&Options..."};
     QTest::newRow("Format") << QStringLiteral("F&ormat")
                             << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
     QTest::newRow("Window") << QStringLiteral("&Window")
-                            << QStringList{"&Cascade", "Tile &Horizontal", "Tile &Vertical", "&Arrange Icons", "-",
-                                           "Co&mpare Loans...", "Compare &with this loan without its changes"};
+                            << QStringList{"&Cascade",
+                                           "Tile &Horizontal",
+                                           "Tile &Vertical",
+                                           "&Arrange Icons",
+                                           "-",
+                                           "Co&mpare Loans...",
+                                           "Compare &with this loan without its changes"};
     QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
-                            << QStringList{"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-",
-                                           "&AutoFit Columns", "-", "T&ime Left to Amortize", "-", "&Detailed View",
+                            << QStringList{"&Undo",
+                                           "-",
+                                           "Cu&t",
+                                           "&Copy",
+                                           "&Paste",
+                                           "-",
+                                           "&Lump Sum",
+                                           "-",
+                                           "&AutoFit Columns",
+                                           "-",
+                                           "T&ime Left to Amortize",
+                                           "-",
+                                           "&Detailed View",
                                            "&Summary View"};
 }
 
@@ -179,11 +217,11 @@ void tst_frmMain::enablingWithoutDocuments()
     const MainActions &a = m_main->actions();
     for (QAction *on : {a.mnuFileNew, a.mnuFileOpen, a.mnuFileExit, a.mnuViewToolbar, a.mnuViewStatusBar})
         QVERIFY2(on->isEnabled(), qPrintable(on->text()));
-    for (QAction *off : {a.mnuFileClose, a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
-                         a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuEditUndo, a.mnuEditCut, a.mnuEditCopy,
-                         a.mnuEditPaste, a.mnuEditLumpSums, a.mnuViewDetails, a.mnuViewSummary, a.mnuViewTimeLeft,
-                         a.mnuViewOptions, a.mnuFormatJustifyLeft, a.mnuFormatAutoFit, a.mnuWindowCascade,
-                         a.mnuWindowArrangeIcons})
+    for (QAction *off : {a.mnuFileClose,         a.mnuFileSave,         a.mnuFileSaveAs,    a.mnuFileProperties,
+                         a.mnuFilePageSetup,     a.mnuFilePrintPreview, a.mnuFilePrint,     a.mnuEditUndo,
+                         a.mnuEditCut,           a.mnuEditCopy,         a.mnuEditPaste,     a.mnuEditLumpSums,
+                         a.mnuViewDetails,       a.mnuViewSummary,      a.mnuViewTimeLeft,  a.mnuViewOptions,
+                         a.mnuFormatJustifyLeft, a.mnuFormatAutoFit,    a.mnuWindowCascade, a.mnuWindowArrangeIcons})
         QVERIFY2(!off->isEnabled(), qPrintable(off->text()));
     for (int button = 1; button <= 17; ++button) {
         QWidget *widget = toolButton(button);
@@ -219,8 +257,9 @@ void tst_frmMain::enablingWithDocument()
                 k << b->data().toString();
         return k;
     }();
-    QCOMPARE(keys, (QStringList{"New", "Open", "Save", "Print", "PrintPreview", "Copy", "Left", "Center", "Right",
-                                "DetailedView", "SummaryView", "DebugGrid"}));
+    QCOMPARE(keys,
+             (QStringList{"New", "Open", "Save", "Print", "PrintPreview", "Copy", "Left", "Center", "Right",
+                          "DetailedView", "SummaryView", "DebugGrid"}));
     QCOMPARE(a.tbToolBar[5]->toolTip(), QStringLiteral("Print Preview"));
     QCOMPARE(a.tbToolBar[16]->toolTip(), QString());
 }
@@ -298,10 +337,10 @@ void tst_frmMain::closePrompt_data()
     QTest::newRow("unchanged closes without asking") << false << -1 << "" << true << false;
     QTest::newRow("No closes without saving") << true << int(MessageSink::Answer::No) << "" << true << false;
     QTest::newRow("Cancel keeps it open") << true << int(MessageSink::Answer::Cancel) << "" << false << false;
-    QTest::newRow("Yes, save dialog cancelled keeps it open") << true << int(MessageSink::Answer::Yes) << "" << false
-                                                              << false;
-    QTest::newRow("Yes, saved under the chosen name closes") << true << int(MessageSink::Answer::Yes) << "ok" << true
-                                                             << true;
+    QTest::newRow("Yes, save dialog cancelled keeps it open")
+        << true << int(MessageSink::Answer::Yes) << "" << false << false;
+    QTest::newRow("Yes, saved under the chosen name closes")
+        << true << int(MessageSink::Answer::Yes) << "ok" << true << true;
 }
 
 void tst_frmMain::closePrompt()
@@ -420,10 +459,14 @@ void tst_frmMain::askSaveFileNameExtension_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("no period anywhere gets .pva") << "/loans/home" << "/loans/home.pva";
-    QTest::newRow("period in the folder keeps the name") << "/my.loans/home" << "/my.loans/home";
-    QTest::newRow("own extension kept") << "/loans/home.txt" << "/loans/home.txt";
-    QTest::newRow("cancelled gives nothing") << "" << "";
+    QTest::newRow("no period anywhere gets .pva") << "/loans/home"
+                                                  << "/loans/home.pva";
+    QTest::newRow("period in the folder keeps the name") << "/my.loans/home"
+                                                         << "/my.loans/home";
+    QTest::newRow("own extension kept") << "/loans/home.txt"
+                                        << "/loans/home.txt";
+    QTest::newRow("cancelled gives nothing") << ""
+                                             << "";
 }
 
 void tst_frmMain::askSaveFileNameExtension()
@@ -467,8 +510,8 @@ void tst_frmMain::openFile_data()
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QString>("message"); // %1 is the path
     QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << true << "";
-    QTest::newRow("unknown keys: one corruption notice") << "unknown-keys.pva" << true
-                                                         << "Corruption was detected while reading this file";
+    QTest::newRow("unknown keys: one corruption notice")
+        << "unknown-keys.pva" << true << "Corruption was detected while reading this file";
     QTest::newRow("empty file refused")
         << "hostile-empty.pva" << false
         << "File '%1' cannot be opened, because it is in the wrong format or is corrupted.";
@@ -528,8 +571,8 @@ void tst_frmMain::commandLineRelativePathIsListedOnce()
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder));
     const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
-    for (const QString &argument : {QStringLiteral("./personal-loan.pva"), QStringLiteral("../data/personal-loan.pva"),
-                                    path}) {
+    for (const QString &argument :
+         {QStringLiteral("./personal-loan.pva"), QStringLiteral("../data/personal-loan.pva"), path}) {
         delete m_main;
         m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
         m_main->startUp(argument);
@@ -663,8 +706,11 @@ void tst_frmMain::placementRoundTrip()
     QVERIFY2(available.contains(m_main->frameGeometry()), "the frame lies on the screen");
     QVERIFY2(m_main->frameGeometry().width() >= available.width() * 85 / 100
                  && m_main->frameGeometry().height() >= available.height() * 85 / 100,
-             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(m_main->width()).arg(m_main->height())
-                            .arg(available.width()).arg(available.height())));
+             qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4")
+                            .arg(m_main->width())
+                            .arg(m_main->height())
+                            .arg(available.width())
+                            .arg(available.height())));
     const QRect first = m_main->geometry();
     QVERIFY(m_main->close());
     // Closing stores the placement as it was, and the next start opens there, without drift.
@@ -753,7 +799,8 @@ void tst_frmMain::damagedFileFirstSaveAsks()
     m_dialogs.saveAnswers = {copy};
     QCOMPARE(m_main->saveDocument(child), originalReplaced || copyWritten);
     QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No}); // Save As by default
-    QVERIFY2(m_messages.boxes.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_messages.boxes.first().text));
+    QVERIFY2(m_messages.boxes.first().text.contains(QDir::toNativeSeparators(path)),
+             qPrintable(m_messages.boxes.first().text));
     QFile original(path);
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll() != damaged, originalReplaced);
@@ -806,11 +853,21 @@ void tst_frmMain::defaultsFromTheLocale_data()
     QTest::addColumn<QString>("stored"); // the stored date format, empty for none
     QTest::addColumn<QString>("dateFormat");
     QTest::addColumn<int>("paper");
-    QTest::newRow("en_US") << "en_US" << "" << "M/d/yyyy" << int(PrintOptions::kLetter);
-    QTest::newRow("en_GB") << "en_GB" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
-    QTest::newRow("fr_CA") << "fr_CA" << "" << "yyyy-MM-dd" << int(PrintOptions::kLetter);
-    QTest::newRow("de_DE") << "de_DE" << "" << "dd/MM/yyyy" << int(PrintOptions::kA4);
-    QTest::newRow("en_GB, a stored format wins") << "en_GB" << "dd-MMM-yyyy" << "dd-MMM-yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("en_US") << "en_US"
+                           << ""
+                           << "M/d/yyyy" << int(PrintOptions::kLetter);
+    QTest::newRow("en_GB") << "en_GB"
+                           << ""
+                           << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << ""
+                           << "yyyy-MM-dd" << int(PrintOptions::kLetter);
+    QTest::newRow("de_DE") << "de_DE"
+                           << ""
+                           << "dd/MM/yyyy" << int(PrintOptions::kA4);
+    QTest::newRow("en_GB, a stored format wins") << "en_GB"
+                                                 << "dd-MMM-yyyy"
+                                                 << "dd-MMM-yyyy" << int(PrintOptions::kA4);
 }
 
 // At a first start the date format, the status bar's date and a new document's paper are the

@@ -23,8 +23,8 @@ private slots:
     {
         ColumnProperties columns;
         PrintOptions print;
-        const auto result = DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), m_doc,
-                                               columns, print);
+        const auto result =
+            DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), m_doc, columns, print);
         QVERIFY2(result.ok(), qPrintable(result.message));
         m_doc.Calculate();
     }
@@ -59,8 +59,8 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("selected"); // the box's text selected before typing
-        QTest::addColumn<int>("days");      // typed: the date of row 40, this many days later
-        QTest::addColumn<int>("row");       // the row chosen; 0: none, the fields stay empty
+        QTest::addColumn<int>("days"); // typed: the date of row 40, this many days later
+        QTest::addColumn<int>("row"); // the row chosen; 0: none, the fields stay empty
         for (const bool selected : {true, false}) {
             const char *how = selected ? "selected" : "not selected";
             QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << 0 << 40;
@@ -146,7 +146,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QRect available = dialog.screen()->availableGeometry();
         QVERIFY(available.contains(dialog.frameGeometry()));
-        QVERIFY2((dialog.frameGeometry().center() - available.center()).manhattanLength() <= 40, "centred on the screen");
+        QVERIFY2((dialog.frameGeometry().center() - available.center()).manhattanLength() <= 40,
+                 "centred on the screen");
         QVERIFY2(dialog.txtLastPayment()->width() >= dialog.txtLastPayment()->sizeHint().width() / 2, "laid out whole");
     }
 

@@ -33,7 +33,8 @@ void tst_HandOverMessage::roundTrip_data()
     for (int i = 0; i < HandOverMessage::kMaxPaths; ++i)
         many << QStringLiteral("/tmp/loan%1.pva").arg(i);
     QTest::newRow("the most paths a message holds") << many;
-    QTest::newRow("the longest path") << QStringList{QLatin1Char('/') + QString(HandOverMessage::kMaxPathBytes - 1, u'a')};
+    QTest::newRow("the longest path") << QStringList{QLatin1Char('/')
+                                                     + QString(HandOverMessage::kMaxPathBytes - 1, u'a')};
 }
 
 void tst_HandOverMessage::roundTrip()
@@ -66,7 +67,9 @@ void tst_HandOverMessage::refused_data()
         many += QByteArray("/a.pva\0", 7);
     QTest::newRow("one path too many") << message(many + '\0');
     QTest::newRow("not UTF-8") << message(QByteArray("/pr\xeats.pva\0\0", 12));
-    QTest::newRow("an overlong '/'") << message(QByteArray("\xc0\xaf" "etc/passwd\0\0", 14));
+    QTest::newRow("an overlong '/'") << message(QByteArray("\xc0\xaf"
+                                                           "etc/passwd\0\0",
+                                                           14));
     QTest::newRow("a line feed in the path") << message(QByteArray("/a\n.pva\0\0", 9));
     QTest::newRow("an escape sequence in the path") << message(QByteArray("/\x1b[2Ja.pva\0\0", 12));
     QTest::newRow("a byte-order mark before the path") << message(QByteArray("\xef\xbb\xbf/a.pva\0\0", 11));

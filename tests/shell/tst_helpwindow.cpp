@@ -28,7 +28,8 @@ Shown shownPicture(QTextBrowser &browser)
         for (auto it = b.begin(); !it.atEnd(); ++it)
             if (it.fragment().charFormat().isImageFormat()) {
                 const QTextImageFormat f = it.fragment().charFormat().toImageFormat();
-                return {QSizeF(f.width(), f.height()), doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>()};
+                return {QSizeF(f.width(), f.height()),
+                        doc->resource(QTextDocument::ImageResource, QUrl(f.name())).value<QImage>()};
             }
     return {};
 }
@@ -99,7 +100,8 @@ private slots:
         shown = shownPicture(browser);
         QCOMPARE(shown.size.height(), shown.size.width() / 2);
         QCOMPARE(shown.image.size(), (shown.size * ratio).toSize());
-        QVERIFY2(browser.document()->size().width() <= browser.viewport()->width(), "the page is wider than the window");
+        QVERIFY2(browser.document()->size().width() <= browser.viewport()->width(),
+                 "the page is wider than the window");
 
         // Wide again: back to its page size.
         browser.resize(900, 400);

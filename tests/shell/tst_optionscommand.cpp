@@ -2,11 +2,11 @@
 // command around the dialog (the columns read before it opens, Cancel, the changed mark: it
 // shows exactly when the file would differ).
 #include "appstate.h"
+#include "documenteditor.h"
 #include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmoptions.h"
-#include "documenteditor.h"
 #include "optionscommand.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -136,14 +136,16 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QCOMPARE(m_second->grid()->model()->displayColumnOf(3), -1);
     QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
-    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(), QStringLiteral("yyyy-MM-dd"));
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
+             QStringLiteral("yyyy-MM-dd"));
 
     // The new column order is one change on the document's undo stack, and Undo takes it back.
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[8], qint16(8));
-    QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Cumulative Principal"));
+    QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(),
+             QStringLiteral("Cumulative Principal"));
 }
 
 void tst_OptionsCommand::shadingColourStoresBothKeys()
@@ -252,7 +254,8 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
         dialog->findChild<QPushButton *>(QStringLiteral("cmdUp"))->click();
         dialog->accept();
     });
-    QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
+    QVERIFY(
+        OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
     QCOMPARE(changedFlag(m_first), qint16(0));
 }
 
@@ -279,7 +282,8 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         const int p = child->grid()->model()->displayColumnOf(1);
         const QFontMetrics fm(view->font(), view);
         // The delegate's room: the cell less the grid line and a margin on each side.
-        const int room = view->columnWidth(p) - 1 - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int room = view->columnWidth(p) - 1
+            - 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
         for (int row : {0, 12, child->grid()->model()->rowCount() - 1}) {
             const QString text = dateText(child, row);
             QVERIFY2(fm.horizontalAdvance(text) <= room,

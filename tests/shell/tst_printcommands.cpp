@@ -7,32 +7,31 @@
 #include "comparisonwindow.h"
 #include "documenteditor.h"
 #include "fakes.h"
-#include "frmpagesetup.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
 #include "frmchild.h"
 #include "frmmain.h"
+#include "frmpagesetup.h"
 #include "frmprintpreview.h"
 #include "pagesurface.h"
+#include "schedulegrid.h"
+#include "schedulemodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QTableView>
-#include <QTimer>
-#include <QWindow>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 class tst_PrintCommands : public QObject
 {
@@ -69,10 +68,7 @@ private:
     frmMain *m_main = nullptr;
 };
 
-void tst_PrintCommands::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-}
+void tst_PrintCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
 
 void tst_PrintCommands::init()
 {
@@ -266,7 +262,12 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
     else if (arrangement == QLatin1String("maximise"))
         m_main->activeDocument()->subWindow()->showMaximized();
     QCoreApplication::processEvents();
-    struct Placed { QMdiSubWindow *window; QRect geometry; Qt::WindowStates state; };
+    struct Placed
+    {
+        QMdiSubWindow *window;
+        QRect geometry;
+        Qt::WindowStates state;
+    };
     QList<Placed> before;
     for (frmChild *child : m_main->documents())
         before.append({child->subWindow(), child->subWindow()->geometry(), child->subWindow()->windowState()});
@@ -282,9 +283,16 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
         const QString name = p.window->windowTitle();
         QCOMPARE(p.window->windowState() & ~Qt::WindowActive, p.state & ~Qt::WindowActive);
         QVERIFY2(p.window->geometry() == p.geometry,
-                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, was %6,%7 %8x%9").arg(name)
-                                .arg(p.window->x()).arg(p.window->y()).arg(p.window->width()).arg(p.window->height())
-                                .arg(p.geometry.x()).arg(p.geometry.y()).arg(p.geometry.width()).arg(p.geometry.height())));
+                 qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, was %6,%7 %8x%9")
+                                .arg(name)
+                                .arg(p.window->x())
+                                .arg(p.window->y())
+                                .arg(p.window->width())
+                                .arg(p.window->height())
+                                .arg(p.geometry.x())
+                                .arg(p.geometry.y())
+                                .arg(p.geometry.width())
+                                .arg(p.geometry.height())));
     }
     QCOMPARE(m_main->mdiArea()->activeSubWindow(), previewed);
 }
@@ -320,7 +328,7 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused()
     const QString chosen = throughLink ? link : document;
     m_dialogs.saveAnswers << chosen;
     QAction *command = action == QLatin1String("mnuFileExportPdf") ? m_main->actions().mnuFileExportPdf
-                                                                    : m_main->findChild<QAction *>(action);
+                                                                   : m_main->findChild<QAction *>(action);
     QVERIFY(command);
     command->trigger();
     QCOMPARE(m_messages.boxes.size(), 1);

@@ -9,7 +9,7 @@ class tst_ProgressPhase : public QObject
 private slots:
     void phases_data()
     {
-        QTest::addColumn<int>("start");   // bar value when the phase begins
+        QTest::addColumn<int>("start"); // bar value when the phase begins
         QTest::addColumn<int>("ubound");
         QTest::addColumn<qint64>("current");
         QTest::addColumn<qint64>("max");

@@ -62,10 +62,14 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("width not a number") << "MainWidth" << "wide";
-        QTest::newRow("negative height") << "MainHeight" << "-5";
-        QTest::newRow("state out of range") << "MainWinState" << "7";
-        QTest::newRow("left beyond any screen") << "MainLeft" << "1e30";
+        QTest::newRow("width not a number") << "MainWidth"
+                                            << "wide";
+        QTest::newRow("negative height") << "MainHeight"
+                                         << "-5";
+        QTest::newRow("state out of range") << "MainWinState"
+                                            << "7";
+        QTest::newRow("left beyond any screen") << "MainLeft"
+                                                << "1e30";
     }
     void unreadableValuesTakeDefaults()
     {
@@ -81,11 +85,15 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("date format not one of the 15") << "DateFormatString" << "dd.MM.yyyy hh:mm";
+        QTest::newRow("date format not one of the 15") << "DateFormatString"
+                                                       << "dd.MM.yyyy hh:mm";
         QTest::newRow("1 MB date format") << "DateFormatString" << QString(1000000, 'd');
-        QTest::newRow("negative row interval") << "RowInterval" << "-3";
-        QTest::newRow("colour above 24 bits") << "RowIntervalColor" << "16777216";
-        QTest::newRow("scroll track 7") << "ScrollTrack" << "7";
+        QTest::newRow("negative row interval") << "RowInterval"
+                                               << "-3";
+        QTest::newRow("colour above 24 bits") << "RowIntervalColor"
+                                              << "16777216";
+        QTest::newRow("scroll track 7") << "ScrollTrack"
+                                        << "7";
     }
     void displaySettingsOutsideTheirChoicesTakeDefaults()
     {
@@ -108,11 +116,21 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("stored"); // empty: none
         QTest::addColumn<QString>("expected");
-        QTest::newRow("en_GB, none stored") << "en_GB" << "" << "dd/MM/yyyy";
-        QTest::newRow("fr_CA, none stored") << "fr_CA" << "" << "yyyy-MM-dd";
-        QTest::newRow("de_DE, one not offered") << "de_DE" << "dd.MM.yyyy" << "dd/MM/yyyy";
-        QTest::newRow("en_GB, M/d/yyyy stored") << "en_GB" << "M/d/yyyy" << "M/d/yyyy";
-        QTest::newRow("fr_CA, dd-MMM-yyyy stored") << "fr_CA" << "dd-MMM-yyyy" << "dd-MMM-yyyy";
+        QTest::newRow("en_GB, none stored") << "en_GB"
+                                            << ""
+                                            << "dd/MM/yyyy";
+        QTest::newRow("fr_CA, none stored") << "fr_CA"
+                                            << ""
+                                            << "yyyy-MM-dd";
+        QTest::newRow("de_DE, one not offered") << "de_DE"
+                                                << "dd.MM.yyyy"
+                                                << "dd/MM/yyyy";
+        QTest::newRow("en_GB, M/d/yyyy stored") << "en_GB"
+                                                << "M/d/yyyy"
+                                                << "M/d/yyyy";
+        QTest::newRow("fr_CA, dd-MMM-yyyy stored") << "fr_CA"
+                                                   << "dd-MMM-yyyy"
+                                                   << "dd-MMM-yyyy";
     }
     void dateFormatFromTheLocaleUnlessStored()
     {
@@ -149,8 +167,10 @@ private slots:
         QCOMPARE(store->value(QStringLiteral("Settings/MainWinState")), QVariant());
         store->setValue(QStringLiteral("Settings/MainWinState"), QStringLiteral("2"));
         store->sync();
-        QCOMPARE(store->value(QStringLiteral("Settings/MainWinState")).toString(), QStringLiteral("2")); // kept for the session
-        struct stat st{};
+        QCOMPARE(store->value(QStringLiteral("Settings/MainWinState")).toString(),
+                 QStringLiteral("2")); // kept for the session
+        struct stat st
+        {};
         QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
         QVERIFY2(S_ISFIFO(st.st_mode), "the FIFO is left as it is");
         ShellSettings settings; // and the shell starts on its defaults

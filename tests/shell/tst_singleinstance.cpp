@@ -67,9 +67,16 @@ void tst_SingleInstance::socketNamesAreSafeAndApart()
 {
     QCOMPARE(SingleInstance::socketFileName(QStringLiteral("ann"), QStringLiteral("wayland-0")),
              QStringLiteral("prentiva-ann-wayland-0"));
-    const QList<QPair<QString, QString>> starts = {
-        {"ann", ":0"}, {"ann", ":1"}, {"ann", "_0"}, {"bob", ":0"}, {"ann", "localhost:10.0"},
-        {"../../etc", ":0"}, {"zoé", ":0"}, {QString(300, u'x'), ":0"}, {QString(301, u'x'), ":0"}, {"", ":0"}};
+    const QList<QPair<QString, QString>> starts = {{"ann", ":0"},
+                                                   {"ann", ":1"},
+                                                   {"ann", "_0"},
+                                                   {"bob", ":0"},
+                                                   {"ann", "localhost:10.0"},
+                                                   {"../../etc", ":0"},
+                                                   {"zoé", ":0"},
+                                                   {QString(300, u'x'), ":0"},
+                                                   {QString(301, u'x'), ":0"},
+                                                   {"", ":0"}};
     QStringList names;
     const QRegularExpression safe(QStringLiteral("^prentiva-[A-Za-z0-9._-]+$"));
     for (const auto &[user, display] : starts) {
@@ -86,8 +93,8 @@ void tst_SingleInstance::secondStartHandsItsDocumentOver_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("handed");
     const QString folder = m_home.path();
-    QTest::newRow("a document, relative to the start's folder") << QStringList{"my", "loan.pva"}
-                                                                 << QStringList{folder + "/my loan.pva"};
+    QTest::newRow("a document, relative to the start's folder")
+        << QStringList{"my", "loan.pva"} << QStringList{folder + "/my loan.pva"};
     QTest::newRow("no document: the window to the front") << QStringList{} << QStringList{};
 }
 

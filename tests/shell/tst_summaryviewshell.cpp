@@ -38,8 +38,20 @@ QStringList visibleItems(const QMenu *menu)
     return items;
 }
 
-const QStringList kFullMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Lump Sum", "-", "&AutoFit Columns",
-                               "-", "T&ime Left to Amortize", "-", "&Detailed View", "&Summary View"};
+const QStringList kFullMenu = {"&Undo",
+                               "-",
+                               "Cu&t",
+                               "&Copy",
+                               "&Paste",
+                               "-",
+                               "&Lump Sum",
+                               "-",
+                               "&AutoFit Columns",
+                               "-",
+                               "T&ime Left to Amortize",
+                               "-",
+                               "&Detailed View",
+                               "&Summary View"};
 const QStringList kSummaryMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Detailed View", "&Summary View"};
 } // namespace
 
@@ -94,7 +106,7 @@ void tst_SummaryViewShell::hiddenMenuItems()
     menu.addSeparator();
     QAction *b = menu.addAction(QStringLiteral("B"));
     QAction *c = menu.addAction(QStringLiteral("C")); // no separator before it
-    c->setVisible(false);                              // hidden by someone else: stays hidden
+    c->setVisible(false); // hidden by someone else: stays hidden
     menu.addSeparator();
     QAction *d = menu.addAction(QStringLiteral("D"));
     {
@@ -130,7 +142,9 @@ void tst_SummaryViewShell::viewSwitch()
         else if (from == QLatin1String("popup"))
             (summary ? a.mnuContext1SummaryView : a.mnuContext1DetailedView)->trigger();
         else
-            qobject_cast<QToolButton *>(m_main->toolBar()->widgetForAction(summary ? a.mnuViewSummary : a.mnuViewDetails))->click();
+            qobject_cast<QToolButton *>(
+                m_main->toolBar()->widgetForAction(summary ? a.mnuViewSummary : a.mnuViewDetails))
+                ->click();
     };
     trigger(true);
     QCOMPARE(child->currentView(), frmChild::View::Summary);

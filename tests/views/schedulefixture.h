@@ -42,9 +42,18 @@ struct ScheduleFixture
 
     ColumnProperties &columns() { return state.documentSlots.columns(doc->slot); }
     DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->gintFreqOfInst, n); }
-    void addRate(int n, double percent) { doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(percent), due(n)); }
-    void addPayment(int n, double amount) { doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(amount), due(n)); }
-    void addLumpSum(DateValue date, double amount) { doc->gridLumpSum.addRecord(state.format.FormatDate(date), state.format.plainNumber(amount), date); }
+    void addRate(int n, double percent)
+    {
+        doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(percent), due(n));
+    }
+    void addPayment(int n, double amount)
+    {
+        doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(amount), due(n));
+    }
+    void addLumpSum(DateValue date, double amount)
+    {
+        doc->gridLumpSum.addRecord(state.format.FormatDate(date), state.format.plainNumber(amount), date);
+    }
     void calculate() { doc->Calculate(); }
 
     // Hides schedule column i and closes the gap behind it.

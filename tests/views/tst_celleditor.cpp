@@ -119,10 +119,7 @@ private slots:
     void screenshot();
 };
 
-void tst_CellEditor::cleanup()
-{
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
-}
+void tst_CellEditor::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open"); }
 
 void tst_CellEditor::statusFollowsCurrentCell()
 {
@@ -239,15 +236,33 @@ void tst_CellEditor::typingInTheLocale_data()
     QTest::addColumn<bool>("refused");
     QTest::addColumn<double>("rate"); // the row's annual rate once entered
     // A typed 7.5 used to become a 75 % rate in fr_CA: the period was dropped.
-    QTest::newRow("fr_CA: 7.5") << "fr_CA" << "7.5" << "7,5" << false << 0.075;
-    QTest::newRow("fr_CA: 7,5") << "fr_CA" << "7,5" << "7,5" << false << 0.075;
-    QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "7K5" << "7,5" << false << 0.075;
-    QTest::newRow("fr_CA: keypad decimal key first") << "fr_CA" << "K5" << ",5" << false << 0.005;
-    QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "P" << "7,5" << false << 0.075;
-    QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "7K5" << "7,5" << false << 0.075;
-    QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "7." << "7" << true << 0.07;
-    QTest::newRow("en_US: keypad decimal key") << "en_US" << "7K5" << "7.5" << false << 0.075;
-    QTest::newRow("en_US: a letter in the box refused") << "en_US" << "7x" << "7" << true << 0.07;
+    QTest::newRow("fr_CA: 7.5") << "fr_CA"
+                                << "7.5"
+                                << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: 7,5") << "fr_CA"
+                                << "7,5"
+                                << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key") << "fr_CA"
+                                               << "7K5"
+                                               << "7,5" << false << 0.075;
+    QTest::newRow("fr_CA: keypad decimal key first") << "fr_CA"
+                                                     << "K5"
+                                                     << ",5" << false << 0.005;
+    QTest::newRow("fr_CA: pasted 7.5") << "fr_CA"
+                                       << "P"
+                                       << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: keypad decimal key") << "de_DE"
+                                               << "7K5"
+                                               << "7,5" << false << 0.075;
+    QTest::newRow("de_DE: a period groups digits, refused") << "de_DE"
+                                                            << "7."
+                                                            << "7" << true << 0.07;
+    QTest::newRow("en_US: keypad decimal key") << "en_US"
+                                               << "7K5"
+                                               << "7.5" << false << 0.075;
+    QTest::newRow("en_US: a letter in the box refused") << "en_US"
+                                                        << "7x"
+                                                        << "7" << true << 0.07;
 }
 
 void tst_CellEditor::typingInTheLocale()
@@ -363,7 +378,7 @@ void tst_CellEditor::escapeAndScrollKeepTheCurrentCell_data()
 {
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("lastColumn"); // the columns after Lump Sums hidden
-    QTest::addColumn<bool>("scroll");     // scroll the grid instead of Escape
+    QTest::addColumn<bool>("scroll"); // scroll the grid instead of Escape
     QTest::newRow("Escape on a rate") << 3 << false << false;
     QTest::newRow("Escape on a lump sum in the last column") << 9 << true << false;
     QTest::newRow("scrolling while a payment is edited") << 8 << false << true;
@@ -437,8 +452,9 @@ void tst_CellEditor::tabCommitsAndMovesOneCell()
     QVERIFY(e.view()->hasFocus());
     // The next entry goes into the cell now current.
     QTest::keyClick(e.view(), '5');
-    QCOMPARE(e.box()->geometry().topLeft(),
-             e.view()->visualRect(e.cell(row, movesTo)).translated(e.view()->viewport()->geometry().topLeft()).topLeft());
+    QCOMPARE(
+        e.box()->geometry().topLeft(),
+        e.view()->visualRect(e.cell(row, movesTo)).translated(e.view()->viewport()->geometry().topLeft()).topLeft());
     QTest::keyClick(e.box(), Qt::Key_Return);
     const ChangeTable &next = movesTo == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
     QCOMPARE(next.cell(1, 1), QStringLiteral("5"));
@@ -518,7 +534,8 @@ void tst_CellEditor::loneMinusGivesMessage()
     QTest::keyClick(e.view(), '-');
     QCOMPARE(e.box()->text(), QStringLiteral("-"));
     QTest::keyClick(e.box(), Qt::Key_Return);
-    QCOMPARE(e.messages.texts, QStringList{QStringLiteral("Only numeric values are allowed. Previous value will be restored.")});
+    QCOMPARE(e.messages.texts,
+             QStringList{QStringLiteral("Only numeric values are allowed. Previous value will be restored.")});
     QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
     QCOMPARE(e.editor->undoStack()->count(), 0);
     QCOMPARE(e.view()->currentIndex(), e.cell(3, 9));
@@ -545,8 +562,7 @@ void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount()
     QVERIFY(e.ready());
     e.messages.answer = enterRepaying ? MessageSink::Answer::Yes : MessageSink::Answer::No;
     const int row = 7; // payment 6
-    const auto repaying =
-        LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
+    const auto repaying = LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
     QVERIFY(repaying);
     e.select(row, 9);
     QTest::keyClick(e.view(), '2');
@@ -598,7 +614,8 @@ void tst_CellEditor::copyTwoByThree()
     QCOMPARE(GridCommands::selectionText(*e.grid), QStringLiteral("$10,000.00"));
     // The alignment commands take the selected columns, whichever way the selection was made.
     selection->select(QItemSelection(e.cell(3, 4), e.cell(2, 2)), QItemSelectionModel::ClearAndSelect);
-    QCOMPARE(GridCommands::selectedColumns(*e.grid), (QList<int>{e.cell(2, 2).column(), e.cell(2, 3).column(), e.cell(2, 4).column()}));
+    QCOMPARE(GridCommands::selectedColumns(*e.grid),
+             (QList<int>{e.cell(2, 2).column(), e.cell(2, 3).column(), e.cell(2, 4).column()}));
 }
 
 void tst_CellEditor::paste_data()

@@ -65,8 +65,10 @@ void tst_ChartDescription::summary_data()
                           "The chart spans 5 Months, in 2000.");
     QTest::newRow("a single payment")
         << std::vector{point(QDate(2000, 1, 1), 0, 12.5)}
-        << QStringLiteral("Principal is $0.00 on 1/1/2000. Interest paid reaches $12.50. The chart shows one date, 2000.");
-    QTest::newRow("nothing computed") << std::vector<Summary::ChartPoint>{} << QStringLiteral("No payment has been computed.");
+        << QStringLiteral(
+               "Principal is $0.00 on 1/1/2000. Interest paid reaches $12.50. The chart shows one date, 2000.");
+    QTest::newRow("nothing computed") << std::vector<Summary::ChartPoint>{}
+                                      << QStringLiteral("No payment has been computed.");
 }
 
 void tst_ChartDescription::summary()
@@ -87,7 +89,8 @@ void tst_ChartDescription::comparison_data()
                           "1/1/2020 to $1,234.50 on 1/1/2025. The chart spans 29 Years 5 Months, from 2020 to 2049.");
     QTest::newRow("half a cent left counts as repaid")
         << std::vector{line(QStringLiteral("car.pva"), QDate(2020, 1, 1), 9000, QDate(2023, 1, 1), 0.004)}
-        << QStringLiteral("car.pva: from $9,000.00 on 1/1/2020, repaid on 1/1/2023. The chart spans 3 Years, from 2020 to 2023.");
+        << QStringLiteral(
+               "car.pva: from $9,000.00 on 1/1/2020, repaid on 1/1/2023. The chart spans 3 Years, from 2020 to 2023.");
     QTest::newRow("no loan") << std::vector<ChartDescription::Line>{} << QStringLiteral("No loan to show.");
 }
 

@@ -33,10 +33,7 @@ ColumnProperties defaultLayout()
     return cp;
 }
 
-DisplayOptions settings()
-{
-    return {QStringLiteral("M/d/yyyy"), 4, 15724527, 1};
-}
+DisplayOptions settings() { return {QStringLiteral("M/d/yyyy"), 4, 15724527, 1}; }
 } // namespace
 
 class tst_frmOptions : public QObject
@@ -55,10 +52,7 @@ private:
     CapturedMessages m_messages;
 };
 
-void tst_frmOptions::cleanup()
-{
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_frmOptions::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left"); }
 
 void tst_frmOptions::opening()
 {

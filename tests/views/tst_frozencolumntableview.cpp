@@ -82,7 +82,10 @@ private slots:
         QVERIFY2(g.view()->horizontalScrollBar()->value() > 0, "the grid is wider than the window");
         // Set PRENTIVA_GRID_SHOT to a folder to look at the scrolled grid.
         if (const QString out = qEnvironmentVariable("PRENTIVA_GRID_SHOT"); !out.isEmpty())
-            g.window.grab().save(out + QStringLiteral("/frozen-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+            g.window.grab().save(
+                out
+                + QStringLiteral("/frozen-%1.png")
+                      .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         QCOMPARE(g.frozen()->horizontalScrollBar()->value(), 0);
         QCOMPARE(g.frozen()->horizontalHeader()->offset(), 0);
         QCOMPARE(g.frozen()->horizontalHeader()->logicalIndexAt(2), 0);
@@ -122,7 +125,8 @@ private slots:
         QTest::newRow("Ctrl+End") << 40 << 5 << int(Qt::Key_End) << int(Qt::ControlModifier) << -1 << -1 << 1;
         QTest::newRow("Shift+Ctrl+End extends")
             << 290 << 9 << int(Qt::Key_End) << int(Qt::ControlModifier | Qt::ShiftModifier) << -1 << -1 << 0;
-        QTest::newRow("Ctrl+Down moves and selects") << 40 << 5 << int(Qt::Key_Down) << int(Qt::ControlModifier) << 41 << 5 << 1;
+        QTest::newRow("Ctrl+Down moves and selects")
+            << 40 << 5 << int(Qt::Key_Down) << int(Qt::ControlModifier) << 41 << 5 << 1;
         QTest::newRow("Left stops at the first data column") << 40 << 1 << int(Qt::Key_Left) << 0 << 40 << 1 << 1;
         QTest::newRow("PageDown") << 0 << 3 << int(Qt::Key_PageDown) << 0 << -2 << 3 << 1;
     }
@@ -190,7 +194,8 @@ private slots:
         // A "No." cell selects its row, Shift extends to another.
         QTableView *frozen = g.frozen();
         auto clickNumber = [&](int row, Qt::KeyboardModifiers mods = {}) {
-            QTest::mouseClick(frozen->viewport(), Qt::LeftButton, mods, frozen->visualRect(model->index(row, 0)).center());
+            QTest::mouseClick(frozen->viewport(), Qt::LeftButton, mods,
+                              frozen->visualRect(model->index(row, 0)).center());
         };
         clickNumber(2);
         QCOMPARE(g.selected().size(), columns);

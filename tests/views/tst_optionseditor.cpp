@@ -52,38 +52,42 @@ void tst_OptionsEditor::opening()
 
 void tst_OptionsEditor::moves_data()
 {
-    QTest::addColumn<QList<int>>("hidden");       // hidden at opening
-    QTest::addColumn<QStringList>("steps");       // ">p" hide, "<p" show, "^p" up, "vp" down; p a list place
+    QTest::addColumn<QList<int>>("hidden"); // hidden at opening
+    QTest::addColumn<QStringList>("steps"); // ">p" hide, "<p" show, "^p" up, "vp" down; p a list place
     QTest::addColumn<QList<int>>("visibleAfter"); // columns
     QTest::addColumn<QList<int>>("hiddenAfter");
-    QTest::addColumn<int>("selection");           // after the last step, in the list it acted on
+    QTest::addColumn<int>("selection"); // after the last step, in the list it acted on
 
     const QList<int> all = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    QTest::newRow("hide: the next item takes the selection") << QList<int>{} << QStringList{">2"}
-        << QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{3} << 2;
-    QTest::newRow("hide the last: the one before is selected") << QList<int>{} << QStringList{">11"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << QList<int>{12} << 10;
-    QTest::newRow("hidden list grows at its end") << QList<int>{9} << QStringList{">0"}
-        << QList<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12} << QList<int>{9, 1} << 0;
-    QTest::newRow("Payment hidden and shown again is the last visible") << QList<int>{} << QStringList{">7", "<0"}
-        << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 8} << QList<int>{} << -1;
-    QTest::newRow("show from the middle of the hidden list") << QList<int>{3, 5, 9} << QStringList{"<1"}
-        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 5} << QList<int>{3, 9} << 1;
-    QTest::newRow("show the last hidden: the one before is selected") << QList<int>{3, 5, 9} << QStringList{"<2"}
-        << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 9} << QList<int>{3, 5} << 1;
+    QTest::newRow("hide: the next item takes the selection")
+        << QList<int>{} << QStringList{">2"} << QList<int>{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{3} << 2;
+    QTest::newRow("hide the last: the one before is selected")
+        << QList<int>{} << QStringList{">11"} << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11} << QList<int>{12} << 10;
+    QTest::newRow("hidden list grows at its end")
+        << QList<int>{9} << QStringList{">0"} << QList<int>{2, 3, 4, 5, 6, 7, 8, 10, 11, 12} << QList<int>{9, 1} << 0;
+    QTest::newRow("Payment hidden and shown again is the last visible")
+        << QList<int>{} << QStringList{">7", "<0"} << QList<int>{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 8} << QList<int>{}
+        << -1;
+    QTest::newRow("show from the middle of the hidden list")
+        << QList<int>{3, 5, 9} << QStringList{"<1"} << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 5} << QList<int>{3, 9}
+        << 1;
+    QTest::newRow("show the last hidden: the one before is selected")
+        << QList<int>{3, 5, 9} << QStringList{"<2"} << QList<int>{1, 2, 4, 6, 7, 8, 10, 11, 12, 9} << QList<int>{3, 5}
+        << 1;
     QTest::newRow("the last visible column stays")
         << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QStringList{">0"} << QList<int>{1}
         << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << 0;
     QTest::newRow("up moves one place") << QList<int>{} << QStringList{"^3"}
-        << QList<int>{1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 2;
-    QTest::newRow("down moves one place") << QList<int>{} << QStringList{"v0"}
-        << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 1;
+                                        << QList<int>{1, 2, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 2;
+    QTest::newRow("down moves one place")
+        << QList<int>{} << QStringList{"v0"} << QList<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{} << 1;
     QTest::newRow("up at the top stays") << QList<int>{} << QStringList{"^0"} << all << QList<int>{} << 0;
     QTest::newRow("down at the bottom stays") << QList<int>{} << QStringList{"v11"} << all << QList<int>{} << 11;
     QTest::newRow("no selection does nothing") << QList<int>{4} << QStringList{">-1", "<-1", "^-1", "v-1"}
-        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1;
-    QTest::newRow("a place beyond the list does nothing") << QList<int>{4} << QStringList{">11", "<1"}
-        << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1;
+                                               << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4} << -1;
+    QTest::newRow("a place beyond the list does nothing")
+        << QList<int>{4} << QStringList{">11", "<1"} << QList<int>{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12} << QList<int>{4}
+        << -1;
 }
 
 void tst_OptionsEditor::moves()
@@ -98,10 +102,18 @@ void tst_OptionsEditor::moves()
     for (const QString &step : steps) {
         const int place = step.mid(1).toInt();
         switch (step[0].toLatin1()) {
-        case '>': selected = e.hideColumn(place); break;
-        case '<': selected = e.showColumn(place); break;
-        case '^': selected = e.moveUp(place); break;
-        case 'v': selected = e.moveDown(place); break;
+        case '>':
+            selected = e.hideColumn(place);
+            break;
+        case '<':
+            selected = e.showColumn(place);
+            break;
+        case '^':
+            selected = e.moveUp(place);
+            break;
+        case 'v':
+            selected = e.moveDown(place);
+            break;
         }
     }
     QCOMPARE(QList<int>(e.visibleColumns().begin(), e.visibleColumns().end()), visibleAfter);
@@ -138,10 +150,14 @@ void tst_OptionsEditor::dateSample_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("sample");
-    QTest::newRow("d-MMM-yyyy") << "d-MMM-yyyy" << "15-Jan-1999";
-    QTest::newRow("MM/dd/yyyy") << "MM/dd/yyyy" << "01/15/1999";
-    QTest::newRow("yyyy-M-dd") << "yyyy-M-dd" << "1999-1-15";
-    QTest::newRow("dd/MMM/yyyy") << "dd/MMM/yyyy" << "15/Jan/1999";
+    QTest::newRow("d-MMM-yyyy") << "d-MMM-yyyy"
+                                << "15-Jan-1999";
+    QTest::newRow("MM/dd/yyyy") << "MM/dd/yyyy"
+                                << "01/15/1999";
+    QTest::newRow("yyyy-M-dd") << "yyyy-M-dd"
+                               << "1999-1-15";
+    QTest::newRow("dd/MMM/yyyy") << "dd/MMM/yyyy"
+                                 << "15/Jan/1999";
 }
 
 void tst_OptionsEditor::dateSample()

@@ -165,11 +165,12 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
     cp.Title[6] = QStringLiteral("Balance");
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    QCOMPARE(grid.view()->horizontalHeader()->model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Balance"));
+    QCOMPARE(grid.view()->horizontalHeader()->model()->headerData(6, Qt::Horizontal).toString(),
+             QStringLiteral("Balance"));
     const int dpi = grid.view()->logicalDpiX();
     QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
     grid.view()->setColumnWidth(5, 120); // the user drags a border
-    grid.setColumnAlignment(4, 7);        // Align Right
+    grid.setColumnAlignment(4, 7); // Align Right
     grid.SetGridMain1(QStringLiteral("StoreToArray"));
     QCOMPARE(cp.Width[2], qint16(1003));
     QCOMPARE(cp.Width[5], qint16(std::lround(120.0 * 1440 / dpi)));
@@ -201,10 +202,12 @@ void tst_ScheduleGrid::autoSize()
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const int expected = expectedTwips(grid, *f, i, table[size_t(i)].rowsToTest, table[size_t(i)].minWidth);
         const int got = f->columns().Width[size_t(i)];
-        QVERIFY2(std::abs(got - expected) <= 1, qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
+        QVERIFY2(std::abs(got - expected) <= 1,
+                 qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
         // Every measured text fits its column with the margin left over.
         const int p = grid.model()->displayColumnOf(i);
-        const int lastText = fm.horizontalAdvance(grid.model()->data(grid.model()->index(grid.model()->rowCount() - 1, p)).toString());
+        const int lastText =
+            fm.horizontalAdvance(grid.model()->data(grid.model()->index(grid.model()->rowCount() - 1, p)).toString());
         QVERIFY(grid.view()->columnWidth(p) >= lastText);
     }
 }
@@ -415,11 +418,16 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("dateFormat");
-    QTest::newRow("dates at 1000 twips, two-digit months") << "date-1000-twips.pva" << "M/d/yyyy";
-    QTest::newRow("dates at 1000 twips, dd-MMM-yyyy") << "date-1000-twips.pva" << "dd-MMM-yyyy";
-    QTest::newRow("dates at 1000 twips, yyyy-MMM-dd") << "date-1000-twips.pva" << "yyyy-MMM-dd";
-    QTest::newRow("personal loan") << "personal-loan.pva" << "M/d/yyyy";
-    QTest::newRow("mortgage with changes") << "mortgage-changes.pva" << "M/d/yyyy";
+    QTest::newRow("dates at 1000 twips, two-digit months") << "date-1000-twips.pva"
+                                                           << "M/d/yyyy";
+    QTest::newRow("dates at 1000 twips, dd-MMM-yyyy") << "date-1000-twips.pva"
+                                                      << "dd-MMM-yyyy";
+    QTest::newRow("dates at 1000 twips, yyyy-MMM-dd") << "date-1000-twips.pva"
+                                                      << "yyyy-MMM-dd";
+    QTest::newRow("personal loan") << "personal-loan.pva"
+                                   << "M/d/yyyy";
+    QTest::newRow("mortgage with changes") << "mortgage-changes.pva"
+                                           << "M/d/yyyy";
 }
 
 void tst_ScheduleGrid::storedWidthsShowWholeTexts()
@@ -431,15 +439,17 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
     auto doc = std::make_unique<LoanDocument>(&state.format);
     doc->slot = state.documentSlots.AllocateDocumentSlot();
     state.documentSlots.Documents(doc->slot) = doc.get();
-    const auto result = DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc,
-                                           state.documentSlots.columns(doc->slot), state.documentSlots.printOptions(doc->slot));
+    const auto result =
+        DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc, state.documentSlots.columns(doc->slot),
+                           state.documentSlots.printOptions(doc->slot));
     QVERIFY2(result.ok(), qPrintable(result.message));
     doc->Calculate();
     ScheduleGrid grid(*doc, state);
     grid.refreshAfterCalculate(nullptr);
     QTableView *view = grid.view();
-    QVERIFY2(QFontInfo(view->font()).family() == QLatin1String("Liberation Sans"),
-             qPrintable(QStringLiteral("grid font is %1; install fonts-liberation").arg(QFontInfo(view->font()).family())));
+    QVERIFY2(
+        QFontInfo(view->font()).family() == QLatin1String("Liberation Sans"),
+        qPrintable(QStringLiteral("grid font is %1; install fonts-liberation").arg(QFontInfo(view->font()).family())));
     // The delegate's text room: the cell less the grid line and a margin on each side.
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     const QFontMetrics fm(view->font(), view);
@@ -451,19 +461,24 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
             const QString text = model->index(r, c).data().toString();
             if (fm.horizontalAdvance(text) > room)
                 QFAIL(qPrintable(QStringLiteral("\"%1\" (row %2, %3) needs %4 px, the column leaves %5")
-                                     .arg(text).arg(r + 1).arg(model->headerData(c, Qt::Horizontal).toString())
-                                     .arg(fm.horizontalAdvance(text)).arg(room)));
+                                     .arg(text)
+                                     .arg(r + 1)
+                                     .arg(model->headerData(c, Qt::Horizontal).toString())
+                                     .arg(fm.horizontalAdvance(text))
+                                     .arg(room)));
             if (c == state.documentSlots.columns(doc->slot).Position[1] && text.size() == 10)
                 ++checkedDates;
         }
         // Titles wrap at spaces: each word fits in the plain face.
         const QFontMetrics titleFm(view->horizontalHeader()->font(), view);
-        const int titleRoom = view->columnWidth(c) - 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
+        const int titleRoom =
+            view->columnWidth(c) - 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view);
         for (const QString &word : model->headerData(c, Qt::Horizontal).toString().split(QLatin1Char(' ')))
             QVERIFY2(titleFm.horizontalAdvance(word) <= titleRoom, qPrintable(word));
     }
     if (file.startsWith(QLatin1String("date-1000")))
-        QVERIFY2(checkedDates > 50 || dateFormat.contains(QLatin1String("MMM")), "the fixture has dates of two-digit months");
+        QVERIFY2(checkedDates > 50 || dateFormat.contains(QLatin1String("MMM")),
+                 "the fixture has dates of two-digit months");
     // What the file holds comes back as it was.
     const ColumnProperties read = state.documentSlots.columns(doc->slot);
     grid.SetGridMain1(QStringLiteral("StoreToArray"));
@@ -488,15 +503,18 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     const int left = header->sectionViewportPosition(p + 1);
     const QPoint border(left + header->sectionSize(p + 1) - 1, header->height() / 2);
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, border);
-    QMouseEvent move(QEvent::MouseMove, QPointF(left - 200, border.y()), header->viewport()->mapToGlobal(QPointF(left - 200, border.y())),
-                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(left - 200, border.y()),
+                     header->viewport()->mapToGlobal(QPointF(left - 200, border.y())), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(left - 200, border.y()));
     QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
     grid->SetGridMain1(QStringLiteral("StoreToArray"));
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
         if (f->columns().Position[size_t(i)] >= 0)
-            QVERIFY2(f->columns().Width[size_t(i)] >= 200, qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().Width[size_t(i)])));
+            QVERIFY2(
+                f->columns().Width[size_t(i)] >= 200,
+                qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().Width[size_t(i)])));
 }
 
 void tst_ScheduleGrid::screenshot()

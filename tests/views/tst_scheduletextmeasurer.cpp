@@ -35,11 +35,16 @@ void tst_ScheduleTextMeasurer::equalsNaive_data()
     QTest::addColumn<int>("pointSize");
     QTest::addColumn<bool>("longSchedule");
 
-    QTest::newRow("en_US, month names, 90000 weekly payments") << "en_US" << "dd-MMMM-yyyy" << 8 << true;
-    QTest::newRow("de_DE, lump sums") << "de_DE" << "dd.MM.yyyy" << 8 << false;
-    QTest::newRow("fr_FR, lump sums, d-MMM-yyyy, 11 points") << "fr_FR" << "d-MMM-yyyy" << 11 << false;
-    QTest::newRow("en_US, lump sums, M/d/yyyy") << "en_US" << "M/d/yyyy" << 8 << false;
-    QTest::newRow("en_US, lump sums, yyyy-M-dd") << "en_US" << "yyyy-M-dd" << 8 << false;
+    QTest::newRow("en_US, month names, 90000 weekly payments") << "en_US"
+                                                               << "dd-MMMM-yyyy" << 8 << true;
+    QTest::newRow("de_DE, lump sums") << "de_DE"
+                                      << "dd.MM.yyyy" << 8 << false;
+    QTest::newRow("fr_FR, lump sums, d-MMM-yyyy, 11 points") << "fr_FR"
+                                                             << "d-MMM-yyyy" << 11 << false;
+    QTest::newRow("en_US, lump sums, M/d/yyyy") << "en_US"
+                                                << "M/d/yyyy" << 8 << false;
+    QTest::newRow("en_US, lump sums, yyyy-M-dd") << "en_US"
+                                                 << "yyyy-M-dd" << 8 << false;
 }
 
 void tst_ScheduleTextMeasurer::equalsNaive()
@@ -73,7 +78,9 @@ void tst_ScheduleTextMeasurer::equalsNaive()
     for (int column = 0; column < Schedule::kColumns; ++column) {
         const int fast = m.widestCellText(s, column, 1, s.rowCount() - 1);
         const int naive = m.widestCellTextNaive(s, column, 1, s.rowCount() - 1);
-        QVERIFY2(fast == naive, qPrintable(QStringLiteral("column %1: %2 px, every text measured %3 px").arg(column).arg(fast).arg(naive)));
+        QVERIFY2(
+            fast == naive,
+            qPrintable(QStringLiteral("column %1: %2 px, every text measured %3 px").arg(column).arg(fast).arg(naive)));
         if (column != 9 || !longSchedule)
             QVERIFY2(naive > 0, qPrintable(QStringLiteral("column %1 is empty").arg(column)));
     }
@@ -85,8 +92,8 @@ void tst_ScheduleTextMeasurer::rowRanges()
     QWidget screen;
     ScheduleTextMeasurer m(ScheduleGrid::gridFont(), f->state.format, &screen);
     const Schedule &s = f->doc->gridMain0;
-    QCOMPARE(m.widestCellText(s, 2, 1, 1), 0);     // the start row has no balance
-    QCOMPARE(m.widestCellText(s, 2, 5, 4), 0);     // an empty range
+    QCOMPARE(m.widestCellText(s, 2, 1, 1), 0); // the start row has no balance
+    QCOMPARE(m.widestCellText(s, 2, 5, 4), 0); // an empty range
     QCOMPARE(m.widestCellText(s, 2, 1, 100000), m.widestCellTextNaive(s, 2, 1, s.rowCount() - 1));
 }
 

@@ -7,13 +7,13 @@
 #include "summaryview.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QLegend>
 #include <QLineSeries>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
-#include <QCategoryAxis>
 
 class tst_SummaryView : public QObject
 {
@@ -121,8 +121,10 @@ void tst_SummaryView::chartFollowsChartTable()
     // Currency labels in the display locale at the ticks, grouped.
     const QStringList labels = chart->valueAxis()->categoriesLabels();
     QVERIFY2(labels.size() >= 2, qPrintable(labels.join('|')));
-    QCOMPARE(labels.first(), f.state.format.locale().toCurrencyString(0.0, f.state.format.locale().currencySymbol(), 0));
-    QVERIFY2(labels.contains(QStringLiteral("$100,000")) || labels.contains(QStringLiteral("$50,000")), qPrintable(labels.join('|')));
+    QCOMPARE(labels.first(),
+             f.state.format.locale().toCurrencyString(0.0, f.state.format.locale().currencySymbol(), 0));
+    QVERIFY2(labels.contains(QStringLiteral("$100,000")) || labels.contains(QStringLiteral("$50,000")),
+             qPrintable(labels.join('|')));
 }
 
 void tst_SummaryView::layoutSmallAndLargeWindow()
@@ -222,14 +224,16 @@ void tst_SummaryView::yearScale_data()
     QTest::addColumn<int>("lastYear");
     QTest::addColumn<int>("step");
     QTest::addColumn<int>("ticks");
-    QTest::newRow("5-year car loan: every year") << QDate(2024, 8, 15) << QDate(2029, 7, 15) << 10 << 2024 << 2030 << 1 << 7;
-    QTest::newRow("30-year mortgage, room for 8: 2025, 2030 ... 2055") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 8
-                                                                       << 2024 << 2055 << 5 << 7;
-    QTest::newRow("30-year mortgage, room for 16: 2024, 2026 ... 2054") << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 16
-                                                                        << 2024 << 2055 << 2 << 16;
+    QTest::newRow("5-year car loan: every year")
+        << QDate(2024, 8, 15) << QDate(2029, 7, 15) << 10 << 2024 << 2030 << 1 << 7;
+    QTest::newRow("30-year mortgage, room for 8: 2025, 2030 ... 2055")
+        << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 8 << 2024 << 2055 << 5 << 7;
+    QTest::newRow("30-year mortgage, room for 16: 2024, 2026 ... 2054")
+        << QDate(2024, 8, 1) << QDate(2054, 7, 1) << 16 << 2024 << 2055 << 2 << 16;
     QTest::newRow("one year from 1 January") << QDate(2025, 1, 1) << QDate(2025, 12, 1) << 10 << 2025 << 2026 << 1 << 2;
     QTest::newRow("one payment") << QDate(2025, 6, 1) << QDate(2025, 6, 1) << 10 << 2025 << 2026 << 1 << 2;
-    QTest::newRow("1750 weekly payments, room for 3") << QDate(2000, 1, 1) << QDate(2033, 7, 16) << 3 << 2000 << 2034 << 10 << 4;
+    QTest::newRow("1750 weekly payments, room for 3")
+        << QDate(2000, 1, 1) << QDate(2033, 7, 16) << 3 << 2000 << 2034 << 10 << 4;
 }
 
 void tst_SummaryView::yearScale()

@@ -51,10 +51,7 @@ struct Box
 
 } // namespace
 
-void tst_DateEdit::cleanup()
-{
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
-}
+void tst_DateEdit::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open"); }
 
 void tst_DateEdit::typingAWholeDate_data()
 {
@@ -66,13 +63,20 @@ void tst_DateEdit::typingAWholeDate_data()
     const QStringList focuses = {"selected", "not selected", "clicked", "tab"};
     for (const QString &focus : focuses) {
         // The lump sums dialog turned a typed 3/1/2027 into 7/2/2027, the wizard into 3/25/1202.
-        QTest::addRow("M/d/yyyy, %s", qPrintable(focus)) << "M/d/yyyy" << focus << "3/1/2027" << QDate(2027, 3, 1) << "3/1/2027";
+        QTest::addRow("M/d/yyyy, %s", qPrintable(focus))
+            << "M/d/yyyy" << focus << "3/1/2027" << QDate(2027, 3, 1) << "3/1/2027";
         // With dd/MM/yyyy, a typed 01/06/2027 used to give 02/07/2027.
-        QTest::addRow("dd/MM/yyyy, %s", qPrintable(focus)) << "dd/MM/yyyy" << focus << "01/06/2027" << QDate(2027, 6, 1) << "01/06/2027";
-        QTest::addRow("yyyy-MM-dd, %s", qPrintable(focus)) << "yyyy-MM-dd" << focus << "2027-03-01" << QDate(2027, 3, 1) << "2027-03-01";
+        QTest::addRow("dd/MM/yyyy, %s", qPrintable(focus))
+            << "dd/MM/yyyy" << focus << "01/06/2027" << QDate(2027, 6, 1) << "01/06/2027";
+        QTest::addRow("yyyy-MM-dd, %s", qPrintable(focus))
+            << "yyyy-MM-dd" << focus << "2027-03-01" << QDate(2027, 3, 1) << "2027-03-01";
     }
-    QTest::newRow("M/d/yyyy, padded, shown as the format") << "M/d/yyyy" << "selected" << "03/01/2027" << QDate(2027, 3, 1) << "3/1/2027";
-    QTest::newRow("dd-MMM-yyyy, a month name") << "dd-MMM-yyyy" << "not selected" << "1 mar 2027" << QDate(2027, 3, 1) << "01-Mar-2027";
+    QTest::newRow("M/d/yyyy, padded, shown as the format") << "M/d/yyyy"
+                                                           << "selected"
+                                                           << "03/01/2027" << QDate(2027, 3, 1) << "3/1/2027";
+    QTest::newRow("dd-MMM-yyyy, a month name") << "dd-MMM-yyyy"
+                                               << "not selected"
+                                               << "1 mar 2027" << QDate(2027, 3, 1) << "01-Mar-2027";
 }
 
 void tst_DateEdit::typingAWholeDate()
@@ -116,13 +120,20 @@ void tst_DateEdit::refusedDates_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("note");
-    QTest::newRow("no 30 February") << "M/d/yyyy" << "2/30/2027"
-                                    << QString::fromUtf8("“2/30/2027” is not a date. Type a date from 1/1/2024 to 12/31/2049, as M/d/yyyy.");
-    QTest::newRow("no 31 June") << "dd/MM/yyyy" << "31/06/2027"
-                                << QString::fromUtf8("“31/06/2027” is not a date. Type a date from 01/01/2024 to 31/12/2049, as dd/MM/yyyy.");
-    QTest::newRow("a year cut short") << "M/d/yyyy" << "3/1/202"
-                                      << QString::fromUtf8("“3/1/202” is not a date. Type a date from 1/1/2024 to 12/31/2049, as M/d/yyyy.");
-    QTest::newRow("after the range") << "yyyy-MM-dd" << "2050-01-01"
+    QTest::newRow("no 30 February")
+        << "M/d/yyyy"
+        << "2/30/2027"
+        << QString::fromUtf8("“2/30/2027” is not a date. Type a date from 1/1/2024 to 12/31/2049, as M/d/yyyy.");
+    QTest::newRow("no 31 June")
+        << "dd/MM/yyyy"
+        << "31/06/2027"
+        << QString::fromUtf8("“31/06/2027” is not a date. Type a date from 01/01/2024 to 31/12/2049, as dd/MM/yyyy.");
+    QTest::newRow("a year cut short")
+        << "M/d/yyyy"
+        << "3/1/202"
+        << QString::fromUtf8("“3/1/202” is not a date. Type a date from 1/1/2024 to 12/31/2049, as M/d/yyyy.");
+    QTest::newRow("after the range") << "yyyy-MM-dd"
+                                     << "2050-01-01"
                                      << "2050-01-01 is outside the dates allowed here, 2024-01-01 to 2049-12-31.";
 }
 

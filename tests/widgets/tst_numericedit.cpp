@@ -23,15 +23,23 @@ private slots:
         QTest::addColumn<QString>("text"); // what stays in the box
         using K = NumericFormat::Kind;
         // "Number of Periods": whole numbers from 1. A typed 0 used to stay in the box.
-        QTest::newRow("periods: 0 refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "0" << "";
-        QTest::newRow("periods: leading 0 refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "012" << "12";
-        QTest::newRow("periods: 10 kept") << int(K::Whole) << 1.0 << 90000.0 << 0 << "10" << "10";
-        QTest::newRow("periods: above the maximum refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "900001" << "90000";
+        QTest::newRow("periods: 0 refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "0"
+                                            << "";
+        QTest::newRow("periods: leading 0 refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "012"
+                                                    << "12";
+        QTest::newRow("periods: 10 kept") << int(K::Whole) << 1.0 << 90000.0 << 0 << "10"
+                                          << "10";
+        QTest::newRow("periods: above the maximum refused") << int(K::Whole) << 1.0 << 90000.0 << 0 << "900001"
+                                                            << "90000";
         // A prefix below the minimum that more digits bring into the range may stand.
-        QTest::newRow("minimum 1000: 1 on the way to 1500") << int(K::Whole) << 1000.0 << 9999.0 << 0 << "1500" << "1500";
-        QTest::newRow("minimum 0.5: 0. on the way to 0.75") << int(K::Decimal) << 0.5 << 10.0 << 2 << "0.75" << "0.75";
-        QTest::newRow("minimum 0.5: 0.4 refused, 0.5 kept") << int(K::Decimal) << 0.5 << 10.0 << 2 << "0.45" << "0.5";
-        QTest::newRow("minimum 0: 0 kept") << int(K::Money) << 0.0 << 1000.0 << 2 << "0" << "0";
+        QTest::newRow("minimum 1000: 1 on the way to 1500") << int(K::Whole) << 1000.0 << 9999.0 << 0 << "1500"
+                                                            << "1500";
+        QTest::newRow("minimum 0.5: 0. on the way to 0.75") << int(K::Decimal) << 0.5 << 10.0 << 2 << "0.75"
+                                                            << "0.75";
+        QTest::newRow("minimum 0.5: 0.4 refused, 0.5 kept") << int(K::Decimal) << 0.5 << 10.0 << 2 << "0.45"
+                                                            << "0.5";
+        QTest::newRow("minimum 0: 0 kept") << int(K::Money) << 0.0 << 1000.0 << 2 << "0"
+                                           << "0";
     }
     void typing()
     {
@@ -67,28 +75,93 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("clipboard");
-        QTest::addColumn<QString>("text");   // what stays in the box
-        QTest::addColumn<QString>("note");   // empty: nothing refused; else a part of the note
+        QTest::addColumn<QString>("text"); // what stays in the box
+        QTest::addColumn<QString>("note"); // empty: nothing refused; else a part of the note
         const QString comma = QString::fromUtf8("“,”"), period = QString::fromUtf8("“.”");
-        QTest::newRow("en_US: 5.25") << "en_US" << "5.25" << "" << "5.25" << "";
-        QTest::newRow("en_US: a comma groups digits, refused") << "en_US" << "5," << "" << "5" << comma + " groups digits";
+        QTest::newRow("en_US: 5.25") << "en_US"
+                                     << "5.25"
+                                     << ""
+                                     << "5.25"
+                                     << "";
+        QTest::newRow("en_US: a comma groups digits, refused") << "en_US"
+                                                               << "5,"
+                                                               << ""
+                                                               << "5" << comma + " groups digits";
         // Typed "5.25" used to become 525 in fr_CA: the period was dropped without a sign.
-        QTest::newRow("fr_CA: a period is the decimal comma") << "fr_CA" << "5.25" << "" << "5,25" << "";
-        QTest::newRow("fr_CA: 5,25") << "fr_CA" << "5,25" << "" << "5,25" << "";
-        QTest::newRow("fr_CA: a second decimal sign refused") << "fr_CA" << "5,2." << "" << "5,2" << "already has its decimal sign";
-        QTest::newRow("fr_CA: a third decimal refused") << "fr_CA" << "5,255" << "" << "5,25" << "At most 2 decimals";
-        QTest::newRow("fr_CA: a space refused") << "fr_CA" << "1 5" << "" << "15" << "the decimal sign " + comma + " only";
-        QTest::newRow("de_DE: a period groups digits, refused") << "de_DE" << "5." << "" << "5"
-                                                               << "decimal sign here is " + comma + "; " + period + " groups digits";
-        QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "" << "5,25" << "";
-        QTest::newRow("en_US: keypad decimal key") << "en_US" << "5K25" << "" << "5.25" << "";
-        QTest::newRow("en_US: keypad key sending a comma") << "en_US" << "5k25" << "" << "5.25" << "";
-        QTest::newRow("fr_CA: keypad decimal key") << "fr_CA" << "5K25" << "" << "5,25" << "";
-        QTest::newRow("de_DE: keypad decimal key") << "de_DE" << "5K25" << "" << "5,25" << "";
-        QTest::newRow("fr_CA: pasted 7.5") << "fr_CA" << "V" << "7.5" << "7,5" << "";
-        QTest::newRow("de_DE: pasted 7.5 refused") << "de_DE" << "V" << "7.5" << "" << period + " groups digits";
-        QTest::newRow("en_US: pasted grouping refused") << "en_US" << "V" << "1,500" << "" << comma + " groups digits";
-        QTest::newRow("en_US: pasted over the maximum refused") << "en_US" << "V" << "1000.01" << "" << "largest value here is 1,000.00";
+        QTest::newRow("fr_CA: a period is the decimal comma") << "fr_CA"
+                                                              << "5.25"
+                                                              << ""
+                                                              << "5,25"
+                                                              << "";
+        QTest::newRow("fr_CA: 5,25") << "fr_CA"
+                                     << "5,25"
+                                     << ""
+                                     << "5,25"
+                                     << "";
+        QTest::newRow("fr_CA: a second decimal sign refused") << "fr_CA"
+                                                              << "5,2."
+                                                              << ""
+                                                              << "5,2"
+                                                              << "already has its decimal sign";
+        QTest::newRow("fr_CA: a third decimal refused") << "fr_CA"
+                                                        << "5,255"
+                                                        << ""
+                                                        << "5,25"
+                                                        << "At most 2 decimals";
+        QTest::newRow("fr_CA: a space refused") << "fr_CA"
+                                                << "1 5"
+                                                << ""
+                                                << "15"
+                                                << "the decimal sign " + comma + " only";
+        QTest::newRow("de_DE: a period groups digits, refused")
+            << "de_DE"
+            << "5."
+            << ""
+            << "5"
+            << "decimal sign here is " + comma + "; " + period + " groups digits";
+        QTest::newRow("de_DE: 5,25") << "de_DE"
+                                     << "5,25"
+                                     << ""
+                                     << "5,25"
+                                     << "";
+        QTest::newRow("en_US: keypad decimal key") << "en_US"
+                                                   << "5K25"
+                                                   << ""
+                                                   << "5.25"
+                                                   << "";
+        QTest::newRow("en_US: keypad key sending a comma") << "en_US"
+                                                           << "5k25"
+                                                           << ""
+                                                           << "5.25"
+                                                           << "";
+        QTest::newRow("fr_CA: keypad decimal key") << "fr_CA"
+                                                   << "5K25"
+                                                   << ""
+                                                   << "5,25"
+                                                   << "";
+        QTest::newRow("de_DE: keypad decimal key") << "de_DE"
+                                                   << "5K25"
+                                                   << ""
+                                                   << "5,25"
+                                                   << "";
+        QTest::newRow("fr_CA: pasted 7.5") << "fr_CA"
+                                           << "V"
+                                           << "7.5"
+                                           << "7,5"
+                                           << "";
+        QTest::newRow("de_DE: pasted 7.5 refused") << "de_DE"
+                                                   << "V"
+                                                   << "7.5"
+                                                   << "" << period + " groups digits";
+        QTest::newRow("en_US: pasted grouping refused") << "en_US"
+                                                        << "V"
+                                                        << "1,500"
+                                                        << "" << comma + " groups digits";
+        QTest::newRow("en_US: pasted over the maximum refused") << "en_US"
+                                                                << "V"
+                                                                << "1000.01"
+                                                                << ""
+                                                                << "largest value here is 1,000.00";
     }
     void typingFollowsTheLocale()
     {

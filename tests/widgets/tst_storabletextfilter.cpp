@@ -26,13 +26,19 @@ private slots:
         QTest::addColumn<bool>("shortened");
         QTest::newRow("code page text stays") << QString::fromUtf8("Café € “quoted” – ok") << 100
                                               << QString::fromUtf8("Café € “quoted” – ok") << "" << false;
-        QTest::newRow("Chinese and an emoji left out") << QString::fromUtf8("房贷 🏠 Café") << 100 << QString::fromUtf8("  Café")
-                                                       << QString::fromUtf8("房贷🏠") << false;
-        QTest::newRow("repeated character named once") << QString::fromUtf8("a房b房") << 100 << "ab" << QString::fromUtf8("房") << false;
-        QTest::newRow("cut at the cap") << "abcdef" << 4 << "abcd" << "" << true;
-        QTest::newRow("a line break counts two, as in the file") << "ab\ncd" << 5 << "ab\nc" << "" << true;
-        QTest::newRow("CR LF counts two") << "ab\r\ncd" << 6 << "ab\r\ncd" << "" << false;
-        QTest::newRow("no half break at the cap") << "ab\ncd" << 3 << "ab" << "" << true;
+        QTest::newRow("Chinese and an emoji left out")
+            << QString::fromUtf8("房贷 🏠 Café") << 100 << QString::fromUtf8("  Café") << QString::fromUtf8("房贷🏠")
+            << false;
+        QTest::newRow("repeated character named once")
+            << QString::fromUtf8("a房b房") << 100 << "ab" << QString::fromUtf8("房") << false;
+        QTest::newRow("cut at the cap") << "abcdef" << 4 << "abcd"
+                                        << "" << true;
+        QTest::newRow("a line break counts two, as in the file") << "ab\ncd" << 5 << "ab\nc"
+                                                                 << "" << true;
+        QTest::newRow("CR LF counts two") << "ab\r\ncd" << 6 << "ab\r\ncd"
+                                          << "" << false;
+        QTest::newRow("no half break at the cap") << "ab\ncd" << 3 << "ab"
+                                                  << "" << true;
     }
     void storableText()
     {
@@ -148,7 +154,8 @@ private slots:
         QSignalSpy notes(filter, &StorableTextFilter::noted);
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(notes.count(), 1);
-        QCOMPARE(notes.first().first().toString(), QStringLiteral("The text is cut at 32767 characters, the most this box holds."));
+        QCOMPARE(notes.first().first().toString(),
+                 QStringLiteral("The text is cut at 32767 characters, the most this box holds."));
         QTest::keyClick(&box, Qt::Key_Backspace);
         QCOMPARE(notes.count(), 1); // once
     }

@@ -16,8 +16,7 @@ private slots:
         // The available area is 1280x820 at (0, 40), as under a top panel.
         QTest::newRow("inside stays") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
         QTest::newRow("far off to the top left") << QRect(-5000, -5000, 800, 600) << QRect(0, 40, 800, 600);
-        QTest::newRow("negative width takes the fallback") << QRect(-5000, -5000, -800, 300)
-                                                           << QRect(0, 40, 640, 480);
+        QTest::newRow("negative width takes the fallback") << QRect(-5000, -5000, -800, 300) << QRect(0, 40, 640, 480);
         QTest::newRow("past the bottom right moves back") << QRect(1000, 700, 800, 600) << QRect(480, 260, 800, 600);
         QTest::newRow("larger than the screen shrinks") << QRect(0, 0, 2560, 1720) << QRect(0, 40, 1280, 820);
         QTest::newRow("title bar above the panel comes down") << QRect(200, 0, 400, 300) << QRect(200, 40, 400, 300);
@@ -37,8 +36,7 @@ private slots:
         QTest::addColumn<QRect>("expected");
         QTest::newRow("on the primary, kept") << QRect(100, 100, 800, 600) << QRect(100, 100, 800, 600);
         QTest::newRow("on the second screen, kept") << QRect(1500, 200, 800, 600) << QRect(1500, 200, 800, 600);
-        QTest::newRow("off every screen: default position")
-            << QRect(-5000, -5000, 800, 600) << QRect(67, 67, 800, 600);
+        QTest::newRow("off every screen: default position") << QRect(-5000, -5000, 800, 600) << QRect(67, 67, 800, 600);
         QTest::newRow("off every screen with a negative width: default size too")
             << QRect(-5000, -5000, -800, 300) << QRect(67, 67, 433, 433);
         QTest::newRow("larger than the primary: shrunk with its frame inside")
@@ -48,15 +46,16 @@ private slots:
         QTest::newRow("title bar under the panel comes down") << QRect(300, 10, 400, 300) << QRect(300, 40, 400, 300);
         QTest::newRow("mostly on the second screen: fitted there")
             << QRect(1200, 700, 800, 600) << QRect(1280, 448, 800, 600);
-        QTest::newRow("a sliver at the edge counts as off screen") << QRect(1270, -620, 800, 600) << QRect(67, 67, 800, 600);
+        QTest::newRow("a sliver at the edge counts as off screen")
+            << QRect(1270, -620, 800, 600) << QRect(67, 67, 800, 600);
     }
     void restoreOnScreens()
     {
         QFETCH(QRect, stored);
         QFETCH(QRect, expected);
         const QList<QRect> screens = {QRect(0, 40, 1280, 820), QRect(1280, 0, 1920, 1080)};
-        const QRect got = WindowPlacement::restoreOnScreens(stored, screens, QMargins(4, 28, 4, 4), QPoint(67, 67),
-                                                            QSize(433, 433));
+        const QRect got =
+            WindowPlacement::restoreOnScreens(stored, screens, QMargins(4, 28, 4, 4), QPoint(67, 67), QSize(433, 433));
         QCOMPARE(got, expected);
         const QRect frame(got.topLeft(), got.size().grownBy(QMargins(4, 28, 4, 4)));
         QVERIFY2(std::any_of(screens.begin(), screens.end(), [&](const QRect &s) { return s.contains(frame); }),

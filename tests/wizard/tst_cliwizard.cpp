@@ -18,7 +18,8 @@ Run cli(const QStringList &args)
     p.start(QStringLiteral(PRENTIVA_CLI), args);
     if (!p.waitForFinished(20000))
         return {-1, {}, QStringLiteral("timed out")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 // The tool run as a user of a locale runs it: `vars` ("LANG=fr_CA.UTF-8") take the place of
@@ -36,7 +37,8 @@ Run cliIn(const QStringList &vars, const QStringList &args)
     p.start(QStringLiteral(PRENTIVA_CLI), args);
     if (!p.waitForFinished(20000))
         return {-1, {}, QStringLiteral("timed out")};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromLocal8Bit(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
 QByteArray contents(const QString &path)
@@ -80,8 +82,8 @@ void TestCliWizard::solve_data()
            "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
     // Monthly compounding at 12 %: (1.01)^(12/52) - 1 a week; one year is 365/7 weeks.
     QTest::newRow("personal loan, weekly, whole 52 a year")
-        << QStringList{"--loan", "personal", "--frequency", "weekly", "--periods-per-year", "2", "--amount", "10000",
-                       "--rate", "12", "--amortization", "1"}
+        << QStringList{"--loan",   "personal", "--frequency", "weekly", "--periods-per-year", "2",
+                       "--amount", "10000",    "--rate",      "12",     "--amortization",     "1"}
         << "Loan Amount:\t$10,000.00\nInterest Rate:\t12.000%\nAmortization:\t1.000\nBasic Payments:\t$203.72\n"
            "Periodic Rate:\t.22988686%\nPeriods per Year:\t52\n";
 }
@@ -101,14 +103,16 @@ void TestCliWizard::solveFailureSaysWhy_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
-    QTest::newRow("missing amortization")
-        << QStringList{"--amount", "100000", "--rate", "7"} << "Basic Payments cannot be calculated: --amortization not given.\n";
+    QTest::newRow("missing amortization") << QStringList{"--amount", "100000", "--rate", "7"}
+                                          << "Basic Payments cannot be calculated: --amortization not given.\n";
     QTest::newRow("payment not above the interest")
         << QStringList{"--amount", "100000", "--rate", "12", "--payment", "500", "--calculate", "amortization"}
-        << "Amortization cannot be calculated: the payment (500) is not above one period's interest (975.88): the loan is never repaid.\n";
+        << "Amortization cannot be calculated: the payment (500) is not above one period's interest (975.88): the loan "
+           "is never repaid.\n";
     QTest::newRow("payments below the amount: no rate")
         << QStringList{"--amount", "100000", "--amortization", "1", "--payment", "5", "--calculate", "rate"}
-        << "Interest Rate cannot be calculated: the payments add up to less than the loan amount: no interest rate repays it.\n";
+        << "Interest Rate cannot be calculated: the payments add up to less than the loan amount: no interest rate "
+           "repays it.\n";
     QTest::newRow("no rate up to 1000 %")
         << QStringList{"--amount", "1000", "--amortization", "1", "--payment", "900", "--calculate", "rate"}
         << "Interest Rate cannot be calculated: no interest rate up to 1000 % gives this payment.\n";
@@ -131,28 +135,42 @@ void TestCliWizard::badInput_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"solve", "--bogus"} << "usage: prentiva-cli solve";
-    QTest::newRow("not a number") << QStringList{"solve", "--amount", "lots"} << "Value 'lots' of --amount is not a number.";
-    QTest::newRow("rate above 1000 %") << QStringList{"solve", "--rate", "1000.5"} << "outside the wizard's limits (0 to 1000)";
+    QTest::newRow("not a number") << QStringList{"solve", "--amount", "lots"}
+                                  << "Value 'lots' of --amount is not a number.";
+    QTest::newRow("rate above 1000 %") << QStringList{"solve", "--rate", "1000.5"}
+                                       << "outside the wizard's limits (0 to 1000)";
     QTest::newRow("four decimals in a rate") << QStringList{"solve", "--rate", "7.1234"} << "more than 3 decimals";
     QTest::newRow("unknown frequency") << QStringList{"solve", "--frequency", "daily"} << "is not one of: monthly,";
     QTest::newRow("calculated field given") << QStringList{"solve", "--payment", "700"} << "--payment cannot be given";
     QTest::newRow("new without -o") << QStringList{"new", "--amount", "1000"} << "usage: prentiva-cli new";
-    QTest::newRow("both down payments") << QStringList{"new", "--down-percent", "5", "--down-dollars", "10", "-o", "x.pva"}
+    QTest::newRow("both down payments") << QStringList{"new", "--down-percent", "5", "--down-dollars", "10",
+                                                       "-o",  "x.pva"}
                                         << "usage: prentiva-cli new";
     QTest::newRow("term above 90000") << QStringList{"new", "--periods", "90001", "-o", "x.pva"} << "(1 to 90000)";
     QTest::newRow("incomplete loan") << QStringList{"new", "--rate", "7", "-o", "x.pva"} << "step 3 cannot be left";
     // These used to be accepted with the title stored as "?? ? Café", and refused without a reason.
     QTest::newRow("title the file cannot store")
-        << QStringList{"new", "--amount", "1000", "--rate", "5", "--amortization", "1", "--title", QString::fromUtf8("房贷 🏠 Café"), "-o", "x.pva"}
-        << QString::fromUtf8("Value of --title holds characters a document file cannot store (windows-1252): 房 (U+623F), 贷 (U+8D37), 🏠 (U+1F3E0).");
+        << QStringList{"new",    "--amount", "1000",
+                       "--rate", "5",        "--amortization",
+                       "1",      "--title",  QString::fromUtf8("房贷 🏠 Café"),
+                       "-o",     "x.pva"}
+        << QString::fromUtf8("Value of --title holds characters a document file cannot store (windows-1252): 房 "
+                             "(U+623F), 贷 (U+8D37), 🏠 (U+1F3E0).");
     QTest::newRow("comments the file cannot store")
-        << QStringList{"new", "--amount", "1000", "--rate", "5", "--amortization", "1", "--comments", QString::fromUtf8("ok ✓"), "-o", "x.pva"}
-        << QString::fromUtf8("Value of --comments holds characters a document file cannot store (windows-1252): ✓ (U+2713).");
+        << QStringList{"new",    "--amount",   "1000",
+                       "--rate", "5",          "--amortization",
+                       "1",      "--comments", QString::fromUtf8("ok ✓"),
+                       "-o",     "x.pva"}
+        << QString::fromUtf8(
+               "Value of --comments holds characters a document file cannot store (windows-1252): ✓ (U+2713).");
     QTest::newRow("down payment above the price")
-        << QStringList{"new", "--price", "1000", "--down-dollars", "2000", "--premium", "0", "--rate", "5", "--amortization", "1", "-o", "x.pva"}
+        << QStringList{"new",  "--price", "1000", "--down-dollars", "2000", "--premium",
+                       "0",    "--rate",  "5",    "--amortization", "1",    "-o",
+                       "x.pva"}
         << "empty or not computable: the down payment (2000) is above the purchase price (1000).";
     QTest::newRow("term past the year 9999")
-        << QStringList{"new", "--amount", "1000", "--rate", "7", "--amortization", "25", "--first-due", "9990-01-01", "-o", "x.pva"}
+        << QStringList{"new", "--amount",    "1000",       "--rate", "7",    "--amortization",
+                       "25",  "--first-due", "9990-01-01", "-o",     "x.pva"}
         << "its term runs outside the years 100 to 9999";
 }
 
@@ -170,9 +188,10 @@ void TestCliWizard::newWritesAComputableDocument()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("maple.pva"));
-    const Run r = cli(QStringList{"new", "--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
-                                  "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street", "-o", path} +
-                      kUs);
+    const Run r =
+        cli(QStringList{"new", "--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
+                        "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street", "-o", path}
+            + kUs);
     QCOMPARE(r.err, QString());
     QCOMPARE(r.status, 0);
     // The file reads back as the GUI opens it, with the loan the wizard solved.
@@ -201,14 +220,16 @@ void TestCliWizard::newInEveryLocale_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::newRow("mortgage with price, down payment in percent and premium")
-        << QStringList{"--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
-                       "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street"};
+        << QStringList{"--price", "250000",      "--down-percent", "20",        "--rate", "5.5",     "--amortization",
+                       "25",      "--first-due", "2024-03-01",     "--periods", "60",     "--title", "Maple Street"};
     QTest::newRow("monthly compounding, amortization in months, down payment in dollars")
-        << QStringList{"--compounding", "monthly", "--price", "312500.50", "--down-dollars", "62500.25", "--premium", "1.75",
-                       "--rate", "4.125", "--amortization", "300", "--unit", "months", "--first-due", "2025-01-15"};
+        << QStringList{"--compounding", "monthly", "--price",     "312500.50", "--down-dollars", "62500.25",
+                       "--premium",     "1.75",    "--rate",      "4.125",     "--amortization", "300",
+                       "--unit",        "months",  "--first-due", "2025-01-15"};
     QTest::newRow("personal loan, weekly, the rate solved")
-        << QStringList{"--loan", "personal", "--frequency", "weekly", "--periods-per-year", "2", "--amount", "10000",
-                       "--amortization", "1", "--payment", "203.72", "--calculate", "rate", "--first-due", "2024-01-08"};
+        << QStringList{"--loan",      "personal", "--frequency",    "weekly",    "--periods-per-year", "2",
+                       "--amount",    "10000",    "--amortization", "1",         "--payment",          "203.72",
+                       "--calculate", "rate",     "--first-due",    "2024-01-08"};
 }
 
 // new in the locale of a user writes a document that reads back under C with the figures it
@@ -240,10 +261,13 @@ void TestCliWizard::newInEveryLocale()
         QVERIFY2(r.status == 0, qPrintable(where + QStringLiteral(": ") + r.err));
         QByteArray file = contents(path);
         const QByteArray paper = "\"PageSize\"," + user.paper + "\r\n";
-        QVERIFY2(file.contains(paper), qPrintable(where + QStringLiteral(": not paper ") + QString::fromLatin1(user.paper)));
-        QVERIFY2(file.replace(paper, "\"PageSize\",1\r\n") == cFile, qPrintable(where + QStringLiteral(": another file than under C")));
+        QVERIFY2(file.contains(paper),
+                 qPrintable(where + QStringLiteral(": not paper ") + QString::fromLatin1(user.paper)));
+        QVERIFY2(file.replace(paper, "\"PageSize\",1\r\n") == cFile,
+                 qPrintable(where + QStringLiteral(": another file than under C")));
         const Run back = cliIn(c, {"summary", path, "--locale", "en_US"});
-        QVERIFY2(back.out == cSummary.out, qPrintable(where + QStringLiteral(": reads back as\n") + back.out + back.err));
+        QVERIFY2(back.out == cSummary.out,
+                 qPrintable(where + QStringLiteral(": reads back as\n") + back.out + back.err));
     }
 }
 

@@ -13,9 +13,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,7 +32,8 @@ const DisplayFormat &usFormat()
     return format;
 }
 
-template <typename T = QWidget> T *child(QWidget *dialog, const char *name)
+template <typename T = QWidget>
+T *child(QWidget *dialog, const char *name)
 {
     T *w = dialog->findChild<T *>(QLatin1String(name));
     if (!w)
@@ -75,7 +76,8 @@ QStringList checkedArrows(QWidget *dialog)
 QString heardOnFocus()
 {
     QStringList path;
-    for (QAccessibleInterface *n = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); n; n = n->parent())
+    for (QAccessibleInterface *n = QAccessible::queryAccessibleInterface(QApplication::focusWidget()); n;
+         n = n->parent())
         if (!n->text(QAccessible::Name).isEmpty() && n->role() != QAccessible::Application)
             path.prepend(n->text(QAccessible::Name));
     return path.join(QStringLiteral(" / "));
@@ -323,7 +325,8 @@ void TestFrmLoanData::propertiesAsksBeforeRemovingChanges()
     w.editAmortization(25);
     w.Next();
     QVERIFY(w.Finish(doc));
-    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), Functions::FromQDate(QDate(2040, 3, 1)));
+    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"),
+                              Functions::FromQDate(QDate(2040, 3, 1)));
 
     whenShown([&answers](QWidget *dialog) {
         clickNext(dialog);
@@ -386,7 +389,8 @@ void TestFrmLoanData::stepChangeIsAnnounced()
     // Back on its way, and a reader said "Back" first.
     QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
-    QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:")); // a key clicks after a flash
+    QTRY_COMPARE(heardOnFocus(),
+                 QStringLiteral("Loan Data Wizard - Step 2 of 4 / Step 2 of 4 / Title:")); // a key clicks after a flash
     QCOMPARE(focusMoves.count(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
     QTRY_COMPARE(heardOnFocus(), QStringLiteral("Loan Data Wizard - Step 3 of 4 / Step 3 of 4 / Loan Amount:"));
@@ -408,8 +412,10 @@ void TestFrmLoanData::firstPaymentDueAsTyped_data()
         const char *how = selected ? "selected" : "not selected";
         // Typed without selecting, 3/1/2027 used to give 3/25/1202 (Last Payment Due 4/8/1224).
         QTest::addRow("M/d/yyyy, %s", how) << "M/d/yyyy" << selected << "3/1/2027" << QDate(2027, 3, 1) << "2/1/2032";
-        QTest::addRow("dd/MM/yyyy, %s", how) << "dd/MM/yyyy" << selected << "01/03/2027" << QDate(2027, 3, 1) << "01/02/2032";
-        QTest::addRow("yyyy-MM-dd, %s", how) << "yyyy-MM-dd" << selected << "2027-03-01" << QDate(2027, 3, 1) << "2032-02-01";
+        QTest::addRow("dd/MM/yyyy, %s", how)
+            << "dd/MM/yyyy" << selected << "01/03/2027" << QDate(2027, 3, 1) << "01/02/2032";
+        QTest::addRow("yyyy-MM-dd, %s", how)
+            << "yyyy-MM-dd" << selected << "2027-03-01" << QDate(2027, 3, 1) << "2032-02-01";
     }
     QTest::newRow("no 29 February 2027") << "M/d/yyyy" << true << "2/29/2027" << QDate() << "";
 }
@@ -462,11 +468,21 @@ void TestFrmLoanData::interestRateInTheLocale_data()
     QTest::addColumn<QString>("keys"); // "K": the numeric keypad's decimal key
     QTest::addColumn<QString>("shown"); // Interest Rate once left
     // In fr_CA a typed 5.25 used to become 525 (periodic rate 23.94185785 %).
-    QTest::newRow("fr_CA: 5.25") << "fr_CA" << "5.25" << "5,250%";
-    QTest::newRow("fr_CA: keypad") << "fr_CA" << "5K25" << "5,250%";
-    QTest::newRow("de_DE: 5,25") << "de_DE" << "5,25" << "5,250%";
-    QTest::newRow("de_DE: keypad") << "de_DE" << "5K25" << "5,250%";
-    QTest::newRow("en_US: keypad") << "en_US" << "5K25" << "5.250%";
+    QTest::newRow("fr_CA: 5.25") << "fr_CA"
+                                 << "5.25"
+                                 << "5,250%";
+    QTest::newRow("fr_CA: keypad") << "fr_CA"
+                                   << "5K25"
+                                   << "5,250%";
+    QTest::newRow("de_DE: 5,25") << "de_DE"
+                                 << "5,25"
+                                 << "5,250%";
+    QTest::newRow("de_DE: keypad") << "de_DE"
+                                   << "5K25"
+                                   << "5,250%";
+    QTest::newRow("en_US: keypad") << "en_US"
+                                   << "5K25"
+                                   << "5.250%";
 }
 
 void TestFrmLoanData::interestRateInTheLocale()

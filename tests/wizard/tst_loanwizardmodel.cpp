@@ -201,13 +201,13 @@ void TestLoanWizardModel::downPaymentInDollars_data()
     QTest::addColumn<OptionalDouble>("percent");
     QTest::addColumn<OptionalDouble>("premium");
     QTest::addColumn<OptionalDouble>("borrowed");
-    QTest::newRow("equal to the price: 100 %, borrowed 0.00") << 200000.0 << OptionalDouble(100) << OptionalDouble(0)
-                                                              << OptionalDouble(0);
+    QTest::newRow("equal to the price: 100 %, borrowed 0.00")
+        << 200000.0 << OptionalDouble(100) << OptionalDouble(0) << OptionalDouble(0);
     QTest::newRow("above the price: all empty") << 200001.0 << OptionalDouble() << OptionalDouble() << OptionalDouble();
     QTest::newRow("a third: 33.333 %") << 66666.67 << OptionalDouble(33.333) << OptionalDouble(0)
                                        << OptionalDouble(133333.33);
-    QTest::newRow("1 dollar: percent below 0.001 shown empty") << 1.0 << OptionalDouble() << OptionalDouble()
-                                                                << OptionalDouble();
+    QTest::newRow("1 dollar: percent below 0.001 shown empty")
+        << 1.0 << OptionalDouble() << OptionalDouble() << OptionalDouble();
 }
 
 void TestLoanWizardModel::downPaymentInDollars()
@@ -337,10 +337,10 @@ void TestLoanWizardModel::solveEachField()
     const QString payment = w.fieldText(Field::BasicPayment);
     const double typedPayment = w.fieldValue(Field::BasicPayment).value();
     w.chooseCalculatedField(calculated);
-    const Field target = calculated == Calc::LoanAmount     ? Field::LoanAmount
-                         : calculated == Calc::AnnualRate   ? Field::AnnualRate
-                         : calculated == Calc::Amortization ? Field::Amortization
-                                                            : Field::BasicPayment;
+    const Field target = calculated == Calc::LoanAmount ? Field::LoanAmount
+        : calculated == Calc::AnnualRate                ? Field::AnnualRate
+        : calculated == Calc::Amortization              ? Field::Amortization
+                                                        : Field::BasicPayment;
     if (calculated != Calc::BasicPayment) {
         QVERIFY2(!w.fieldEnabled(target), "the calculated field is disabled");
         // The user types the payment the loan is known by; the target is solved again.
@@ -472,8 +472,8 @@ void TestLoanWizardModel::periodsPerYearLists_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<double>("perYear");
-    QTest::newRow("weekly, 365.25/7")
-        << 4 << 0 << QStringList{"52.18 Weeks (365.25/7)", "52.14 Weeks (365/7)", "52"} << 365.25 / 7;
+    QTest::newRow("weekly, 365.25/7") << 4 << 0 << QStringList{"52.18 Weeks (365.25/7)", "52.14 Weeks (365/7)", "52"}
+                                      << 365.25 / 7;
     QTest::newRow("weekly accelerated, whole 52")
         << 3 << 2 << QStringList{"52.18 Weeks (365.25/7)", "52.14 Weeks (365/7)", "52"} << 52.0;
     QTest::newRow("2 weeks, 365/14") << 2 << 1 << QStringList{"26.09 Weeks (365.25/14)", "26.07 Weeks (365/14)", "26"}
@@ -779,7 +779,15 @@ public:
     }
 };
 
-enum class PropertiesEdit { Term299, Term120, RateOnly, FirstDueMonthLater, FirstDueOnThe10th, TwoWeeklyPayments };
+enum class PropertiesEdit
+{
+    Term299,
+    Term120,
+    RateOnly,
+    FirstDueMonthLater,
+    FirstDueOnThe10th,
+    TwoWeeklyPayments
+};
 } // namespace
 Q_DECLARE_METATYPE(PropertiesEdit)
 
@@ -800,14 +808,16 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies_data()
     QTest::newRow("term 120 leaves out the lump sum of 2040")
         << PropertiesEdit::Term120 << QStringList{QStringLiteral("Lump sum on 3/1/2040: $500.00")} << 1 << 1;
     QTest::newRow("first payment a month later: the start moves past 2/15")
-        << PropertiesEdit::FirstDueMonthLater << QStringList{QStringLiteral("Lump sum on 2/15/2024: $250.00")} << 1 << 1;
+        << PropertiesEdit::FirstDueMonthLater << QStringList{QStringLiteral("Lump sum on 2/15/2024: $250.00")} << 1
+        << 1;
     QTest::newRow("first payment on the 10th: the rate change is off the payment dates")
-        << PropertiesEdit::FirstDueOnThe10th << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%")} << 0 << 2;
+        << PropertiesEdit::FirstDueOnThe10th << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%")} << 0
+        << 2;
     // Paid every two weeks from 3/1/2024: the start is 2/16, and 3/1/2030 is no payment date.
-    QTest::newRow("two-weekly payments")
-        << PropertiesEdit::TwoWeeklyPayments
-        << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%"), QStringLiteral("Lump sum on 2/15/2024: $250.00")}
-        << 0 << 1;
+    QTest::newRow("two-weekly payments") << PropertiesEdit::TwoWeeklyPayments
+                                         << QStringList{QStringLiteral("Rate change on 3/1/2030: 6.000%"),
+                                                        QStringLiteral("Lump sum on 2/15/2024: $250.00")}
+                                         << 0 << 1;
 }
 
 void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()

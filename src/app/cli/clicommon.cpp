@@ -16,7 +16,7 @@
 namespace Cli {
 
 namespace {
-int g_outputError = 0;       // errno of the first write to standard output that failed
+int g_outputError = 0; // errno of the first write to standard output that failed
 bool g_outputClosed = false; // standard output was closed when the tool started
 } // namespace
 
@@ -94,8 +94,9 @@ bool decodedArguments(int argc, char **argv, QStringList &out)
         const QByteArray raw(argv[i]);
         const QString decoded = QFile::decodeName(raw);
         if (QFile::encodeName(decoded) != raw) {
-            printError(QStringLiteral("Argument '%1' is not valid in the system's encoding (UTF-8): a file of that name cannot be "
-                                      "opened or written under its own name. Rename the file.")
+            printError(QStringLiteral(
+                           "Argument '%1' is not valid in the system's encoding (UTF-8): a file of that name cannot be "
+                           "opened or written under its own name. Rename the file.")
                            .arg(decoded));
             return false;
         }
@@ -111,8 +112,11 @@ bool storableOption(const QString &option, const QString &text)
         QStringList chars;
         for (qsizetype i = 0; i < kept.leftOut.size(); ++i) {
             const qsizetype n = kept.leftOut[i].isHighSurrogate() && i + 1 < kept.leftOut.size() ? 2 : 1;
-            const char32_t code = n == 2 ? QChar::surrogateToUcs4(kept.leftOut[i], kept.leftOut[i + 1]) : kept.leftOut[i].unicode();
-            chars << QStringLiteral("%1 (U+%2)").arg(kept.leftOut.mid(i, n), QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+            const char32_t code =
+                n == 2 ? QChar::surrogateToUcs4(kept.leftOut[i], kept.leftOut[i + 1]) : kept.leftOut[i].unicode();
+            chars << QStringLiteral("%1 (U+%2)")
+                         .arg(kept.leftOut.mid(i, n),
+                              QString::number(uint(code), 16).toUpper().rightJustified(4, QLatin1Char('0')));
             i += n - 1;
         }
         printError(QStringLiteral("Value of %1 holds characters a document file cannot store (windows-1252): %2.")
@@ -120,7 +124,9 @@ bool storableOption(const QString &option, const QString &text)
         return false;
     }
     if (kept.shortened) {
-        printError(QStringLiteral("Value of %1 is longer than %2 characters, the most a document keeps.").arg(option).arg(LoanLimits::MaxTextLength));
+        printError(QStringLiteral("Value of %1 is longer than %2 characters, the most a document keeps.")
+                       .arg(option)
+                       .arg(LoanLimits::MaxTextLength));
         return false;
     }
     return true;
@@ -142,7 +148,8 @@ bool knownLocaleName(const QString &name)
         return false;
     const QStringList parts = base.split(QRegularExpression(QStringLiteral("[_-]")));
     const QString territory = parts.size() > 1 ? parts.last() : QString();
-    return territory.isEmpty() || territory.compare(QLocale::territoryToCode(locale.territory()), Qt::CaseInsensitive) == 0;
+    return territory.isEmpty()
+        || territory.compare(QLocale::territoryToCode(locale.territory()), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -151,14 +158,17 @@ bool displayFormatFrom(const Options &options, DisplayFormat &format)
 {
     if (const auto name = options.value(QStringLiteral("--locale"))) {
         if (!knownLocaleName(*name)) {
-            printError(QStringLiteral("Unknown locale '%1'. Give a language and territory such as en_US, fr_CA or de_DE.").arg(*name));
+            printError(
+                QStringLiteral("Unknown locale '%1'. Give a language and territory such as en_US, fr_CA or de_DE.")
+                    .arg(*name));
             return false;
         }
         format.setLocale(DisplayFormat::localeNamed(*name));
     }
     const auto f = options.value(QStringLiteral("--date-format"));
     if (f && !DisplayFormat::dateFormats().contains(*f)) {
-        printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.").arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));
+        printError(QStringLiteral("Unknown date format '%1'. Choose one of: %2.")
+                       .arg(*f, DisplayFormat::dateFormats().join(QStringLiteral(", "))));
         return false;
     }
     // As the desktop program at a first start: the date format of the locale in use.
@@ -227,7 +237,8 @@ int finishOutput(int status)
     }
     if (g_outputError == 0)
         return status;
-    printError(QStringLiteral("prentiva-cli: cannot write the output: %1").arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
+    printError(QStringLiteral("prentiva-cli: cannot write the output: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
     return status == kOk ? kRefused : status;
 }
 

@@ -21,7 +21,7 @@ struct Options
     QStringList rest;
     std::optional<QString> value(const QString &name) const;
     bool flag(const QString &name) const;
-    QStringList names;              // option names seen, in order ("--csv")
+    QStringList names; // option names seen, in order ("--csv")
     QList<std::optional<QString>> values;
 };
 

@@ -56,16 +56,17 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     if (!ok || !std::isfinite(v))
         return refuse(out, QStringLiteral("'%1' is not a number.").arg(text));
     using CellEditRules::EditColumn;
-    const EditColumn column = option == QLatin1String("--rate")      ? EditColumn::AnnualRate
-                              : option == QLatin1String("--payment") ? EditColumn::Payment
-                                                                     : EditColumn::LumpSum;
+    const EditColumn column = option == QLatin1String("--rate") ? EditColumn::AnnualRate
+        : option == QLatin1String("--payment")                  ? EditColumn::Payment
+                                                                : EditColumn::LumpSum;
     const NumericFormat box = CellEditRules::boxFormat(column);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0 && text.size() - point - 1 > box.decimals)
         return refuse(out, QStringLiteral("'%1' has more than %2 decimals.").arg(text).arg(box.decimals));
     if (!box.inRange(v))
-        return refuse(out, QStringLiteral("'%1' is not between %2 and %3.")
-                               .arg(text, plainDecimal(box.minimum), plainDecimal(box.maximum)));
+        return refuse(out,
+                      QStringLiteral("'%1' is not between %2 and %3.")
+                          .arg(text, plainDecimal(box.minimum), plainDecimal(box.maximum)));
     if (column == EditColumn::LumpSum && v == 0)
         return refuse(out, QStringLiteral("a lump sum of 0 is none; an empty value removes one."));
     out.value = v;
@@ -77,15 +78,17 @@ bool apply(BatchEdit &edit, const Change &c)
     using CellEditRules::EditColumn;
     if (c.option == QLatin1String("--lump-sum")) {
         if (!edit.setLumpSum(c.date, c.value))
-            return refuse(c, QStringLiteral("%1 (%2 to %3).")
-                                 .arg(LumpSumList::outOfRangeMessage(),
-                                      Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
-                                      Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
+            return refuse(c,
+                          QStringLiteral("%1 (%2 to %3).")
+                              .arg(LumpSumList::outOfRangeMessage(),
+                                   Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
+                                   Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
         return true;
     }
     const EditColumn column = c.option == QLatin1String("--rate") ? EditColumn::AnnualRate : EditColumn::Payment;
     if (!edit.editPaymentCell(c.date, column, c.value))
-        return refuse(c, QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
+        return refuse(c,
+                      QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
     return true;
 }
 
@@ -94,9 +97,10 @@ bool apply(BatchEdit &edit, const Change &c)
 int Cli::runEdit(const QStringList &args)
 {
     Options options;
-    if (const auto status = parseCommandLine(args, {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"),
-                                                    QStringLiteral("--lump-sum")},
-                                             {}, kEditUsage, 1, options))
+    if (const auto status = parseCommandLine(
+            args,
+            {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum")},
+            {}, kEditUsage, 1, options))
         return *status;
     const auto out = options.value(QStringLiteral("-o"));
     if (!out || out->isEmpty())

@@ -13,7 +13,8 @@
 
 int Cli::runPdf(const QStringList &args)
 {
-    const QString line = QStringLiteral("prentiva-cli pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]");
+    const QString line =
+        QStringLiteral("prentiva-cli pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]");
     Options options;
     if (const auto status = parseCommandLine(args, {QStringLiteral("--locale"), QStringLiteral("--date-format")},
                                              {QStringLiteral("--summary")}, line, 2, options))
@@ -24,7 +25,9 @@ int Cli::runPdf(const QStringList &args)
     const QString in = options.rest[0], out = options.rest[1];
     // resave and edit write a document over itself; a PDF over it would lose it.
     if (SafeSave::sameFile(in, out)) {
-        printError(QStringLiteral("File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.").arg(out, in));
+        printError(QStringLiteral(
+                       "File '%1' is the document '%2' itself: the PDF would replace it. Give the PDF another name.")
+                       .arg(out, in));
         return kRefused;
     }
     Loaded loaded;

@@ -43,7 +43,7 @@ int Cli::runSchedule(const QStringList &args)
     if (!prepare(args, kFormatOptions, {QStringLiteral("--csv")}, line, options, format, loaded, code))
         return code;
     const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
-                                                                     : ScheduleExport::text(*loaded.doc, format);
+                                                                   : ScheduleExport::text(*loaded.doc, format);
     writeOutput(bytes);
     return kOk;
 }
@@ -70,7 +70,8 @@ int Cli::runSummary(const QStringList &args)
 
 int Cli::runTimeLeft(const QStringList &args)
 {
-    const QString line = QStringLiteral("prentiva-cli time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]");
+    const QString line =
+        QStringLiteral("prentiva-cli time-left FILE.pva --date DATE [--locale NAME] [--date-format FMT]");
     Options options;
     DisplayFormat format;
     Loaded loaded;
@@ -82,7 +83,8 @@ int Cli::runTimeLeft(const QStringList &args)
         return usage(line);
     const std::optional<DateValue> date = format.readDate(*dateText);
     if (!date) {
-        printError(QStringLiteral("'%1' is not a date: give it as yyyy-mm-dd or as %2.").arg(*dateText, format.dateFormat()));
+        printError(
+            QStringLiteral("'%1' is not a date: give it as yyyy-mm-dd or as %2.").arg(*dateText, format.dateFormat()));
         return usage(line);
     }
     const int row = TimeLeft::rowOfDate(*loaded.doc, *date);

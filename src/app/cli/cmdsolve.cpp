@@ -28,10 +28,10 @@ const QString kNewUsage = QStringLiteral(
     "prentiva-cli new [the options of solve] [--first-due YYYY-MM-DD] [--periods N] [--title T] [--comments C] "
     "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--help] -o FILE.pva");
 
-const QStringList kSolveOptions = {"--loan",      "--compounding", "--amount",           "--rate",
-                                   "--amortization", "--unit",     "--frequency",        "--periods-per-year",
-                                   "--payment",   "--calculate",   "--locale"};
-const QStringList kNewOptions = {"--first-due", "--periods",      "--title",        "--comments", "--price",
+const QStringList kSolveOptions = {"--loan",         "--compounding", "--amount",    "--rate",
+                                   "--amortization", "--unit",        "--frequency", "--periods-per-year",
+                                   "--payment",      "--calculate",   "--locale"};
+const QStringList kNewOptions = {"--first-due",    "--periods",      "--title",   "--comments", "--price",
                                  "--down-percent", "--down-dollars", "--premium", "-o"};
 
 struct Choice
@@ -90,7 +90,8 @@ bool choose(const Cli::Options &options, const char *name, const Choice (&table)
         }
         names << QLatin1String(c.name);
     }
-    badValue(QStringLiteral("Value '%1' of %2 is not one of: %3.").arg(*text, QLatin1String(name), names.join(QStringLiteral(", "))));
+    badValue(QStringLiteral("Value '%1' of %2 is not one of: %3.")
+                 .arg(*text, QLatin1String(name), names.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -112,7 +113,9 @@ bool number(const Cli::Options &options, const char *name, const NumericFormat &
                false;
     }
     if (std::fabs(field.held(v) - v) > 1e-9 * std::max(1.0, std::fabs(v)))
-        return badValue(QStringLiteral("Value '%1' of %2 has more than %3 decimals.").arg(*text, QLatin1String(name)).arg(field.decimals)),
+        return badValue(QStringLiteral("Value '%1' of %2 has more than %3 decimals.")
+                            .arg(*text, QLatin1String(name))
+                            .arg(field.decimals)),
                false;
     out = v;
     return true;
@@ -123,17 +126,17 @@ bool number(const Cli::Options &options, const char *name, const NumericFormat &
 int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
 {
     std::optional<int> loan, calculated;
-    if (!choose(options, "--loan", kLoans, loan) || !choose(options, "--compounding", kCompoundings, in.compounding) ||
-        !choose(options, "--unit", kUnits, in.unit) || !choose(options, "--frequency", kFrequencies, in.frequency) ||
-        !choose(options, "--periods-per-year", kPeriodsPerYear, in.periodsPerYear) ||
-        !choose(options, "--calculate", kCalculated, calculated))
+    if (!choose(options, "--loan", kLoans, loan) || !choose(options, "--compounding", kCompoundings, in.compounding)
+        || !choose(options, "--unit", kUnits, in.unit) || !choose(options, "--frequency", kFrequencies, in.frequency)
+        || !choose(options, "--periods-per-year", kPeriodsPerYear, in.periodsPerYear)
+        || !choose(options, "--calculate", kCalculated, calculated))
         return Cli::kUsage;
     in.loanType = loan.value_or(LoanCode::Mortgage);
     in.calculated = calculated ? Calc(*calculated) : Calc::BasicPayment;
-    if (!number(options, "--amount", LoanWizardModel::fieldFormat(Field::LoanAmount), in.amount) ||
-        !number(options, "--rate", LoanWizardModel::fieldFormat(Field::AnnualRate), in.rate) ||
-        !number(options, "--amortization", LoanWizardModel::fieldFormat(Field::Amortization), in.amortization) ||
-        !number(options, "--payment", LoanWizardModel::fieldFormat(Field::BasicPayment), in.payment))
+    if (!number(options, "--amount", LoanWizardModel::fieldFormat(Field::LoanAmount), in.amount)
+        || !number(options, "--rate", LoanWizardModel::fieldFormat(Field::AnnualRate), in.rate)
+        || !number(options, "--amortization", LoanWizardModel::fieldFormat(Field::Amortization), in.amortization)
+        || !number(options, "--payment", LoanWizardModel::fieldFormat(Field::BasicPayment), in.payment))
         return Cli::kUsage;
 
     if (in.loanType == LoanCode::Personal && in.compounding && *in.compounding != LoanCode::MonthlyCompounding)
@@ -142,8 +145,10 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
         return badValue(QStringLiteral("Monthly payments have 12 periods per year; --periods-per-year must be 0."));
     if (in.calculated == Calc::Amortization && in.unit == LoanCode::Months)
         return badValue(QStringLiteral("A calculated amortization is given in years; --unit must be years."));
-    const std::pair<Calc, const char *> givenCalculated[] = {
-        {Calc::LoanAmount, "--amount"}, {Calc::AnnualRate, "--rate"}, {Calc::Amortization, "--amortization"}, {Calc::BasicPayment, "--payment"}};
+    const std::pair<Calc, const char *> givenCalculated[] = {{Calc::LoanAmount, "--amount"},
+                                                             {Calc::AnnualRate, "--rate"},
+                                                             {Calc::Amortization, "--amortization"},
+                                                             {Calc::BasicPayment, "--payment"}};
     for (const auto &[calc, name] : givenCalculated)
         if (in.calculated == calc && options.value(QLatin1String(name)))
             return badValue(QStringLiteral("%1 cannot be given: it is the calculated field.").arg(QLatin1String(name)));
@@ -157,16 +162,18 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
     if ((in.title && !Cli::storableOption(QStringLiteral("--title"), *in.title))
         || (in.comments && !Cli::storableOption(QStringLiteral("--comments"), *in.comments)))
         return Cli::kUsage;
-    if (!number(options, "--price", LoanWizardModel::fieldFormat(Field::PurchasePrice), in.price) ||
-        !number(options, "--down-percent", LoanWizardModel::fieldFormat(Field::DownPercent), in.downPercent) ||
-        !number(options, "--down-dollars", LoanWizardModel::fieldFormat(Field::DownDollars), in.downDollars) ||
-        !number(options, "--premium", LoanWizardModel::fieldFormat(Field::CMHC), in.premium) ||
-        !number(options, "--periods", LoanWizardModel::fieldFormat(Field::TermNper), in.periods))
+    if (!number(options, "--price", LoanWizardModel::fieldFormat(Field::PurchasePrice), in.price)
+        || !number(options, "--down-percent", LoanWizardModel::fieldFormat(Field::DownPercent), in.downPercent)
+        || !number(options, "--down-dollars", LoanWizardModel::fieldFormat(Field::DownDollars), in.downDollars)
+        || !number(options, "--premium", LoanWizardModel::fieldFormat(Field::CMHC), in.premium)
+        || !number(options, "--periods", LoanWizardModel::fieldFormat(Field::TermNper), in.periods))
         return Cli::kUsage;
     if (const auto text = options.value(QStringLiteral("--first-due"))) {
         const QDate d = QDate::fromString(*text, Qt::ISODate);
         if (!d.isValid() || !Functions::IsHandledDate(Functions::FromQDate(d)))
-            return badValue(QStringLiteral("Value '%1' of --first-due is not a date YYYY-MM-DD between 0100-01-01 and 9999-12-31.").arg(*text));
+            return badValue(
+                QStringLiteral("Value '%1' of --first-due is not a date YYYY-MM-DD between 0100-01-01 and 9999-12-31.")
+                    .arg(*text));
         in.firstDue = Functions::FromQDate(d);
     }
     return Cli::kOk;
@@ -175,10 +182,14 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
 int mortgageCompoundingPosition(int code)
 {
     switch (code) {
-    case LoanCode::Annual: return 0;
-    case LoanCode::SemiAnnual: return 1;
-    case LoanCode::Quarterly: return 2;
-    default: return 3;
+    case LoanCode::Annual:
+        return 0;
+    case LoanCode::SemiAnnual:
+        return 1;
+    case LoanCode::Quarterly:
+        return 2;
+    default:
+        return 3;
     }
 }
 
@@ -237,18 +248,22 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     // Step 2 first: its amount borrowed becomes the loan amount.
     const double price = valueOrZero(in.price);
     if (in.downDollars && in.price && *in.downDollars > price)
-        return QStringLiteral("the down payment (%1) is above the purchase price (%2)").arg(plainDecimal(*in.downDollars), plainDecimal(price));
+        return QStringLiteral("the down payment (%1) is above the purchase price (%2)")
+            .arg(plainDecimal(*in.downDollars), plainDecimal(price));
     if (in.downPercent && *in.downPercent > 100)
         return QStringLiteral("the down payment (%1 %) is above the purchase price").arg(plainDecimal(*in.downPercent));
     if (in.price && !w.fieldValue(Field::AmountBorrowed) && (in.downDollars || in.downPercent) && in.premium)
         return QStringLiteral("the amount borrowed is outside 0 to %1").arg(plainDecimal(LoanLimits::MaxPrice));
 
     QStringList missing;
-    const std::pair<Calc, const char *> inputs[] = {
-        {Calc::LoanAmount, "--amount"}, {Calc::AnnualRate, "--rate"}, {Calc::Amortization, "--amortization"}, {Calc::BasicPayment, "--payment"}};
+    const std::pair<Calc, const char *> inputs[] = {{Calc::LoanAmount, "--amount"},
+                                                    {Calc::AnnualRate, "--rate"},
+                                                    {Calc::Amortization, "--amortization"},
+                                                    {Calc::BasicPayment, "--payment"}};
     const OptionalDouble given[] = {in.amount, in.rate, in.amortization, in.payment};
     for (int i = 0; i < 4; ++i)
-        if (inputs[i].first != in.calculated && !given[i] && !(inputs[i].first == Calc::LoanAmount && w.fieldValue(Field::LoanAmount)))
+        if (inputs[i].first != in.calculated && !given[i]
+            && !(inputs[i].first == Calc::LoanAmount && w.fieldValue(Field::LoanAmount)))
             missing << QLatin1String(inputs[i].second);
     if (!missing.isEmpty())
         return QStringLiteral("%1 not given").arg(missing.join(QStringLiteral(", ")));
@@ -257,16 +272,19 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     const double interest = amount * valueOrZero(v.mvarPeriodicRate);
     switch (in.calculated) {
     case Calc::LoanAmount:
-        return QStringLiteral("the loan amount these payments repay is above %1").arg(plainDecimal(LoanLimits::MaxAmount));
+        return QStringLiteral("the loan amount these payments repay is above %1")
+            .arg(plainDecimal(LoanLimits::MaxAmount));
     case Calc::AnnualRate:
         if (RoundAmount(payment * v.mdblNper, 2) < RoundAmount(amount, 2))
             return QStringLiteral("the payments add up to less than the loan amount: no interest rate repays it");
-        return QStringLiteral("no interest rate up to %1 % gives this payment").arg(plainDecimal(LoanLimits::MaxPercent));
+        return QStringLiteral("no interest rate up to %1 % gives this payment")
+            .arg(plainDecimal(LoanLimits::MaxPercent));
     case Calc::Amortization:
         if (RoundAmount(payment, 2) <= RoundAmount(interest, 2))
             return QStringLiteral("the payment (%1) is not above one period's interest (%2): the loan is never repaid")
                 .arg(plainDecimal(RoundAmount(payment, 2)), plainDecimal(RoundAmount(interest, 2)));
-        return QStringLiteral("the amortization is not between a tenth of a year and %1 years").arg(plainDecimal(LoanLimits::MaxAmortization));
+        return QStringLiteral("the amortization is not between a tenth of a year and %1 years")
+            .arg(plainDecimal(LoanLimits::MaxAmortization));
     case Calc::BasicPayment:
         if (!w.fieldValue(Field::Amortization) || valueOrZero(v.mvarAmortization) == 0)
             return QStringLiteral("the amortization is 0");
@@ -275,9 +293,10 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     return {};
 }
 
-const std::pair<Field, const char *> kStep3Fields[] = {
-    {Field::LoanAmount, "Loan Amount:"}, {Field::AnnualRate, "Interest Rate:"}, {Field::Amortization, "Amortization:"},
-    {Field::BasicPayment, "Basic Payments:"}};
+const std::pair<Field, const char *> kStep3Fields[] = {{Field::LoanAmount, "Loan Amount:"},
+                                                       {Field::AnnualRate, "Interest Rate:"},
+                                                       {Field::Amortization, "Amortization:"},
+                                                       {Field::BasicPayment, "Basic Payments:"}};
 
 } // namespace
 
@@ -299,12 +318,14 @@ int Cli::runSolve(const QStringList &args)
     printLine(QStringLiteral("Periodic Rate:\t") + w.fieldText(Field::PeriodicRate));
     printLine(QStringLiteral("Periods per Year:\t") + w.periodsPerYearItems().value(w.periodsPerYearIndex()));
     const auto calculated = std::find_if(std::begin(kStep3Fields), std::end(kStep3Fields), [&](const auto &f) {
-        return (f.first == Field::LoanAmount && in.calculated == Calc::LoanAmount) || (f.first == Field::AnnualRate && in.calculated == Calc::AnnualRate)
-               || (f.first == Field::Amortization && in.calculated == Calc::Amortization)
-               || (f.first == Field::BasicPayment && in.calculated == Calc::BasicPayment);
+        return (f.first == Field::LoanAmount && in.calculated == Calc::LoanAmount)
+            || (f.first == Field::AnnualRate && in.calculated == Calc::AnnualRate)
+            || (f.first == Field::Amortization && in.calculated == Calc::Amortization)
+            || (f.first == Field::BasicPayment && in.calculated == Calc::BasicPayment);
     });
     if (!w.fieldValue(calculated->first)) {
-        printError(QStringLiteral("%1 cannot be calculated: %2.").arg(QString::fromLatin1(calculated->second).chopped(1), whyNotSolved(w, in)));
+        printError(QStringLiteral("%1 cannot be calculated: %2.")
+                       .arg(QString::fromLatin1(calculated->second).chopped(1), whyNotSolved(w, in)));
         return kRefused;
     }
     return kOk;
@@ -347,7 +368,8 @@ int Cli::runNew(const QStringList &args)
     if (!outcome) {
         printError(w.fieldValue(Field::TermNper)
                        ? QStringLiteral("The loan cannot be finished: its term runs outside the years 100 to 9999.")
-                       : QStringLiteral("The loan cannot be finished: the number of periods of its term is not computable; give --periods."));
+                       : QStringLiteral("The loan cannot be finished: the number of periods of its term is not "
+                                        "computable; give --periods."));
         return kUsage;
     }
     // A new document: the default column layout, widths at the columns' minimum (no grid

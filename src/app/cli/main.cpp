@@ -30,7 +30,7 @@ const char *const kUsage =
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
 #endif
     "  --help | --version";
-}
+} // namespace
 
 namespace {
 
@@ -40,20 +40,29 @@ int run(const QStringList &arguments)
     if (args.isEmpty())
         return Cli::usage(QString::fromLatin1(kUsage));
     const QString command = args.takeFirst();
-    if (command == QLatin1String("schedule")) return Cli::runSchedule(args);
-    if (command == QLatin1String("summary")) return Cli::runSummary(args);
-    if (command == QLatin1String("time-left")) return Cli::runTimeLeft(args);
-    if (command == QLatin1String("resave")) return Cli::runResave(args);
-    if (command == QLatin1String("solve")) return Cli::runSolve(args);
-    if (command == QLatin1String("new")) return Cli::runNew(args);
-    if (command == QLatin1String("edit")) return Cli::runEdit(args);
-    if (command == QLatin1String("compare")) return Cli::runCompare(args);
+    if (command == QLatin1String("schedule"))
+        return Cli::runSchedule(args);
+    if (command == QLatin1String("summary"))
+        return Cli::runSummary(args);
+    if (command == QLatin1String("time-left"))
+        return Cli::runTimeLeft(args);
+    if (command == QLatin1String("resave"))
+        return Cli::runResave(args);
+    if (command == QLatin1String("solve"))
+        return Cli::runSolve(args);
+    if (command == QLatin1String("new"))
+        return Cli::runNew(args);
+    if (command == QLatin1String("edit"))
+        return Cli::runEdit(args);
+    if (command == QLatin1String("compare"))
+        return Cli::runCompare(args);
     if (command == QLatin1String("--version")) {
         Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
         return Cli::kOk;
     }
 #ifdef PRENTIVA_HAVE_PRINTING
-    if (command == QLatin1String("pdf")) return Cli::runPdf(args);
+    if (command == QLatin1String("pdf"))
+        return Cli::runPdf(args);
 #endif
     if (command == QLatin1String("--help") || command == QLatin1String("help")) {
         Cli::printLine(QString::fromLatin1(kUsage));

@@ -14,13 +14,12 @@
 #include <cstring>
 
 namespace {
-const char *const kUsage =
-    "usage: prentiva [--new-instance] [FILE.pva]\n"
-    "       prentiva --help | --version\n"
-    "Opens the loan document FILE.pva, or starts with no document.\n"
-    "The whole rest of the command line is taken as the one path, spaces included.\n"
-    "When Prentiva already runs on this display, the document opens in its window and\n"
-    "this start ends; --new-instance starts a program of its own all the same.\n";
+const char *const kUsage = "usage: prentiva [--new-instance] [FILE.pva]\n"
+                           "       prentiva --help | --version\n"
+                           "Opens the loan document FILE.pva, or starts with no document.\n"
+                           "The whole rest of the command line is taken as the one path, spaces included.\n"
+                           "When Prentiva already runs on this display, the document opens in its window and\n"
+                           "this start ends; --new-instance starts a program of its own all the same.\n";
 }
 
 int main(int argc, char **argv)
@@ -48,7 +47,8 @@ int main(int argc, char **argv)
     // A program already running on this display takes the document; else this one listens.
     SingleInstance instance(SingleInstance::serverName());
     if (!newInstance) {
-        const QStringList handed = path.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(QDir::current().absoluteFilePath(path))};
+        const QStringList handed =
+            path.isEmpty() ? QStringList() : QStringList{QDir::cleanPath(QDir::current().absoluteFilePath(path))};
         if (instance.handOver(handed))
             return 0;
     }

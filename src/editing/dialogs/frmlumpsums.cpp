@@ -36,8 +36,8 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_date->setLocale(format.locale());
     m_date->setDisplayFormat(format.dateFormat());
     m_date->setDateRange(Functions::ToQDate(m_list.minDate()), Functions::ToQDate(m_list.maxDate()));
-    m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount}, format,
-                               this);
+    m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount},
+                               format, this);
     m_amount->setObjectName(QStringLiteral("txtLumpSumAmount"));
     m_add = new QPushButton(QStringLiteral("&Add >"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
