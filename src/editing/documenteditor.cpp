@@ -83,6 +83,11 @@ void DocumentEditor::parametersEdited(const LoanDocument &before, bool recompute
     m_stack.push(new ParametersCommand(*this, std::move(saved), parametersOf(), recompute, name));
 }
 
+void DocumentEditor::setPrintOptions(const PrintOptions &before, const PrintOptions &after)
+{
+    m_stack.push(new PrintOptionsCommand(*this, before, after, tr("Page Setup")));
+}
+
 void DocumentEditor::documentSaved()
 {
     m_stack.setClean();
@@ -135,6 +140,15 @@ void DocumentEditor::writeParameters(const LoanDocument &parameters)
     m_doc.gstrFileName = file;
     m_doc.slot = slot;
     recompute();
+}
+
+void DocumentEditor::writePrintOptions(const PrintOptions &options)
+{
+    PrintOptions &record = m_slots.printOptions(m_doc.slot);
+    const qint16 initialized = record.OptionsInitialized, changed = record.OptionsChanged;
+    record = options;
+    record.OptionsInitialized = initialized;
+    record.OptionsChanged = changed;
 }
 
 LoanDocument DocumentEditor::parametersOf() const

@@ -1,6 +1,6 @@
 #pragma once
 // The one path of every change of a document. A change (a cell entry, the lump sums dialog's OK,
-// Properties, AutoFit, an alignment) becomes a command on the document's undo stack holding the
+// Properties, AutoFit, an alignment, Page Setup's OK) becomes a command on the document's undo stack holding the
 // before and after of what it changes; redo and undo write that state into the document and
 // recompute it, and the views refresh. The document's changed flag (blnChanged) follows the
 // stack: undoing back to the state last saved clears it. The document window owns one editor;
@@ -8,6 +8,7 @@
 #include "celleditrules.h"
 #include "changetable.h"
 #include "columnproperties.h"
+#include "printoptions.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -62,6 +63,8 @@ public:
     // Properties: the document already holds the new parameters; `before` is a copy taken
     // before the wizard ran (parametersOf). `recompute`: the new parameters need a computation.
     void parametersEdited(const LoanDocument &before, bool recompute, const QString &name);
+    // Page Setup's OK: the slot's page setup as it was and as the dialog leaves it.
+    void setPrintOptions(const PrintOptions &before, const PrintOptions &after);
 
     // The document was saved: this state is the clean one.
     void documentSaved();
@@ -73,6 +76,9 @@ public:
     void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
     void writeParameters(const LoanDocument &parameters);
+    // The page setup, without the two flags of the dialog's session (OptionsInitialized,
+    // OptionsChanged), which stay as the record holds them.
+    void writePrintOptions(const PrintOptions &options);
     void recomputeDocument() { recompute(); }
     // A copy of the document's parameters and change tables, without its schedule.
     LoanDocument parametersOf() const;

@@ -67,5 +67,6 @@ PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
     t.window = child.subWindow();
     t.detailedGrid = child.grid();
     t.documentFile = child.filePath();
+    t.editor = child.editor();
     return t;
 }

@@ -43,6 +43,7 @@ private slots:
     void previewHidesAndRestoresTheBars();
     void statusPanelFollowsTheWindowInFront();
     void previewKeepsTheMarkAndOnePanel();
+    void pageSetupIsOneUndoStep();
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
@@ -179,6 +180,32 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     QVERIFY(frmPrintPreview::openPreview());
     QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
     frmPrintPreview::openPreview()->close();
+}
+
+// Page Setup's OK marked the document changed beside its undo stack: Undo did not take it back,
+// and undoing back to the saved state left the mark.
+void tst_PrintCommands::pageSetupIsOneUndoStep()
+{
+    frmChild *doc = m_main->activeDocument();
+    const MainActions &a = m_main->actions();
+    const qint16 gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
+    QVERIFY(!doc->isWindowModified());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkGridlines"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    a.mnuFilePageSetup->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(doc->isWindowModified());
+    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Page Setup"));
+    a.mnuEditUndo->trigger();
+    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).GridLines, gridLines);
+    QVERIFY2(!doc->isWindowModified(), "undone back to the file's page setup");
+    a.mnuEditRedo->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(doc->isWindowModified());
 }
 
 void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
