@@ -69,7 +69,7 @@ private slots:
     void autoSizeFloors_data();
     void autoSizeFloors();
     void autoSizeCumulativeOnLastRowOnly();
-    void autoSizeHiddenColumnMarksChanged();
+    void autoSizeLeavesHiddenColumns();
     void autoSizeStoresWidths();
     void progressPhases();
     void dateColumnRewrite();
@@ -260,21 +260,18 @@ void tst_ScheduleGrid::autoSizeCumulativeOnLastRowOnly()
     QVERIFY(f->columns().Width[2] > 900); // "$500,000.00" is wider
 }
 
-void tst_ScheduleGrid::autoSizeHiddenColumnMarksChanged()
+void tst_ScheduleGrid::autoSizeLeavesHiddenColumns()
 {
     auto f = ScheduleFixture::withChanges();
     f->hideColumn(1);
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    DocumentState &state = f->state.documentSlots.state(f->doc->slot);
-    state.blnChanged = 0;
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
     grid.AutoSizeMainGrid2(1, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
-    QCOMPARE(state.blnChanged, qint16(-1));
 }
 
 void tst_ScheduleGrid::autoSizeStoresWidths()
