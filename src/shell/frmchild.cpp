@@ -25,7 +25,6 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     : m_state(state), m_main(main), m_slot(slot), m_doc(std::move(doc))
 {
     m_doc->slot = slot;
-    m_state.documentSlots.Documents(slot) = m_doc.get();
     setObjectName(QStringLiteral("frmChild"));
 
     m_layout = new QVBoxLayout(this);
@@ -40,8 +39,7 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     // The one path of a change: command, recomputation, the views refreshed.
     m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
     m_editor->setRecompute([this] { recompute(*m_main); });
-    // After the editor has set the changed flag from the stack (connected first, so called first).
-    connect(m_editor->undoStack(), &QUndoStack::indexChanged, this, &frmChild::showChangedMark);
+    connect(m_editor->undoStack(), &QUndoStack::cleanChanged, this, &frmChild::showChangedMark);
     m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
     m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
     m_editor->setBeforeChange([this] {
@@ -139,9 +137,9 @@ void frmChild::nameWindows(const QList<frmChild *> &documents)
     }
 }
 
-// The one place that sets the changed mark: after every change on the undo stack and every
-// command of the main window.
-void frmChild::showChangedMark() { setWindowModified(m_state.documentSlots.state(m_slot).blnChanged != 0); }
+// The one place that sets the changed mark: whenever the undo stack reaches or leaves the state
+// last saved.
+void frmChild::showChangedMark() { setWindowModified(m_editor->isChanged()); }
 
 void frmChild::calculateAndRefresh(ProgressSink &progress)
 {

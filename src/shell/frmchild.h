@@ -29,7 +29,7 @@ public:
         Summary
     };
 
-    // Takes the document of slot `slot`; the slot's Documents entry points at it from now on.
+    // Takes the document of slot `slot`.
     frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main);
     ~frmChild() override;
 
@@ -57,7 +57,7 @@ public:
     // The name the title bar, the Window menu and the comparisons show: the caption, numbered
     // while another window shows the same one ("mortgage.pva:2").
     QString windowName() const { return m_windowName; }
-    // Shows in the title bar whether the document has unsaved changes (its slot's blnChanged).
+    // Shows in the title bar whether the document has unsaved changes (its editor's isChanged).
     void showChangedMark();
 
     // The engine and the view steps that follow it, inside the caller's progress phases.

@@ -363,7 +363,7 @@ void frmMain::createMenus()
 
     for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_mnuContext1}) {
         connect(menu, &QMenu::aboutToShow, this, &frmMain::updateMenus);
-        // After each command (menu, key or toolbar): the rules and the documents' changed marks.
+        // After each command (menu, key or toolbar) the rules apply again.
         connect(menu, &QMenu::triggered, this, &frmMain::updateMenus, Qt::QueuedConnection);
     }
 }
@@ -495,8 +495,6 @@ void frmMain::updateMenus()
     m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     a.tbToolBar[16]->setEnabled(false);
-    for (frmChild *child : m_documents)
-        child->showChangedMark();
 }
 
 void frmMain::SetToolbar() { updateMenus(); }
@@ -685,7 +683,6 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
-    m_state.gintActiveSlot = slot;
     return child;
 }
 
@@ -705,7 +702,6 @@ void frmMain::showDocumentWindow(frmChild *child)
     }
     m_mdi->setActiveSubWindow(window);
     m_activeDocument = child;
-    m_state.gintActiveSlot = child->slot();
     m_undoGroup->setActiveStack(child->editor()->undoStack());
     CheckSelectedView();
 }
@@ -715,7 +711,6 @@ void frmMain::documentActivated(QMdiSubWindow *window)
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
     if (child && m_documents.contains(child)) {
         m_activeDocument = child;
-        m_state.gintActiveSlot = child->slot();
         m_undoGroup->setActiveStack(child->editor()->undoStack());
         CheckSelectedView();
     } else if (m_comparison->inFront()) {
@@ -728,8 +723,7 @@ frmChild *frmMain::newDocument()
 {
     DocumentSlots &registry = m_state.documentSlots;
     const int slot = registry.AllocateDocumentSlot();
-    registry.state(slot).blnChanged = -1;
-    registry.state(slot).blnUntitled = -1;
+    registry.state(slot).blnUntitled = true; // and so changed: it has no saved state
     const MdiArrangement::Snapshot others(m_mdi); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
     child->grid()->SetGridMain1(QStringLiteral("Init"));
@@ -824,8 +818,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
     const int slot = registry.AllocateDocumentSlot();
     registry.columns(slot) = columns;
     registry.printOptions(slot) = print;
-    registry.state(slot).blnUntitled = 0;
-    registry.state(slot).blnChanged = 0;
+    registry.state(slot).blnUntitled = false;
     frmChild *child = createDocumentWindow(slot, std::move(doc));
     child->doc().gstrFileName = path;
     child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
@@ -888,8 +881,7 @@ bool frmMain::saveDocument(frmChild *child)
     }
     if (!writeDocument(child, child->doc().gstrFileName))
         return false;
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
+    state.blnUntitled = false;
     return true;
 }
 
@@ -910,8 +902,7 @@ bool frmMain::saveDocumentAs(frmChild *child)
     child->setCaption(info.fileName());
     child->subWindow()->show();
     m_mdi->setActiveSubWindow(child->subWindow());
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
+    state.blnUntitled = false;
     gstrLastDirectory = info.absolutePath();
     gstrLastFileTitle = info.fileName();
     UpdateRecentFiles(path, false);
@@ -950,7 +941,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     if (gblnWizardCancelled || child->closeWithoutPrompt())
         return true;
     DocumentState &state = m_state.documentSlots.state(child->slot());
-    if (!state.blnChanged)
+    if (!child->editor()->isChanged())
         return true;
     const MessageSink::Answer answer = m_messages->askYesNoCancel(
         QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
@@ -975,8 +966,7 @@ bool frmMain::queryCloseDocument(frmChild *child)
     // A save that fails keeps the window open: closing it would lose the changes.
     if (!writeDocument(child, path))
         return false;
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
+    state.blnUntitled = false;
     if (untitled) {
         child->doc().gstrFileName = path;
         UpdateRecentFiles(path, false);
@@ -989,10 +979,8 @@ void frmMain::documentClosed(frmChild *child)
     m_state.documentSlots.freeSlot(child->slot());
     m_documents.removeAll(child);
     m_undoGroup->removeStack(child->editor()->undoStack());
-    if (m_activeDocument == child) {
+    if (m_activeDocument == child)
         m_activeDocument = nullptr;
-        m_state.gintActiveSlot = 0;
-    }
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
     gblnWizardCancelled = false;

@@ -54,8 +54,6 @@ QString MainPrintHost::saveFileName(const QString &title, const QString &propose
 
 void MainPrintHost::fileSaved(const QString &path) { m_files.saved(path); }
 
-void MainPrintHost::documentChanged() { m_main.updateMenus(); } // the changed marks with the rest
-
 PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
 {
     PrintTarget t;

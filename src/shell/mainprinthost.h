@@ -24,7 +24,6 @@ public:
     MessageSink &messages() override { return m_messages; }
     QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) override;
     void fileSaved(const QString &path) override;
-    void documentChanged() override;
 
     static PrintTarget target(AppState &state, frmChild &child);
 

@@ -64,14 +64,13 @@ void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
 {
     DocumentSlots slots_;
     const int slot = slots_.AllocateDocumentSlot();
-    slots_.state(slot).blnUntitled = -1;
+    slots_.state(slot).blnUntitled = true;
     PageSetupModel model(slots_, slot);
     model.open();
     model.opened();
     QCOMPARE(model.pending().PageSize, qint16(1));
     QCOMPARE(model.pending().RowsPerPage, qint16(80));
     QCOMPARE(int(slots_.printOptions(slot).OptionsInitialized), -1);
-    QCOMPARE(int(slots_.state(slot).blnChanged), -1); // the defaults mark the new document changed
 }
 
 void tst_PageSetupModel::okWithoutTouchingCommitsNothing()

@@ -384,7 +384,7 @@ void tst_DocumentWindows::changedMarkInTitle()
     QVERIFY2(m_main->windowTitle().contains(QStringLiteral("Untitled1")), qPrintable(m_main->windowTitle()));
     QVERIFY2(m_main->isWindowModified(), "the main window's title carries the mark of a maximised document");
     // A command that leaves the document saved takes the mark away.
-    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    child->editor()->undoStack()->setClean();
     m_main->actions().mnuViewDetails->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!child->isWindowModified());

@@ -73,7 +73,7 @@ private slots:
 
 private:
     frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
-    qint16 changed(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    bool changed(frmChild *child) const { return child->editor()->isChanged(); }
     void typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text);
 
     QTemporaryDir m_config, m_files;
@@ -140,7 +140,7 @@ void tst_EditCommands::undoRedoNamedAfterChange()
     typeInto(child, 4, 3, QStringLiteral("9"));
     const QStringList after = scheduleTexts(child->doc());
     QVERIFY(after != before);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY(a.mnuEditUndo->isEnabled());
     QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Rate Change"));
     QCOMPARE(a.mnuContext1Undo->text(), QStringLiteral("&Undo Rate Change"));
@@ -148,11 +148,11 @@ void tst_EditCommands::undoRedoNamedAfterChange()
 
     a.mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     QCOMPARE(a.mnuEditRedo->text(), QStringLiteral("&Redo Rate Change"));
     a.mnuEditRedo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), after);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
 }
 
 void tst_EditCommands::undoBackToSavedStateAsksNothing()
@@ -162,11 +162,11 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
     const MainActions &a = m_main->actions();
     typeInto(child, 4, 8, QStringLiteral("300"));
     a.mnuFileSave->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     typeInto(child, 5, 9, QStringLiteral("100"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     // Back as saved: closing asks nothing.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -179,7 +179,7 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
     typeInto(child, 4, 8, QStringLiteral("310"));
     a.mnuFileSave->trigger();
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     m_messages.answers = {MessageSink::Answer::No};
     child->subWindow()->close();
     QCOMPARE(m_messages.boxes.size(), 1);
@@ -199,7 +199,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     QVERIFY(child->cellEditor()->isEditing());
     m_main->actions().mnuFileSave->trigger();
     QVERIFY(!child->cellEditor()->isEditing());
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     QCOMPARE(child->doc().gridAnnualRate.recordCount(), 1);
     LoanDocument reread;
     ColumnProperties columns;
@@ -212,7 +212,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     m_messages.answers = {MessageSink::Answer::Cancel};
     child->subWindow()->close();
     QCOMPARE(m_messages.boxes.size(), 1); // asked, since the entry made it changed
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
 }
 
 void tst_EditCommands::undoFollowsActiveDocument()
@@ -227,7 +227,7 @@ void tst_EditCommands::undoFollowsActiveDocument()
     m_main->mdiArea()->setActiveSubWindow(first->subWindow());
     QVERIFY(a.mnuEditUndo->isEnabled());
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(first), qint16(0));
+    QCOMPARE(changed(first), false);
     QCOMPARE(second->editor()->undoStack()->count(), 0);
 }
 
@@ -310,13 +310,13 @@ void tst_EditCommands::alignRightUndone()
     for (int p = 2; p <= 4; ++p)
         QCOMPARE(child->editor()->columns().Alignment[size_t(model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     m_main->actions().mnuEditUndo->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), codes[p]);
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QVERIFY(child->editor()->columns() == before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::autoFitUndone()
@@ -329,13 +329,13 @@ void tst_EditCommands::autoFitUndone()
     grid->setTopRow(50);
     m_main->actions().mnuFormatAutoFit->trigger();
     QCOMPARE(grid->topRow(), 50);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
     m_main->actions().mnuEditUndo->trigger();
     QVERIFY(child->editor()->columns() == before);
     grid->SetGridMain1(QStringLiteral("StoreToArray"));
     QVERIFY(child->editor()->columns() == before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::propertiesUndone()
@@ -350,7 +350,7 @@ void tst_EditCommands::propertiesUndone()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QCOMPARE(child->doc().gstrTitle, title);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 // Regression: File > Properties with a new Number of Periods silently dropped a lump sum dated
@@ -403,7 +403,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(doc), before);
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
@@ -418,7 +418,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
     });
     m_main->actions().mnuEditLumpSums->trigger();
     QCOMPARE(child->editor()->undoStack()->count(), 0);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 
     const QDate date(2003, 5, 20);
     QTimer::singleShot(0, this, [date] {
@@ -435,7 +435,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
     m_main->actions().mnuContext1LumpSum->trigger();
     QCOMPARE(child->doc().gridLumpSum.recordCount(), lumps + 1);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Lump Sums"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY(scheduleTexts(child->doc()) != before);
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
@@ -519,7 +519,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     typeInto(child, 6, 8, QStringLiteral("900"));
     typeInto(child, 7, 9, QStringLiteral("1000"));
     m_main->actions().mnuFileSave->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     const QString saved = child->doc().gstrFileName;
     const QStringList shown = scheduleTexts(child->doc());
 

@@ -1,6 +1,7 @@
 // Widget tests of the main window: enabling rules, the document lifecycle through the fake
 // seams (close prompt, failed saves, recent files), the progress bar and the hidden grids.
 #include "appstate.h"
+#include "documenteditor.h"
 #include "documentfile.h"
 #include "fakes.h"
 #include "frmchild.h"
@@ -305,11 +306,10 @@ void tst_frmMain::untitledNumberingReusesFreedSlot()
     }
     QCOMPARE(captions, (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
     QCOMPARE(children[1]->doc().gstrFileName, QStringLiteral("Untitled2"));
-    QCOMPARE(m_state->documentSlots.Documents(2), &children[1]->doc());
+    QCOMPARE(children[1]->doc().slot, 2);
     m_messages.answers = {MessageSink::Answer::No};
     closeWindow(children[0]);
     QVERIFY(m_state->documentSlots.state(1).blnFree);
-    QCOMPARE(m_state->documentSlots.Documents(1), nullptr);
     QCOMPARE(newDoc()->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_state->documentSlots.count(), 3);
 }
@@ -353,7 +353,8 @@ void tst_frmMain::closePrompt()
 
     frmChild *child = newDoc();
     QVERIFY(child);
-    m_state->documentSlots.state(child->slot()).blnChanged = changed ? -1 : 0;
+    if (!changed)
+        child->editor()->undoStack()->setClean();
     if (answer >= 0)
         m_messages.answers = {MessageSink::Answer(answer)};
     const QString path = m_files.filePath(QStringLiteral("closed"));
@@ -397,9 +398,8 @@ void tst_frmMain::failedSaveKeepsWindowAndChanges()
 
     QVERIFY2(!child->subWindow()->close(), "the window must stay open");
     QCOMPARE(m_main->documents().size(), 1);
-    const DocumentState &state = m_state->documentSlots.state(child->slot());
-    QVERIFY(state.blnChanged);
-    QVERIFY(state.blnUntitled);
+    QVERIFY(child->editor()->isChanged());
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnUntitled);
     QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_messages.boxes.size(), 2);
     const FakeMessages::Box &failure = m_messages.boxes.at(1);
@@ -427,20 +427,20 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     m_dialogs.saveAnswers = {target};
     QVERIFY(m_main->saveDocumentAs(child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
-    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!child->editor()->isChanged());
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray contents = written.readAll();
     QVERIFY(contents.startsWith("\"[Application]\"") || contents.startsWith("[Application]"));
     written.close();
 
-    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    child->editor()->undoStack()->resetClean(); // changed since
     const QString bad = m_files.filePath(QStringLiteral("missing/dir/other.pva"));
     m_dialogs.saveAnswers = {bad};
     QVERIFY(!m_main->saveDocumentAs(child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
     QCOMPARE(child->doc().gstrFileName, target);
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(child->editor()->isChanged());
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
     // Only the save that worked may give the next dialog its folder.
@@ -542,9 +542,8 @@ void tst_frmMain::openFile()
     QVERIFY(child);
     QCOMPARE(child->caption(), file);
     QCOMPARE(child->doc().gstrFileName, path);
-    const DocumentState &state = m_state->documentSlots.state(child->slot());
-    QVERIFY(!state.blnChanged);
-    QVERIFY(!state.blnUntitled);
+    QVERIFY(!child->editor()->isChanged());
+    QVERIFY(!m_state->documentSlots.state(child->slot()).blnUntitled);
     QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
     QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
     QVERIFY(!m_main->progressBarVisible());
@@ -612,12 +611,12 @@ void tst_frmMain::propertiesTitleEditMarksChangedWithoutRecompute()
     m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
     frmChild *child = m_main->activeDocument();
     QVERIFY(child);
-    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!child->editor()->isChanged());
     const int rows = child->doc().gridMain0.rowCount();
     m_wizard.titleOnly = true;
     m_main->editProperties(child);
     QCOMPARE(child->doc().gstrTitle, QStringLiteral("Renamed"));
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(child->editor()->isChanged());
     QCOMPARE(child->doc().gridMain0.rowCount(), rows);
     m_messages.answers = {MessageSink::Answer::No};
 }
@@ -688,13 +687,13 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
     frmChild *child = newDoc();
     QVERIFY(child);
     QVERIFY(m_main->saveDocumentAs(child) == false); // dialog cancelled: still untitled and changed
-    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    child->editor()->undoStack()->setClean();
     QCoreApplication::processEvents();
     child->grid()->setTopRow(200);
     QCOMPARE(child->grid()->topRow(), 200);
     m_main->actions().mnuFormatAutoFit->trigger();
     QCOMPARE(child->grid()->topRow(), 200);
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(child->editor()->isChanged());
     QVERIFY(!m_main->progressBarVisible());
     m_messages.answers = {MessageSink::Answer::No};
 }
@@ -826,7 +825,7 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     original.close();
     frmChild *child = m_main->OpenDocumentFile(path);
     QVERIFY(child);
-    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    child->editor()->undoStack()->resetClean(); // changed since it was opened
     m_messages.boxes.clear();
     // Save the changes? Yes. Replace the original? Cancel: the window stays, the file too.
     m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};

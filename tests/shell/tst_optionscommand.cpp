@@ -55,7 +55,7 @@ private:
         child->editor()->documentSaved();
         child->showChangedMark();
     }
-    qint16 changedFlag(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    bool changedFlag(frmChild *child) const { return child->editor()->isChanged(); }
     // The dialog on the current document: `moves` clicks of "Down" on the first visible column,
     // then OK or Cancel.
     bool runDialog(int moves, bool ok)
@@ -216,7 +216,7 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     markSaved(m_first);
     const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
     QVERIFY(!runDialog(1, false));
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "no \"*\" after Cancel");
     QCOMPARE(m_first->editor()->undoStack()->count(), 0);
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
@@ -226,7 +226,7 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     QVERIFY(runDialog(1, true));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
-    QCOMPARE(changedFlag(m_first), qint16(-1));
+    QCOMPARE(changedFlag(m_first), true);
 }
 
 // Undo of "Column Options" restored the columns but left the "*", and closing asked to save.
@@ -238,7 +238,7 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "back at the saved state: no \"*\"");
     QVERIFY(m_main->queryCloseDocument(m_first));
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
@@ -256,7 +256,7 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
     });
     QVERIFY(
         OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QCOMPARE(changedFlag(m_first), false);
 }
 
 // A new date format marked every open document changed (Exit asked to save documents nobody
@@ -274,7 +274,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
     m_main->updateMenus();
     for (frmChild *child : {m_first, m_second}) {
-        QCOMPARE(changedFlag(child), qint16(0));
+        QCOMPARE(changedFlag(child), false);
         QVERIFY2(!child->isWindowModified(), qPrintable(child->windowTitle()));
         QCOMPARE(child->editor()->undoStack()->count(), 0);
         // Shown whole, while the file keeps its width.

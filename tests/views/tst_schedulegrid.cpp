@@ -109,7 +109,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     cp.Alignment.fill(7);
     cp.Title[3] = QStringLiteral("old title");
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = 0; // read from a file
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = false; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
         grid.SetGridMain1(QStringLiteral("Init"));
         QCOMPARE(cp.Title[3], QStringLiteral("Annual Rate"));
@@ -118,7 +118,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
         QCOMPARE(cp.Width[5], qint16(1000));
     }
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = -1;
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = true;
         ScheduleGrid grid(*f->doc, f->state);
         grid.SetGridMain1(QStringLiteral("Init"));
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
@@ -435,7 +435,6 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
     state.format.setDateFormat(dateFormat);
     auto doc = std::make_unique<LoanDocument>(&state.format);
     doc->slot = state.documentSlots.AllocateDocumentSlot();
-    state.documentSlots.Documents(doc->slot) = doc.get();
     const auto result =
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc, state.documentSlots.columns(doc->slot),
                            state.documentSlots.printOptions(doc->slot));
