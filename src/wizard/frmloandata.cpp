@@ -470,7 +470,11 @@ void frmLoanData::connectHandlers()
         {Field::BasicPayment, &LoanWizardModel::editBasicPayment},
         {Field::TermNper, &LoanWizardModel::editTermNper},
     };
-    for (const auto &[field, edit] : edits) {
+    // Copied out, not bound (`auto &[field, edit]`): clang before 16 cannot parse a lambda that
+    // captures a structured binding.
+    for (const auto &entry : edits) {
+        const Field field = entry.first;
+        const Edit edit = entry.second;
         NumericEdit *box = m_numeric[size_t(field)];
         connect(box, &NumericEdit::valueEdited, this, after([this, edit](OptionalDouble v) { (m_model.*edit)(v); }));
         // The box being typed in keeps the user's text; when it is left it shows the model's value.
