@@ -16,19 +16,27 @@ using Calculated = LoanWizardModel::Calculated;
 
 namespace {
 
-// Mortgage compounding list position -> compounding code, and back.
-constexpr int kMortgageCodeAt[4] = {LoanCode::Annual, LoanCode::SemiAnnual, LoanCode::Quarterly,
-                                    LoanCode::MonthlyCompounding};
-int mortgagePositionOf(int code)
-{
-    for (int i = 0; i < 4; ++i)
-        if (kMortgageCodeAt[i] == code)
-            return i;
-    return -1;
-}
+// Mortgage compounding list position -> compounding code.
+constexpr Compounding kMortgageCodeAt[4] = {Compounding::Annual, Compounding::SemiAnnual, Compounding::Quarterly,
+                                            Compounding::Monthly};
 
 // Payments per month of each frequency, for carrying a payment over to another frequency.
-constexpr double kPaymentsPerMonth[5] = {1, 24.0 / 12, 26.0 / 12, 48.0 / 12, 52.0 / 12};
+double paymentsPerMonth(PaymentFrequency frequency)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return 1;
+    case PaymentFrequency::TwoWeeksAccelerated:
+        return 24.0 / 12;
+    case PaymentFrequency::TwoWeeks:
+        return 26.0 / 12;
+    case PaymentFrequency::WeeklyAccelerated:
+        return 48.0 / 12;
+    case PaymentFrequency::Weekly:
+        return 52.0 / 12;
+    }
+    return 0;
+}
 
 bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
 
@@ -69,6 +77,14 @@ QStringList LoanWizardModel::freqOfInstItems()
 }
 
 QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
+
+int LoanWizardModel::mortgageCompoundingPosition(Compounding code)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kMortgageCodeAt[i] == code)
+            return i;
+    return -1;
+}
 
 QString LoanWizardModel::fieldText(Field field) const
 {
@@ -128,7 +144,7 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     // the default semi-annual compounding is taken instead.
     bool ok = false;
     const int code = interestCompound.trimmed().toInt(&ok);
-    SetCompounding(ok && code >= 0 && code <= 3 ? code : LoanCode::SemiAnnual);
+    SetCompounding(ok ? knownCode<Compounding>(code).value_or(Compounding::SemiAnnual) : Compounding::SemiAnnual);
     SetPurchasePrice(std::nullopt);
     SetDownPercent(std::nullopt);
     SetDownDollars(std::nullopt);
@@ -136,7 +152,7 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     SetAmountBorrowed(std::nullopt);
     SetAmortUnit(std::nullopt);
     SetFreqOfInst(std::nullopt);
-    v.mintPeriodsPerYearIndexTmp = 1;
+    v.weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::CalendarYear;
     SetPeriodsPerYear(std::nullopt);
     SetFirstPaymentDue(std::nullopt);
     UpdateLastPaymentDue();
@@ -150,13 +166,13 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     m_editProperties = true;
     m_docTitle = doc.gstrTitle;
     m_docComments = doc.gstrComments;
-    SetLoanType(doc.gintLoanType);
-    SetCompounding(doc.gintCompounding);
+    SetLoanType(doc.loanType);
+    SetCompounding(doc.compounding);
     m_title = doc.gstrTitle;
     m_comments = doc.gstrComments;
     SetPurchasePrice(doc.gvarPurchasePrice);
-    v.mintDownPaymentUnit = doc.gintDownPaymentUnit != 0;
-    if (v.mintDownPaymentUnit) {
+    v.downPaymentInPercent = doc.downPaymentInPercent;
+    if (v.downPaymentInPercent) {
         SetDownPercent(doc.gvarDownPayment);
         DeriveDownDollars();
     } else {
@@ -166,13 +182,13 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     SetCMHC(doc.gvarCMHC);
     SetAmountBorrowed(doc.gvarAmountBorrowed);
     SetLoanAmount(doc.gdblLoanAmount);
-    SetFreqOfInst(doc.gintFreqOfInst);
-    v.mintPeriodsPerYearIndexTmp = doc.gintPeriodsPerYearIndexTmp;
-    SetPeriodsPerYear(doc.gintPeriodsPerYearIndex);
+    SetFreqOfInst(doc.frequency);
+    v.weeklyPeriodsPerYearChoice = doc.weeklyPeriodsPerYearChoice;
+    SetPeriodsPerYear(doc.periodsPerYearChoice);
     SetAnnualRate(doc.gdblAnnualRate);
     UpdatePeriodicRate();
-    SetAmortUnit(doc.gintAmortUnit);
-    SetAmortization(doc.glngAmortization);
+    SetAmortUnit(doc.amortUnit);
+    SetAmortization(doc.amortization);
     SetBasicPayment(doc.gdblBasicPayment);
     SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
     SetTermNper(doc.mdblNperTerm);
@@ -204,10 +220,10 @@ OptionalDouble LoanWizardModel::show(Field field, OptionalDouble value)
 
 // ---- Step 1 -------------------------------------------------------------------------------
 
-void LoanWizardModel::SetLoanType(OptionalDouble type)
+void LoanWizardModel::SetLoanType(std::optional<LoanType> type)
 {
-    v.mintLoanType = type && *type == LoanCode::Personal ? LoanCode::Personal : LoanCode::Mortgage;
-    if (v.mintLoanType == LoanCode::Personal)
+    v.loanType = type == LoanType::Personal ? LoanType::Personal : LoanType::Mortgage;
+    if (v.loanType == LoanType::Personal)
         m_compoundingItems = {QStringLiteral("Monthly")};
     else
         m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"),
@@ -215,14 +231,15 @@ void LoanWizardModel::SetLoanType(OptionalDouble type)
     m_compoundingIndex = -1;
 }
 
-void LoanWizardModel::SetCompounding(OptionalDouble code)
+void LoanWizardModel::SetCompounding(std::optional<Compounding> code)
 {
-    const int c = code ? int(*code) : LoanCode::SemiAnnual;
-    v.mintCompounding = qint16(c);
-    if (v.mintLoanType == LoanCode::Personal)
-        m_compoundingIndex = c == 0 ? 0 : -1;
+    const Compounding c = code.value_or(Compounding::SemiAnnual);
+    v.compounding = c;
+    // A personal loan's one item stands for the code it is stored with, 0.
+    if (v.loanType == LoanType::Personal)
+        m_compoundingIndex = c == Compounding::SemiAnnual ? 0 : -1;
     else
-        m_compoundingIndex = mortgagePositionOf(c);
+        m_compoundingIndex = mortgageCompoundingPosition(c);
 }
 
 void LoanWizardModel::selectCompoundingPosition(int position)
@@ -230,21 +247,21 @@ void LoanWizardModel::selectCompoundingPosition(int position)
     if (position < 0 || position >= m_compoundingItems.size())
         return;
     m_compoundingIndex = position;
-    v.mintCompounding = qint16(v.mintLoanType == LoanCode::Personal ? 0 : kMortgageCodeAt[position]);
+    v.compounding = v.loanType == LoanType::Personal ? Compounding::SemiAnnual : kMortgageCodeAt[position];
 }
 
 int LoanWizardModel::compoundingPeriods() const
 {
-    if (v.mintLoanType == LoanCode::Personal)
+    if (v.loanType == LoanType::Personal)
         return 12;
-    switch (v.mintCompounding) {
-    case LoanCode::SemiAnnual:
+    switch (v.compounding) {
+    case Compounding::SemiAnnual:
         return 2;
-    case LoanCode::MonthlyCompounding:
+    case Compounding::Monthly:
         return 12;
-    case LoanCode::Annual:
+    case Compounding::Annual:
         return 1;
-    case LoanCode::Quarterly:
+    case Compounding::Quarterly:
         return 4;
     default:
         return 0;
@@ -253,25 +270,25 @@ int LoanWizardModel::compoundingPeriods() const
 
 void LoanWizardModel::choosePersonalLoan()
 {
-    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Personal)
+    if (!f.mblnHandlersEnabled || v.loanType == LoanType::Personal)
         return;
     if (m_compoundingIndex >= 0)
         v.mvarSavedCompoundingIndex = m_compoundingIndex;
     else
         v.mvarSavedCompoundingIndex.reset();
-    SetLoanType(LoanCode::Personal);
-    SetCompounding(0);
+    SetLoanType(LoanType::Personal);
+    SetCompounding(Compounding::SemiAnnual);
     f.mblnRateBasisChanged = f.mblnLoanChanged = true;
     UpdateButtons();
 }
 
 void LoanWizardModel::chooseMortgageLoan()
 {
-    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Mortgage)
+    if (!f.mblnHandlersEnabled || v.loanType == LoanType::Mortgage)
         return;
-    SetLoanType(LoanCode::Mortgage);
+    SetLoanType(LoanType::Mortgage);
     if (!v.mvarSavedCompoundingIndex)
-        SetCompounding(LoanCode::MonthlyCompounding);
+        SetCompounding(Compounding::Monthly);
     else
         selectCompoundingPosition(*v.mvarSavedCompoundingIndex);
     f.mblnRateBasisChanged = f.mblnLoanChanged = true;
@@ -384,7 +401,7 @@ void LoanWizardModel::editPurchasePrice(OptionalDouble value)
     if (!f.mblnHandlersEnabled)
         return;
     SetPurchasePrice(value);
-    if (v.mintDownPaymentUnit)
+    if (v.downPaymentInPercent)
         downPercentChanged(fieldValue(Field::DownPercent));
     else
         downDollarsChanged(fieldValue(Field::DownDollars));
@@ -413,7 +430,7 @@ void LoanWizardModel::editDownPercent(OptionalDouble value)
 {
     if (!f.mblnHandlersEnabled)
         return;
-    v.mintDownPaymentUnit = true;
+    v.downPaymentInPercent = true;
     downPercentChanged(value);
 }
 
@@ -421,7 +438,7 @@ void LoanWizardModel::editDownDollars(OptionalDouble value)
 {
     if (!f.mblnHandlersEnabled)
         return;
-    v.mintDownPaymentUnit = false;
+    v.downPaymentInPercent = false;
     downDollarsChanged(value);
 }
 
@@ -466,7 +483,7 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
             // is solved by a zero rate.
             const bool solved = r > 0
                 || RoundAmount(GetPayment(0, v.mdblNper, -*v.mvarLoanAmount), 2) <= RoundAmount(*v.mvarBasicPayment, 2);
-            const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
+            const double P = GetPeriodsPerYear(v.frequency, v.periodsPerYearChoice);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
             if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
@@ -489,20 +506,20 @@ void LoanWizardModel::SetAmortization(OptionalDouble value)
             v.mdblNper = 0;
         } else {
             v.mvarAmortization = value;
-            v.mdblNper = AmortizationToPeriods(*value, v.mintAmortUnit, v.mintFreqOfInst);
+            v.mdblNper = AmortizationToPeriods(*value, v.amortUnit, v.frequency);
         }
         UpdateButtons();
         return;
     }
     const OptionalDouble n =
         NPer(valueOrZero(v.mvarPeriodicRate), -valueOrZero(v.mvarBasicPayment), valueOrZero(v.mvarLoanAmount));
-    const double perYear = std::floor(GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex));
+    const double perYear = std::floor(GetPeriodsPerYear(v.frequency, v.periodsPerYearChoice));
     OptionalDouble amortization;
     if (n && perYear > 0 && *n / perYear > 0.1)
-        amortization = show(Field::Amortization, PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0));
+        amortization = show(Field::Amortization, PeriodsToAmortization(*n, v.amortUnit, v.frequency, 0));
     if (amortization) {
-        v.mvarAmortization = PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0);
-        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, v.mintFreqOfInst);
+        v.mvarAmortization = PeriodsToAmortization(*n, v.amortUnit, v.frequency, 0);
+        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.amortUnit, v.frequency);
     } else {
         clearField(Field::Amortization);
         v.mvarAmortization.reset();
@@ -511,15 +528,14 @@ void LoanWizardModel::SetAmortization(OptionalDouble value)
     UpdateButtons();
 }
 
-void LoanWizardModel::SetAmortUnit(OptionalDouble unit)
+void LoanWizardModel::SetAmortUnit(std::optional<AmortUnit> unit)
 {
-    v.mintAmortUnit = unit && *unit == LoanCode::Months ? LoanCode::Months : LoanCode::Years;
+    v.amortUnit = unit == AmortUnit::Months ? AmortUnit::Months : AmortUnit::Years;
 }
 
-void LoanWizardModel::SetFreqOfInst(OptionalDouble frequency)
+void LoanWizardModel::SetFreqOfInst(std::optional<PaymentFrequency> frequency)
 {
-    const int fr = frequency ? int(*frequency) : LoanCode::Monthly;
-    v.mintFreqOfInst = qint16(fr >= 0 && fr <= 4 ? fr : LoanCode::Monthly);
+    v.frequency = frequency && isKnown(*frequency) ? *frequency : PaymentFrequency::Monthly;
 }
 
 OptionalDouble LoanWizardModel::ComputeBasicPayment() const
@@ -561,10 +577,10 @@ void LoanWizardModel::UpdatePeriodicRate()
 {
     bool shown = false;
     if (v.mvarAnnualRate) {
-        v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
-        const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
+        v.mdblPeriodsPerYear = GetPeriodsPerYear(v.frequency, v.periodsPerYearChoice);
+        const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.loanType, v.compounding);
         const bool overLimit =
-            v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
+            v.calculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
         if (std::isfinite(r) && !overLimit) {
             v.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
@@ -578,21 +594,22 @@ void LoanWizardModel::UpdatePeriodicRate()
     UpdateButtons();
 }
 
-void LoanWizardModel::SetPeriodsPerYear(OptionalDouble position)
+void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice)
 {
-    const int fr = v.mintFreqOfInst;
+    const PaymentFrequency fr = v.frequency;
+    const bool monthly = fr == PaymentFrequency::Monthly;
     m_periodsPerYearItems.clear();
-    for (int i = 0; i < (fr == LoanCode::Monthly ? 1 : 3); ++i)
-        m_periodsPerYearItems << GetPeriodsPerYearName(fr, i);
-    m_periodsPerYearEnabled = fr != LoanCode::Monthly;
-    int pos = position ? int(*position) : fr == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
+    for (int i = 0; i < (monthly ? 1 : 3); ++i)
+        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i));
+    m_periodsPerYearEnabled = !monthly;
+    int pos = codeNumber(choice ? *choice : monthly ? PeriodsPerYearChoice::AverageYear : v.weeklyPeriodsPerYearChoice);
     if (pos < 0 || pos >= m_periodsPerYearItems.size())
         pos = 0; // a position the list does not have would give no periods per year at all
     m_periodsPerYearIndex = pos;
-    v.mintPeriodsPerYearIndex = qint16(pos);
-    v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, fr, pos);
-    if (fr != LoanCode::Monthly)
-        v.mintPeriodsPerYearIndexTmp = qint16(pos);
+    v.periodsPerYearChoice = PeriodsPerYearChoice(pos);
+    v.mdblPeriodsPerYear = GetPeriodsPerYear(fr, v.periodsPerYearChoice);
+    if (!monthly)
+        v.weeklyPeriodsPerYearChoice = v.periodsPerYearChoice;
 }
 
 // ---- Step 3 handlers ----------------------------------------------------------------------
@@ -601,7 +618,7 @@ void LoanWizardModel::SetPeriodsPerYear(OptionalDouble position)
 void LoanWizardModel::reSolve(Edited edited)
 {
     const bool rateBasis = edited == Edited::AnnualRate || edited == Edited::PeriodsPerYear;
-    switch (v.mintCalculatedField) {
+    switch (v.calculatedField) {
     case Calculated::LoanAmount:
         if (rateBasis)
             UpdatePeriodicRate();
@@ -681,11 +698,11 @@ void LoanWizardModel::editAmortization(OptionalDouble value)
         amortizationSteps(value);
 }
 
-void LoanWizardModel::chooseAmortUnit(int position)
+void LoanWizardModel::chooseAmortUnit(AmortUnit unit)
 {
-    if (!f.mblnHandlersEnabled || !m_amortUnitEnabled || position < 0 || position > 1)
+    if (!f.mblnHandlersEnabled || !m_amortUnitEnabled || !isKnown(unit))
         return;
-    SetAmortUnit(position);
+    SetAmortUnit(unit);
     amortizationSteps(fieldValue(Field::Amortization));
 }
 
@@ -705,11 +722,12 @@ void LoanWizardModel::editBasicPayment(OptionalDouble value)
     UpdateButtons();
 }
 
-void LoanWizardModel::choosePeriodsPerYear(int position)
+void LoanWizardModel::choosePeriodsPerYear(PeriodsPerYearChoice choice)
 {
+    const int position = codeNumber(choice);
     if (!f.mblnHandlersEnabled || !m_periodsPerYearEnabled || position < 0 || position >= m_periodsPerYearItems.size())
         return;
-    SetPeriodsPerYear(position);
+    SetPeriodsPerYear(choice);
     reSolve(Edited::PeriodsPerYear);
     UpdateButtons();
 }
@@ -717,23 +735,24 @@ void LoanWizardModel::choosePeriodsPerYear(int position)
 // A new frequency keeps the amortization about the same length in time: the payment is carried
 // over through its monthly equivalent (an accelerated plan pays half or a quarter of the monthly
 // payment, which shortens the amortization).
-void LoanWizardModel::chooseFreqOfInst(int position)
+void LoanWizardModel::chooseFreqOfInst(PaymentFrequency frequency)
 {
-    if (!f.mblnHandlersEnabled || position < 0 || position > 4 || position == v.mintFreqOfInst)
+    if (!f.mblnHandlersEnabled || !isKnown(frequency) || frequency == v.frequency)
         return;
-    const double monthly = valueOrZero(v.mvarBasicPayment) * kPaymentsPerMonth[v.mintFreqOfInst];
-    v.mintFreqOfInst = qint16(position);
-    v.mintPeriodsPerYearIndex = position == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
-    const double payment = monthly / kPaymentsPerMonth[position];
-    const double P = GetPeriodsPerYear(v.mintLoanType, position, v.mintPeriodsPerYearIndex);
-    const double r = GetPeriodicRate(v.mvarAnnualRate, P, v.mintLoanType, v.mintCompounding);
+    const double monthly = valueOrZero(v.mvarBasicPayment) * paymentsPerMonth(v.frequency);
+    v.frequency = frequency;
+    v.periodsPerYearChoice =
+        frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear : v.weeklyPeriodsPerYearChoice;
+    const double payment = monthly / paymentsPerMonth(frequency);
+    const double P = GetPeriodsPerYear(frequency, v.periodsPerYearChoice);
+    const double r = GetPeriodicRate(v.mvarAnnualRate, P, v.loanType, v.compounding);
     v.mdblNper = NPer(r, -payment, valueOrZero(v.mvarLoanAmount)).value_or(0);
     // With no payment to carry over yet (the loan or the payment still to be typed), the
     // amortization typed keeps its length instead of being emptied.
     if (v.mdblNper == 0 && valueOrZero(v.mvarAmortization) > 0)
-        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, position);
+        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.amortUnit, frequency);
     v.mvarTermNper = RoundUp(v.mdblNper, 0);
-    const double amortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, position, 0);
+    const double amortization = PeriodsToAmortization(v.mdblNper, v.amortUnit, frequency, 0);
     if (amortization == 0 || !show(Field::Amortization, amortization))
         clearField(Field::Amortization);
     reSolve(Edited::PeriodsPerYear);
@@ -750,7 +769,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     m_fields[size_t(Field::AnnualRate)].enabled = true;
     m_fields[size_t(Field::Amortization)].enabled = true;
     m_amortUnitEnabled = true;
-    v.mintCalculatedField = field;
+    v.calculatedField = field;
     switch (field) {
     case Calculated::LoanAmount:
         m_fields[size_t(Field::LoanAmount)].enabled = false;
@@ -763,7 +782,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
         break;
     case Calculated::Amortization:
         m_fields[size_t(Field::Amortization)].enabled = false;
-        SetAmortUnit(LoanCode::Years);
+        SetAmortUnit(AmortUnit::Years);
         m_amortUnitEnabled = false;
         SetAmortization(std::nullopt);
         break;
@@ -776,7 +795,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     // Solving may change a loan value (or the unit); such a change must reach the document.
     if (before.mvarLoanAmount != v.mvarLoanAmount || before.mvarAnnualRate != v.mvarAnnualRate
         || before.mdblNper != v.mdblNper || before.mvarBasicPayment != v.mvarBasicPayment
-        || before.mintAmortUnit != v.mintAmortUnit)
+        || before.amortUnit != v.amortUnit)
         f.mblnStep3Changed = f.mblnLoanChanged = true;
     UpdateButtons();
 }
@@ -827,8 +846,8 @@ bool LoanWizardModel::termWithinCalendar() const
     if (!v.mvarFirstPaymentDue || !v.mvarTermNper)
         return false;
     const qint32 n = qint32(std::trunc(*v.mvarTermNper));
-    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0))
-        && IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, n + 1));
+    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.frequency, 0))
+        && IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.frequency, n + 1));
 }
 
 void LoanWizardModel::UpdateLastPaymentDue()
@@ -838,8 +857,7 @@ void LoanWizardModel::UpdateLastPaymentDue()
         setText(Field::LastPaymentDue, QString());
         return;
     }
-    v.mvarLastPaymentDue =
-        GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, qint32(std::trunc(*v.mvarTermNper)));
+    v.mvarLastPaymentDue = GetPaymentDate(*v.mvarFirstPaymentDue, v.frequency, qint32(std::trunc(*v.mvarTermNper)));
     setText(Field::LastPaymentDue, m_format.FormatDate(*v.mvarLastPaymentDue));
 }
 
@@ -852,7 +870,7 @@ void LoanWizardModel::UpdateTermLength()
         }
         return;
     }
-    const DateValue start = GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0);
+    const DateValue start = GetPaymentDate(*v.mvarFirstPaymentDue, v.frequency, 0);
     setText(Field::NumberOfYears, ElapsedText(u"ymd", start, *v.mvarLastPaymentDue));
     setText(Field::NumberOfMonths, ElapsedText(u"md", start, *v.mvarLastPaymentDue));
     setColour(Field::NumberOfYears, Colour::Window);
@@ -950,7 +968,7 @@ std::vector<LoanDocument::OutsideRecord> LoanWizardModel::recordsLeftOut(const L
 {
     if (!v.mvarFirstPaymentDue || !v.mvarLastPaymentDue)
         return {};
-    return doc.recordsOutside({*v.mvarFirstPaymentDue, *v.mvarLastPaymentDue, v.mintFreqOfInst});
+    return doc.recordsOutside({*v.mvarFirstPaymentDue, *v.mvarLastPaymentDue, v.frequency});
 }
 
 QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const
@@ -1009,25 +1027,25 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
         m_closed = true;
         return outcome;
     }
-    doc.gintLoanType = v.mintLoanType;
-    doc.gintCompounding = v.mintCompounding;
-    outcome.interestCompound = v.mintCompounding;
+    doc.loanType = v.loanType;
+    doc.compounding = v.compounding;
+    outcome.interestCompound = v.compounding;
     doc.gstrTitle = m_title;
     doc.gstrComments = m_comments;
     doc.gvarPurchasePrice = v.mvarPurchasePrice;
-    doc.gintDownPaymentUnit = v.mintDownPaymentUnit ? -1 : 0;
-    doc.gvarDownPayment = v.mintDownPaymentUnit ? v.mvarDownPercent : v.mvarDownDollars;
+    doc.downPaymentInPercent = v.downPaymentInPercent;
+    doc.gvarDownPayment = v.downPaymentInPercent ? v.mvarDownPercent : v.mvarDownDollars;
     doc.gvarCMHC = v.mvarCMHC;
     doc.gvarAmountBorrowed = v.mvarAmountBorrowed;
     doc.gdblLoanAmount = valueOrZero(v.mvarLoanAmount);
     doc.gdblAnnualRate = valueOrZero(v.mvarAnnualRate);
-    doc.glngAmortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, v.mintFreqOfInst, 0);
-    doc.gintAmortUnit = v.mintAmortUnit;
-    doc.gintFreqOfInst = v.mintFreqOfInst;
+    doc.amortization = PeriodsToAmortization(v.mdblNper, v.amortUnit, v.frequency, 0);
+    doc.amortUnit = v.amortUnit;
+    doc.frequency = v.frequency;
     doc.gdblBasicPayment = valueOrZero(v.mvarBasicPayment);
     doc.gdblPeriodicRate = valueOrZero(v.mvarPeriodicRate);
-    doc.gintPeriodsPerYearIndex = v.mintPeriodsPerYearIndex;
-    doc.gintPeriodsPerYearIndexTmp = v.mintPeriodsPerYearIndexTmp;
+    doc.periodsPerYearChoice = v.periodsPerYearChoice;
+    doc.weeklyPeriodsPerYearChoice = v.weeklyPeriodsPerYearChoice;
     doc.gdblPeriodsPerYear = v.mdblPeriodsPerYear;
     doc.gdtmFirstPaymentDue = *v.mvarFirstPaymentDue;
     doc.mdblNperTerm = *v.mvarTermNper;
