@@ -201,8 +201,8 @@ public:
     int periodsPerYearIndex() const { return m_periodsPerYearIndex; }
     bool periodsPerYearEnabled() const { return m_periodsPerYearEnabled; }
 
-    const Values &values() const { return v; }
-    const Flags &flags() const { return f; }
+    const Values &values() const { return m_values; }
+    const Flags &flags() const { return m_flags; }
     const DisplayFormat &format() const { return m_format; }
 
 private:
@@ -272,8 +272,8 @@ private:
     int compoundingPeriods() const;
 
     const DisplayFormat &m_format;
-    Values v;
-    Flags f;
+    Values m_values; // the working value behind each field
+    Flags m_flags; // the handlers' gate, and the changes Next and Finish still act on
     std::array<FieldState, kFieldCount> m_fields{};
     QString m_title, m_comments;
     QString m_docTitle, m_docComments;
