@@ -3,12 +3,11 @@
 
 #include "appstate.h"
 #include "cellstatuspanel.h"
+#include "columnproperties.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
-#include "damagedsave.h"
 #include "dialogfilechooser.h"
 #include "documenteditor.h"
-#include "documentfile.h"
 #include "editcommands.h"
 #include "exportcommand.h"
 #include "frmabout.h"
@@ -16,6 +15,7 @@
 #include "frmtimeleft.h"
 #include "functions.h"
 #include "helpwindow.h"
+#include "hiddenmenuitems.h"
 #include "loandocument.h"
 #include "mainprinthost.h"
 #include "mdiarrangement.h"
@@ -53,7 +53,6 @@
 #include <cmath>
 
 namespace {
-const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
 const QString kMainCaption = QStringLiteral("Prentiva");
 
 QIcon themedIcon(const char *themeName, const char *bundled)
@@ -61,13 +60,6 @@ QIcon themedIcon(const char *themeName, const char *bundled)
     return QIcon::fromTheme(QLatin1String(themeName),
                             QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
 }
-
-// The busy pointer for the length of a scope.
-struct BusyPointer
-{
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
 
 qint16 storedState(const QWidget *w)
 {
@@ -80,9 +72,7 @@ qint16 storedState(const QWidget *w)
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
-      m_wizard(
-          [this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_lifecycle(state, *this)
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -108,8 +98,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
-    m_comparison = new ComparisonCommands(this);
-    m_export = new ExportCommand(this);
+    m_comparison = new ComparisonCommands(*this, this);
+    m_export = new ExportCommand(*this, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -157,7 +147,7 @@ void frmMain::createActions()
     for (int k = 1; k <= 8; ++k) {
         a.mnuFileRecentFile[size_t(k)] = make(QString());
         connect(a.mnuFileRecentFile[size_t(k)], &QAction::triggered, this,
-                [this, k] { OpenFilePath(m_actions.mnuFileRecentFile[size_t(k)]->data().toString()); });
+                [this, k] { m_lifecycle.OpenFilePath(m_actions.mnuFileRecentFile[size_t(k)]->data().toString()); });
     }
     for (QAction *item : a.mnuFileRecentFile)
         item->setVisible(false);
@@ -222,8 +212,8 @@ void frmMain::createActions()
     contextGroup->addAction(a.mnuContext1SummaryView);
 
     // What each command does.
-    connect(a.mnuFileNew, &QAction::triggered, this, [this] { newDocument(); });
-    connect(a.mnuFileOpen, &QAction::triggered, this, &frmMain::openDocument);
+    connect(a.mnuFileNew, &QAction::triggered, this, [this] { m_lifecycle.newDocument(); });
+    connect(a.mnuFileOpen, &QAction::triggered, this, [this] { m_lifecycle.openDocument(); });
     connect(a.mnuFileClose, &QAction::triggered, this, [this] {
         // The window in front: a comparison closes itself, a document through the close prompt.
         QMdiSubWindow *front = m_mdi->activeSubWindow();
@@ -234,15 +224,15 @@ void frmMain::createActions()
     });
     connect(a.mnuFileSave, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            saveDocument(m_activeDocument);
+            m_lifecycle.save(*m_activeDocument);
     });
     connect(a.mnuFileSaveAs, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            saveDocumentAs(m_activeDocument);
+            m_lifecycle.saveAs(*m_activeDocument);
     });
     connect(a.mnuFileProperties, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            editProperties(m_activeDocument);
+            m_lifecycle.editProperties(*m_activeDocument);
     });
     connect(a.mnuFilePageSetup, &QAction::triggered, this, &frmMain::showPageSetup);
     connect(a.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::OpenPrintPreview);
@@ -267,9 +257,12 @@ void frmMain::createActions()
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
 
-    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this, [this] { SetColumnAlignment(1); });
-    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this, [this] { SetColumnAlignment(4); });
-    connect(a.mnuFormatJustifyRight, &QAction::triggered, this, [this] { SetColumnAlignment(7); });
+    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this,
+            [this] { setColumnAlignment(ColumnProperties::kAlignLeft); });
+    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this,
+            [this] { setColumnAlignment(ColumnProperties::kAlignCentre); });
+    connect(a.mnuFormatJustifyRight, &QAction::triggered, this,
+            [this] { setColumnAlignment(ColumnProperties::kAlignRight); });
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
@@ -497,8 +490,6 @@ void frmMain::updateMenus()
     a.tbToolBar[16]->setEnabled(false);
 }
 
-void frmMain::SetToolbar() { updateMenus(); }
-
 void frmMain::CheckSelectedView()
 {
     if (!m_activeDocument)
@@ -541,8 +532,15 @@ void frmMain::updateWindowMenu()
 
 void frmMain::setStatusText(const QString &text) { m_textPanel->setText(text); }
 
-void frmMain::showContextMenu(const QPoint &globalPos)
+void frmMain::showContextMenu(const QPoint &globalPos, ContextMenu items)
 {
+    // The summary offers the edit and view items only.
+    const MainActions &a = m_actions;
+    HiddenMenuItems summaryOnly(
+        m_mnuContext1,
+        items == ContextMenu::Summary
+            ? QList<QAction *>{a.mnuContext1LumpSum, a.mnuContext1AutofitColumns, a.mnuContext1TimeLeft}
+            : QList<QAction *>{});
     updateMenus();
     m_mnuContext1->exec(globalPos);
 }
@@ -558,9 +556,9 @@ void frmMain::startUp(const QString &commandLinePath)
     showClock();
     show();
     RefreshRecentFilesMenu();
-    SetToolbar();
+    updateMenus();
     if (!commandLinePath.isEmpty())
-        OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
+        m_lifecycle.OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
 }
 
 void frmMain::readSettings()
@@ -671,11 +669,8 @@ void frmMain::SetProgressBar(qint64 value, qint64 max)
 // ---------------------------------------------------------------------------------------------
 // Documents
 
-frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
+void frmMain::addDocumentWindow(frmChild *child)
 {
-    doc->gstrPathName = gstrLastDirectory;
-    doc->gstrFileName = gstrLastFileTitle;
-    auto *child = new frmChild(m_state, slot, std::move(doc), this);
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
@@ -683,7 +678,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
-    return child;
+    connect(child, &frmChild::closed, this, &frmMain::documentClosed);
 }
 
 void frmMain::showDocumentWindow(frmChild *child)
@@ -706,6 +701,8 @@ void frmMain::showDocumentWindow(frmChild *child)
     CheckSelectedView();
 }
 
+void frmMain::activateFrontDocument() { documentActivated(m_mdi->activeSubWindow()); }
+
 void frmMain::documentActivated(QMdiSubWindow *window)
 {
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
@@ -719,284 +716,37 @@ void frmMain::documentActivated(QMdiSubWindow *window)
     updateMenus(); // the keys follow the window in front, no menu opened
 }
 
-frmChild *frmMain::newDocument()
-{
-    DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.state(slot).blnUntitled = true; // and so changed: it has no saved state
-    const MdiArrangement::Snapshot others(m_mdi); // put back if the wizard is cancelled
-    frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
-    const QString caption = QStringLiteral("Untitled%1").arg(slot);
-    child->setCaption(caption);
-    child->doc().gstrFileName = caption;
-    showDocumentWindow(child);
-    SetToolbar();
-
-    gblnWizardCancelled = false;
-    const WizardOutcome outcome = m_wizard(child->doc(), false, this);
-    if (outcome.gblnWizardCancelled) {
-        // The new window is discarded without a prompt.
-        gblnWizardCancelled = true;
-        child->setCloseWithoutPrompt(true);
-        child->subWindow()->close();
-        gblnWizardCancelled = false;
-        others.restore();
-        documentActivated(m_mdi->activeSubWindow());
-        return nullptr;
-    }
-
-    ShowProgressBar(true);
-    SetProgressBarUbound(80);
-    child->calculateAndRefresh(*this);
-    SetProgressBarUbound(100);
-    child->grid()->AutoSizeMainGrid(this);
-    ShowProgressBar(false);
-    child->grid()->setRedraw(true);
-    SetToolbar();
-    registry.SetPageOptionDefault(slot);
-    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
-    return child;
-}
-
-void frmMain::openDocument()
-{
-    const QString path = m_files->openFileName(kFilter);
-    if (path.isEmpty())
-        return;
-    const QFileInfo info(path);
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    OpenDocumentFile(path);
-    SetToolbar();
-    UpdateRecentFiles(path, gblnOpenFailed);
-}
-
-void frmMain::OpenFilePath(const QString &path)
-{
-    const int p = path.lastIndexOf(QLatin1Char('/'));
-    if (p >= 0) {
-        gstrLastDirectory = path.left(p);
-        gstrLastFileTitle = path.mid(p + 1);
-    }
-    OpenDocumentFile(path);
-    SetToolbar();
-    UpdateRecentFiles(path, gblnOpenFailed);
-}
-
 void frmMain::openHandedOver(const QStringList &paths)
 {
     for (const QString &path : paths)
-        OpenFilePath(path);
+        m_lifecycle.OpenFilePath(path);
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
 }
 
-frmChild *frmMain::OpenDocumentFile(const QString &path)
-{
-    gblnOpenFailed = false;
-    auto doc = std::make_unique<LoanDocument>(&m_state.format);
-    ColumnProperties columns;
-    PrintOptions print;
-    DocumentFile::ReadResult result;
-    {
-        BusyPointer busy;
-        result = DocumentFile::read(path, *doc, columns, print);
-    }
-    if (!result.ok()) {
-        // Missing, wrong format or values the program cannot compute with: no window.
-        if (!result.message.isEmpty())
-            m_messages->message(result.message, applicationTitle());
-        gblnOpenFailed = true;
-        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
-        return nullptr;
-    }
-
-    DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.columns(slot) = columns;
-    registry.printOptions(slot) = print;
-    registry.state(slot).blnUntitled = false;
-    frmChild *child = createDocumentWindow(slot, std::move(doc));
-    child->doc().gstrFileName = path;
-    child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
-    showDocumentWindow(child);
-    if (!result.message.isEmpty())
-        m_messages->message(result.message, applicationTitle()); // the corruption notice, once
-
-    BusyPointer busy;
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
-    child->recompute(*this);
-    child->grid()->setRedraw(true);
-    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
-    return child;
-}
-
-bool frmMain::writeDocument(frmChild *child, const QString &path)
-{
-    child->commitOpenEntry();
-    child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
-    const int slot = child->slot();
-    QString error;
-    bool ok;
-    {
-        BusyPointer busy;
-        ok = DocumentFile::write(path, child->doc(), m_state.documentSlots.columns(slot),
-                                 m_state.documentSlots.printOptions(slot), &error);
-    }
-    if (!ok) {
-        // The former file, if any, is untouched; the document stays open and changed. The reason
-        // ("it is a folder") becomes a sentence of its own.
-        if (!error.isEmpty()) {
-            error[0] = error[0].toUpper();
-            if (!error.endsWith(QLatin1Char('.')))
-                error += QLatin1Char('.');
-        }
-        m_messages->message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
-                                           "The document stays open with its changes.")
-                                .arg(QDir::toNativeSeparators(path), error),
-                            applicationTitle(), MessageSink::Icon::Warning);
-    } else {
-        DamagedSave::saved(child->doc());
-        child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
-        m_files->saved(path);
-    }
-    return ok;
-}
-
-bool frmMain::saveDocument(frmChild *child)
-{
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    if (state.blnUntitled)
-        return saveDocumentAs(child);
-    switch (DamagedSave::beforeSave(child->doc(), child->doc().gstrFileName, *m_messages)) {
-    case DamagedSave::Decision::SaveAs:
-        return saveDocumentAs(child);
-    case DamagedSave::Decision::Cancel:
-        return false;
-    case DamagedSave::Decision::Write:
-        break;
-    }
-    if (!writeDocument(child, child->doc().gstrFileName))
-        return false;
-    state.blnUntitled = false;
-    return true;
-}
-
-bool frmMain::saveDocumentAs(frmChild *child)
-{
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    QString defaultName = child->doc().gstrFileName;
-    if (state.blnUntitled)
-        defaultName += QLatin1String(".pva");
-    const QString path = AskSaveFileName(defaultName);
-    if (path.isEmpty())
-        return false;
-    // The existing file is replaced only once the new one is complete.
-    if (!writeDocument(child, path))
-        return false;
-    const QFileInfo info(path);
-    child->doc().gstrFileName = path;
-    child->setCaption(info.fileName());
-    child->subWindow()->show();
-    m_mdi->setActiveSubWindow(child->subWindow());
-    state.blnUntitled = false;
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    UpdateRecentFiles(path, false);
-    return true;
-}
-
-QString frmMain::AskSaveFileName(const QString &defaultName)
-{
-    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
-    if (path.isEmpty())
-        return {};
-    if (!path.contains(QLatin1Char('.'))) {
-        path += QLatin1String(".pva");
-        // The dialog confirmed the name without the extension; ask for the one we write.
-        if (QFileInfo::exists(path)
-            && m_messages->askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?")
-                                              .arg(QDir::toNativeSeparators(path)),
-                                          applicationTitle(), MessageSink::Icon::Question)
-                != MessageSink::Answer::Yes)
-            return {};
-    }
-    return path;
-}
-
-void frmMain::editProperties(frmChild *child)
-{
-    const LoanDocument before = child->editor()->parametersOf();
-    const WizardOutcome outcome = m_wizard(child->doc(), true, this);
-    gblnWizardCancelled = false;
-    if (outcome.blnChanged || outcome.gblnWizardApplied)
-        child->editor()->parametersEdited(before, outcome.gblnWizardApplied, QStringLiteral("Properties"));
-}
-
-bool frmMain::queryCloseDocument(frmChild *child)
-{
-    if (gblnWizardCancelled || child->closeWithoutPrompt())
-        return true;
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    if (!child->editor()->isChanged())
-        return true;
-    const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
-        MessageSink::Icon::Information);
-    if (answer == MessageSink::Answer::No)
-        return true;
-    if (answer != MessageSink::Answer::Yes)
-        return false;
-    bool untitled = state.blnUntitled;
-    QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
-    if (!untitled) {
-        const DamagedSave::Decision decision = DamagedSave::beforeSave(child->doc(), path, *m_messages);
-        if (decision == DamagedSave::Decision::Cancel)
-            return false;
-        if (decision == DamagedSave::Decision::SaveAs) {
-            path = AskSaveFileName(path);
-            untitled = true; // a new name: listed among the recent files like an untitled one
-        }
-    }
-    if (path.isEmpty())
-        return false;
-    // A save that fails keeps the window open: closing it would lose the changes.
-    if (!writeDocument(child, path))
-        return false;
-    state.blnUntitled = false;
-    if (untitled) {
-        child->doc().gstrFileName = path;
-        UpdateRecentFiles(path, false);
-    }
-    return true;
-}
-
+// The window has given its slot back.
 void frmMain::documentClosed(frmChild *child)
 {
-    m_state.documentSlots.freeSlot(child->slot());
     m_documents.removeAll(child);
     m_undoGroup->removeStack(child->editor()->undoStack());
     if (m_activeDocument == child)
         m_activeDocument = nullptr;
     if (QMdiSubWindow *window = child->subWindow())
         m_settings->setChildWindowState(storedState(window));
-    gblnWizardCancelled = false;
     m_cellStatus->frontChanged();
-    SetToolbar();
+    updateMenus();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Recent files
 
-void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
+void frmMain::UpdateRecentFiles(const QString &path, RecentFiles::OpenOutcome outcome)
 {
-    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
+    list.update(path, outcome);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }
@@ -1047,25 +797,25 @@ void frmMain::showPageSetup()
 {
     if (m_activeDocument)
         PrintCommands::showPageSetup(MainPrintHost::target(m_state, *m_activeDocument),
-                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                     std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::OpenPrintPreview()
 {
     if (m_activeDocument)
         PrintCommands::OpenPrintPreview(MainPrintHost::target(m_state, *m_activeDocument),
-                                        std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                        std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::PrintDocument()
 {
     if (m_activeDocument)
         PrintCommands::PrintDocument(MainPrintHost::target(m_state, *m_activeDocument),
-                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                     std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::exportPdf()
 {
     if (m_activeDocument)
         PrintCommands::exportPdf(MainPrintHost::target(m_state, *m_activeDocument),
-                                 std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                 std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
@@ -1075,7 +825,7 @@ void frmMain::showOptions()
     if (m_activeDocument)
         OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
 }
-void frmMain::SetColumnAlignment(qint16 Value) { EditCommands::setColumnAlignment(m_activeDocument, Value); }
+void frmMain::setColumnAlignment(qint16 code) { EditCommands::setColumnAlignment(m_activeDocument, code); }
 
 void frmMain::showTimeLeft()
 {

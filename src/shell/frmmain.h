@@ -1,10 +1,14 @@
 #pragma once
 // The main window: a multiple-document frame whose children are the document windows. It
 // starts the application, keeps its placement and the display settings in the settings store,
-// owns the menus, toolbar, status and progress bars, applies the enabling rules and carries the
-// document lifecycle (new, open, save, properties, close, recent files).
+// owns the menus, toolbar, status and progress bars, the window list and the recent files,
+// applies the enabling rules and wires each command to what carries it out: the document
+// lifecycle (DocumentLifecycle: new, open, save, properties, the close prompt), the edit,
+// print, options, export and comparison commands. Document windows and commands see it as a
+// DocumentHost.
+#include "documenthost.h"
+#include "documentlifecycle.h"
 #include "frmchild.h"
-#include "loanwizard.h"
 #include "progress.h"
 #include "progressphase.h"
 
@@ -12,7 +16,6 @@
 #include <QPointer>
 
 #include <array>
-#include <functional>
 #include <memory>
 
 struct AppState;
@@ -20,7 +23,6 @@ class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class FileChooser;
-class LoanDocument;
 class MessageSink;
 class QActionGroup;
 class QLabel;
@@ -50,12 +52,10 @@ struct MainActions
     std::array<QAction *, 17> tbToolBar; // buttons 1 to 17; separators are separator actions
 };
 
-class frmMain final : public QMainWindow, public ProgressSink
+class frmMain final : public QMainWindow, public ProgressSink, public DocumentHost
 {
     Q_OBJECT
 public:
-    using WizardRunner = std::function<WizardOutcome(LoanDocument &, bool gblnEditProperties, QWidget *parent)>;
-
     // `messages` and `files` default to message boxes and file dialogs; tests pass fakes.
     explicit frmMain(AppState &state, MessageSink *messages = nullptr, FileChooser *files = nullptr,
                      QWidget *parent = nullptr);
@@ -73,54 +73,37 @@ public:
     int progressValue() const { return m_phase.value(); }
     bool progressBarVisible() const;
 
-    void SetToolbar();
-    // Sets the alignment of the selected columns of the visible grid (1 left, 4 centre, 7 right).
-    void SetColumnAlignment(qint16 Value);
-
-    // Document lifecycle.
-    frmChild *newDocument();
-    void openDocument(); // the Open command with its dialog
-    void OpenFilePath(const QString &path);
+    // New, Open, Save, Save As, Properties and the close prompt of the document windows.
+    DocumentLifecycle &lifecycle() { return m_lifecycle; }
     // Documents another start of the program handed over: each opened as a recent file is,
     // then the main window comes to the front.
     void openHandedOver(const QStringList &paths);
-    frmChild *OpenDocumentFile(const QString &path);
-    bool saveDocument(frmChild *child);
-    bool saveDocumentAs(frmChild *child);
-    void editProperties(frmChild *child);
-    QString AskSaveFileName(const QString &defaultName);
-    // After an open (openFailed: gblnOpenFailed) or a save: a missing file leaves the list, a
-    // refused one keeps its place.
-    void UpdateRecentFiles(const QString &path, bool openFailed);
     QStringList recentFiles() const;
 
-    // Called by the document windows.
-    bool queryCloseDocument(frmChild *child);
-    void documentClosed(frmChild *child);
-    void showContextMenu(const QPoint &globalPos);
-    void setStatusText(const QString &text); // the status bar's text panel
-    MessageSink &messages() const { return *m_messages; }
-    FileChooser &files() const { return *m_files; }
-    QUndoGroup *undoGroup() const { return m_undoGroup; } // the active document's undo stack
+    // DocumentHost.
+    MessageSink &messages() const override { return *m_messages; }
+    FileChooser &files() const override { return *m_files; }
+    ProgressSink &progress() override { return *this; }
+    QMainWindow *mainWindow() override { return this; }
+    QToolBar *toolBar() const override { return m_toolBar; }
+    QMdiArea *mdiArea() const override { return m_mdi; }
+    void setStatusText(const QString &text) override; // the status bar's text panel
+    QList<frmChild *> documents() const override { return m_documents; }
+    frmChild *activeDocument() const override { return m_activeDocument; } // gfrmActiveDocument
+    void addDocumentWindow(frmChild *child) override;
+    void showDocumentWindow(frmChild *child) override;
+    void activateFrontDocument() override;
+    void showContextMenu(const QPoint &globalPos, ContextMenu items) override;
+    // After an open or a save: a missing file leaves the list, a refused one keeps its place.
+    void UpdateRecentFiles(const QString &path, RecentFiles::OpenOutcome outcome) override;
 
-    frmChild *activeDocument() const { return m_activeDocument; } // gfrmActiveDocument
-    QList<frmChild *> documents() const { return m_documents; }
     const MainActions &actions() const { return m_actions; }
-    QMdiArea *mdiArea() const { return m_mdi; }
-    QToolBar *toolBar() const { return m_toolBar; }
     QMenu *contextMenu() const { return m_mnuContext1; }
-    QMenu *fileMenu() const { return m_fileMenu; }
     ShellSettings &settings() { return *m_settings; }
-    void setWizardRunner(WizardRunner runner) { m_wizard = std::move(runner); }
-
-    bool gblnOpenFailed = false;
-    bool gblnWizardCancelled = false;
-    QString gstrLastDirectory;
-    QString gstrLastFileTitle;
 
 public slots:
     // Every enabling rule, applied each time a menu opens.
-    void updateMenus();
+    void updateMenus() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -138,10 +121,9 @@ private:
     void readSettings();
     void writePlacement();
 
-    frmChild *createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc);
     void documentActivated(QMdiSubWindow *window);
+    void documentClosed(frmChild *child);
     void CheckSelectedView();
-    bool writeDocument(frmChild *child, const QString &path);
     void RefreshRecentFilesMenu();
     void updateWindowMenu();
     void autoFitColumns();
@@ -150,7 +132,6 @@ private:
     void showTimeLeft();
     void toggleHiddenGrids();
     void setView(int view);
-    void showDocumentWindow(frmChild *child);
     void showPageSetup();
     void OpenPrintPreview();
     void PrintDocument();
@@ -159,6 +140,7 @@ private:
     void pasteNumber();
     void showLumpSums();
     void showOptions();
+    void setColumnAlignment(qint16 code);
     bool hasDocuments() const { return !m_documents.isEmpty(); }
 
     AppState &m_state;
@@ -170,7 +152,7 @@ private:
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
-    WizardRunner m_wizard;
+    DocumentLifecycle m_lifecycle;
 
     MainActions m_actions{};
     QActionGroup *m_viewGroup = nullptr;
@@ -188,5 +170,4 @@ private:
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;
     bool m_loading = false;
-    bool m_openFailedMissing = false; // the last failed open found no file
 };

@@ -99,9 +99,9 @@ void tst_Comparison::cleanup()
 
 void tst_Comparison::followsEditsAndCloses()
 {
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
-    frmChild *c = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
+    frmChild *c = m_main->lifecycle().newDocument();
     QVERIFY(a && b && c);
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
@@ -146,7 +146,7 @@ void tst_Comparison::followsEditsAndCloses()
 
 void tst_Comparison::withoutChangesShowsTheSavings()
 {
-    frmChild *a = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 10000) != CellEditRules::Outcome::NoChange);
     ComparisonWindow *w = commands()->open({a}, true);
@@ -165,7 +165,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
 
 void tst_Comparison::csvExportEqualsTheCommandLine()
 {
-    frmChild *a = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(7, CellEditRules::EditColumn::LumpSum, 2500.5) != CellEditRules::Outcome::NoChange);
     const QString pva = m_dir.filePath(QStringLiteral("loan.pva"));
@@ -214,8 +214,8 @@ void tst_Comparison::closeKeysCloseTheComparison()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QPointer<ComparisonWindow> w = commands()->open({a, b}, false);
     if (maximised)
@@ -234,8 +234,8 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 {
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
     QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
@@ -304,9 +304,9 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 void tst_Comparison::windowsOfOneFileAreToldApart()
 {
     const QString file = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
-    m_main->OpenFilePath(file);
-    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
-    m_main->OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->lifecycle().OpenFilePath(file);
     const QList<frmChild *> docs = m_main->documents();
     QCOMPARE(docs.size(), 3);
     QStringList titles;
@@ -336,7 +336,7 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     closeWithoutSaving(docs.first());
     QCOMPARE(docs.last()->subWindow()->windowTitle(), QStringLiteral("personal-loan.pva[*]"));
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: mortgage-changes.pva, personal-loan.pva"));
-    m_main->OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(file);
     QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
     QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
 }
@@ -361,7 +361,7 @@ void tst_Comparison::comparisonOpensInsideTheArea()
     m_main->resize(mainSize);
     QList<frmChild *> docs;
     for (int i = 0; i < loans; ++i)
-        docs << m_main->newDocument();
+        docs << m_main->lifecycle().newDocument();
     for (int i = 0; i < before; ++i)
         commands()->open(docs.mid(0, 2), false);
     ComparisonWindow *w = commands()->open(docs, false);

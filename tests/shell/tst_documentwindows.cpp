@@ -138,7 +138,7 @@ void tst_DocumentWindows::cleanup()
 
 frmChild *tst_DocumentWindows::newDoc()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QCoreApplication::processEvents();
     return child;
 }
@@ -194,7 +194,7 @@ void tst_DocumentWindows::newWindowComesToTheFront()
     QFETCH(QString, how);
     QFETCH(int, childState);
     m_main->settings().setChildWindowState(qint16(childState));
-    m_main->OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
     frmChild *old = m_main->activeDocument();
     QVERIFY(old);
     old->grid()->view()->setFocus();
@@ -202,11 +202,11 @@ void tst_DocumentWindows::newWindowComesToTheFront()
         m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
         m_main->actions().mnuFileOpen->trigger();
     } else if (how == QLatin1String("recent")) {
-        m_main->UpdateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), false);
+        m_main->UpdateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), RecentFiles::OpenOutcome::Opened);
         m_main->actions().mnuFileRecentFile[1]->trigger();
     } else {
         // The wizard takes the activation as the file dialog does.
-        m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) {
+        m_main->lifecycle().setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) {
             QWidget dialog;
             dialog.show();
             dialog.activateWindow();
@@ -246,7 +246,7 @@ void tst_DocumentWindows::cancelledNewLeavesWindowsAsTheyWere()
         before << child->subWindow()->geometry();
     m_main->settings().setChildWindowState(qint16(childState));
     m_wizard.cancel = true;
-    QCOMPARE(m_main->newDocument(), nullptr);
+    QCOMPARE(m_main->lifecycle().newDocument(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCOMPARE(m_main->documents().size(), 3);
@@ -284,12 +284,12 @@ void tst_DocumentWindows::recentFilesAfterARefusedOpen()
     file.write(content);
     file.close();
     const QString other = kData + QStringLiteral("personal-loan.pva");
-    m_main->UpdateRecentFiles(other, false);
+    m_main->UpdateRecentFiles(other, RecentFiles::OpenOutcome::Opened);
     if (listedBefore)
-        m_main->UpdateRecentFiles(path, false);
+        m_main->UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     m_dialogs.answers = {path};
     m_main->actions().mnuFileOpen->trigger();
-    QVERIFY(m_main->gblnOpenFailed);
+    QVERIFY(m_main->lifecycle().gblnOpenFailed);
     QCOMPARE(m_messages.boxes.size(), 1); // the user is told why
     QCOMPARE(m_main->recentFiles(), listedBefore ? (QStringList{path, other}) : QStringList{other});
     QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), listedBefore);
@@ -475,7 +475,7 @@ void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce_data()
 void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
 {
     QFETCH(QString, command);
-    m_main->OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
     m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
     m_main->actions().mnuFileOpen->trigger();
     QCOMPARE(m_main->documents().size(), 2);
@@ -526,8 +526,9 @@ void tst_DocumentWindows::newWindowShowsItsColumns()
     QFETCH(QSize, mainSize);
     m_main->resize(mainSize);
     QCoreApplication::processEvents();
-    frmChild *child =
-        how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+    frmChild *child = how == QLatin1String("new")
+        ? newDoc()
+        : m_main->lifecycle().OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
     QVERIFY(child);
     QCoreApplication::processEvents();
     const QRect area = this->area()->viewport()->rect();

@@ -114,7 +114,7 @@ frmChild *tst_EditCommands::openCopy(const QString &name)
     if (!QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, path))
         return nullptr;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    m_main->OpenFilePath(path);
+    m_main->lifecycle().OpenFilePath(path);
     return m_main->activeDocument();
 }
 
@@ -344,7 +344,7 @@ void tst_EditCommands::propertiesUndone()
     QVERIFY(child);
     const QStringList before = scheduleTexts(child->doc());
     const QString title = child->doc().gstrTitle;
-    m_main->editProperties(child); // the fake wizard enters the sample mortgage and finishes
+    m_main->lifecycle().editProperties(*child); // the fake wizard enters the sample mortgage and finishes
     QVERIFY(scheduleTexts(child->doc()) != before);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Properties"));
     m_main->actions().mnuEditUndo->trigger();
@@ -362,7 +362,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     // Properties as a user finishes it with another Number of Periods, answering through the
     // main window's messages.
     double term = 0;
-    m_main->setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
+    m_main->lifecycle().setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
         LoanWizardModel w(doc.format());
         w.openProperties(doc);
         w.activate();
@@ -379,7 +379,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
 
     term = 299;
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 0);
     QCOMPARE(doc.mdblNperTerm, 299.0);
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
@@ -391,7 +391,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     term = 12;
     m_messages.answers = {MessageSink::Answer::Yes};
     const int steps = child->editor()->undoStack()->index();
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 1);
     QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
              qPrintable(m_messages.boxes.first().text));
@@ -539,7 +539,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     // Reopened, it shows the schedule it was saved with.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_main->OpenFilePath(saved);
+    m_main->lifecycle().OpenFilePath(saved);
     QVERIFY(m_main->activeDocument());
     QCOMPARE(scheduleTexts(m_main->activeDocument()->doc()), shown);
 }

@@ -127,7 +127,7 @@ void tst_frmMain::cleanup()
 
 frmChild *tst_frmMain::newDoc()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     if (!child || child->doc().gridMain0.rowCount() <= 1)
         qWarning("New gave no computed document");
     return child;
@@ -317,13 +317,20 @@ void tst_frmMain::untitledNumberingReusesFreedSlot()
 void tst_frmMain::wizardCancelLeavesNoWindow()
 {
     m_wizard.cancel = true;
-    QCOMPARE(m_main->newDocument(), nullptr);
+    QCOMPARE(m_main->lifecycle().newDocument(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_main->documents().isEmpty());
     QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
     QVERIFY2(m_messages.boxes.isEmpty(), "no prompt for a cancelled New");
     QVERIFY(m_state->documentSlots.state(1).blnFree);
-    QVERIFY(!m_main->gblnWizardCancelled);
+    // Only the window given up closed unasked: the next new document is asked about.
+    m_wizard.cancel = false;
+    frmChild *next = newDoc();
+    QVERIFY(next);
+    QVERIFY2(!next->subWindow()->close(), "Cancel of the close prompt keeps it open");
+    QCOMPARE(m_messages.boxes.size(), 1);
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(next);
 }
 
 void tst_frmMain::closePrompt_data()
@@ -425,7 +432,7 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     }
     // A first Save As to a good path, then one that cannot be written.
     m_dialogs.saveAnswers = {target};
-    QVERIFY(m_main->saveDocumentAs(child));
+    QVERIFY(m_main->lifecycle().saveAs(*child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
     QVERIFY(!child->editor()->isChanged());
     QFile written(target);
@@ -437,7 +444,7 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     child->editor()->undoStack()->resetClean(); // changed since
     const QString bad = m_files.filePath(QStringLiteral("missing/dir/other.pva"));
     m_dialogs.saveAnswers = {bad};
-    QVERIFY(!m_main->saveDocumentAs(child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
     QCOMPARE(child->doc().gstrFileName, target);
     QVERIFY(child->editor()->isChanged());
@@ -450,7 +457,7 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     const QString folder = m_files.filePath(QStringLiteral("folder.pva"));
     QVERIFY(QDir().mkdir(folder));
     m_dialogs.saveAnswers = {folder};
-    QVERIFY(!m_main->saveDocumentAs(child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
     const QStringList lines = m_messages.boxes.last().text.split('\n');
     QCOMPARE(lines.value(1), QStringLiteral("It is a folder."));
 }
@@ -474,7 +481,7 @@ void tst_frmMain::askSaveFileNameExtension()
     QFETCH(QString, chosen);
     QFETCH(QString, expected);
     m_dialogs.saveAnswers = {chosen};
-    QCOMPARE(m_main->AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
+    QCOMPARE(m_main->lifecycle().AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
 }
 
 void tst_frmMain::exitStopsAtCancel()
@@ -492,10 +499,10 @@ void tst_frmMain::exitStopsAtCancel()
 void tst_frmMain::openMissingFileRemovesRecentEntry()
 {
     const QString missing = m_files.filePath(QStringLiteral("gone.pva"));
-    m_main->UpdateRecentFiles(missing, false);
+    m_main->UpdateRecentFiles(missing, RecentFiles::OpenOutcome::Opened);
     QCOMPARE(m_main->recentFiles(), QStringList{missing});
-    m_main->OpenFilePath(missing);
-    QVERIFY(m_main->gblnOpenFailed);
+    m_main->lifecycle().OpenFilePath(missing);
+    QVERIFY(m_main->lifecycle().gblnOpenFailed);
     QVERIFY(m_main->documents().isEmpty());
     QCOMPARE(m_messages.boxes.size(), 1);
     QCOMPARE(m_messages.boxes.first().text, QStringLiteral("File '%1' does not exist.").arg(missing));
@@ -525,7 +532,7 @@ void tst_frmMain::openFile()
     const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/") + file;
     m_dialogs.openAnswers = {path};
     m_main->actions().mnuFileOpen->trigger();
-    QCOMPARE(m_main->gblnOpenFailed, !opens);
+    QCOMPARE(m_main->lifecycle().gblnOpenFailed, !opens);
     QCOMPARE(m_main->documents().size(), opens ? 1 : 0);
     if (message.isEmpty()) {
         QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
@@ -614,7 +621,7 @@ void tst_frmMain::propertiesTitleEditMarksChangedWithoutRecompute()
     QVERIFY(!child->editor()->isChanged());
     const int rows = child->doc().gridMain0.rowCount();
     m_wizard.titleOnly = true;
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(child->doc().gstrTitle, QStringLiteral("Renamed"));
     QVERIFY(child->editor()->isChanged());
     QCOMPARE(child->doc().gridMain0.rowCount(), rows);
@@ -627,7 +634,7 @@ void tst_frmMain::recentFilesMenuFollowsList()
     for (int i = 1; i <= 9; ++i)
         paths << QStringLiteral("/loans/loan%1.pva").arg(i);
     for (const QString &path : paths)
-        m_main->UpdateRecentFiles(path, false);
+        m_main->UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     const MainActions &a = m_main->actions();
     QVERIFY(a.mnuFileRecentFile[0]->isVisible());
     for (int k = 1; k <= 8; ++k) {
@@ -635,7 +642,7 @@ void tst_frmMain::recentFilesMenuFollowsList()
         QCOMPARE(a.mnuFileRecentFile[size_t(k)]->data().toString(), paths.at(9 - k)); // most recent first
     }
     // Reopening an entry in another letter case moves it to the top, once.
-    m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), false);
+    m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), RecentFiles::OpenOutcome::Opened);
     QCOMPARE(m_main->recentFiles().first(), QStringLiteral("/LOANS/loan4.pva"));
     QCOMPARE(m_main->recentFiles().size(), 8);
     QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("&1 /LOANS/loan4.pva")); // numbered as access keys
@@ -686,7 +693,7 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 {
     frmChild *child = newDoc();
     QVERIFY(child);
-    QVERIFY(m_main->saveDocumentAs(child) == false); // dialog cancelled: still untitled and changed
+    QVERIFY(m_main->lifecycle().saveAs(*child) == false); // dialog cancelled: still untitled and changed
     child->editor()->undoStack()->setClean();
     QCoreApplication::processEvents();
     child->grid()->setTopRow(200);
@@ -791,12 +798,12 @@ void tst_frmMain::damagedFileFirstSaveAsks()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(damaged);
     }
-    frmChild *child = m_main->OpenDocumentFile(path);
+    frmChild *child = m_main->lifecycle().OpenDocumentFile(path);
     QVERIFY(child);
     m_messages.boxes.clear();
     m_messages.answers = {MessageSink::Answer(answer)};
     m_dialogs.saveAnswers = {copy};
-    QCOMPARE(m_main->saveDocument(child), originalReplaced || copyWritten);
+    QCOMPARE(m_main->lifecycle().save(*child), originalReplaced || copyWritten);
     QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No}); // Save As by default
     QVERIFY2(m_messages.boxes.first().text.contains(QDir::toNativeSeparators(path)),
              qPrintable(m_messages.boxes.first().text));
@@ -807,7 +814,7 @@ void tst_frmMain::damagedFileFirstSaveAsks()
     // Once saved, the document is an ordinary one: the next Save does not ask.
     if (originalReplaced || copyWritten) {
         m_messages.boxes.clear();
-        QVERIFY(m_main->saveDocument(child));
+        QVERIFY(m_main->lifecycle().save(*child));
         QVERIFY(m_messages.boxes.isEmpty());
     }
     closeWindow(child);
@@ -823,7 +830,7 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray damaged = original.readAll();
     original.close();
-    frmChild *child = m_main->OpenDocumentFile(path);
+    frmChild *child = m_main->lifecycle().OpenDocumentFile(path);
     QVERIFY(child);
     child->editor()->undoStack()->resetClean(); // changed since it was opened
     m_messages.boxes.clear();

@@ -98,8 +98,8 @@ void tst_OptionsCommand::init()
     m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_messages = FakeMessages();
     m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-    m_first = m_main->newDocument();
-    m_second = m_main->newDocument();
+    m_first = m_main->lifecycle().newDocument();
+    m_second = m_main->lifecycle().newDocument();
     QVERIFY(m_first && m_second);
     // Writes of the start (placement, window state) are not the dialog's.
     openSettingsStore()->clear();
@@ -240,7 +240,7 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
     stack->undo();
     QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "back at the saved state: no \"*\"");
-    QVERIFY(m_main->queryCloseDocument(m_first));
+    QVERIFY(m_main->lifecycle().maybeSave(*m_first));
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     stack->redo();
     QVERIFY2(m_first->isWindowModified(), "Redo makes it a change again");

@@ -280,7 +280,7 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
     QFETCH(QString, arrangement);
     m_main->resize(900, 700);
     if (arrangement != QLatin1String("alone"))
-        m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
     QCoreApplication::processEvents();
     if (arrangement == QLatin1String("tile"))
         m_main->actions().mnuWindowTileHorizontal->trigger();
@@ -349,7 +349,7 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();
     original.close();
-    m_main->OpenFilePath(document);
+    m_main->lifecycle().OpenFilePath(document);
     QCOMPARE(m_main->activeDocument()->filePath(), document);
 
     const QString chosen = throughLink ? link : document;

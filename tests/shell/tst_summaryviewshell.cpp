@@ -130,7 +130,7 @@ void tst_SummaryViewShell::viewSwitch_data()
 void tst_SummaryViewShell::viewSwitch()
 {
     QFETCH(QString, from);
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
     QCOMPARE(child->currentView(), frmChild::View::Detailed);
@@ -167,7 +167,7 @@ void tst_SummaryViewShell::viewSwitch()
 
     // A second window opens in the detailed view; activating the first shows its summary checked.
     trigger(true);
-    frmChild *second = m_main->newDocument();
+    frmChild *second = m_main->lifecycle().newDocument();
     QCOMPARE(second->currentView(), frmChild::View::Detailed);
     QVERIFY(a.mnuViewDetails->isChecked());
     m_main->mdiArea()->setActiveSubWindow(child->subWindow());
@@ -177,7 +177,7 @@ void tst_SummaryViewShell::viewSwitch()
 
 void tst_SummaryViewShell::summaryRebuiltAfterComputation()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     SummaryModel *summary = child->summary()->model();
     QCOMPARE(summary->text(2, 1), QStringLiteral("$100,000.00"));
@@ -190,7 +190,7 @@ void tst_SummaryViewShell::summaryRebuiltAfterComputation()
 
 void tst_SummaryViewShell::summaryContextMenu()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     m_main->actions().mnuViewSummary->trigger();
     QMenu *menu = m_main->contextMenu();
@@ -227,9 +227,9 @@ void tst_SummaryViewShell::clickOnChartActivatesWindow()
     m_main->resize(900, 700);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *first = m_main->newDocument();
+    frmChild *first = m_main->lifecycle().newDocument();
     m_main->actions().mnuViewSummary->trigger();
-    frmChild *second = m_main->newDocument();
+    frmChild *second = m_main->lifecycle().newDocument();
     QVERIFY(first && second);
     m_main->mdiArea()->tileSubWindows();
     QCOMPARE(m_main->activeDocument(), second);
