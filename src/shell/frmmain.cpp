@@ -257,12 +257,12 @@ void frmMain::createActions()
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
 
-    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this,
-            [this] { setColumnAlignment(ColumnProperties::kAlignLeft); });
-    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this,
-            [this] { setColumnAlignment(ColumnProperties::kAlignCentre); });
-    connect(a.mnuFormatJustifyRight, &QAction::triggered, this,
-            [this] { setColumnAlignment(ColumnProperties::kAlignRight); });
+    const std::pair<QAction *, qint16> alignments[] = {{a.mnuFormatJustifyLeft, ColumnProperties::kAlignLeft},
+                                                       {a.mnuFormatJustifyCenter, ColumnProperties::kAlignCentre},
+                                                       {a.mnuFormatJustifyRight, ColumnProperties::kAlignRight}};
+    for (const auto &[item, code] : alignments)
+        connect(item, &QAction::triggered, this,
+                [this, code = code] { EditCommands::setColumnAlignment(m_activeDocument, code); });
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
@@ -370,49 +370,50 @@ void frmMain::createToolBar()
     m_toolBar->setIconSize(QSize(22, 22));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    auto separator = [this] {
-        auto *s = new QAction(this);
-        s->setSeparator(true);
-        return s;
-    };
     // DebugGrid is a button of its own: never enabled, while Ctrl+G still works.
-    auto *debugGrid = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
-    debugGrid->setObjectName(QStringLiteral("DebugGrid"));
-    connect(debugGrid, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
+    m_debugGridButton = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
+    m_debugGridButton->setObjectName(QStringLiteral("DebugGrid"));
+    connect(m_debugGridButton, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
 
-    a.tbToolBar = {a.mnuFileNew,
-                   a.mnuFileOpen,
-                   a.mnuFileSave,
-                   separator(),
-                   a.mnuFilePrint,
-                   a.mnuFilePrintPreview,
-                   separator(),
-                   a.mnuEditCopy,
-                   separator(),
-                   a.mnuFormatJustifyLeft,
-                   a.mnuFormatJustifyCenter,
-                   a.mnuFormatJustifyRight,
-                   separator(),
-                   a.mnuViewDetails,
-                   a.mnuViewSummary,
-                   separator(),
-                   debugGrid};
-    const std::array<const char *, 17> keys = {
-        "New",  "Open",   "Save",  "", "Print",        "PrintPreview", "", "Copy",     "",
-        "Left", "Center", "Right", "", "DetailedView", "SummaryView",  "", "DebugGrid"};
-    const std::array<const char *, 17> tips = {
-        "New",        "Open",   "Save",        "", "Print",         "Print Preview", "", "Copy", "",
-        "Align Left", "Center", "Align Right", "", "Detailed View", "Summary View",  "", ""};
-    for (size_t i = 0; i < a.tbToolBar.size(); ++i) {
-        QAction *button = a.tbToolBar[i];
-        if (!button->isSeparator()) {
-            button->setData(QString::fromLatin1(keys[i])); // the button's key
-            button->setToolTip(QString::fromLatin1(tips[i]));
+    // Buttons 1 to 17, each with its key and tip; no command: a separator.
+    struct Button
+    {
+        QAction *command;
+        const char *key, *tip;
+    };
+    const std::array<Button, std::tuple_size_v<decltype(a.tbToolBar)>> buttons{{
+        {a.mnuFileNew, "New", "New"},
+        {a.mnuFileOpen, "Open", "Open"},
+        {a.mnuFileSave, "Save", "Save"},
+        {nullptr, "", ""},
+        {a.mnuFilePrint, "Print", "Print"},
+        {a.mnuFilePrintPreview, "PrintPreview", "Print Preview"},
+        {nullptr, "", ""},
+        {a.mnuEditCopy, "Copy", "Copy"},
+        {nullptr, "", ""},
+        {a.mnuFormatJustifyLeft, "Left", "Align Left"},
+        {a.mnuFormatJustifyCenter, "Center", "Center"},
+        {a.mnuFormatJustifyRight, "Right", "Align Right"},
+        {nullptr, "", ""},
+        {a.mnuViewDetails, "DetailedView", "Detailed View"},
+        {a.mnuViewSummary, "SummaryView", "Summary View"},
+        {nullptr, "", ""},
+        {m_debugGridButton, "DebugGrid", ""},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QAction *button = buttons[i].command;
+        if (button) {
+            button->setData(QString::fromLatin1(buttons[i].key));
+            button->setToolTip(QString::fromLatin1(buttons[i].tip));
+        } else {
+            button = new QAction(this);
+            button->setSeparator(true);
         }
+        a.tbToolBar[i] = button;
         m_toolBar->addAction(button);
     }
-    debugGrid->setEnabled(false);
-    m_toolBar->widgetForAction(debugGrid)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
+    m_debugGridButton->setEnabled(false);
+    m_toolBar->widgetForAction(m_debugGridButton)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
 }
 
 void frmMain::createStatusBar()
@@ -487,7 +488,7 @@ void frmMain::updateMenus()
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
-    a.tbToolBar[16]->setEnabled(false);
+    m_debugGridButton->setEnabled(false);
 }
 
 void frmMain::CheckSelectedView()
@@ -825,7 +826,6 @@ void frmMain::showOptions()
     if (m_activeDocument)
         OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
 }
-void frmMain::setColumnAlignment(qint16 code) { EditCommands::setColumnAlignment(m_activeDocument, code); }
 
 void frmMain::showTimeLeft()
 {

@@ -140,7 +140,6 @@ private:
     void pasteNumber();
     void showLumpSums();
     void showOptions();
-    void setColumnAlignment(qint16 code);
     bool hasDocuments() const { return !m_documents.isEmpty(); }
 
     AppState &m_state;
@@ -161,6 +160,7 @@ private:
     QMenu *m_fileMenu = nullptr, *m_editMenu = nullptr, *m_viewMenu = nullptr, *m_formatMenu = nullptr,
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_mnuContext1 = nullptr;
     QToolBar *m_toolBar = nullptr;
+    QAction *m_debugGridButton = nullptr;
     QStatusBar *m_statusBar = nullptr;
     QLabel *m_textPanel = nullptr, *m_datePanel = nullptr, *m_timePanel = nullptr;
     QProgressBar *m_progressBar = nullptr;
