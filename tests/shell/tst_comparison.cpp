@@ -6,10 +6,10 @@
 #include "datedchart.h"
 #include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "loandocument.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@
 
 #include <memory>
 
-class tst_Comparison : public QObject
+class tst_Comparison : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -68,34 +68,13 @@ private:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_Comparison::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    QVERIFY(m_dir.isValid());
-}
+void tst_Comparison::initTestCase() { useTemporarySettings(); }
 
-void tst_Comparison::init()
-{
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_messages = FakeMessages();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_Comparison::init() { startMain(Texts::UnitedStates); }
 
-void tst_Comparison::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_Comparison::cleanup() { stopMain(); }
 
 void tst_Comparison::followsEditsAndCloses()
 {
@@ -168,11 +147,11 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     frmChild *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(7, CellEditRules::EditColumn::LumpSum, 2500.5) != CellEditRules::Outcome::NoChange);
-    const QString pva = m_dir.filePath(QStringLiteral("loan.pva"));
+    const QString pva = m_files.filePath(QStringLiteral("loan.pva"));
     QVERIFY(DocumentFile::write(pva, a->doc(), m_state->documentSlots.columns(a->slot()),
                                 m_state->documentSlots.printOptions(a->slot())));
 
-    const QString csv = m_dir.filePath(QStringLiteral("loan.csv"));
+    const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
     m_dialogs.saveAnswers = {csv};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QFile written(csv);
@@ -189,7 +168,7 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 
     // A folder in the way: a message naming it, and nothing written.
-    m_dialogs.saveAnswers = {m_dir.path()};
+    m_dialogs.saveAnswers = {m_files.path()};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));

@@ -3,10 +3,10 @@
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
 #include "appstate.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 #include "summaryview.h"
 
@@ -49,7 +49,7 @@ const QString kData = QStringLiteral(PRENTIVA_TEST_DATA "/");
 
 } // namespace
 
-class tst_DocumentWindows : public QObject
+class tst_DocumentWindows : public QObject, public ShellFixture<ActivatingFiles>
 {
     Q_OBJECT
 
@@ -78,7 +78,6 @@ private slots:
     void newWindowShowsItsColumns();
 
 private:
-    void restart();
     frmChild *newDoc();
     QMdiArea *area() const { return m_main->mdiArea(); }
     // The window the user sees at `pos` of the MDI area's viewport belongs to `window`.
@@ -94,47 +93,19 @@ private:
         return area()->viewport()->rect().contains(g.topLeft() + QPoint(20, title / 2))
             && topmostAt(window, g.topLeft() + QPoint(20, title / 2));
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    ActivatingFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_DocumentWindows::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_DocumentWindows::initTestCase() { useTemporarySettings(); }
 
 void tst_DocumentWindows::init()
 {
-    openSettingsStore()->clear();
-    m_messages = FakeMessages();
-    m_dialogs.answers.clear();
-    m_wizard = FakeWizard();
-    restart();
-}
-
-void tst_DocumentWindows::restart()
-{
-    delete m_main;
-    m_state = std::make_unique<AppState>();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    startMain();
     m_main->resize(760, 540);
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
-void tst_DocumentWindows::cleanup()
-{
-    closeMainWindow(m_main);
-    const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left").arg(leaked.size())));
-}
+void tst_DocumentWindows::cleanup() { stopMain(); }
 
 frmChild *tst_DocumentWindows::newDoc()
 {

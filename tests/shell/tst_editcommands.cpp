@@ -6,7 +6,6 @@
 #include "dateedit.h"
 #include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmlumpsums.h"
 #include "frmmain.h"
@@ -14,6 +13,7 @@
 #include "numericedit.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +48,7 @@ QStringList scheduleTexts(const LoanDocument &doc)
 }
 } // namespace
 
-class tst_EditCommands : public QObject
+class tst_EditCommands : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -75,37 +75,18 @@ private:
     frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
     bool changed(frmChild *child) const { return child->editor()->isChanged(); }
     void typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text);
-
-    QTemporaryDir m_config, m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_EditCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+void tst_EditCommands::initTestCase() { useTemporarySettings(); }
 
 void tst_EditCommands::init()
 {
-    openSettingsStore()->clear();
-    QGuiApplication::clipboard()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts compared are a U.S. user's
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    startMain(Texts::UnitedStates); // the texts compared are a U.S. user's
     QApplication::setActiveWindow(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
-void tst_EditCommands::cleanup()
-{
-    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No, MessageSink::Answer::No};
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
-}
+void tst_EditCommands::cleanup() { stopMain(); }
 
 frmChild *tst_EditCommands::openCopy(const QString &name)
 {

@@ -3,11 +3,11 @@
 #include "appstate.h"
 #include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@
 
 #include <memory>
 
-class tst_frmMain : public QObject
+class tst_frmMain : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 
@@ -87,43 +87,13 @@ private:
         child->subWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_frmMain::initTestCase()
-{
-    // The settings store goes to a temporary folder before anything opens it.
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_frmMain::initTestCase() { useTemporarySettings(); }
 
-void tst_frmMain::init()
-{
-    openSettingsStore()->clear();
-    QGuiApplication::clipboard()->clear();
-    m_state = std::make_unique<AppState>();
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_frmMain::init() { startMain(); }
 
-void tst_frmMain::cleanup()
-{
-    closeMainWindow(m_main);
-    const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(),
-             qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
-                            .arg(leaked.size())
-                            .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
-}
+void tst_frmMain::cleanup() { stopMain(); }
 
 frmChild *tst_frmMain::newDoc()
 {

@@ -3,13 +3,13 @@
 // shows exactly when the file would differ).
 #include "appstate.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmoptions.h"
 #include "optionscommand.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 #include "summarymodel.h"
 #include "summaryview.h"
@@ -27,7 +27,7 @@
 #include <map>
 #include <memory>
 
-class tst_OptionsCommand : public QObject
+class tst_OptionsCommand : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -76,28 +76,14 @@ private:
         return model->index(modelRow, model->displayColumnOf(1)).data().toString();
     }
 
-    QTemporaryDir m_config;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
     frmChild *m_first = nullptr, *m_second = nullptr;
 };
 
-void tst_OptionsCommand::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_OptionsCommand::initTestCase() { useTemporarySettings(); }
 
 void tst_OptionsCommand::init()
 {
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_messages = FakeMessages();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    startMain(Texts::UnitedStates);
     m_first = m_main->lifecycle().newDocument();
     m_second = m_main->lifecycle().newDocument();
     QVERIFY(m_first && m_second);
@@ -106,11 +92,7 @@ void tst_OptionsCommand::init()
     m_main->settings().store().sync();
 }
 
-void tst_OptionsCommand::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_OptionsCommand::cleanup() { stopMain(); }
 
 void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 {

@@ -6,7 +6,6 @@
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmpagesetup.h"
@@ -14,6 +13,7 @@
 #include "pagesurface.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,7 @@
 #include <QToolBar>
 #include <QWindow>
 
-class tst_PrintCommands : public QObject
+class tst_PrintCommands : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -60,33 +60,17 @@ private:
         ScheduleGrid *grid = m_main->activeDocument()->grid();
         grid->view()->setCurrentIndex(grid->model()->index(modelRow, grid->model()->displayColumnOf(scheduleColumn)));
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    frmMain *m_main = nullptr;
 };
 
-void tst_PrintCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+void tst_PrintCommands::initTestCase() { useTemporarySettings(); }
 
 void tst_PrintCommands::init()
 {
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
-    QVERIFY(m_main->activeDocument());
+    startMain();
+    QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva")));
 }
 
-void tst_PrintCommands::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_PrintCommands::cleanup() { stopMain(); }
 
 void tst_PrintCommands::previewHidesAndRestoresTheBars()
 {

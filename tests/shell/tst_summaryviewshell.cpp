@@ -2,11 +2,11 @@
 // menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
 // pop-up menu without the detailed grid's items.
 #include "appstate.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddenmenuitems.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "summarychart.h"
 #include "summarymodel.h"
 #include "summaryview.h"
@@ -55,7 +55,7 @@ const QStringList kFullMenu = {"&Undo",
 const QStringList kSummaryMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Detailed View", "&Summary View"};
 } // namespace
 
-class tst_SummaryViewShell : public QObject
+class tst_SummaryViewShell : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -68,36 +68,13 @@ private slots:
     void summaryRebuiltAfterComputation();
     void summaryContextMenu();
     void clickOnChartActivatesWindow();
-
-private:
-    QTemporaryDir m_config;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_SummaryViewShell::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_SummaryViewShell::initTestCase() { useTemporarySettings(); }
 
-void tst_SummaryViewShell::init()
-{
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_SummaryViewShell::init() { startMain(Texts::UnitedStates); }
 
-void tst_SummaryViewShell::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_SummaryViewShell::cleanup() { stopMain(); }
 
 void tst_SummaryViewShell::hiddenMenuItems()
 {
