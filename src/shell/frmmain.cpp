@@ -13,44 +13,30 @@
 #include "frmabout.h"
 #include "frmchild.h"
 #include "frmtimeleft.h"
-#include "functions.h"
 #include "helpwindow.h"
 #include "hiddenmenuitems.h"
-#include "loandocument.h"
+#include "mainplacement.h"
 #include "mainprinthost.h"
+#include "mainstatusbar.h"
 #include "mdiarrangement.h"
 #include "messageboxsink.h"
 #include "optionscommand.h"
 #include "printcommands.h"
-#include "recentfiles.h"
 #include "schedulegrid.h"
-#include "screenfit.h"
 #include "shellsettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QProgressBar>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 const QString kMainCaption = QStringLiteral("Prentiva");
@@ -59,15 +45,6 @@ QIcon themedIcon(const char *themeName, const char *bundled)
 {
     return QIcon::fromTheme(QLatin1String(themeName),
                             QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
-}
-
-qint16 storedState(const QWidget *w)
-{
-    if (w->isMinimized())
-        return qint16(StoredWindowState::Minimised);
-    if (w->isMaximized())
-        return qint16(StoredWindowState::Maximised);
-    return qint16(StoredWindowState::Normal);
 }
 } // namespace
 
@@ -252,7 +229,7 @@ void frmMain::createActions()
     for (QAction *summary : {a.mnuViewSummary, a.mnuContext1SummaryView})
         connect(summary, &QAction::triggered, this, [this] { setView(int(frmChild::View::Summary)); });
     connect(a.mnuViewToolbar, &QAction::triggered, this, [this](bool on) { m_toolBar->setVisible(on); });
-    connect(a.mnuViewStatusBar, &QAction::triggered, this, [this](bool on) { m_statusBar->setVisible(on); });
+    connect(a.mnuViewStatusBar, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
     for (QAction *timeLeft : {a.mnuViewTimeLeft, a.mnuContext1TimeLeft})
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
@@ -418,44 +395,8 @@ void frmMain::createToolBar()
 
 void frmMain::createStatusBar()
 {
-    m_statusBar = statusBar();
-    m_statusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    m_textPanel = new QLabel(m_statusBar);
-    m_datePanel = new QLabel(m_statusBar);
-    m_timePanel = new QLabel(m_statusBar);
-    m_datePanel->setToolTip(QStringLiteral("Current Date"));
-    m_timePanel->setToolTip(QStringLiteral("Current Time"));
-    for (QLabel *panel : {m_datePanel, m_timePanel}) {
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setContentsMargins(6, 0, 6, 0);
-    }
-    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
-    m_statusBar->addWidget(m_textPanel, 1);
-    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
-    m_statusBar->addPermanentWidget(m_datePanel);
-    m_statusBar->addPermanentWidget(m_timePanel);
-
-    m_progressBar = new QProgressBar(m_statusBar);
-    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->hide();
-    m_statusBar->addWidget(m_progressBar, 1);
-
-    // The date and time panels keep themselves current.
-    showClock();
-    auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
-    clock->start(1000);
-}
-
-// Today in the display date format, as the schedule shows its dates.
-void frmMain::showClock()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
-    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    m_status = new MainStatusBar(statusBar(), m_state.format, this);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_status->textPanel(), this);
 }
 
 void frmMain::updateMenus()
@@ -531,7 +472,9 @@ void frmMain::updateWindowMenu()
     }
 }
 
-void frmMain::setStatusText(const QString &text) { m_textPanel->setText(text); }
+ProgressSink &frmMain::progress() { return *m_status; }
+
+void frmMain::setStatusText(const QString &text) { m_status->setStatusText(text); }
 
 void frmMain::showContextMenu(const QPoint &globalPos, ContextMenu items)
 {
@@ -551,10 +494,14 @@ void frmMain::showContextMenu(const QPoint &globalPos, ContextMenu items)
 
 void frmMain::startUp(const QString &commandLinePath)
 {
-    readSettings();
+    // Resizes while the placement is restored are not recorded.
+    m_loading = true;
+    MainPlacement::restore(this, *m_settings);
+    m_loading = false;
+    setWindowTitle(kMainCaption);
     m_settings->readDisplaySettings(m_state);
     m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
-    showClock();
+    m_status->showClock();
     show();
     RefreshRecentFilesMenu();
     updateMenus();
@@ -562,58 +509,11 @@ void frmMain::startUp(const QString &commandLinePath)
         m_lifecycle.OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
 }
 
-void frmMain::readSettings()
-{
-    // Resizes while the placement is restored are not recorded.
-    m_loading = true;
-    const WindowPlacement p = m_settings->readPlacement();
-    const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-    auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
-    // A placement from a screen that is gone, or larger than this one, opens inside the screen
-    // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit. With none stored (a first start) the window takes most of the screen.
-    const WindowPlacement first;
-    const QRect placed = !m_settings->hasStoredPlacement()
-        ? ScreenFit::firstStartGeometry(this)
-        : ScreenFit::restoredGeometry(
-            this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-            QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
-    move(placed.topLeft());
-    resize(placed.size());
-    if (p.state == qint16(StoredWindowState::Minimised))
-        setWindowState(Qt::WindowMinimized);
-    else if (p.state == qint16(StoredWindowState::Maximised))
-        setWindowState(Qt::WindowMaximized);
-    m_loading = false;
-    setWindowTitle(kMainCaption);
-}
-
-void frmMain::writePlacement()
-{
-    WindowPlacement p = m_settings->readPlacement();
-    p.state = storedState(this);
-    if (p.state == qint16(StoredWindowState::Normal)) {
-        const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-        auto px = [](float twips, double dpi) { return std::lround(twips * dpi / 1440); };
-        // A pixel position that the stored twips already give is kept as stored, so a restart
-        // does not drift by rounding.
-        if (px(p.left, dpiX) != x())
-            p.left = float(x() * 1440 / dpiX);
-        if (px(p.top, dpiY) != y())
-            p.top = float(y() * 1440 / dpiY);
-        if (px(p.width, dpiX) != width())
-            p.width = float(width() * 1440 / dpiX);
-        if (px(p.height, dpiY) != height())
-            p.height = float(height() * 1440 / dpiY);
-    }
-    m_settings->writePlacement(p);
-}
-
 void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (!m_loading && isVisible())
-        writePlacement();
+        MainPlacement::store(this, *m_settings);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -626,45 +526,11 @@ void frmMain::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    writePlacement();
+    MainPlacement::store(this, *m_settings);
     m_settings->store().sync();
     if (m_help)
         m_help->close();
     event->accept();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Progress bar
-
-bool frmMain::progressBarVisible() const { return !m_progressBar->isHidden(); }
-
-void frmMain::ShowProgressBar(bool visible)
-{
-    m_phase.reset();
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
-    m_textPanel->setVisible(!visible);
-    m_datePanel->setVisible(!visible);
-    m_timePanel->setVisible(!visible);
-    m_progressBar->setVisible(visible);
-    // Either way the status bar is shown again, whatever the View menu's check mark says.
-    m_statusBar->show();
-    // A long operation does not return to the event loop: lay out and paint now.
-    if (QLayout *layout = m_statusBar->layout())
-        layout->activate();
-    if (isVisible())
-        m_statusBar->repaint();
-}
-
-void frmMain::SetProgressBarUbound(int upperBound) { m_phase.SetProgressBarUbound(upperBound); }
-
-void frmMain::SetProgressBar(qint64 value, qint64 max)
-{
-    if (!m_phase.SetProgressBar(value, max))
-        return;
-    m_progressBar->setValue(m_phase.value());
-    if (m_progressBar->isVisible())
-        m_progressBar->repaint();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -735,7 +601,7 @@ void frmMain::documentClosed(frmChild *child)
     if (m_activeDocument == child)
         m_activeDocument = nullptr;
     if (QMdiSubWindow *window = child->subWindow())
-        m_settings->setChildWindowState(storedState(window));
+        m_settings->setChildWindowState(MainPlacement::storedState(window));
     m_cellStatus->frontChanged();
     updateMenus();
 }
@@ -785,7 +651,7 @@ void frmMain::setView(int view)
     updateMenus(); // Paste follows the view
 }
 
-void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }
+void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, progress()); }
 
 void frmMain::toggleHiddenGrids()
 {
@@ -824,7 +690,7 @@ void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_m
 void frmMain::showOptions()
 {
     if (m_activeDocument)
-        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
+        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, progress(), *m_messages, this);
 }
 
 void frmMain::showTimeLeft()

@@ -9,8 +9,6 @@
 #include "documenthost.h"
 #include "documentlifecycle.h"
 #include "frmchild.h"
-#include "progress.h"
-#include "progressphase.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -23,14 +21,12 @@ class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class FileChooser;
+class MainStatusBar;
 class MessageSink;
 class QActionGroup;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class QProgressBar;
-class QStatusBar;
 class QToolBar;
 class QUndoGroup;
 class ShellSettings;
@@ -52,7 +48,7 @@ struct MainActions
     std::array<QAction *, 17> tbToolBar; // buttons 1 to 17; separators are separator actions
 };
 
-class frmMain final : public QMainWindow, public ProgressSink, public DocumentHost
+class frmMain final : public QMainWindow, public DocumentHost
 {
     Q_OBJECT
 public:
@@ -65,13 +61,8 @@ public:
     // document named on the command line (empty: none).
     void startUp(const QString &commandLinePath);
 
-    // ProgressSink: the bar that takes the status bar's place.
-    void ShowProgressBar(bool visible) override;
-    void SetProgressBarUbound(int upperBound) override;
-    void SetProgressBar(qint64 value, qint64 max) override;
-    int ProgressBarUbound() const override { return m_phase.gintProgressUbound(); }
-    int progressValue() const { return m_phase.value(); }
-    bool progressBarVisible() const;
+    // The status bar, its panels and the progress bar that takes their place.
+    MainStatusBar &status() const { return *m_status; }
 
     // New, Open, Save, Save As, Properties and the close prompt of the document windows.
     DocumentLifecycle &lifecycle() { return m_lifecycle; }
@@ -83,7 +74,7 @@ public:
     // DocumentHost.
     MessageSink &messages() const override { return *m_messages; }
     FileChooser &files() const override { return *m_files; }
-    ProgressSink &progress() override { return *this; }
+    ProgressSink &progress() override;
     QMainWindow *mainWindow() override { return this; }
     QToolBar *toolBar() const override { return m_toolBar; }
     QMdiArea *mdiArea() const override { return m_mdi; }
@@ -117,9 +108,6 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
-    void showClock();
-    void readSettings();
-    void writePlacement();
 
     void documentActivated(QMdiSubWindow *window);
     void documentClosed(frmChild *child);
@@ -161,10 +149,7 @@ private:
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_mnuContext1 = nullptr;
     QToolBar *m_toolBar = nullptr;
     QAction *m_debugGridButton = nullptr;
-    QStatusBar *m_statusBar = nullptr;
-    QLabel *m_textPanel = nullptr, *m_datePanel = nullptr, *m_timePanel = nullptr;
-    QProgressBar *m_progressBar = nullptr;
-    ProgressPhase m_phase;
+    MainStatusBar *m_status = nullptr;
     QPointer<QWidget> m_help;
 
     QList<frmChild *> m_documents;

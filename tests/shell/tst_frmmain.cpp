@@ -6,6 +6,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
+#include "mainstatusbar.h"
 #include "schedulegrid.h"
 #include "shellfixture.h"
 #include "shellsettings.h"
@@ -523,7 +524,7 @@ void tst_frmMain::openFile()
     QVERIFY(!m_state->documentSlots.state(child->slot()).blnUntitled);
     QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
     QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(!m_main->status().progressBarVisible());
 }
 
 void tst_frmMain::commandLinePathOpensLikeRecentFile()
@@ -626,20 +627,20 @@ void tst_frmMain::progressBarTakesStatusBarPlace()
 {
     m_main->actions().mnuViewStatusBar->trigger(); // hide the status bar
     QVERIFY(m_main->statusBar()->isHidden());
-    m_main->ShowProgressBar(true);
-    QVERIFY(m_main->progressBarVisible());
+    m_main->status().ShowProgressBar(true);
+    QVERIFY(m_main->status().progressBarVisible());
     QVERIFY(!m_main->statusBar()->isHidden());
-    m_main->SetProgressBarUbound(80);
-    m_main->SetProgressBar(50, 100);
-    QCOMPARE(m_main->progressValue(), 40);
-    m_main->SetProgressBarUbound(100);
-    m_main->SetProgressBar(1, 2);
-    QCOMPARE(m_main->progressValue(), 70); // from 40 halfway to 100
-    m_main->ShowProgressBar(false);
-    QVERIFY(!m_main->progressBarVisible());
+    m_main->status().SetProgressBarUbound(80);
+    m_main->status().SetProgressBar(50, 100);
+    QCOMPARE(m_main->status().progressValue(), 40);
+    m_main->status().SetProgressBarUbound(100);
+    m_main->status().SetProgressBar(1, 2);
+    QCOMPARE(m_main->status().progressValue(), 70); // from 40 halfway to 100
+    m_main->status().ShowProgressBar(false);
+    QVERIFY(!m_main->status().progressBarVisible());
     QVERIFY2(!m_main->statusBar()->isHidden(), "the status bar comes back after a phase");
     QVERIFY2(!m_main->actions().mnuViewStatusBar->isChecked(), "while its menu item stays unchecked");
-    QCOMPARE(m_main->progressValue(), 0);
+    QCOMPARE(m_main->status().progressValue(), 0);
 }
 
 void tst_frmMain::toggleHiddenGrids()
@@ -671,7 +672,7 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
     m_main->actions().mnuFormatAutoFit->trigger();
     QCOMPARE(child->grid()->topRow(), 200);
     QVERIFY(child->editor()->isChanged());
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(!m_main->status().progressBarVisible());
     m_messages.answers = {MessageSink::Answer::No};
 }
 

@@ -6,6 +6,7 @@
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmoptions.h"
+#include "mainstatusbar.h"
 #include "optionscommand.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
@@ -67,8 +68,8 @@ private:
                 dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
             ok ? dialog->accept() : dialog->reject();
         });
-        return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages,
-                                   m_main);
+        return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
+                                   m_messages, m_main);
     }
     QString dateText(frmChild *child, int modelRow) const
     {
@@ -99,13 +100,14 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
     ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
     second.Position = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    m_second->recompute(*m_main);
+    m_second->recompute(m_main->progress());
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
     choice.settings.dateFormat = QStringLiteral("yyyy-MM-dd");
     QCOMPARE(dateText(m_first, 1), QStringLiteral("11/1/1998"));
 
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("yyyy-MM-dd"));
     for (frmChild *child : {m_first, m_second}) {
         QCOMPARE(dateText(child, 1), QStringLiteral("1998-11-01"));
@@ -134,7 +136,8 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(m_state->gvarRowIntervalColor, quint32(0x0000FF));
     QStringList keys = storedKeys();
     keys.sort();
@@ -156,11 +159,11 @@ void tst_OptionsCommand::noChangeRecomputesAndWritesNothing()
     m_first->doc().gdblLoanAmount = 90000;
     m_second->doc().gdblLoanAmount = 80000;
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), unchanged(m_first),
-                                  *m_main));
+                                  m_main->progress()));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$90,000.00"));
     QCOMPARE(m_second->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // only the current one
     QCOMPARE(storedKeys(), QStringList());
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(!m_main->status().progressBarVisible());
 }
 
 void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
@@ -172,7 +175,8 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
     choice.settings.scrollTrack = 0;
     m_first->doc().gdblLoanAmount = 90000;
-    QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
+                                   m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
     QCOMPARE(m_state->gintRowInterval, qint16(4));
@@ -185,7 +189,8 @@ void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.scrollTrack = 0;
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/ScrollTrack")).toString(), QStringLiteral("0"));
     for (frmChild *child : {m_first, m_second})
@@ -236,8 +241,8 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
         dialog->findChild<QPushButton *>(QStringLiteral("cmdUp"))->click();
         dialog->accept();
     });
-    QVERIFY(
-        OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
+    QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
+                                m_messages, m_main));
     QCOMPARE(changedFlag(m_first), false);
 }
 
@@ -253,7 +258,8 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     }
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.dateFormat = QStringLiteral("dd-MMM-yyyy");
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     m_main->updateMenus();
     for (frmChild *child : {m_first, m_second}) {
         QCOMPARE(changedFlag(child), false);
