@@ -49,9 +49,8 @@ void setColumnAlignment(frmChild *child, qint16 code)
     const ColumnProperties before = child->editor()->columns();
     ColumnProperties after = before;
     for (int c : GridCommands::selectedColumns(*grid)) {
-        const int i = detailed->model()->scheduleColumnAt(c);
-        if (i >= 0)
-            after.Alignment[size_t(i)] = code;
+        if (const auto column = detailed->model()->scheduleColumnAt(c))
+            after.Alignment[size_t(*column)] = code;
     }
     if (after == before)
         return;

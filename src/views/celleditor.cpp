@@ -101,9 +101,8 @@ CellEditRules::EditColumn CellEditor::currentEditColumn() const
     const QModelIndex current = view()->currentIndex();
     if (!current.isValid())
         return CellEditRules::EditColumn::None;
-    const int scheduleColumn = d->model->scheduleColumnAt(current.column());
     return CellEditRules::editableColumn(d->editor->document().gridMain0, ScheduleModel::scheduleRow(current.row()),
-                                         scheduleColumn);
+                                         d->model->scheduleColumnAt(current.column()));
 }
 
 bool CellEditor::IsReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
@@ -362,7 +361,8 @@ void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
         else
             hi = mid - 1;
     }
-    int column = m->displayColumnOf(CellEditRules::scheduleColumnOf(changed.column));
+    const auto changedColumn = CellEditRules::scheduleColumnOf(changed.column);
+    int column = changedColumn ? m->displayColumnOf(*changedColumn) : -1;
     if (column < 0) // the column is hidden: the row at least
         column = std::max(v->currentIndex().column(), std::min(1, m->columnCount() - 1));
     const QModelIndex cell = m->index(std::clamp(lo - 1, 0, m->rowCount() - 1), column);

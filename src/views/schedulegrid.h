@@ -10,6 +10,7 @@ class LoanDocument;
 class ProgressSink;
 class QTableView;
 class ScheduleModel;
+enum class ScheduleColumn : int;
 
 class ScheduleGrid : public QWidget, public DocumentGrid
 {
@@ -27,7 +28,7 @@ public:
     void PaintCells(ProgressSink *progress);
     void PaintGridInterval(int intRowCount, ProgressSink *progress);
     void AutoSizeMainGrid(ProgressSink *progress);
-    void AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth);
+    void AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int MinWidth);
     // The view steps after a computation: ReadFromArray, PaintCells, PaintGridInterval(R - 1),
     // and the grid becomes visible.
     void refreshAfterCalculate(ProgressSink *progress);

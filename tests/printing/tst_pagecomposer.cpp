@@ -420,7 +420,7 @@ void tst_PageComposer::scheduleOfADocument()
     QVERIFY(PageComposer(table, in, s).ComposePages());
     QCOMPARE(s.PageCount(), 1);
     const auto drawn = texts(s, 1);
-    QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, 8, f->state.format)));
+    QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)));
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.footerText(1), "|loan.pva|");
 }

@@ -73,7 +73,7 @@ private:
     QString dateText(frmChild *child, int modelRow) const
     {
         ScheduleModel *model = child->grid()->model();
-        return model->index(modelRow, model->displayColumnOf(1)).data().toString();
+        return model->index(modelRow, model->displayColumnOf(ScheduleColumn::Date)).data().toString();
     }
 
     QTemporaryDir m_config;
@@ -133,7 +133,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     // The current document shows its new layout; the other keeps its own.
     ScheduleModel *first = m_first->grid()->model();
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
-    QCOMPARE(m_second->grid()->model()->displayColumnOf(3), -1);
+    QCOMPARE(m_second->grid()->model()->displayColumnOf(ScheduleColumn::AnnualRate), -1);
     QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
@@ -279,7 +279,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         QCOMPARE(child->editor()->undoStack()->count(), 0);
         // Shown whole, while the file keeps its width.
         QTableView *view = child->grid()->view();
-        const int p = child->grid()->model()->displayColumnOf(1);
+        const int p = child->grid()->model()->displayColumnOf(ScheduleColumn::Date);
         const QFontMetrics fm(view->font(), view);
         // The delegate's room: the cell less the grid line and a margin on each side.
         const int room = view->columnWidth(p) - 1

@@ -32,7 +32,7 @@ public:
 int expectedTwips(const ScheduleGrid &grid, const ScheduleFixture &f, int column, int rowsToTest, int minWidth)
 {
     const ScheduleModel &m = *grid.model();
-    const int p = m.displayColumnOf(column);
+    const int p = m.displayColumnOf(ScheduleColumn(column));
     const QFontMetrics fm(grid.view()->font(), grid.view());
     QStringList texts;
     const int last = m.rowCount();
@@ -205,7 +205,7 @@ void tst_ScheduleGrid::autoSize()
         QVERIFY2(std::abs(got - expected) <= 1,
                  qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
         // Every measured text fits its column with the margin left over.
-        const int p = grid.model()->displayColumnOf(i);
+        const int p = grid.model()->displayColumnOf(ScheduleColumn(i));
         const int lastText =
             fm.horizontalAdvance(grid.model()->data(grid.model()->index(grid.model()->rowCount() - 1, p)).toString());
         QVERIFY(grid.view()->columnWidth(p) >= lastText);
@@ -234,8 +234,8 @@ void tst_ScheduleGrid::autoSizeFloors()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid2(column, rowsToTest, minWidth);
-    const int p = grid.model()->displayColumnOf(column);
+    grid.AutoSizeMainGrid2(ScheduleColumn(column), rowsToTest, minWidth);
+    const int p = grid.model()->displayColumnOf(ScheduleColumn(column));
     const int expected = expectedTwips(grid, *f, column, rowsToTest, minWidth);
     QCOMPARE(grid.columnWidthTwips(p), expected);
     if (exactlyMin)
@@ -271,7 +271,7 @@ void tst_ScheduleGrid::autoSizeHiddenColumnMarksChanged()
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
-    grid.AutoSizeMainGrid2(1, 0, 500);
+    grid.AutoSizeMainGrid2(ScheduleColumn::Date, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
     QCOMPARE(state.blnChanged, qint16(-1));
@@ -319,7 +319,7 @@ void tst_ScheduleGrid::dateColumnRewrite()
     f->columns().Width[1] = 600;
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    const int p = grid.model()->displayColumnOf(1);
+    const int p = grid.model()->displayColumnOf(ScheduleColumn::Date);
     auto storedDateWidth = [&] {
         grid.SetGridMain1(QStringLiteral("StoreToArray"));
         return int(f->columns().Width[1]);
