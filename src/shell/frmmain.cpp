@@ -267,9 +267,12 @@ void frmMain::createActions()
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
 
-    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this, [this] { SetColumnAlignment(1); });
-    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this, [this] { SetColumnAlignment(4); });
-    connect(a.mnuFormatJustifyRight, &QAction::triggered, this, [this] { SetColumnAlignment(7); });
+    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignLeft); });
+    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignCentre); });
+    connect(a.mnuFormatJustifyRight, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignRight); });
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
