@@ -58,7 +58,7 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     result.paymentsLeft = qint64(left);
     result.lastDate = last;
     result.payments = QString::number(result.paymentsLeft);
-    result.years = ElapsedText(u"ymd", rowDate, last);
+    result.years = ElapsedText(ElapsedForm::YearsMonthsDays, rowDate, last);
     result.lastPayment = f.FormatDate(last);
     return result;
 }

@@ -86,7 +86,7 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
          ProgressSink &progress, MessageSink &messages, QWidget *parent)
 {
     // Widths and alignments changed in the grid reach the record before the dialog edits it.
-    current.grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+    current.grid()->StoreToArray();
     OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)

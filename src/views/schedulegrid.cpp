@@ -106,16 +106,6 @@ ScheduleGrid::~ScheduleGrid() { delete d; }
 
 QFont ScheduleGrid::gridFont() { return GridFont::font(); }
 
-void ScheduleGrid::SetGridMain1(const QString &Action)
-{
-    if (Action == QLatin1String("Init"))
-        Init();
-    else if (Action == QLatin1String("StoreToArray"))
-        StoreToArray();
-    else if (Action == QLatin1String("ReadFromArray"))
-        ReadFromArray();
-}
-
 void ScheduleGrid::Init()
 {
     ColumnProperties &cp = d->columns();

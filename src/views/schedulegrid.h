@@ -19,8 +19,14 @@ public:
     ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent = nullptr);
     ~ScheduleGrid() override;
 
-    // "Init", "StoreToArray" or "ReadFromArray"; any other text does nothing.
-    void SetGridMain1(const QString &Action);
+    // Init: the slot's column titles, and for a new document the default order and alignment.
+    void Init();
+    // StoreToArray: the grid's titles, alignments and widths into the slot's ColumnProperties;
+    // nothing until a computation has filled the grid (isFilled).
+    void StoreToArray();
+    // ReadFromArray: the slot's layout into the grid, keeping the current cell, the selection
+    // and the scroll position.
+    void ReadFromArray();
     qint16 GetNumberOfVisibleColumns() const;
     // The dates in the current date format, the "Date" column widened for display when the
     // format needs more room than the layout gives it (never marking the document changed).
@@ -61,9 +67,6 @@ private:
     // Shows the "Date" column at `keptTwips`, the width the layout keeps, or wider when its
     // widest date needs more; the layout keeps `keptTwips` until the user sizes the column.
     void fitDateColumnToFormat(int keptTwips);
-    void Init();
-    void StoreToArray();
-    void ReadFromArray();
 
     struct Private;
     Private *d;

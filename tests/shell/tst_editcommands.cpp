@@ -291,7 +291,7 @@ void tst_EditCommands::alignRightUndone()
     ScheduleGrid *grid = child->grid();
     ScheduleModel *model = grid->model();
     QTableView *view = grid->view();
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     const ColumnProperties before = child->editor()->columns();
     QList<qint16> codes;
     for (int p = 0; p < model->columnCount(); ++p)
@@ -324,7 +324,7 @@ void tst_EditCommands::autoFitUndone()
     frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     ScheduleGrid *grid = child->grid();
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     const ColumnProperties before = child->editor()->columns();
     grid->setTopRow(50);
     m_main->actions().mnuFormatAutoFit->trigger();
@@ -333,7 +333,7 @@ void tst_EditCommands::autoFitUndone()
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
     m_main->actions().mnuEditUndo->trigger();
     QVERIFY(child->editor()->columns() == before);
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     QVERIFY(child->editor()->columns() == before);
     QCOMPARE(changed(child), qint16(0));
 }

@@ -266,7 +266,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     std::map<frmChild *, qint16> storedWidth;
     for (frmChild *child : {m_first, m_second}) {
         markSaved(child);
-        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        child->grid()->StoreToArray();
         storedWidth[child] = m_state->documentSlots.columns(child->slot()).Width[1];
     }
     OptionsCommand::Choice choice = unchanged(m_first);
@@ -289,7 +289,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
             QVERIFY2(fm.horizontalAdvance(text) <= room,
                      qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(p))));
         }
-        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        child->grid()->StoreToArray();
         QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
     }
 }
