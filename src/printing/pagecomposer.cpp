@@ -245,7 +245,7 @@ void PageComposer::setCellColours(int row)
     const int interval = m_in.gintRowInterval;
     const bool shaded = interval > 0 && ((row - 1) / interval) % 2 == 1;
     if (shaded) {
-        const QColor band = colourFromBgr(m_in.gvarRowIntervalColor);
+        const QColor band = colourFromBgr(m_in.rowIntervalColor);
         m_surface.setFillColor(band);
         if (o.GridLines == 0)
             m_surface.setLineColor(band);

@@ -160,7 +160,7 @@ void ScheduleModel::paintGridInterval(int intRowCount)
 {
     m_bandInterval = m_state.gintRowInterval;
     m_bandRows = std::clamp(intRowCount, 0, m_rows);
-    m_bandBrush = QBrush(colorFromBgr(m_state.gvarRowIntervalColor));
+    m_bandBrush = QBrush(colorFromBgr(m_state.rowIntervalColor));
     if (m_rows > 0 && columnCount() > 1)
         emit dataChanged(index(0, 1), index(m_rows - 1, columnCount() - 1), {Qt::BackgroundRole});
 }

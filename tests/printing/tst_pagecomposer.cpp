@@ -282,7 +282,7 @@ void tst_PageComposer::shadingBandsInColour()
         in.options.BlackAndWhite = 0;
         in.options.GridLines = qint16(gridLines);
         in.gintRowInterval = 4;
-        in.gvarRowIntervalColor = 0x00EFEFEF;
+        in.rowIntervalColor = 0x00EFEFEF;
         PageSurface s;
         QVERIFY(PageComposer(table, in, s).ComposePages());
         const auto drawn = texts(s, 1);

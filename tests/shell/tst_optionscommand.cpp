@@ -153,7 +153,7 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
-    QCOMPARE(m_state->gvarRowIntervalColor, quint32(0x0000FF));
+    QCOMPARE(m_state->rowIntervalColor, quint32(0x0000FF));
     QStringList keys = storedKeys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Settings/RowInterval", "Settings/RowIntervalColor"}));

@@ -248,7 +248,7 @@ void tst_ScheduleModel::bandColourIsBgr()
     QCOMPARE(ScheduleModel::colorFromBgr(15724527), QColor(239, 239, 239));
     QCOMPARE(ScheduleModel::colorFromBgr(0x00FF8010), QColor(0x10, 0x80, 0xFF));
     auto f = ScheduleFixture::withChanges();
-    f->state.gvarRowIntervalColor = 0x000000FF; // red in the low byte
+    f->state.rowIntervalColor = 0x000000FF; // red in the low byte
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     m.paintGridInterval(m.rowCount());
