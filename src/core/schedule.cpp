@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 bool Schedule::cellFilled(const ScheduleRow &row, ScheduleColumn column)
 {
@@ -46,32 +47,45 @@ QChar *putWhole(QChar *o, qint64 v)
         *o++ = QLatin1Char(*b);
     return o;
 }
-} // namespace
 
-QChar *Schedule::putCellText(QChar *o, const ScheduleRow &row, ScheduleColumn column, const DisplayFormat &f)
+// The text of column I, its form and field taken from the table when compiling, so that a cell
+// costs what a hand-written switch over the columns would.
+template <size_t I>
+QChar *putField(QChar *o, const ScheduleRow &row, const DisplayFormat &f)
 {
-    if (!cellFilled(row, column))
-        return o;
-    const ScheduleField &field = Schedule::field(column);
     using Form = ScheduleField::Form;
-    switch (field.form) {
-    case Form::Period:
+    constexpr ScheduleField field = kScheduleFields[I];
+    if constexpr (field.form == Form::Period) {
         return putWhole(o, row.period);
-    case Form::Date:
+    } else if constexpr (field.form == Form::Date) {
         return f.putDate(o, row.date);
-    case Form::Currency:
+    } else if constexpr (field.form == Form::Currency) {
         return f.putCurrency(o, row.*field.number);
-    case Form::Rate:
+    } else if constexpr (field.form == Form::Rate) {
         return f.putFractionPercent(o, row.*field.number, 3);
-    case Form::Percent:
+    } else if constexpr (field.form == Form::Percent) {
         return f.putPercent(o, row.*field.number);
-    case Form::DayNumber: {
+    } else {
         // Day numbers of the schedule are whole; anything else takes the general form.
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
             return putWhole(o, qint64(row.date));
         const QString text = plainDecimal(row.date);
         return std::copy(text.begin(), text.end(), o);
     }
-    }
-    return o;
+}
+
+using PutField = QChar *(*)(QChar *, const ScheduleRow &, const DisplayFormat &);
+template <size_t... I>
+constexpr std::array<PutField, sizeof...(I)> putFields(std::index_sequence<I...>)
+{
+    return {&putField<I>...};
+}
+constexpr auto kPutField = putFields(std::make_index_sequence<kScheduleFields.size()>{});
+} // namespace
+
+QChar *Schedule::putCellText(QChar *o, const ScheduleRow &row, ScheduleColumn column, const DisplayFormat &f)
+{
+    if (!cellFilled(row, column))
+        return o;
+    return kPutField[size_t(column)](o, row, f);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,32 +75,44 @@ char *putIsoDate(char *o, DateValue date)
     return std::copy(text, text + sizeof text, o);
 }
 
-// A schedule cell for spreadsheets; no cell text needs CSV quoting.
-char *putCsvCell(char *o, const ScheduleRow &row, ScheduleColumn column)
+// The CSV text of column I, its form and field taken from the table when compiling.
+template <size_t I>
+char *putCsvField(char *o, const ScheduleRow &row)
 {
-    if (!Schedule::cellFilled(row, column))
-        return o;
-    const ScheduleField &field = Schedule::field(column);
     using Form = ScheduleField::Form;
-    switch (field.form) {
-    case Form::Period:
+    constexpr ScheduleField field = kScheduleFields[I];
+    if constexpr (field.form == Form::Period) {
         return putWhole(o, row.period);
-    case Form::Date:
+    } else if constexpr (field.form == Form::Date) {
         return putIsoDate(o, row.date);
-    case Form::Currency:
+    } else if constexpr (field.form == Form::Currency) {
         return putAmount(o, row.*field.number);
-    case Form::Rate:
+    } else if constexpr (field.form == Form::Rate) {
         return putFixed(o, row.*field.number * 100, 3);
-    case Form::Percent:
+    } else if constexpr (field.form == Form::Percent) {
         return putFixed(o, row.*field.number * 100, 2);
-    case Form::DayNumber: {
+    } else {
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
             return putWhole(o, qint64(row.date));
         const QByteArray text = plainDecimal(row.date).toLatin1().left(kCellMax);
         return std::copy(text.begin(), text.end(), o);
     }
-    }
-    return o;
+}
+
+using PutCsvField = char *(*)(char *, const ScheduleRow &);
+template <size_t... I>
+constexpr std::array<PutCsvField, sizeof...(I)> putCsvFields(std::index_sequence<I...>)
+{
+    return {&putCsvField<I>...};
+}
+constexpr auto kPutCsvField = putCsvFields(std::make_index_sequence<kScheduleFields.size()>{});
+
+// A schedule cell for spreadsheets; no cell text needs CSV quoting.
+char *putCsvCell(char *o, const ScheduleRow &row, ScheduleColumn column)
+{
+    if (!Schedule::cellFilled(row, column))
+        return o;
+    return kPutCsvField[size_t(column)](o, row);
 }
 
 } // namespace
