@@ -98,14 +98,14 @@ inline constexpr std::array<ScheduleField, 14> kScheduleFields = {{
     {ScheduleColumn::DayNumber, ScheduleField::Form::DayNumber, nullptr},
 }};
 
-constexpr bool fieldsInColumnOrder()
-{
-    for (size_t i = 0; i < kScheduleFields.size(); ++i)
-        if (size_t(kScheduleFields[i].column) != i)
-            return false;
-    return true;
-}
-static_assert(fieldsInColumnOrder(), "kScheduleFields is indexed by the column's number");
+static_assert(
+    [] {
+        for (size_t i = 0; i < kScheduleFields.size(); ++i)
+            if (size_t(kScheduleFields[i].column) != i)
+                return false;
+        return true;
+    }(),
+    "kScheduleFields is indexed by the column's number");
 
 inline constexpr std::array<ScheduleColumn, kScheduleFields.size()> kScheduleColumns = [] {
     std::array<ScheduleColumn, kScheduleFields.size()> all{};
