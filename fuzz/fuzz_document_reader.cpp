@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     doc.Calculate();
     const Schedule &s = doc.gridMain0;
     for (int r = 0; r < s.rowCount(); ++r)
-        for (int c = 0; c < Schedule::kColumns; ++c)
+        for (const ScheduleColumn c : Schedule::columns())
             checkCell(s.cellText(r, c, format));
     for (const auto &[label, value] : Summary::rows(doc, format))
         checkText(value);
