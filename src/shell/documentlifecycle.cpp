@@ -54,7 +54,7 @@ frmChild *DocumentLifecycle::newDocument()
     registry.state(slot).blnUntitled = true; // and so changed: it has no saved state
     const MdiArrangement::Snapshot others(m_host.mdiArea()); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
+    child->grid()->Init();
     const QString caption = QStringLiteral("Untitled%1").arg(slot);
     child->setCaption(caption);
     child->doc().gstrFileName = caption;
@@ -136,7 +136,7 @@ frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
         m_host.messages().message(result.message, applicationTitle()); // the corruption notice, once
 
     BusyPointer busy;
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
+    child->grid()->Init();
     child->recompute(m_host.progress());
     child->grid()->setRedraw(true);
     MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
@@ -211,7 +211,7 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
 bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
 {
     child.commitOpenEntry();
-    child.grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+    child.grid()->StoreToArray();
     const int slot = child.slot();
     QString error;
     bool ok;

@@ -38,9 +38,10 @@ QVariant HiddenGridModel::data(const QModelIndex &index, int role) const
         return row > 0 ? QString::number(row) : QString();
     }
     const ScheduleRow &row = m_schedule->row(index.row());
-    if (index.column() == Schedule::kDateKeyColumn)
+    const auto column = ScheduleColumn(index.column());
+    if (column == ScheduleColumn::DayNumber)
         return row.kind == RowKind::Empty ? QString() : QString::number(qint64(row.date));
-    return Schedule::cellText(row, index.column(), *m_format);
+    return Schedule::cellText(row, column, *m_format);
 }
 
 QVariant HiddenGridModel::headerData(int section, Qt::Orientation, int role) const
