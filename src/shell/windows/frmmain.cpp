@@ -95,7 +95,7 @@ frmMain::~frmMain()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Commands, menus, toolbar, status bar
+// Commands, menus, toolbar, status bar: what each command does is wired here, carried out elsewhere
 
 void frmMain::createActions()
 {
@@ -534,7 +534,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Documents
+// The window list
 
 void frmMain::addDocumentWindow(frmChild *child)
 {
