@@ -8,6 +8,7 @@
 #include "loanlimits.h"
 #include "messagesink.h"
 #include "printoptions.h"
+#include "regularfile.h"
 #include "safesave.h"
 
 #include <QFile>
@@ -23,12 +24,6 @@
 #include <type_traits>
 #include <variant>
 #include <vector>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace DocumentFile {
 namespace {
@@ -1136,43 +1131,15 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     using Status = ReadResult::Status;
     if (path.isEmpty())
         return {Status::Missing, fileMessage(path, "' does not exist.")};
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st
-    {};
-    if (::stat(native.constData(), &st) != 0) {
-        if (errno == EACCES)
-            return {
-                Status::Unreadable,
-                fileMessage(path, "' cannot be opened: a folder on its path cannot be entered (permission denied).")};
+    QFile file;
+    const RegularFile::OpenResult opened = RegularFile::openForReading(path, file);
+    if (opened.kind == RegularFile::Kind::None)
         return {Status::Missing, fileMessage(path, "' does not exist.")};
-    }
-    if (S_ISDIR(st.st_mode))
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: it is a folder.")};
-    if (!S_ISREG(st.st_mode))
-        return {Status::Unreadable,
-                fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
+    if (!opened.opened())
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + opened.reason + QLatin1Char('.')};
     const ReadResult wrongFormat{
         Status::WrongFormat,
         fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
-    // Opened without waiting, and checked again once open: a FIFO put in the file's place in the
-    // meantime must not block the program.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return {Status::Unreadable,
-                fileMessage(path, "' cannot be opened: ") + QString::fromLocal8Bit(std::strerror(errno))
-                    + QLatin1Char('.')};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return {Status::Unreadable,
-                fileMessage(path, "' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")};
-    }
-    // O_NONBLOCK stays: a regular file reads as ever, and a kernel file that only looks regular
-    // (/proc/kmsg) fails at once instead of blocking the read forever.
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + file.errorString() + QLatin1Char('.')};
-    }
 
     Input in(file);
     bool quoted = false;
