@@ -9,6 +9,7 @@
 //   "[AnnualRates]",2,n         n records "Date",day "Amount",value; [BasicPayments], [LumpSums] alike
 //   "[ColumnsProperties]",4,13  13 records "RecordNo",i "Width",w "Alignment",a "Position",p
 //   "[PrintOptions]",25,1       the print options below (26 of them: the count has always read 25)
+#include "loancodes.h"
 #include "loandocument.h"
 #include "printoptions.h"
 
@@ -44,7 +45,7 @@ constexpr std::array<const char *, 4> kColumnRecordKeys = {"RecordNo", "Width", 
 
 enum class LoanForm
 {
-    Code, // a 16-bit code: 1
+    Code, // a 16-bit number: 1
     Number, // a decimal: 0.0479
     Optional, // a decimal or nothing: "PurchasePrice",
     Date, // #2024-08-01#, or a day number
@@ -52,8 +53,35 @@ enum class LoanForm
     Comments, // "Comments",length then lines of text until the length is reached
 };
 
-using LoanField = std::variant<qint16 LoanDocument::*, double LoanDocument::*, OptionalDouble LoanDocument::*,
-                               QString LoanDocument::*>;
+// A code of the loan as the file holds it: its enum's number, or -1 / 0 for the down payment's
+// unit, a flag in memory.
+struct CodeField
+{
+    qint16 (*get)(const LoanDocument &doc);
+    void (*set)(LoanDocument &doc, qint16 number);
+};
+
+// A code's number goes into its enum as it stands; LoanDocument::invalidField refuses a number
+// that is no code before the document is used.
+template <auto Field>
+constexpr CodeField codeField()
+{
+    return {[](const LoanDocument &doc) { return codeNumber(doc.*Field); },
+            [](LoanDocument &doc, qint16 number) {
+                doc.*Field = static_cast<std::remove_reference_t<decltype(doc.*Field)>>(number);
+            }};
+}
+
+// A flag: -1 (true) in the files written, and any number but 0 reads as true.
+template <bool LoanDocument::*Field>
+constexpr CodeField flagField()
+{
+    return {[](const LoanDocument &doc) { return qint16(doc.*Field ? -1 : 0); },
+            [](LoanDocument &doc, qint16 number) { doc.*Field = number != 0; }};
+}
+
+using LoanField =
+    std::variant<CodeField, double LoanDocument::*, OptionalDouble LoanDocument::*, QString LoanDocument::*>;
 
 struct LoanKey
 {
@@ -64,22 +92,22 @@ struct LoanKey
 
 // Every item of a complete file's [LoanData], in file order.
 inline constexpr std::array<LoanKey, 17> kLoanKeys = {{
-    {"LoanType", LoanForm::Code, &LoanDocument::gintLoanType},
-    {"Compounding", LoanForm::Code, &LoanDocument::gintCompounding},
+    {"LoanType", LoanForm::Code, codeField<&LoanDocument::loanType>()},
+    {"Compounding", LoanForm::Code, codeField<&LoanDocument::compounding>()},
     {"Title", LoanForm::Title, &LoanDocument::gstrTitle},
     {"Comments", LoanForm::Comments, &LoanDocument::gstrComments},
     {"PurchasePrice", LoanForm::Optional, &LoanDocument::gvarPurchasePrice},
     {"DownPayment", LoanForm::Optional, &LoanDocument::gvarDownPayment},
-    {"DownPaymentUnit", LoanForm::Code, &LoanDocument::gintDownPaymentUnit},
+    {"DownPaymentUnit", LoanForm::Code, flagField<&LoanDocument::downPaymentInPercent>()},
     {"CMHC", LoanForm::Optional, &LoanDocument::gvarCMHC},
     {"LoanAmount", LoanForm::Number, &LoanDocument::gdblLoanAmount},
     {"AnnualRate", LoanForm::Number, &LoanDocument::gdblAnnualRate},
-    {"Amortization", LoanForm::Number, &LoanDocument::glngAmortization},
-    {"AmortizationUnit", LoanForm::Code, &LoanDocument::gintAmortUnit},
-    {"FrequencyOfInstallment", LoanForm::Code, &LoanDocument::gintFreqOfInst},
+    {"Amortization", LoanForm::Number, &LoanDocument::amortization},
+    {"AmortizationUnit", LoanForm::Code, codeField<&LoanDocument::amortUnit>()},
+    {"FrequencyOfInstallment", LoanForm::Code, codeField<&LoanDocument::frequency>()},
     {"BasicPayment", LoanForm::Number, &LoanDocument::gdblBasicPayment},
     {"FirstPaymentDue", LoanForm::Date, &LoanDocument::gdtmFirstPaymentDue},
-    {"PeriodsPerYearIndex", LoanForm::Code, &LoanDocument::gintPeriodsPerYearIndex},
+    {"PeriodsPerYearIndex", LoanForm::Code, codeField<&LoanDocument::periodsPerYearChoice>()},
     {"NumberOfPeriods", LoanForm::Number, &LoanDocument::mdblNperTerm},
 }};
 

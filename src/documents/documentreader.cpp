@@ -101,8 +101,13 @@ private:
     bool loanItem(const LoanKey &k)
     {
         switch (k.form) {
-        case LoanForm::Code:
-            return int16(m_doc.*std::get<qint16 LoanDocument::*>(k.field));
+        case LoanForm::Code: {
+            qint16 number = 0;
+            if (!int16(number))
+                return false;
+            std::get<CodeField>(k.field).set(m_doc, number);
+            return true;
+        }
         case LoanForm::Number:
             return number(m_doc.*std::get<double LoanDocument::*>(k.field));
         case LoanForm::Optional:
@@ -355,8 +360,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     reader.run();
     file.close();
 
-    if (doc.gintFreqOfInst != 0)
-        doc.gintPeriodsPerYearIndexTmp = doc.gintPeriodsPerYearIndex;
+    if (doc.frequency != PaymentFrequency::Monthly)
+        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
     ReadResult result;

@@ -142,7 +142,7 @@ void writeLoan(Writer &w, const LoanDocument &doc)
     for (const LoanKey &k : kLoanKeys) {
         switch (k.form) {
         case LoanForm::Code:
-            w.integer(k.key, doc.*std::get<qint16 LoanDocument::*>(k.field));
+            w.integer(k.key, std::get<CodeField>(k.field).get(doc));
             break;
         case LoanForm::Number:
             w.number(k.key, doc.*std::get<double LoanDocument::*>(k.field));
