@@ -32,7 +32,7 @@ public:
     {}
 
     // Reads keys until the end of the file, or until a value ends the reading early. The first
-    // key has been read already and stands in the input's text.
+    // key has been read already and stands in the tokenizer's text.
     void run()
     {
         for (;;) {
