@@ -149,8 +149,9 @@ private:
             advance();
         }
     }
-    // Bytes past the size cap are never looked at; that there are some is remembered.
-    bool fill()
+    // Bytes past the size cap are never looked at; that there are some is remembered. Called once
+    // a chunk: marked cold, it stays out of the loops over the bytes, which it would slow.
+    Q_DECL_COLD_FUNCTION bool fill()
     {
         if (m_end)
             return false;
