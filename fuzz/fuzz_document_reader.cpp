@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -44,6 +45,19 @@ void checkText(const QString &text)
                                               QRegularExpression::CaseInsensitiveOption);
     if (text.contains(nonFinite))
         fail("a shown text holds a non-finite number:", text);
+}
+
+// A written copy opens without a notice, but for the notes of a change record the engine stops
+// at: such a record is kept as the file held it, so the copy names it again, as the original did.
+bool readsBackClean(const QString &first, const QString &second)
+{
+    if (second.isEmpty())
+        return true;
+    QStringList notes = second.split(QLatin1Char('\n'));
+    if (notes.takeFirst() != corruptionMessage() || notes.isEmpty())
+        return false;
+    const QStringList before = first.split(QLatin1Char('\n'));
+    return std::all_of(notes.cbegin(), notes.cend(), [&](const QString &note) { return before.contains(note); });
 }
 
 // The same document as the file holds it: numbers as written, texts and codes exactly.
@@ -105,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     doc.Calculate();
     const Schedule &s = doc.gridMain0;
     for (int r = 0; r < s.rowCount(); ++r)
-        for (int c = 0; c < Schedule::kColumns; ++c)
+        for (const ScheduleColumn c : Schedule::columns())
             checkCell(s.cellText(r, c, format));
     for (const auto &[label, value] : Summary::rows(doc, format))
         checkText(value);
@@ -125,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ColumnProperties columns2;
     PrintOptions print2;
     const DocumentFile::ReadResult second = DocumentFile::read(again, doc2, columns2, print2);
-    if (!second.ok() || !second.message.isEmpty())
+    if (!second.ok() || !readsBackClean(result.message, second.message))
         fail("what was written does not read back cleanly:", second.message);
     checkSame(doc, doc2, format.locale());
     if (DocumentFile::serialize(doc2, columns2, print2) != DocumentFile::serialize(doc, columns, print))
