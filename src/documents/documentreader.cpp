@@ -372,8 +372,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
     ReadResult result;
-    result.message = finishReading(doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(),
-                                   reader.printOutside());
+    result.message = finishReading(
+        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
     doc.readWithNotice = !result.message.isEmpty();
     return result;
 }

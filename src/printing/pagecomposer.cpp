@@ -44,8 +44,7 @@ void PageComposer::takeLines(const QString &text)
     m_surface.WrapText(text);
 }
 
-QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, const QString &caption,
-                                       const QString &date)
+QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, const QString &caption, const QString &date)
 {
     const QString n = QStringLiteral("Page ") + QString::number(page);
     const QChar bar = QLatin1Char('|');

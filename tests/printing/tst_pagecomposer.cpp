@@ -354,7 +354,8 @@ void tst_PageComposer::headerFooterTexts()
 {
     QFETCH(int, choice);
     QFETCH(QString, text);
-    QCOMPARE(PageComposer::headerFooterText(static_cast<HeaderFooterChoice>(choice), 3, "loan.pva", "12/22/2026"), text);
+    QCOMPARE(PageComposer::headerFooterText(static_cast<HeaderFooterChoice>(choice), 3, "loan.pva", "12/22/2026"),
+             text);
 }
 
 void tst_PageComposer::verticalCentringOfTheLastPage()
