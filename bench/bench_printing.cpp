@@ -140,7 +140,7 @@ void BM_PrintLongWordComment(benchmark::State &state)
     const ScheduleTable table(doc, columns, app.format);
     CompositionInput in;
     in.options = print;
-    in.options.TitleComments = 1;
+    in.options.TitleComments = true;
     in.gstrTitle = doc.gstrTitle;
     in.gstrComments = QString(qsizetype(state.range(0)), QLatin1Char('x'));
     in.caption = QStringLiteral("mortgage.pva");

@@ -21,13 +21,13 @@ int DocumentSlots::AllocateDocumentSlot()
 void DocumentSlots::freeSlot(int slot)
 {
     m_state.at(size_t(slot)).blnFree = true;
-    m_print.at(size_t(slot)).OptionsInitialized = 0;
+    m_print.at(size_t(slot)).defaultsApplied = false;
 }
 
 void DocumentSlots::SetPageOptionDefault(int slot)
 {
     PrintOptions &options = m_print.at(size_t(slot));
-    if (options.OptionsInitialized == -1)
+    if (options.defaultsApplied)
         return;
     options.applyDefaults();
     options.PageSize = m_newDocumentPaper;

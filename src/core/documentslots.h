@@ -22,7 +22,7 @@ public:
     int count() const { return int(m_state.size()) - 1; }
     // Lowest free slot, marked taken; otherwise the arrays grow by one blank element.
     int AllocateDocumentSlot();
-    // Gives the slot back when its window closes: free, OptionsInitialized cleared.
+    // Gives the slot back when its window closes: free, its print defaults to be applied again.
     void freeSlot(int slot);
 
     DocumentState &state(int slot) { return m_state.at(size_t(slot)); }
@@ -32,8 +32,8 @@ public:
     const ColumnProperties &columns(int slot) const { return m_columns.at(size_t(slot)); }
     const PrintOptions &printOptions(int slot) const { return m_print.at(size_t(slot)); }
 
-    // Applies the print defaults to the slot, with the paper of a new document, unless
-    // OptionsInitialized is already -1.
+    // Applies the print defaults to the slot, with the paper of a new document, unless they
+    // were applied already (defaultsApplied).
     void SetPageOptionDefault(int slot);
     // The paper of a new document (a PrintOptions paper code; Letter unless set).
     void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }

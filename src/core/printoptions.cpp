@@ -2,28 +2,28 @@
 
 void PrintOptions::applyDefaults()
 {
-    Orientation = -1;
-    GridLines = 1;
-    RepeatHeading = 0;
-    BlackAndWhite = 1;
-    TitleComments = 0;
+    Orientation = PageOrientation::Portrait;
+    GridLines = true;
+    RepeatHeading = false;
+    BlackAndWhite = true;
+    TitleComments = false;
     MarginTop = 0.5f;
     MarginLeft = 0.25f;
     MarginRight = 0.25f;
     MarginBottom = 0.5f;
-    CenterHorizontally = 0;
-    CenterVertically = 0;
+    CenterHorizontally = false;
+    CenterVertically = false;
     Scaling = 100;
     HeaderEdge = 0;
     FooterEdge = 0;
-    HeaderListIndex = 1;
-    FooterListIndex = 2;
+    headerChoice = HeaderFooterChoice::Page;
+    footerChoice = HeaderFooterChoice::FileName;
     CustomHeader = CustomFooter = QStringLiteral(" ");
     PageSize = kLetter;
     RowsPerPage = 80;
     HeaderLeft = HeaderCenter = HeaderRight = QStringLiteral(" ");
     FooterLeft = FooterCenter = FooterRight = QStringLiteral(" ");
-    OptionsInitialized = -1;
+    defaultsApplied = true;
 }
 
 qint16 PrintOptions::localPaper(const QLocale &locale)

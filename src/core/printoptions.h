@@ -1,36 +1,59 @@
 #pragma once
-// The page setup of one document slot, saved in the document file (26 fields) plus two flags.
+// The page setup of one document slot, saved in the document file (26 fields) plus two flags of
+// the page setup dialog's session. In memory a check box is a bool and a choice an enum; the file
+// holds them as numbers (src/documents/documentkeys.h converts them both ways).
 #include <QLocale>
 #include <QString>
 
 #include <array>
 
+// The file holds the orientation as a flag: #TRUE# (-1) portrait, #FALSE# (0) landscape.
+enum class PageOrientation
+{
+    Portrait,
+    Landscape
+};
+
+// What a header or a footer shows: a position of headerFooterChoices(), its number in the file.
+enum class HeaderFooterChoice : qint16
+{
+    None = 0,
+    Page = 1, // "Page 1" in the centre
+    FileName = 2,
+    Date = 3,
+    FileNameAndPage = 4, // the file name in the centre, the page on the right
+    PageAndFileName = 5,
+    PageAndDate = 6,
+    DateAndPage = 7,
+};
+
 struct PrintOptions
 {
-    qint16 Orientation = 0; // -1 portrait, 0 landscape
-    qint16 GridLines = 0; // 1 on
-    qint16 RepeatHeading = 0; // 1 on
-    qint16 BlackAndWhite = 0; // 1 black and white, 0 colours
-    qint16 TitleComments = 0; // 1 print the title and comments block
+    PageOrientation Orientation = PageOrientation::Landscape;
+    bool GridLines = false;
+    bool RepeatHeading = false; // the column headings on every page
+    bool BlackAndWhite = false; // false: colours
+    bool TitleComments = false; // print the title and comments block
     float MarginTop = 0; // inches
     float MarginLeft = 0;
     float MarginRight = 0;
     float MarginBottom = 0;
-    qint16 CenterHorizontally = 0;
-    qint16 CenterVertically = 0;
+    bool CenterHorizontally = false;
+    bool CenterVertically = false;
     qint16 Scaling = 0; // percent
     float HeaderEdge = 0; // inches
     float FooterEdge = 0;
-    qint16 HeaderListIndex = 0; // 0-7, see headerFooterChoices()
-    qint16 FooterListIndex = 0;
+    HeaderFooterChoice headerChoice = HeaderFooterChoice::None; // HeaderListIndex
+    HeaderFooterChoice footerChoice = HeaderFooterChoice::None; // FooterListIndex
     QString CustomHeader;
     QString CustomFooter;
     qint16 PageSize = 0; // paper code 1-13, see paperSizes()
     qint16 RowsPerPage = 0; // extra line spacing in twips, 20..140 in steps of 20
     QString HeaderLeft, HeaderCenter, HeaderRight;
     QString FooterLeft, FooterCenter, FooterRight;
-    qint16 OptionsInitialized = 0; // -1 once the defaults were applied; not saved
-    qint16 OptionsChanged = 0; // -1 while the page setup dialog holds a changed value; not saved
+    // The dialog's session, not saved:
+    bool defaultsApplied = false; // OptionsInitialized: the new document's defaults were applied
+    bool changedInDialog = false; // OptionsChanged: the page setup dialog holds or committed a change
 
     // The page setup dialog's limits, all its boxes, lists, check boxes and slider can give: a
     // file with a value outside them opens with the corruption notice and the nearest value
@@ -50,7 +73,7 @@ struct PrintOptions
     static qint16 localPaper(const QLocale &locale);
 
     static const std::array<const char *, 13> &paperSizes(); // index = PageSize - 1
-    static const std::array<const char *, 8> &headerFooterChoices(); // index = list position
+    static const std::array<const char *, 8> &headerFooterChoices(); // index = HeaderFooterChoice
 
     bool operator==(const PrintOptions &) const = default;
 };

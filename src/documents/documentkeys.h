@@ -129,13 +129,45 @@ inline constexpr std::array<TableKey, 3> kTableKeys = {{
 // ---------------------------------------------------------------------------------------------
 // The print options, in file order
 
-using PrintField = std::variant<qint16 PrintOptions::*, float PrintOptions::*, QString PrintOptions::*>;
+// A print option that is a flag or a choice in memory, as the file holds it: a number.
+struct PrintCodeField
+{
+    qint16 (*get)(const PrintOptions &print);
+    void (*set)(PrintOptions &print, qint16 number); // within the key's range
+};
+
+// The orientation: -1 (portrait) in the files written, and any number but 0 reads as portrait.
+constexpr PrintCodeField orientationField()
+{
+    return {[](const PrintOptions &print) { return qint16(print.Orientation == PageOrientation::Portrait ? -1 : 0); },
+            [](PrintOptions &print, qint16 number) {
+                print.Orientation = number != 0 ? PageOrientation::Portrait : PageOrientation::Landscape;
+            }};
+}
+
+// A check box: 1 on, 0 off.
+template <bool PrintOptions::*Field>
+constexpr PrintCodeField checkBoxField()
+{
+    return {[](const PrintOptions &print) { return qint16(print.*Field ? 1 : 0); },
+            [](PrintOptions &print, qint16 number) { print.*Field = number != 0; }};
+}
+
+// A header or footer choice: its position in the list.
+template <HeaderFooterChoice PrintOptions::*Field>
+constexpr PrintCodeField choiceField()
+{
+    return {[](const PrintOptions &print) { return static_cast<qint16>(print.*Field); },
+            [](PrintOptions &print, qint16 number) { print.*Field = static_cast<HeaderFooterChoice>(number); }};
+}
+
+using PrintField = std::variant<PrintCodeField, qint16 PrintOptions::*, float PrintOptions::*, QString PrintOptions::*>;
 
 struct PrintKey
 {
     const char *key;
     PrintField field;
-    bool boolean = false; // Orientation: #TRUE# / #FALSE#, held as -1 / 0
+    bool boolean = false; // Orientation: #TRUE# / #FALSE#, read as any number, without a range
     // A number's range, the page setup dialog's (a check box gives 0 or 1, a list its positions).
     double lowest = 0, highest = 0;
 };
@@ -148,21 +180,21 @@ constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltyp
 } // namespace PrintRange
 
 inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
-    {"Orientation", &PrintOptions::Orientation, true},
-    {"GridLines", &PrintOptions::GridLines, false, 0, 1},
-    {"RepeatHeading", &PrintOptions::RepeatHeading, false, 0, 1},
-    {"BlackAndWhite", &PrintOptions::BlackAndWhite, false, 0, 1},
+    {"Orientation", orientationField(), true},
+    {"GridLines", checkBoxField<&PrintOptions::GridLines>(), false, 0, 1},
+    {"RepeatHeading", checkBoxField<&PrintOptions::RepeatHeading>(), false, 0, 1},
+    {"BlackAndWhite", checkBoxField<&PrintOptions::BlackAndWhite>(), false, 0, 1},
     {"MarginTop", &PrintOptions::MarginTop, false, PrintRange::kMinInches, PrintRange::kMaxInches},
     {"MarginBottom", &PrintOptions::MarginBottom, false, PrintRange::kMinInches, PrintRange::kMaxInches},
     {"MarginLeft", &PrintOptions::MarginLeft, false, PrintRange::kMinInches, PrintRange::kMaxInches},
     {"MarginRight", &PrintOptions::MarginRight, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"CenterHorizontally", &PrintOptions::CenterHorizontally, false, 0, 1},
-    {"CenterVertically", &PrintOptions::CenterVertically, false, 0, 1},
+    {"CenterHorizontally", checkBoxField<&PrintOptions::CenterHorizontally>(), false, 0, 1},
+    {"CenterVertically", checkBoxField<&PrintOptions::CenterVertically>(), false, 0, 1},
     {"Scaling", &PrintOptions::Scaling, false, PrintOptions::kMinScaling, PrintOptions::kMaxScaling},
     {"HeaderEdge", &PrintOptions::HeaderEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
     {"FooterEdge", &PrintOptions::FooterEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"HeaderListIndex", &PrintOptions::HeaderListIndex, false, 0, PrintRange::kHeaderChoices - 1},
-    {"FooterListIndex", &PrintOptions::FooterListIndex, false, 0, PrintRange::kHeaderChoices - 1},
+    {"HeaderListIndex", choiceField<&PrintOptions::headerChoice>(), false, 0, PrintRange::kHeaderChoices - 1},
+    {"FooterListIndex", choiceField<&PrintOptions::footerChoice>(), false, 0, PrintRange::kHeaderChoices - 1},
     {"CustomHeader", &PrintOptions::CustomHeader},
     {"CustomFooter", &PrintOptions::CustomFooter},
     {"PageSize", &PrintOptions::PageSize, false, 1, PrintRange::kPaperSizes},
@@ -173,7 +205,7 @@ inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
     {"FooterCenter", &PrintOptions::FooterCenter},
     {"FooterRight", &PrintOptions::FooterRight},
     {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
-    {"TitleComments", &PrintOptions::TitleComments, false, 0, 1},
+    {"TitleComments", checkBoxField<&PrintOptions::TitleComments>(), false, 0, 1},
 }};
 
 // ---------------------------------------------------------------------------------------------

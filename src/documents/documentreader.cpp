@@ -57,6 +57,8 @@ public:
     bool stoppedEarly() const { return m_stopped; }
     // Whether the file ended before every item of the loan was read.
     bool loanIncomplete() const { return m_loanItemsSeen != (1u << kLoanKeys.size()) - 1; }
+    // Whether a print option was brought within the page setup's limits.
+    bool printOutside() const { return m_printOutside != 0; }
 
 private:
     // Acts on one key; false when the reading is to end. An empty item (a blank line, or "")
@@ -92,7 +94,7 @@ private:
             ok = columnRecords();
             break;
         case KeyAction::Print:
-            ok = printOption(kPrintKeys[size_t(a.index)]);
+            ok = printOption(a.index);
             break;
         }
         return ok;
@@ -297,31 +299,34 @@ private:
         return true;
     }
 
-    bool printOption(const PrintKey &k)
+    // A print option, brought within the page setup's limits as it is read. Only the last value
+    // of a key counts, so a key stays marked outside the limits only while its last value was.
+    bool printOption(int index)
     {
+        const PrintKey &k = kPrintKeys[size_t(index)];
         const auto v = value();
         if (!v)
             return false;
-        if (k.boolean) {
-            const auto n = toInteger(*v, -32768, 32767);
-            if (!n)
-                return stop();
-            m_print.*std::get<qint16 PrintOptions::*>(k.field) = *n != 0 ? -1 : 0;
-            return true;
-        }
-        if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field)) {
-            const auto n = toInteger(*v, -32768, 32767);
-            if (!n)
-                return stop();
-            m_print.**p = qint16(*n);
+        bool outside = false;
+        if (const auto p = std::get_if<QString PrintOptions::*>(&k.field)) {
+            m_print.**p = decoded(*v);
         } else if (const auto p = std::get_if<float PrintOptions::*>(&k.field)) {
             const auto d = toDouble(*v);
             if (!d)
                 return stop();
-            m_print.**p = float(*d);
-        } else if (const auto p = std::get_if<QString PrintOptions::*>(&k.field)) {
-            m_print.**p = decoded(*v);
+            m_print.**p = withinPrintLimits(k, float(*d), outside);
+        } else {
+            const auto n = toInteger(*v, -32768, 32767);
+            if (!n)
+                return stop();
+            const qint16 number = withinPrintLimits(k, qint16(*n), outside);
+            if (const auto c = std::get_if<PrintCodeField>(&k.field))
+                c->set(m_print, number);
+            else
+                m_print.*std::get<qint16 PrintOptions::*>(k.field) = number;
         }
+        const quint32 bit = 1u << index;
+        m_printOutside = outside ? m_printOutside | bit : m_printOutside & ~bit;
         return true;
     }
 
@@ -332,6 +337,8 @@ private:
     bool m_unknownKey = false;
     bool m_stopped = false;
     quint32 m_loanItemsSeen = 0;
+    quint32 m_printOutside = 0; // the print keys whose last value was outside the limits
+    static_assert(kPrintKeys.size() <= 32 && kLoanKeys.size() <= 32, "one bit a key");
     qint64 m_tableRecords = 0;
 };
 
@@ -365,8 +372,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
     ReadResult result;
-    result.message =
-        finishReading(doc, columns, print, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete());
+    result.message = finishReading(
+        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
     doc.readWithNotice = !result.message.isEmpty();
     return result;
 }

@@ -18,10 +18,32 @@ void startRecords(ColumnProperties &columns, PrintOptions &print)
     columns.setNewDocumentLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
         columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
-    const qint16 initialized = print.OptionsInitialized, changed = print.OptionsChanged;
+    const bool defaultsApplied = print.defaultsApplied, changedInDialog = print.changedInDialog;
     print.applyDefaults();
-    print.OptionsInitialized = initialized; // the two flags are not part of the file
-    print.OptionsChanged = changed;
+    print.defaultsApplied = defaultsApplied; // the two flags are not part of the file
+    print.changedInDialog = changedInDialog;
+}
+
+qint16 withinPrintLimits(const PrintKey &key, qint16 number, bool &outside)
+{
+    if (key.boolean)
+        return number;
+    const auto within = qint16(std::clamp(double(number), key.lowest, key.highest));
+    outside = within != number;
+    return within;
+}
+
+float withinPrintLimits(const PrintKey &key, float inches, bool &outside)
+{
+    static const PrintOptions defaults = [] {
+        PrintOptions p;
+        p.applyDefaults();
+        return p;
+    }();
+    const float within = std::isfinite(inches) ? std::clamp(inches, float(key.lowest), float(key.highest))
+                                               : defaults.*std::get<float PrintOptions::*>(key.field);
+    outside = !(within == inches);
+    return within;
 }
 
 namespace {
@@ -47,32 +69,6 @@ bool repairColumns(ColumnProperties &columns)
         if (columns.Width[c] < 0) {
             columns.Width[c] = ColumnProperties::columnTable()[c].minWidth;
             repaired = true;
-        }
-    }
-    return repaired;
-}
-
-// Print options the page setup dialog cannot give (a scaling of 5 %, a negative margin, a check
-// box of 5, a paper code past the list) take the nearest value it can; a margin that is no number
-// takes its default. True when anything changed.
-bool repairPrintOptions(PrintOptions &print)
-{
-    PrintOptions defaults;
-    defaults.applyDefaults();
-    bool repaired = false;
-    for (const PrintKey &k : kPrintKeys) {
-        if (k.boolean)
-            continue;
-        if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field)) {
-            qint16 &v = print.**p;
-            const auto within = qint16(std::clamp(double(v), k.lowest, k.highest));
-            repaired |= within != v;
-            v = within;
-        } else if (const auto p = std::get_if<float PrintOptions::*>(&k.field)) {
-            float &v = print.**p;
-            const float within = std::isfinite(v) ? std::clamp(v, float(k.lowest), float(k.highest)) : defaults.**p;
-            repaired |= !(within == v);
-            v = within;
         }
     }
     return repaired;
@@ -120,7 +116,7 @@ QStringList stoppedTableNotes(LoanDocument &doc)
 
 } // namespace
 
-QString finishReading(LoanDocument &doc, ColumnProperties &columns, PrintOptions &print, bool readInPart)
+QString finishReading(LoanDocument &doc, ColumnProperties &columns, bool readInPart, bool printOutside)
 {
     // Every editor keeps the records in date order and the engine relies on it.
     doc.gridAnnualRate.sortByDate();
@@ -131,15 +127,14 @@ QString finishReading(LoanDocument &doc, ColumnProperties &columns, PrintOptions
 
     columns.setTitles();
     const bool columnsRepaired = repairColumns(columns);
-    const bool printRepaired = repairPrintOptions(print);
 
     QStringList notes;
-    if (readInPart || columnsRepaired || printRepaired || !stopped.isEmpty())
+    if (readInPart || columnsRepaired || printOutside || !stopped.isEmpty())
         notes << corruptionMessage();
     notes << stopped;
     if (columnsRepaired)
         notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
-    if (printRepaired)
+    if (printOutside)
         notes << QStringLiteral(
             "Page setup values outside the page setup's limits have been set to the nearest value within them.");
     return notes.join(QLatin1Char('\n'));

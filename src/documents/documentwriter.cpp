@@ -192,9 +192,12 @@ void writePrintOptions(Writer &w, const PrintOptions &print)
 {
     w.header(kPrintSection, kPrintSectionCount, 1);
     for (const PrintKey &k : kPrintKeys) {
-        if (k.boolean)
-            w.boolean(k.key, print.*std::get<qint16 PrintOptions::*>(k.field) != 0);
-        else if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field))
+        if (const auto c = std::get_if<PrintCodeField>(&k.field)) {
+            if (k.boolean)
+                w.boolean(k.key, c->get(print) != 0);
+            else
+                w.integer(k.key, c->get(print));
+        } else if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field))
             w.integer(k.key, print.**p);
         else if (const auto p = std::get_if<float PrintOptions::*>(&k.field))
             w.single(k.key, print.**p);

@@ -127,10 +127,10 @@ void DocumentEditor::writeParameters(const LoanDocument &parameters)
 void DocumentEditor::writePrintOptions(const PrintOptions &options)
 {
     PrintOptions &record = m_slots.printOptions(m_doc.slot);
-    const qint16 initialized = record.OptionsInitialized, changed = record.OptionsChanged;
+    const bool defaultsApplied = record.defaultsApplied, changedInDialog = record.changedInDialog;
     record = options;
-    record.OptionsInitialized = initialized;
-    record.OptionsChanged = changed;
+    record.defaultsApplied = defaultsApplied;
+    record.changedInDialog = changedInDialog;
 }
 
 LoanDocument DocumentEditor::parametersOf() const

@@ -75,8 +75,8 @@ public:
     void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
     void writeParameters(const LoanDocument &parameters);
-    // The page setup, without the two flags of the dialog's session (OptionsInitialized,
-    // OptionsChanged), which stay as the record holds them.
+    // The page setup, without the two flags of the dialog's session (defaultsApplied,
+    // changedInDialog), which stay as the record holds them.
     void writePrintOptions(const PrintOptions &options);
     void recomputeDocument() { recompute(); }
     // A copy of the document's parameters and change tables, without its schedule.

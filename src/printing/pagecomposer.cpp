@@ -44,24 +44,26 @@ void PageComposer::takeLines(const QString &text)
     m_surface.WrapText(text);
 }
 
-QString PageComposer::headerFooterText(int choice, int page, const QString &caption, const QString &date)
+QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, const QString &caption, const QString &date)
 {
     const QString n = QStringLiteral("Page ") + QString::number(page);
     const QChar bar = QLatin1Char('|');
     switch (choice) {
-    case 1:
+    case HeaderFooterChoice::None:
+        break;
+    case HeaderFooterChoice::Page:
         return bar + n + bar;
-    case 2:
+    case HeaderFooterChoice::FileName:
         return bar + caption + bar;
-    case 3:
+    case HeaderFooterChoice::Date:
         return bar + date + bar;
-    case 4:
+    case HeaderFooterChoice::FileNameAndPage:
         return bar + caption + bar + n + bar;
-    case 5:
+    case HeaderFooterChoice::PageAndFileName:
         return bar + n + bar + caption;
-    case 6:
+    case HeaderFooterChoice::PageAndDate:
         return bar + n + bar + date;
-    case 7:
+    case HeaderFooterChoice::DateAndPage:
         return bar + date + bar + n;
     }
     return {};
@@ -74,14 +76,14 @@ QString PageComposer::dateOfToday(const DisplayFormat &format)
 
 void PageComposer::SetPageHeader()
 {
-    const QString text = headerFooterText(m_in.options.HeaderListIndex, m_page, m_in.caption, m_in.dateText);
+    const QString text = headerFooterText(m_in.options.headerChoice, m_page, m_in.caption, m_in.dateText);
     if (!text.isEmpty())
         m_surface.setHeaderText(text);
 }
 
 void PageComposer::SetPageFooter()
 {
-    const QString text = headerFooterText(m_in.options.FooterListIndex, m_page, m_in.caption, m_in.dateText);
+    const QString text = headerFooterText(m_in.options.footerChoice, m_page, m_in.caption, m_in.dateText);
     if (!text.isEmpty())
         m_surface.setFooterText(text);
 }
@@ -196,7 +198,7 @@ void PageComposer::setupSurface()
     m_surface.setScalingX(o.Scaling);
     m_surface.setScalingY(o.Scaling);
     m_surface.setPaperSize(o.PageSize);
-    m_surface.setOrientation(o.Orientation != 0 ? 0 : 1);
+    m_surface.setOrientation(o.Orientation);
     m_surface.setLineColor(Qt::black);
     m_surface.setFillColor(Qt::white);
     m_surface.setBoxFrame(0);
@@ -221,7 +223,7 @@ void PageComposer::printHeading()
             m_surface.setCurrentY(m_surface.CurrentY() + m_surface.LineAdvance());
         }
         m_lines.clear();
-        if (m_in.options.GridLines == 1)
+        if (m_in.options.GridLines)
             m_surface.DrawRectangle(m_surface.CurrentX(), m_rowTop, m_surface.BoxWidth() + 1, height + 9);
         m_x += m_surface.BoxWidth();
         m_surface.setCurrentX(m_xOrigin + m_x);
@@ -238,8 +240,8 @@ void PageComposer::printHeading()
 void PageComposer::setCellColours(int row)
 {
     const PrintOptions &o = m_in.options;
-    m_surface.setLineColor(o.GridLines == 1 ? QColor(0, 0, 0) : QColor(255, 255, 255));
-    if (o.BlackAndWhite != 0)
+    m_surface.setLineColor(o.GridLines ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    if (o.BlackAndWhite)
         return;
     m_surface.setBoxFill(1);
     const int interval = m_in.gintRowInterval;
@@ -247,7 +249,7 @@ void PageComposer::setCellColours(int row)
     if (shaded) {
         const QColor band = colourFromBgr(m_in.rowIntervalColor);
         m_surface.setFillColor(band);
-        if (o.GridLines == 0)
+        if (!o.GridLines)
             m_surface.setLineColor(band);
     } else {
         m_surface.setFillColor(QColor(255, 255, 255));
@@ -283,7 +285,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     // A body row, or the heading and a row when the heading repeats, must fit on an empty page,
     // or every page would break again; and a first column wider than the page prints nothing.
     if (rows > 1) {
-        const int needed = m_rowHeight + (o.RepeatHeading == 1 ? m_headingHeight : 0);
+        const int needed = m_rowHeight + (o.RepeatHeading ? m_headingHeight : 0);
         if (needed > usableHeight) {
             m_error = rowsDoNotFitMessage();
             m_surface.EndDoc();
@@ -298,7 +300,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         }
     }
 
-    if (o.CenterHorizontally == 1) {
+    if (o.CenterHorizontally) {
         if (m_tableWidth < usableWidth) {
             m_xOrigin = (usableWidth - m_tableWidth) / 2;
         } else {
@@ -311,10 +313,10 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     }
 
     int countedPages = 1, lastPageOffset = 0;
-    if (o.CenterVertically == 1) {
+    if (o.CenterVertically) {
         // The title block as it is laid out below, from the top of the first page.
         int used = 0;
-        if (o.TitleComments == 1) {
+        if (o.TitleComments) {
             used = layTitleComments(0, usableHeight, [&] { return ++countedPages, 0; }, {});
             if (!headingFits(used, usableHeight)) {
                 ++countedPages;
@@ -326,7 +328,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             used += m_rowHeight;
             if (used > usableHeight) {
                 ++countedPages;
-                used = (o.RepeatHeading == 1 ? m_headingHeight : 0) + m_rowHeight;
+                used = (o.RepeatHeading ? m_headingHeight : 0) + m_rowHeight;
             }
         }
         lastPageOffset = (m_surface.PageHeight() - m_surface.MarginTop() - m_surface.MarginBottom() - used) / 2;
@@ -344,7 +346,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
 
     const int pageBottom = m_surface.PageHeight() - m_surface.MarginBottom() - m_surface.MarginTop() - footerEdge;
     auto newPage = [&] {
-        const int top = o.CenterVertically == 1 && m_page + 1 == countedPages ? lastPageOffset : headerEdge;
+        const int top = o.CenterVertically && m_page + 1 == countedPages ? lastPageOffset : headerEdge;
         m_surface.setCurrentY(top);
         m_rowTop = top;
         m_surface.NewPage();
@@ -353,7 +355,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         SetPageFooter();
     };
 
-    if (o.TitleComments == 1) {
+    if (o.TitleComments) {
         m_surface.setBoxFrame(0);
         m_surface.setBoxFill(0);
         m_surface.setTextAlign(PageSurface::kAlignLeft);
@@ -383,7 +385,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             progress->SetProgressBar(r + 1, rows);
         if (pageBottom < m_rowTop + m_rowHeight) {
             newPage();
-            if (o.RepeatHeading == 1)
+            if (o.RepeatHeading)
                 printHeading();
         }
         for (int c = 0; c < columns; ++c) {

@@ -53,9 +53,10 @@ public:
     int xOrigin() const { return m_xOrigin; }
     int printedColumns() const { return m_printedColumns; }
 
-    // Header / footer text of a choice 0-7 on page n: "|Page n|", "|F|", "|D|", "|F|Page n|",
-    // "|Page n|F", "|Page n|D", "|D|Page n"; empty for 0 (no header).
-    static QString headerFooterText(int choice, int page, const QString &caption, const QString &date);
+    // Header / footer text of a choice on page n, bars between its left, centre and right parts:
+    // "|Page n|", "|F|", "|D|", "|F|Page n|", "|Page n|F", "|Page n|D", "|D|Page n"; empty for
+    // None (no header).
+    static QString headerFooterText(HeaderFooterChoice choice, int page, const QString &caption, const QString &date);
     // "Date" of the headers and footers: today in the display date format, as the grid shows dates.
     static QString dateOfToday(const DisplayFormat &format);
     // The message of a page too small for the rows or for the first column.

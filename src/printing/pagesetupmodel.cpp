@@ -14,7 +14,7 @@ PageSetupModel::PageSetupModel(DocumentSlots &documentSlots, int slot, Change ch
 
 PrintOptions &PageSetupModel::rec() { return m_slots.printOptions(m_slot); }
 const PrintOptions &PageSetupModel::record() const { return m_slots.printOptions(m_slot); }
-bool PageSetupModel::changed() const { return record().OptionsChanged == -1; }
+bool PageSetupModel::changed() const { return record().changedInDialog; }
 
 void PageSetupModel::open()
 {
@@ -23,21 +23,21 @@ void PageSetupModel::open()
     m_pending = record();
 }
 
-void PageSetupModel::opened() { rec().OptionsChanged = 0; }
+void PageSetupModel::opened() { rec().changedInDialog = false; }
 
 template <typename T>
 void PageSetupModel::set(T PrintOptions::*field, T value)
 {
     m_pending.*field = value;
     if (!(rec().*field == value))
-        rec().OptionsChanged = -1; // never set back by returning to the old value
+        rec().changedInDialog = true; // never set back by returning to the old value
 }
 
-void PageSetupModel::setPortrait(bool portrait) { set(&PrintOptions::Orientation, qint16(portrait ? -1 : 0)); }
+void PageSetupModel::setOrientation(PageOrientation orientation) { set(&PrintOptions::Orientation, orientation); }
 
 void PageSetupModel::setCheck(Check check, bool on)
 {
-    qint16 PrintOptions::*field = nullptr;
+    bool PrintOptions::*field = nullptr;
     switch (check) {
     case Check::GridLines:
         field = &PrintOptions::GridLines;
@@ -58,7 +58,7 @@ void PageSetupModel::setCheck(Check check, bool on)
         field = &PrintOptions::CenterVertically;
         break;
     }
-    set(field, qint16(on ? 1 : 0));
+    set(field, on);
 }
 
 void PageSetupModel::setNumber(Number number, OptionalDouble inches)
@@ -102,17 +102,16 @@ void PageSetupModel::setPaperPosition(int position)
     set(&PrintOptions::PageSize, qint16(qBound(0, position, int(PrintOptions::paperSizes().size()) - 1) + 1));
 }
 
-void PageSetupModel::setHeaderChoice(int position)
+namespace {
+HeaderFooterChoice choiceAt(int position)
 {
-    set(&PrintOptions::HeaderListIndex,
-        qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
+    return static_cast<HeaderFooterChoice>(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1));
 }
+} // namespace
 
-void PageSetupModel::setFooterChoice(int position)
-{
-    set(&PrintOptions::FooterListIndex,
-        qint16(qBound(0, position, int(PrintOptions::headerFooterChoices().size()) - 1)));
-}
+void PageSetupModel::setHeaderChoice(int position) { set(&PrintOptions::headerChoice, choiceAt(position)); }
+
+void PageSetupModel::setFooterChoice(int position) { set(&PrintOptions::footerChoice, choiceAt(position)); }
 
 void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::RowsPerPage, rowsPerPageAt(position)); }
 
@@ -124,23 +123,25 @@ int PageSetupModel::sliderPosition(int rowsPerPage)
 
 qint16 PageSetupModel::rowsPerPageAt(int position) { return qint16(140 - 20 * qBound(0, position, 6)); }
 
-std::array<QString, 3> PageSetupModel::previewCells(int choice, const QString &today)
+std::array<QString, 3> PageSetupModel::previewCells(HeaderFooterChoice choice, const QString &today)
 {
     const QString page = QStringLiteral("Page 1"), file = QStringLiteral("File Name");
     switch (choice) {
-    case 1:
+    case HeaderFooterChoice::None:
+        break;
+    case HeaderFooterChoice::Page:
         return {QString(), page, QString()};
-    case 2:
+    case HeaderFooterChoice::FileName:
         return {QString(), file, QString()};
-    case 3:
+    case HeaderFooterChoice::Date:
         return {QString(), today, QString()};
-    case 4:
+    case HeaderFooterChoice::FileNameAndPage:
         return {QString(), file, page};
-    case 5:
+    case HeaderFooterChoice::PageAndFileName:
         return {QString(), page, file};
-    case 6:
+    case HeaderFooterChoice::PageAndDate:
         return {QString(), page, today};
-    case 7:
+    case HeaderFooterChoice::DateAndPage:
         return {QString(), today, page};
     }
     return {};
@@ -150,7 +151,7 @@ bool PageSetupModel::marginsFit(const QString &sampleText, int firstColumnWidth)
 {
     PageSurface surface;
     surface.StartDoc();
-    surface.setOrientation(m_pending.Orientation == -1 ? 0 : 1);
+    surface.setOrientation(m_pending.Orientation);
     auto twips = [](float inches) { return int(std::nearbyint(double(inches) * 1440.0)); };
     surface.setMarginTop(twips(m_pending.MarginTop));
     surface.setMarginBottom(twips(m_pending.MarginBottom));
@@ -168,15 +169,15 @@ bool PageSetupModel::marginsFit(const QString &sampleText, int firstColumnWidth)
 void PageSetupModel::commit()
 {
     PrintOptions &r = rec();
-    if (r.OptionsChanged != -1)
+    if (!r.changedInDialog)
         return;
     PrintOptions after = m_pending;
-    after.OptionsInitialized = r.OptionsInitialized;
-    after.OptionsChanged = -1;
+    after.defaultsApplied = r.defaultsApplied;
+    after.changedInDialog = true;
     if (m_change)
         m_change(r, after);
     else
         r = after;
 }
 
-void PageSetupModel::cancel() { rec().OptionsChanged = 0; }
+void PageSetupModel::cancel() { rec().changedInDialog = false; }

@@ -51,10 +51,10 @@ public:
     const PrintOptions &pending() const { return m_pending; }
     const PrintOptions &record() const;
     int slot() const { return m_slot; }
-    // OptionsChanged of the record is -1.
+    // The record's changedInDialog: a value was changed in this session (and left so by OK).
     bool changed() const;
 
-    void setPortrait(bool portrait);
+    void setOrientation(PageOrientation orientation);
     void setCheck(Check check, bool on);
     void setNumber(Number number, OptionalDouble inches); // empty: 0
     void setScaling(OptionalDouble percent); // empty: 10
@@ -68,7 +68,7 @@ public:
     static int sliderPosition(int rowsPerPage);
     static qint16 rowsPerPageAt(int position);
     // The literal words of the preview grids for a header or footer choice: left, centre, right.
-    static std::array<QString, 3> previewCells(int choice, const QString &today);
+    static std::array<QString, 3> previewCells(HeaderFooterChoice choice, const QString &today);
 
     // The check of OK: on a default surface (Letter, default font) in the chosen orientation with
     // the pending margins and the record's spacing, three lines of `sampleText` must fit the
@@ -77,9 +77,9 @@ public:
     static QString marginsTooBigMessage() { return QStringLiteral("The Margins are too Big"); }
 
     // CommitPageOptions: when something changed, the pending copy goes into the record, through
-    // the change given. OptionsChanged stays as it is for the caller.
+    // the change given. changedInDialog stays as it is for the caller.
     void commit();
-    // Cancel: OptionsChanged = 0; the record is untouched.
+    // Cancel: changedInDialog cleared; the record is untouched.
     void cancel();
 
 private:

@@ -69,8 +69,9 @@ void PageSurface::StartDoc()
 void PageSurface::snapshot(PageRecord &record) const
 {
     const QSize paper = paperTwips(m_paperCode);
-    record.paperWidth = m_orientation == 1 ? paper.height() : paper.width();
-    record.paperHeight = m_orientation == 1 ? paper.width() : paper.height();
+    const bool landscape = m_orientation == PageOrientation::Landscape;
+    record.paperWidth = landscape ? paper.height() : paper.width();
+    record.paperHeight = landscape ? paper.width() : paper.height();
     record.marginLeft = m_marginLeft;
     record.marginTop = m_marginTop;
     record.marginRight = m_marginRight;
@@ -108,7 +109,6 @@ void PageSurface::EndDoc()
 void PageSurface::setCurrentPage(int page) { m_currentPage = qBound(1, page, qMax(1, PageCount())); }
 
 void PageSurface::setPaperSize(int code) { m_paperCode = code >= 1 && code <= int(kPapers.size()) ? code : 1; }
-void PageSurface::setOrientation(int orientation) { m_orientation = orientation == 1 ? 1 : 0; }
 void PageSurface::setMarginLeft(int twips) { m_marginLeft = qMax(0, twips); }
 void PageSurface::setMarginTop(int twips) { m_marginTop = qMax(0, twips); }
 void PageSurface::setMarginRight(int twips) { m_marginRight = qMax(0, twips); }
@@ -120,14 +120,14 @@ void PageSurface::setLineSpacing(int twips) { m_lineSpacing = qMax(0, twips); }
 int PageSurface::PageWidth() const
 {
     const QSize paper = paperTwips(m_paperCode);
-    const int width = m_orientation == 1 ? paper.height() : paper.width();
+    const int width = m_orientation == PageOrientation::Landscape ? paper.height() : paper.width();
     return m_marginLeft + m_marginRight + scaledInside(width, m_marginLeft, m_marginRight, m_scalingX);
 }
 
 int PageSurface::PageHeight() const
 {
     const QSize paper = paperTwips(m_paperCode);
-    const int height = m_orientation == 1 ? paper.width() : paper.height();
+    const int height = m_orientation == PageOrientation::Landscape ? paper.width() : paper.height();
     return m_marginTop + m_marginBottom + scaledInside(height, m_marginTop, m_marginBottom, m_scalingY);
 }
 

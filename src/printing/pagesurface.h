@@ -9,6 +9,8 @@
 // wide. PageWidth and PageHeight report the paper as the drawing sees it (margins at their true
 // size, the area inside them divided by the scale), so that a layout that tests
 // "PageHeight - MarginTop - MarginBottom" finds the room it really has at that scale.
+#include "printoptions.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
@@ -47,8 +49,8 @@ public:
 
     int PaperSize() const { return m_paperCode; }
     void setPaperSize(int code); // outside 1-13: Letter
-    int Orientation() const { return m_orientation; }
-    void setOrientation(int orientation); // 0 portrait, 1 landscape
+    PageOrientation Orientation() const { return m_orientation; }
+    void setOrientation(PageOrientation orientation) { m_orientation = orientation; }
     int MarginLeft() const { return m_marginLeft; }
     int MarginTop() const { return m_marginTop; }
     int MarginRight() const { return m_marginRight; }
@@ -202,7 +204,8 @@ private:
     bool m_open = false;
     int m_currentPage = 1;
 
-    int m_paperCode = 1, m_orientation = 0;
+    int m_paperCode = 1;
+    PageOrientation m_orientation = PageOrientation::Portrait;
     int m_marginLeft = 0, m_marginTop = 0, m_marginRight = 0, m_marginBottom = 0;
     int m_scalingX = 100, m_scalingY = 100;
     int m_lineSpacing = 0, m_padding = 0, m_headerGap = 0;

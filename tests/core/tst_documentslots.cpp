@@ -48,17 +48,17 @@ void tst_DocumentSlots::pageDefaults()
     const int slot = registry.AllocateDocumentSlot();
     registry.SetPageOptionDefault(slot);
     const PrintOptions &p = registry.printOptions(slot);
-    QCOMPARE(p.Orientation, qint16(-1));
+    QCOMPARE(p.Orientation, PageOrientation::Portrait);
     QCOMPARE(p.PageSize, qint16(1));
     QCOMPARE(p.MarginTop, 0.5f);
     QCOMPARE(p.MarginBottom, 0.5f);
     QCOMPARE(p.MarginLeft, 0.25f);
     QCOMPARE(p.MarginRight, 0.25f);
     QCOMPARE(p.Scaling, qint16(100));
-    QCOMPARE(p.GridLines, qint16(1));
-    QCOMPARE(p.BlackAndWhite, qint16(1));
-    QCOMPARE(p.HeaderListIndex, qint16(1));
-    QCOMPARE(p.FooterListIndex, qint16(2));
+    QCOMPARE(p.GridLines, true);
+    QCOMPARE(p.BlackAndWhite, true);
+    QCOMPARE(p.headerChoice, HeaderFooterChoice::Page);
+    QCOMPARE(p.footerChoice, HeaderFooterChoice::FileName);
     QCOMPARE(p.RowsPerPage, qint16(80));
     QCOMPARE(p.CustomHeader, QStringLiteral(" "));
 

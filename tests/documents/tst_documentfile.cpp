@@ -75,7 +75,7 @@ PrintOptions defaultPrint()
 {
     PrintOptions p;
     p.applyDefaults();
-    p.OptionsInitialized = 0;
+    p.defaultsApplied = false;
     return p;
 }
 
@@ -339,7 +339,7 @@ private slots:
             doc.gdblAnnualRate = 1e-7;
             doc.amortization = 9999;
         } else if (change == QLatin1String("print")) {
-            print.Orientation = 0;
+            print.Orientation = PageOrientation::Landscape;
             print.MarginTop = 0.3f;
             print.MarginBottom = 0.12345678f;
             print.HeaderLeft = "say \"hi\"";
@@ -701,36 +701,48 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("key");
-        QTest::addColumn<double>("expected"); // the value the page setup uses
+        QTest::addColumn<double>("expected"); // the value the page setup uses, as the file writes it
+        QTest::addColumn<bool>("notice");
         // Each used to print as if it were another value (5 % at 100 %), without a word.
         QTest::newRow("scaling 5 %") << "\"Scaling\",5"
-                                     << "Scaling" << 10.0;
+                                     << "Scaling" << 10.0 << true;
         QTest::newRow("scaling 0 %") << "\"Scaling\",0"
-                                     << "Scaling" << 10.0;
+                                     << "Scaling" << 10.0 << true;
         QTest::newRow("scaling 32767 %") << "\"Scaling\",32767"
-                                         << "Scaling" << 400.0;
+                                         << "Scaling" << 400.0 << true;
         QTest::newRow("negative margin") << "\"MarginTop\",-1"
-                                         << "MarginTop" << 0.0;
+                                         << "MarginTop" << 0.0 << true;
         QTest::newRow("margin of 150 in.") << "\"MarginTop\",150"
-                                           << "MarginTop" << 100.0;
+                                           << "MarginTop" << 100.0 << true;
         QTest::newRow("NaN margin") << "\"MarginTop\",nan"
-                                    << "MarginTop" << 0.5;
+                                    << "MarginTop" << 0.5 << true;
         QTest::newRow("gridlines 5") << "\"GridLines\",5"
-                                     << "GridLines" << 1.0;
+                                     << "GridLines" << 1.0 << true;
         QTest::newRow("spacing 0") << "\"RowsPerPage\",0"
-                                   << "RowsPerPage" << 20.0;
+                                   << "RowsPerPage" << 20.0 << true;
         QTest::newRow("spacing 1440") << "\"RowsPerPage\",1440"
-                                      << "RowsPerPage" << 140.0;
+                                      << "RowsPerPage" << 140.0 << true;
         QTest::newRow("header choice 9") << "\"HeaderListIndex\",9"
-                                         << "HeaderListIndex" << 7.0;
+                                         << "HeaderListIndex" << 7.0 << true;
         QTest::newRow("paper code 0") << "\"PageSize\",0"
-                                      << "PageSize" << 1.0;
+                                      << "PageSize" << 1.0 << true;
+        QTest::newRow("a check box of #TRUE# is off") << "\"CenterVertically\",#TRUE#"
+                                                      << "CenterVertically" << 0.0 << true;
+        QTest::newRow("footer choice -3") << "\"FooterListIndex\",-3"
+                                          << "FooterListIndex" << 0.0 << true;
+        // The orientation has no limits: any number but 0 is portrait.
+        QTest::newRow("orientation 1 is portrait") << "\"Orientation\",1"
+                                                   << "Orientation" << -1.0 << false;
+        // Only the last value of a key counts.
+        QTest::newRow("gridlines 5, then 1") << "\"GridLines\",5\r\n\"GridLines\",1"
+                                             << "GridLines" << 1.0 << false;
     }
     void printOptionsOutsideTheDialogsLimits()
     {
         QFETCH(QString, item);
         QFETCH(QString, key);
         QFETCH(double, expected);
+        QFETCH(bool, notice);
         const QByteArray from = bytesOf(dataPath("mortgage-changes.pva"));
         const qsizetype at = from.indexOf("\"" + key.toLatin1() + "\",");
         QVERIFY(at > 0);
@@ -739,15 +751,22 @@ private slots:
         const QString path = fileWith("limits.pva", bytes);
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
-        QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage())
-                     && l->result.message.contains("Page setup values outside the page setup's limits"),
-                 qPrintable(l->result.message));
-        const std::map<QString, double> read = {{"Scaling", l->print.Scaling},
-                                                {"MarginTop", l->print.MarginTop},
-                                                {"GridLines", l->print.GridLines},
-                                                {"RowsPerPage", l->print.RowsPerPage},
-                                                {"HeaderListIndex", l->print.HeaderListIndex},
-                                                {"PageSize", l->print.PageSize}};
+        if (notice)
+            QVERIFY2(l->result.message.startsWith(DocumentFile::corruptionMessage())
+                         && l->result.message.contains("Page setup values outside the page setup's limits"),
+                     qPrintable(l->result.message));
+        else
+            QCOMPARE(l->result.message, QString());
+        const PrintOptions &p = l->print;
+        const std::map<QString, double> read = {{"Scaling", p.Scaling},
+                                                {"MarginTop", p.MarginTop},
+                                                {"GridLines", p.GridLines},
+                                                {"CenterVertically", p.CenterVertically},
+                                                {"RowsPerPage", p.RowsPerPage},
+                                                {"HeaderListIndex", double(p.headerChoice)},
+                                                {"FooterListIndex", double(p.footerChoice)},
+                                                {"Orientation", p.Orientation == PageOrientation::Portrait ? -1 : 0},
+                                                {"PageSize", p.PageSize}};
         QCOMPARE(read.at(key), expected);
     }
 

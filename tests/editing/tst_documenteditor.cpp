@@ -118,7 +118,7 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
         o.editor.parametersEdited(saved, true, QStringLiteral("Properties"));
     } else if (change == "page setup") {
         PrintOptions after = pageBefore;
-        after.Orientation = 0;
+        after.Orientation = PageOrientation::Landscape;
         after.MarginTop = 1.5f;
         o.editor.setPrintOptions(pageBefore, after);
     }

@@ -431,7 +431,7 @@ void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
     QCOMPARE(model.pending().MarginLeft, 4.0f);
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
     dialog.findChild<QPushButton *>("cmdCancel")->click();
-    QCOMPARE(int(m_fixture->state.documentSlots.printOptions(slot).OptionsChanged), 0);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).changedInDialog, false);
 }
 
 // The command line printed in DejaVu Sans, where every "08-May-2000" of a narrow "Date" column
@@ -467,8 +467,8 @@ void tst_frmPrintPreview::headerDateFollowsTheDateFormat()
 {
     show(10, 800, "yyyy-MMM-dd");
     PrintOptions &options = m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot);
-    options.HeaderListIndex = 3; // Date
-    options.FooterListIndex = 7; // Date, Page n
+    options.headerChoice = HeaderFooterChoice::Date;
+    options.footerChoice = HeaderFooterChoice::DateAndPage;
     const QString today = m_fixture->state.format.locale().toString(QDate::currentDate(), "yyyy-MMM-dd");
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
     QCOMPARE(preview->surface().headerText(1), "|" + today + "|");

@@ -97,7 +97,7 @@ void tst_PageComposer::pageBreaks()
     QFETCH(double, headerEdge);
     FakeTable table(rows, {1000, 1000, 1000});
     CompositionInput in = defaults();
-    in.options.RepeatHeading = qint16(repeat);
+    in.options.RepeatHeading = repeat != 0;
     in.options.HeaderEdge = float(headerEdge);
     PageSurface s;
     PageComposer composer(table, in, s);
@@ -151,7 +151,7 @@ void tst_PageComposer::droppedColumnsAndCentring()
     QFETCH(int, xOrigin);
     FakeTable table(5, std::vector<int>(size_t(columns), 1500));
     CompositionInput in = defaults();
-    in.options.CenterHorizontally = qint16(centre);
+    in.options.CenterHorizontally = centre != 0;
     PageSurface s;
     PageComposer composer(table, in, s);
     QVERIFY(composer.ComposePages());
@@ -198,7 +198,7 @@ void tst_PageComposer::titleBlockSpacing()
     QFETCH(int, commentsOffset);
     FakeTable table(3, {1000, 1000});
     CompositionInput in = defaults();
-    in.options.TitleComments = 1;
+    in.options.TitleComments = true;
     in.gstrTitle = title;
     in.gstrComments = comments;
     PageSurface s;
@@ -232,8 +232,8 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
     QFETCH(bool, centred);
     FakeTable table(40, {1000, 1000});
     CompositionInput in = defaults();
-    in.options.TitleComments = 1;
-    in.options.CenterVertically = centred ? 1 : 0;
+    in.options.TitleComments = true;
+    in.options.CenterVertically = centred;
     in.gstrTitle = QStringLiteral("Cottage");
     QStringList comments;
     for (int i = 1; i <= commentLines; ++i)
@@ -277,10 +277,10 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
 void tst_PageComposer::shadingBandsInColour()
 {
     FakeTable table(13, {1000, 1000});
-    for (int gridLines : {1, 0}) {
+    for (bool gridLines : {true, false}) {
         CompositionInput in = defaults();
-        in.options.BlackAndWhite = 0;
-        in.options.GridLines = qint16(gridLines);
+        in.options.BlackAndWhite = false;
+        in.options.GridLines = gridLines;
         in.gintRowInterval = 4;
         in.rowIntervalColor = 0x00EFEFEF;
         PageSurface s;
@@ -328,8 +328,8 @@ void tst_PageComposer::headerChoiceFourOnPageTwelve()
 {
     FakeTable table(1000, {1000});
     CompositionInput in = defaults();
-    in.options.HeaderListIndex = 4;
-    in.options.FooterListIndex = 0;
+    in.options.headerChoice = HeaderFooterChoice::FileNameAndPage;
+    in.options.footerChoice = HeaderFooterChoice::None;
     PageSurface s;
     QVERIFY(PageComposer(table, in, s).ComposePages());
     QVERIFY(s.PageCount() >= 12);
@@ -354,7 +354,8 @@ void tst_PageComposer::headerFooterTexts()
 {
     QFETCH(int, choice);
     QFETCH(QString, text);
-    QCOMPARE(PageComposer::headerFooterText(choice, 3, "loan.pva", "12/22/2026"), text);
+    QCOMPARE(PageComposer::headerFooterText(static_cast<HeaderFooterChoice>(choice), 3, "loan.pva", "12/22/2026"),
+             text);
 }
 
 void tst_PageComposer::verticalCentringOfTheLastPage()
@@ -365,7 +366,7 @@ void tst_PageComposer::verticalCentringOfTheLastPage()
         const int body = pages == 1 ? 10 : perFirst + 2 * (14400 / row) - 5;
         FakeTable table(body + 1, {1000});
         CompositionInput in = defaults();
-        in.options.CenterVertically = 1;
+        in.options.CenterVertically = true;
         PageSurface s;
         QVERIFY(PageComposer(table, in, s).ComposePages());
         QCOMPARE(s.PageCount(), pages);
@@ -399,7 +400,7 @@ void tst_PageComposer::rowThatCannotFitStopsWithAMessage()
     CompositionInput in = defaults();
     in.options.MarginTop = in.options.MarginBottom = top;
     in.options.MarginLeft = in.options.MarginRight = side;
-    in.options.RepeatHeading = qint16(repeat);
+    in.options.RepeatHeading = repeat != 0;
     PageSurface s;
     PageComposer composer(table, in, s);
     QVERIFY(!composer.ComposePages());

@@ -70,7 +70,7 @@ void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
     model.opened();
     QCOMPARE(model.pending().PageSize, qint16(1));
     QCOMPARE(model.pending().RowsPerPage, qint16(80));
-    QCOMPARE(int(slots_.printOptions(slot).OptionsInitialized), -1);
+    QCOMPARE(slots_.printOptions(slot).defaultsApplied, true);
 }
 
 void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
@@ -83,7 +83,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     PageSetupModel model(slots_, slot, changes.to(slots_, slot));
     model.open();
     // The controls take the pending values: not a change.
-    model.setPortrait(true);
+    model.setOrientation(PageOrientation::Portrait);
     model.setSliderPosition(PageSetupModel::sliderPosition(80));
     model.opened();
     QVERIFY(model.marginsFit("1", 600));
@@ -111,10 +111,10 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     model.setPaperPosition(8);
     model.commit();
     const PrintOptions &r = slots_.printOptions(slot);
-    QCOMPARE(int(r.OptionsChanged), -1); // left for the preview to see
-    QCOMPARE(int(r.RepeatHeading), 1);
+    QCOMPARE(r.changedInDialog, true); // left for the preview to see
+    QCOMPARE(r.RepeatHeading, true);
     QCOMPARE(int(r.PageSize), 9); // A4
-    QCOMPARE(int(r.OptionsInitialized), -1);
+    QCOMPARE(r.defaultsApplied, true);
     // One change for the undo stack, from the record as it was.
     QCOMPARE(changes.made.size(), 1);
     QCOMPARE(changes.made.first().first.PageSize, before.PageSize);
@@ -148,10 +148,10 @@ void tst_PageSetupModel::cancelLeavesTheRecord()
     PageSetupModel model(slots_, slot, changes.to(slots_, slot));
     model.open();
     model.opened();
-    model.setPortrait(false);
+    model.setOrientation(PageOrientation::Landscape);
     model.cancel();
-    QCOMPARE(int(slots_.printOptions(slot).OptionsChanged), 0);
-    QCOMPARE(int(slots_.printOptions(slot).Orientation), -1);
+    QCOMPARE(slots_.printOptions(slot).changedInDialog, false);
+    QCOMPARE(slots_.printOptions(slot).Orientation, PageOrientation::Portrait);
     QVERIFY(changes.made.isEmpty());
     QVERIFY(slots_.printOptions(slot) == before);
 }
@@ -178,7 +178,7 @@ void tst_PageSetupModel::previewCells()
     QFETCH(int, choice);
     QFETCH(QString, centre);
     QFETCH(QString, right);
-    const auto cells = PageSetupModel::previewCells(choice, "12/22/2026");
+    const auto cells = PageSetupModel::previewCells(static_cast<HeaderFooterChoice>(choice), "12/22/2026");
     QCOMPARE(cells[0], QString());
     QCOMPARE(cells[1], centre);
     QCOMPARE(cells[2], right);

@@ -21,21 +21,22 @@ private slots:
 void tst_PageSurface::paper_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<int>("orientation");
+    QTest::addColumn<PageOrientation>("orientation");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("Letter portrait, 8.5 x 11 in") << 1 << 0 << 12240 << 15840;
-    QTest::newRow("Letter landscape swaps") << 1 << 1 << 15840 << 12240;
-    QTest::newRow("Ledger is 17 x 11 in portrait") << 5 << 0 << 24480 << 15840;
-    QTest::newRow("A4, 210 x 297 mm") << 9 << 0 << 11906 << 16838;
-    QTest::newRow("Quarto, 215 x 275 mm, landscape") << 13 << 1 << 15591 << 12189;
-    QTest::newRow("unknown code 0 is Letter") << 0 << 0 << 12240 << 15840;
+    constexpr auto portrait = PageOrientation::Portrait, landscape = PageOrientation::Landscape;
+    QTest::newRow("Letter portrait, 8.5 x 11 in") << 1 << portrait << 12240 << 15840;
+    QTest::newRow("Letter landscape swaps") << 1 << landscape << 15840 << 12240;
+    QTest::newRow("Ledger is 17 x 11 in portrait") << 5 << portrait << 24480 << 15840;
+    QTest::newRow("A4, 210 x 297 mm") << 9 << portrait << 11906 << 16838;
+    QTest::newRow("Quarto, 215 x 275 mm, landscape") << 13 << landscape << 15591 << 12189;
+    QTest::newRow("unknown code 0 is Letter") << 0 << portrait << 12240 << 15840;
 }
 
 void tst_PageSurface::paper()
 {
     QFETCH(int, code);
-    QFETCH(int, orientation);
+    QFETCH(PageOrientation, orientation);
     QFETCH(int, width);
     QFETCH(int, height);
     PageSurface s;

@@ -70,8 +70,8 @@ void tst_PdfExport::pdfOfAFixture()
     ScheduleTable table(*f->doc, f->columns(), f->state.format);
     CompositionInput in;
     in.options.applyDefaults();
-    in.options.Orientation = 0; // landscape: all 13 columns of 1000 twips fit
-    in.options.RepeatHeading = 1;
+    in.options.Orientation = PageOrientation::Landscape; // all 13 columns of 1000 twips fit
+    in.options.RepeatHeading = true;
     in.caption = QStringLiteral("loan.pva");
     PageSurface s;
     QVERIFY(PageComposer(table, in, s).ComposePages());

@@ -173,7 +173,7 @@ void tst_PrintCommands::pageSetupIsOneUndoStep()
 {
     frmChild *doc = m_main->activeDocument();
     const MainActions &a = m_main->actions();
-    const qint16 gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
+    const bool gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
     QVERIFY(!doc->isWindowModified());
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());

@@ -375,7 +375,6 @@ int Cli::runNew(const QStringList &args)
     PrintOptions print;
     print.applyDefaults();
     print.PageSize = PrintOptions::localPaper(format.locale());
-    print.OptionsInitialized = -1;
     doc.Calculate();
     QString reason;
     if (!DocumentFile::write(*path, doc, columns, print, &reason)) {

@@ -127,7 +127,9 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
     o->addWidget(optLandscape, 0, 3);
     o->setColumnStretch(4, 1);
     layout->addWidget(orientation);
-    auto orientationClicked = [this] { m_model.setPortrait(optPortrait->isChecked()); };
+    auto orientationClicked = [this] {
+        m_model.setOrientation(optPortrait->isChecked() ? PageOrientation::Portrait : PageOrientation::Landscape);
+    };
     connect(optPortrait, &QRadioButton::clicked, this, orientationClicked);
     connect(optLandscape, &QRadioButton::clicked, this, orientationClicked);
 
@@ -269,12 +271,12 @@ void frmPageSetup::buildHeaderFooterPage(QWidget *page)
     layout->addWidget(gridFooter, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     connect(cboHeader, &QComboBox::currentIndexChanged, this, [this](int i) {
-        fillPreview(gridHeader, 0, i);
         m_model.setHeaderChoice(i);
+        fillPreview(gridHeader, 0, m_model.pending().headerChoice);
     });
     connect(cboFooter, &QComboBox::currentIndexChanged, this, [this](int i) {
-        fillPreview(gridFooter, 2, i);
         m_model.setFooterChoice(i);
+        fillPreview(gridFooter, 2, m_model.pending().footerChoice);
     });
 }
 
@@ -319,7 +321,7 @@ void frmPageSetup::buildSheetPage(QWidget *page)
     connect(Slider1, &QSlider::valueChanged, this, [this](int position) { m_model.setSliderPosition(position); });
 }
 
-void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
+void frmPageSetup::fillPreview(QTableWidget *grid, int row, HeaderFooterChoice choice)
 {
     const auto cells = PageSetupModel::previewCells(choice, m_today);
     const Qt::Alignment align[3] = {Qt::AlignLeft | Qt::AlignTop, Qt::AlignHCenter | Qt::AlignTop,
@@ -334,7 +336,7 @@ void frmPageSetup::fillPreview(QTableWidget *grid, int row, int choice)
 void frmPageSetup::ShowPageOptions()
 {
     const PrintOptions &o = m_model.pending();
-    (o.Orientation == -1 ? optPortrait : optLandscape)->setChecked(true);
+    (o.Orientation == PageOrientation::Portrait ? optPortrait : optLandscape)->setChecked(true);
     RadioTabStop::onChecked({optPortrait, optLandscape});
     fpScaling->setValue(double(o.Scaling));
     cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
@@ -344,16 +346,16 @@ void frmPageSetup::ShowPageOptions()
     fpMarginRight->setValue(double(o.MarginRight));
     fpHeader->setValue(double(o.HeaderEdge));
     fpFooter->setValue(double(o.FooterEdge));
-    chkHorizontal->setChecked(o.CenterHorizontally == 1);
-    chkVertical->setChecked(o.CenterVertically == 1);
-    cboHeader->setCurrentIndex(qBound(0, int(o.HeaderListIndex), cboHeader->count() - 1));
-    cboFooter->setCurrentIndex(qBound(0, int(o.FooterListIndex), cboFooter->count() - 1));
-    fillPreview(gridHeader, 0, cboHeader->currentIndex());
-    fillPreview(gridFooter, 2, cboFooter->currentIndex());
-    chkGridlines->setChecked(o.GridLines == 1);
-    chkColor->setChecked(o.BlackAndWhite == 1);
-    chkHeading->setChecked(o.RepeatHeading == 1);
-    chkTitleComments->setChecked(o.TitleComments == 1);
+    chkHorizontal->setChecked(o.CenterHorizontally);
+    chkVertical->setChecked(o.CenterVertically);
+    cboHeader->setCurrentIndex(qBound(0, int(o.headerChoice), cboHeader->count() - 1));
+    cboFooter->setCurrentIndex(qBound(0, int(o.footerChoice), cboFooter->count() - 1));
+    fillPreview(gridHeader, 0, o.headerChoice);
+    fillPreview(gridFooter, 2, o.footerChoice);
+    chkGridlines->setChecked(o.GridLines);
+    chkColor->setChecked(o.BlackAndWhite);
+    chkHeading->setChecked(o.RepeatHeading);
+    chkTitleComments->setChecked(o.TitleComments);
     // A position the slider already holds sends no change: the pending spacing stays the
     // record's (90 from a file stays 90 until the slider is moved).
     const QSignalBlocker block(Slider1);

@@ -5,6 +5,7 @@
 // document on; they are hidden when the dialog is opened from the preview.
 #include <QDialog>
 
+enum class HeaderFooterChoice : qint16;
 class DisplayFormat;
 class MessageSink;
 class NumericEdit;
@@ -39,8 +40,8 @@ public:
     // The tab last selected, 1-based, until the program ends (0 before the first use).
     static int gintPageSetupTab;
 
-    // Cancel and Esc: nothing is committed and OptionsChanged is 0. The close box discards the
-    // pending values too but leaves OptionsChanged as the controls set it, so a preview behind
+    // Cancel and Esc: nothing is committed and changedInDialog is cleared. The close box discards the
+    // pending values too but leaves changedInDialog as the controls set it, so a preview behind
     // the dialog composes its pages again after a change.
     void reject() override;
 
@@ -53,7 +54,7 @@ private:
     void buildHeaderFooterPage(QWidget *page);
     void buildSheetPage(QWidget *page);
     void ShowPageOptions();
-    void fillPreview(QTableWidget *grid, int row, int choice);
+    void fillPreview(QTableWidget *grid, int row, HeaderFooterChoice choice);
     void okClicked();
     void commitAndClose(Outcome outcome);
 

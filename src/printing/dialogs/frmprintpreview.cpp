@@ -233,7 +233,7 @@ void frmPrintPreview::setZoomText(const QString &entry)
 void frmPrintPreview::setup()
 {
     PrintCommands::runPageSetup(m_target, *m_host, true);
-    if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
+    if (m_target.state->documentSlots.printOptions(m_target.slot).changedInDialog)
         ComposePages();
     // A page setup committed is a change of the document (a command on its undo stack, which
     // marks its window): the preview shows it too.
