@@ -4,11 +4,15 @@ JOBS ?= $(shell nproc)
 
 .PHONY: run test deps configure build bench fuzz package clean
 
+# `make test WERROR=ON` builds with warnings as errors, as CI does (kept in the build folder's cache).
+WERROR ?=
+
 deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@if [ ! -f $(BUILD)/build.ninja ] || [ -n "$(WERROR)" ]; then \
+	  cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(if $(WERROR),-DPRENTIVA_WERROR=$(WERROR)); fi
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
