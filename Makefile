@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz package clean
+.PHONY: run test deps configure build bench fuzz sanitize package clean
 
 # `make test WERROR=ON` builds with warnings as errors, as CI does (kept in the build folder's cache).
 WERROR ?=
@@ -34,6 +34,16 @@ fuzz: deps
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus
 
+# Every test once more with AddressSanitizer (LeakSanitizer included) and UndefinedBehaviorSanitizer,
+# in $(BUILD)-sanitize/. A report ends the process with exit code 86, which no program here uses,
+# so a test that expects a failing exit from prentiva-cli cannot take a report for it.
+SANITIZER_ENV = ASAN_OPTIONS=exitcode=86:strict_string_checks=1:detect_stack_use_after_return=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=86
+sanitize: deps
+	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRENTIVA_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-sanitize -j $(JOBS)
+	@cd $(BUILD)-sanitize && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
 # A Debian package of the two programs, built in Release for prefix /usr into $(BUILD)-package/.
 package:
 	@scripts/install-deps.sh dpkg-dev file
@@ -44,4 +54,4 @@ package:
 	@ls $(BUILD)-package/prentiva_*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-package
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize $(BUILD)-package
