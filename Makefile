@@ -2,10 +2,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz sanitize package clean
+.PHONY: run test deps configure build bench fuzz fuzz-build fuzz-smoke sanitize package clean
 
 # `make test WERROR=ON` builds with warnings as errors, as CI does (kept in the build folder's cache).
 WERROR ?=
+# What the fuzzer and the sanitizer runs need beyond the packages of a build.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+# Seconds of the short fuzz run CI makes.
+FUZZ_SMOKE_SECONDS ?= 45
 
 deps:
 	@scripts/install-deps.sh
@@ -28,11 +32,26 @@ bench: deps
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@scripts/bench.sh $(BUILD)-bench
 
-fuzz: deps
+fuzz-build:
+	@scripts/install-deps.sh $(FUZZ_PACKAGES)
 	@CXX=clang++ CC=clang cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRENTIVA_FUZZ=ON -DPRENTIVA_GUI=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_document_reader
+
+fuzz: fuzz-build
 	@mkdir -p $(BUILD)-fuzz/corpus
 	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus
+
+# A short fuzz run from the seeds alone (new inputs go to a fresh folder, never into fuzz/corpus);
+# fails on a crash, a broken property or an input slower than 20 s, and leaves the input as
+# $(BUILD)-fuzz/crash-* (or timeout-*).
+fuzz-smoke: fuzz-build
+	@rm -rf $(BUILD)-fuzz/smoke && mkdir -p $(BUILD)-fuzz/smoke
+	@echo "Fuzzing the document reader for $(FUZZ_SMOKE_SECONDS) s"
+	@if $(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=20 -print_final_stats=1 \
+	    -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/smoke fuzz/corpus >$(BUILD)-fuzz/smoke.log 2>&1; then \
+	  grep -E '^(Done|stat::number_of_executed_units)' $(BUILD)-fuzz/smoke.log; \
+	else \
+	  tail -n 80 $(BUILD)-fuzz/smoke.log; echo "The fuzzer found a fault: see $(BUILD)-fuzz/smoke.log" >&2; exit 1; fi
 
 # Every test once more with AddressSanitizer (LeakSanitizer included) and UndefinedBehaviorSanitizer,
 # in $(BUILD)-sanitize/. A report ends the process with exit code 86, which no program here uses,

@@ -3,7 +3,8 @@
 // properties hold for every accepted input:
 //  - no schedule cell, summary line or chart text reads inf, nan or Infinity;
 //  - the writer takes what the reader accepted (its values lie within the limits);
-//  - what is written reads back, without a notice, to the same document.
+//  - what is written reads back to the same document, without a notice other than that of the
+//    change records the engine stops at (kept as they are).
 #include "columnproperties.h"
 #include "displayformat.h"
 #include "documentfile.h"
@@ -126,8 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ColumnProperties columns2;
     PrintOptions print2;
     const DocumentFile::ReadResult second = DocumentFile::read(again, doc2, columns2, print2);
-    if (!second.ok() || !second.message.isEmpty())
+    if (!second.ok())
+        fail("what was written does not read back:", second.message);
+    // The writer keeps the change records the engine stops at, so their notice comes back, for
+    // the same records; any other notice means the writer wrote something the reader repairs.
+    const LoanDocument::StoppedRecords &stopped = doc.stoppedRecords, &stopped2 = doc2.stoppedRecords;
+    if (!second.message.isEmpty() && !stopped.any())
         fail("what was written does not read back cleanly:", second.message);
+    if (stopped2.annualRate != stopped.annualRate || stopped2.basicPayment != stopped.basicPayment
+        || stopped2.lumpSum != stopped.lumpSum)
+        fail("what was written stops the engine at other records:", second.message);
     checkSame(doc, doc2, format.locale());
     if (DocumentFile::serialize(doc2, columns2, print2) != DocumentFile::serialize(doc, columns, print))
         fail("what was written does not write again to the same bytes");
