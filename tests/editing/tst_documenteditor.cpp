@@ -113,13 +113,13 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     if (change != "columns")
         QVERIFY2(after != before, "the change did not reach the schedule");
     else
-        QVERIFY(!(o.editor.columns() == layoutBefore));
+        QVERIFY2(o.editor.columns() != layoutBefore, "the change did not reach the layout");
 
     o.editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(doc), before);
     QCOMPARE(tableTexts(doc.gridAnnualRate), ratesBefore);
     QCOMPARE(tableTexts(doc.gridLumpSum), lumpsBefore);
-    QVERIFY(o.editor.columns() == layoutBefore);
+    QCOMPARE(o.editor.columns(), layoutBefore);
     QCOMPARE(o.changed(), qint16(0));
     QCOMPARE(doc.gstrTitle, o.f->doc->gstrTitle);
 

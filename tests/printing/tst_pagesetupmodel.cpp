@@ -75,7 +75,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     model.commit();
     QVERIFY(!model.changed());
     QCOMPARE(int(slots_.state(slot).blnChanged), 0);
-    QVERIFY(slots_.printOptions(slot) == before);
+    QCOMPARE(slots_.printOptions(slot), before);
 }
 
 void tst_PageSetupModel::aChangeChangedBackStillCounts()
@@ -131,7 +131,7 @@ void tst_PageSetupModel::cancelLeavesTheRecord()
     QCOMPARE(int(slots_.printOptions(slot).OptionsChanged), 0);
     QCOMPARE(int(slots_.printOptions(slot).Orientation), -1);
     QCOMPARE(int(slots_.state(slot).blnChanged), 0);
-    QVERIFY(slots_.printOptions(slot) == before);
+    QCOMPARE(slots_.printOptions(slot), before);
 }
 
 void tst_PageSetupModel::previewCells_data()

@@ -687,7 +687,7 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 {
     frmChild *child = newDoc();
     QVERIFY(child);
-    QVERIFY(m_main->saveDocumentAs(child) == false); // dialog cancelled: still untitled and changed
+    QVERIFY(!m_main->saveDocumentAs(child)); // dialog cancelled: still untitled and changed
     m_state->documentSlots.state(child->slot()).blnChanged = 0;
     QCoreApplication::processEvents();
     child->grid()->setTopRow(200);

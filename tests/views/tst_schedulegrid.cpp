@@ -128,7 +128,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
         QCOMPARE(cp.Width[5], qint16(1000)); // widths come from the first auto-size
         const ColumnProperties before = cp;
         grid.SetGridMain1(QStringLiteral("Reset")); // any other action does nothing
-        QVERIFY(cp == before);
+        QCOMPARE(cp, before);
     }
 }
 
