@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure build bench fuzz fuzz-build fuzz-smoke sanitize package clean
+.PHONY: run test deps configure build bench fuzz fuzz-build fuzz-smoke sanitize tidy package clean
 
 # `make test WERROR=ON` builds with warnings as errors, as CI does (kept in the build folder's cache).
 WERROR ?=
@@ -62,6 +62,17 @@ sanitize: deps
 	@cmake -S . -B $(BUILD)-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRENTIVA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-sanitize -j $(JOBS)
 	@cd $(BUILD)-sanitize && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy (the checks in .clang-tidy) over every source of src/, from the compile commands of
+# $(BUILD)/; fails on any finding, all of them in $(BUILD)/tidy.log.
+tidy: configure
+	@scripts/install-deps.sh clang-tidy
+	@status=0; run-clang-tidy -quiet -p $(BUILD) -j $(JOBS) '$(CURDIR)/src/' >$(BUILD)/tidy.log 2>&1 || status=$$?; \
+	sed -i 's/\x1b\[[0-9;]*m//g' $(BUILD)/tidy.log; \
+	if [ $$status -eq 0 ] && ! grep -qE '(warning|error):' $(BUILD)/tidy.log; then \
+	  echo "clang-tidy: no finding in src/"; \
+	else \
+	  grep -E -A3 '(warning|error):' $(BUILD)/tidy.log; echo "clang-tidy: findings in src/ (all in $(BUILD)/tidy.log)" >&2; exit 1; fi
 
 # A Debian package of the two programs, built in Release for prefix /usr into $(BUILD)-package/.
 package:
