@@ -17,16 +17,16 @@ const DisplayFormat &usFormat()
 
 void setLoan(LoanDocument &doc, int periods)
 {
-    doc.gintLoanType = 1;
+    doc.loanType = LoanType::Mortgage;
     doc.gdblLoanAmount = 250000;
     doc.gdblAnnualRate = 0.0525;
     doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
     doc.mdblNperTerm = periods;
-    doc.gintFreqOfInst = periods > 1000 ? 4 : 0;
+    doc.frequency = periods > 1000 ? PaymentFrequency::Weekly : PaymentFrequency::Monthly;
     doc.gdblBasicPayment = periods > 1000 ? 240 : 1380;
     // A few changes, as a real document has.
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, k * 50);
+        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
         doc.gridAnnualRate.addRecord(QString(), QString::number(5 + k * 0.25), due);
         doc.gridLumpSum.addRecord(QString(), QStringLiteral("1000"), due + 3);
     }

@@ -29,16 +29,16 @@ struct Sample
 
     Sample()
     {
-        doc.gintLoanType = 1;
+        doc.loanType = LoanType::Mortgage;
         doc.gstrTitle = QStringLiteral("Maple Street house");
         doc.gstrComments = QStringLiteral("Five-year fixed.\r\nRenewed every year since.\r\nSpring prepayments.");
         doc.gvarPurchasePrice = 450000;
         doc.gvarDownPayment = 10;
-        doc.gintDownPaymentUnit = -1;
+        doc.downPaymentInPercent = true;
         doc.gvarCMHC = 3.1;
         doc.gdblLoanAmount = 417555;
         doc.gdblAnnualRate = 0.0479;
-        doc.glngAmortization = 25;
+        doc.amortization = 25;
         doc.gdblBasicPayment = 2378.85;
         doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2024, 8, 1));
         doc.mdblNperTerm = 300;

@@ -33,7 +33,7 @@ QString writeLongDocument(const QString &dir, AppState &state)
     LoanDocument doc(&state.format);
     fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, k * 50);
+        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
         doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(0.26 + k * 0.01), due);
         doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("1000"), due + 3);
     }

@@ -9,14 +9,14 @@
 
 inline void fillLongWeeklyLoan(LoanDocument &doc)
 {
-    doc.gintLoanType = 1;
-    doc.gintCompounding = 0;
+    doc.loanType = LoanType::Mortgage;
+    doc.compounding = Compounding::SemiAnnual;
     doc.gdblLoanAmount = 250000;
     doc.gdblAnnualRate = 0.0026;
-    doc.glngAmortization = 1731;
-    doc.gintAmortUnit = 0;
-    doc.gintFreqOfInst = 4;
-    doc.gintPeriodsPerYearIndex = 0;
+    doc.amortization = 1731;
+    doc.amortUnit = AmortUnit::Years;
+    doc.frequency = PaymentFrequency::Weekly;
+    doc.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
     doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
     doc.mdblNperTerm = 90000;
     doc.gdblBasicPayment = 12.64;

@@ -68,13 +68,12 @@ void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &loca
         fail("title differs after a save");
     if (a.gstrComments != b.gstrComments)
         fail("comments differ after a save");
-    if (a.gintLoanType != b.gintLoanType || a.gintCompounding != b.gintCompounding
-        || a.gintDownPaymentUnit != b.gintDownPaymentUnit || a.gintAmortUnit != b.gintAmortUnit
-        || a.gintFreqOfInst != b.gintFreqOfInst || a.gintPeriodsPerYearIndex != b.gintPeriodsPerYearIndex)
+    if (a.loanType != b.loanType || a.compounding != b.compounding || a.downPaymentInPercent != b.downPaymentInPercent
+        || a.amortUnit != b.amortUnit || a.frequency != b.frequency || a.periodsPerYearChoice != b.periodsPerYearChoice)
         fail("a code differs after a save");
     if (!sameOptional(a.gvarPurchasePrice, b.gvarPurchasePrice) || !sameOptional(a.gvarDownPayment, b.gvarDownPayment)
         || !sameOptional(a.gvarCMHC, b.gvarCMHC) || !sameNumber(a.gdblLoanAmount, b.gdblLoanAmount)
-        || !sameNumber(a.gdblAnnualRate, b.gdblAnnualRate) || !sameNumber(a.glngAmortization, b.glngAmortization)
+        || !sameNumber(a.gdblAnnualRate, b.gdblAnnualRate) || !sameNumber(a.amortization, b.amortization)
         || !sameNumber(a.gdblBasicPayment, b.gdblBasicPayment) || !sameNumber(a.mdblNperTerm, b.mdblNperTerm))
         fail("a loan value differs after a save");
     if (!sameTable(a.gridAnnualRate, b.gridAnnualRate, locale)

@@ -66,23 +66,23 @@ double RoundUp(double value, int digits)
     return y / p;
 }
 
-double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, double loanType, int compounding)
+double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, LoanType loanType, Compounding compounding)
 {
     double m;
-    if (loanType == LoanCode::Personal)
+    if (loanType == LoanType::Personal)
         m = 12;
     else
         switch (compounding) {
-        case LoanCode::SemiAnnual:
+        case Compounding::SemiAnnual:
             m = 2;
             break;
-        case LoanCode::MonthlyCompounding:
+        case Compounding::Monthly:
             m = 12;
             break;
-        case LoanCode::Annual:
+        case Compounding::Annual:
             m = 1;
             break;
-        case LoanCode::Quarterly:
+        case Compounding::Quarterly:
             m = 4;
             break;
         default:
@@ -96,36 +96,36 @@ double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate)
     return RoundAmount(valueOrZero(loanAmount) * periodicRate + 0.01, 2);
 }
 
-double AmortizationToPeriods(double amortization, int unit, int frequency)
+double AmortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency)
 {
-    const bool years = unit == LoanCode::Years;
+    const bool years = unit == AmortUnit::Years;
     switch (frequency) {
-    case LoanCode::Monthly:
+    case PaymentFrequency::Monthly:
         return years ? amortization * 12 : amortization;
-    case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks:
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
         return years ? amortization * 365 / 14 : amortization * 365 / 14 / 12;
-    case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly:
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
         return years ? amortization * 365 / 7 : amortization * 365 / 7 / 12;
     default:
         return 0;
     }
 }
 
-double PeriodsToAmortization(double periods, int unit, int frequency, DateValue startDate)
+double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency frequency, DateValue startDate)
 {
-    const bool years = unit == LoanCode::Years;
+    const bool years = unit == AmortUnit::Years;
     double step;
     switch (frequency) {
-    case LoanCode::Monthly:
+    case PaymentFrequency::Monthly:
         return years ? periods / 12 : periods;
-    case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks:
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
         step = 14;
         break;
-    case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly:
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
         step = 7;
         break;
     default:
@@ -253,113 +253,128 @@ double SolvePeriodicRate(double periods, double payment, double loanAmount)
     return r;
 }
 
-DateValue GetPaymentDate(DateValue firstDue, int frequency, qint32 n)
+DateValue GetPaymentDate(DateValue firstDue, PaymentFrequency frequency, qint32 n)
 {
     const double fraction = std::isfinite(firstDue) ? firstDue - std::floor(firstDue) : 0;
     switch (frequency) {
-    case LoanCode::Monthly: {
+    case PaymentFrequency::Monthly: {
         const QDate d = ToQDate(firstDue);
         if (!d.isValid())
             return 0;
         return FromQDate(addMonthsKeepDay(d, qint64(n) - 1)) + fraction;
     }
-    case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks:
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
         return firstDue + (double(n) - 1) * 14;
-    case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly:
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
         return firstDue + (double(n) - 1) * 7;
     default:
         return 0;
     }
 }
 
-double GetPeriodsPerYear(double /*loanType*/, int frequency, int choice)
+double GetPeriodsPerYear(PaymentFrequency frequency, PeriodsPerYearChoice choice)
 {
+    using C = PeriodsPerYearChoice;
     switch (frequency) {
-    case LoanCode::Monthly:
+    case PaymentFrequency::Monthly:
         return 12;
-    case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks:
-        return choice == 0 ? 365.25 / 14 : choice == 1 ? 365.0 / 14 : choice == 2 ? 26 : 0;
-    case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly:
-        return choice == 0 ? 365.25 / 7 : choice == 1 ? 365.0 / 7 : choice == 2 ? 52 : 0;
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
+        return choice == C::AverageYear ? 365.25 / 14
+            : choice == C::CalendarYear ? 365.0 / 14
+            : choice == C::WholeWeeks   ? 26
+                                        : 0;
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
+        return choice == C::AverageYear ? 365.25 / 7
+            : choice == C::CalendarYear ? 365.0 / 7
+            : choice == C::WholeWeeks   ? 52
+                                        : 0;
     default:
         return 0;
     }
 }
 
-QString GetLoanTypeName(int loanType)
+QString GetLoanTypeName(LoanType loanType)
 {
     switch (loanType) {
-    case LoanCode::Personal:
+    case LoanType::Personal:
         return QStringLiteral("Personal Loan");
-    case LoanCode::Mortgage:
+    case LoanType::Mortgage:
         return QStringLiteral("Mortgage Loan");
     default:
         return {};
     }
 }
 
-QString GetCompoundingName(double compounding, int loanType)
+QString GetCompoundingName(Compounding compounding, LoanType loanType)
 {
-    if (loanType == LoanCode::Personal)
+    if (loanType == LoanType::Personal)
         return QStringLiteral("Monthly");
-    if (loanType != LoanCode::Mortgage)
+    if (loanType != LoanType::Mortgage)
         return {};
-    if (compounding == 0)
+    switch (compounding) {
+    case Compounding::SemiAnnual:
         return QStringLiteral("Semi-Annually");
-    if (compounding == 1)
+    case Compounding::Monthly:
         return QStringLiteral("Monthly");
-    if (compounding == 2)
+    case Compounding::Annual:
         return QStringLiteral("Annually");
-    if (compounding == 3)
+    case Compounding::Quarterly:
         return QStringLiteral("Quarterly");
-    return {};
+    default:
+        return {};
+    }
 }
 
-QString GetFrequencyName(int frequency)
+QString GetFrequencyName(PaymentFrequency frequency)
 {
     switch (frequency) {
-    case 0:
+    case PaymentFrequency::Monthly:
         return QStringLiteral("Monthly");
-    case 1:
+    case PaymentFrequency::TwoWeeksAccelerated:
         return QStringLiteral("2 Weeks (accelerated)");
-    case 2:
+    case PaymentFrequency::TwoWeeks:
         return QStringLiteral("2 Weeks");
-    case 3:
+    case PaymentFrequency::WeeklyAccelerated:
         return QStringLiteral("Weekly (accelerated)");
-    case 4:
+    case PaymentFrequency::Weekly:
         return QStringLiteral("Weekly");
     default:
         return {};
     }
 }
 
-QString GetPeriodsPerYearName(double frequency, int choice)
+QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice)
 {
-    if (frequency == 0)
-        return choice == 0 ? QStringLiteral("12") : QString();
-    if (frequency == 1 || frequency == 2) {
+    using C = PeriodsPerYearChoice;
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return choice == C::AverageYear ? QStringLiteral("12") : QString();
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
         switch (choice) {
-        case 0:
+        case C::AverageYear:
             return QStringLiteral("26.09 Weeks (365.25/14)");
-        case 1:
+        case C::CalendarYear:
             return QStringLiteral("26.07 Weeks (365/14)");
-        case 2:
+        case C::WholeWeeks:
             return QStringLiteral("26");
         }
-    }
-    if (frequency == 3 || frequency == 4) {
+        break;
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
         switch (choice) {
-        case 0:
+        case C::AverageYear:
             return QStringLiteral("52.18 Weeks (365.25/7)");
-        case 1:
+        case C::CalendarYear:
             return QStringLiteral("52.14 Weeks (365/7)");
-        case 2:
+        case C::WholeWeeks:
             return QStringLiteral("52");
         }
+        break;
     }
     return {};
 }

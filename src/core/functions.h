@@ -31,12 +31,12 @@ double RoundUp(double value, int digits);
 
 // Effective rate per payment period: (1 + rate/m)^(m/periodsPerYear) - 1, m being the
 // compounding periods per year (2, 12, 1, 4 by code; always 12 for a personal loan).
-double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, double loanType, int compounding);
+double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, LoanType loanType, Compounding compounding);
 // RoundAmount(loanAmount * periodicRate + 0.01, 2): covers the first interest and one cent.
 double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate);
 
-double AmortizationToPeriods(double amortization, int unit, int frequency);
-double PeriodsToAmortization(double periods, int unit, int frequency, DateValue startDate);
+double AmortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency);
+double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency frequency, DateValue startDate);
 // Years ("y") or months ("m") between two dates, with a fraction of the year or month of `to`.
 double FractionalDateDiff(QStringView unit, DateValue from, DateValue to);
 // "ymd" or "md" elapsed time as words: "2 Years 3 Months 5 Days", "1 Year " ...
@@ -57,12 +57,13 @@ double SolvePeriodicRate(double periods, double payment, double loanAmount);
 
 // Due date of payment n (n = 1 is firstDue, n = 0 one period before it). Always counted from
 // firstDue: monthly dates keep the day and fall back to the month's last day.
-DateValue GetPaymentDate(DateValue firstDue, int frequency, qint32 n);
-double GetPeriodsPerYear(double loanType, int frequency, int choice);
+DateValue GetPaymentDate(DateValue firstDue, PaymentFrequency frequency, qint32 n);
+// 12 for a monthly loan; for the others 365.25, 365 or a whole 364 days a year over 14 or 7.
+double GetPeriodsPerYear(PaymentFrequency frequency, PeriodsPerYearChoice choice);
 
-QString GetLoanTypeName(int loanType);
-QString GetCompoundingName(double compounding, int loanType);
-QString GetFrequencyName(int frequency);
-QString GetPeriodsPerYearName(double frequency, int choice);
+QString GetLoanTypeName(LoanType loanType);
+QString GetCompoundingName(Compounding compounding, LoanType loanType);
+QString GetFrequencyName(PaymentFrequency frequency);
+QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice);
 
 } // namespace Functions

@@ -42,7 +42,7 @@ QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
     case 0:
         return f.currency(d.gdblBasicPayment);
     case 1:
-        return Functions::GetFrequencyName(d.gintFreqOfInst);
+        return Functions::GetFrequencyName(d.frequency);
     case 2:
         return f.rate3(d.gdblAnnualRate);
     case 3:

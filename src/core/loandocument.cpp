@@ -28,7 +28,7 @@ qint32 termPeriods(double nper)
     if (!std::isfinite(nper) || nper <= 0)
         return 0;
     const double n = std::nearbyint(nper);
-    return n > LoanCode::MaxPeriods ? LoanCode::MaxPeriods : qint32(n);
+    return n > LoanLimits::MaxPeriods ? LoanLimits::MaxPeriods : qint32(n);
 }
 
 // Beyond this a balance (and the percent paid of a loan of one cent) would no longer be a
@@ -139,7 +139,7 @@ struct LoanDocument::Run
 {
     double L = 0;
     qint32 N = 0;
-    int frequency = 0;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
     DateValue firstDue = 0;
     double periodsPerYear = 0;
     qint64 progressMax = 0;
@@ -151,10 +151,10 @@ LoanDocument::Run LoanDocument::prepareRun()
     Run run;
     run.L = gdblLoanAmount;
     run.N = termPeriods(mdblNperTerm);
-    run.frequency = gintFreqOfInst;
+    run.frequency = frequency;
     run.firstDue = gdtmFirstPaymentDue;
     gdtmLastPaymentDue = GetPaymentDate(run.firstDue, run.frequency, run.N);
-    run.periodsPerYear = GetPeriodsPerYear(gintLoanType, run.frequency, gintPeriodsPerYearIndex);
+    run.periodsPerYear = GetPeriodsPerYear(run.frequency, periodsPerYearChoice);
     run.progressMax = qint64(std::nearbyint(run.N / 0.6));
     run.capacity =
         run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
@@ -167,7 +167,7 @@ LoanDocument::EngineState LoanDocument::startState(const Run &run)
     s.balance = run.L;
     s.payment = RoundAmount(gdblBasicPayment, 2);
     s.annualRate = gdblAnnualRate;
-    s.periodicRate = GetPeriodicRate(s.annualRate, run.periodsPerYear, gintLoanType, gintCompounding);
+    s.periodicRate = GetPeriodicRate(s.annualRate, run.periodsPerYear, loanType, compounding);
     gdblPeriodicRate = s.periodicRate;
     gridMain0.reset(1);
     gridMain0.reserve(run.capacity);
@@ -217,7 +217,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
     ChangeTable &lumpTable = gridLumpSum;
     const double L = run.L;
     const qint32 N = run.N;
-    const int frequency = run.frequency;
+    const PaymentFrequency frequency = run.frequency;
     const DateValue firstDue = run.firstDue;
     const double periodsPerYear = run.periodsPerYear;
     const qint64 progressMax = run.progressMax;
@@ -274,7 +274,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
         if (i > 0) {
             if (rates.valid() && rates.date == due) {
                 annualRate = GetAnnualRate(rates.at);
-                periodicRate = GetPeriodicRate(annualRate, periodsPerYear, gintLoanType, gintCompounding);
+                periodicRate = GetPeriodicRate(annualRate, periodsPerYear, loanType, compounding);
                 rateTable.setCell(rates.at, 3, QString::number(row));
                 rates.advance();
             }
@@ -372,21 +372,23 @@ QString LoanDocument::invalidField() const
 {
     auto finite = [](double v) { return std::isfinite(v); };
     auto optFinite = [](const OptionalDouble &v) { return !v || std::isfinite(*v); };
-    if (gintLoanType != 0 && gintLoanType != 1)
-        return QStringLiteral("LoanType: %1 is not a loan type code").arg(gintLoanType);
-    if (gintCompounding < 0 || gintCompounding > 3)
-        return QStringLiteral("Compounding: %1 is not a compounding code").arg(gintCompounding);
-    if (gintFreqOfInst < 0 || gintFreqOfInst > 4)
-        return QStringLiteral("FrequencyOfInstallment: %1 is not a payment frequency code").arg(gintFreqOfInst);
+    // The reader keeps a code's number as it stands in the file until it is checked here.
+    if (!isKnown(loanType))
+        return QStringLiteral("LoanType: %1 is not a loan type code").arg(codeNumber(loanType));
+    if (!isKnown(compounding))
+        return QStringLiteral("Compounding: %1 is not a compounding code").arg(codeNumber(compounding));
+    if (!isKnown(frequency))
+        return QStringLiteral("FrequencyOfInstallment: %1 is not a payment frequency code").arg(codeNumber(frequency));
     // Monthly loans always have 12 periods a year, whatever the choice holds.
-    if (gintPeriodsPerYearIndex < 0 || gintPeriodsPerYearIndex > 2)
-        return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice").arg(gintPeriodsPerYearIndex);
-    if (gintAmortUnit != 0 && gintAmortUnit != 1)
-        return QStringLiteral("AmortizationUnit: %1 is not an amortization unit code").arg(gintAmortUnit);
+    if (!isKnown(periodsPerYearChoice))
+        return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice")
+            .arg(codeNumber(periodsPerYearChoice));
+    if (!isKnown(amortUnit))
+        return QStringLiteral("AmortizationUnit: %1 is not an amortization unit code").arg(codeNumber(amortUnit));
     const std::pair<const char *, double> numbers[] = {
-        {"LoanAmount", gdblLoanAmount},     {"AnnualRate", gdblAnnualRate},
-        {"Amortization", glngAmortization}, {"BasicPayment", gdblBasicPayment},
-        {"NumberOfPeriods", mdblNperTerm},  {"FirstPaymentDue", gdtmFirstPaymentDue}};
+        {"LoanAmount", gdblLoanAmount},    {"AnnualRate", gdblAnnualRate},
+        {"Amortization", amortization},    {"BasicPayment", gdblBasicPayment},
+        {"NumberOfPeriods", mdblNperTerm}, {"FirstPaymentDue", gdtmFirstPaymentDue}};
     for (const auto &[name, v] : numbers)
         if (!finite(v))
             return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
@@ -402,15 +404,14 @@ QString LoanDocument::invalidField() const
             .arg(LoanLimits::MaxPeriods);
     // The limits of the wizard's fields: within them every result stays a finite number.
     using namespace LoanLimits;
-    const double downPaymentMax = gintDownPaymentUnit == -1 ? MaxPercent : MaxPrice;
-    const std::tuple<const char *, OptionalDouble, double> ranges[] = {
-        {"PurchasePrice", gvarPurchasePrice, MaxPrice},
-        {"DownPayment", gvarDownPayment, downPaymentMax},
-        {"CMHC", gvarCMHC, MaxPercent},
-        {"LoanAmount", gdblLoanAmount, MaxAmount},
-        {"AnnualRate", gdblAnnualRate, MaxPercent / 100},
-        {"Amortization", glngAmortization, MaxAmortization},
-        {"BasicPayment", gdblBasicPayment, MaxAmount}};
+    const double downPaymentMax = downPaymentInPercent ? MaxPercent : MaxPrice;
+    const std::tuple<const char *, OptionalDouble, double> ranges[] = {{"PurchasePrice", gvarPurchasePrice, MaxPrice},
+                                                                       {"DownPayment", gvarDownPayment, downPaymentMax},
+                                                                       {"CMHC", gvarCMHC, MaxPercent},
+                                                                       {"LoanAmount", gdblLoanAmount, MaxAmount},
+                                                                       {"AnnualRate", gdblAnnualRate, MaxPercent / 100},
+                                                                       {"Amortization", amortization, MaxAmortization},
+                                                                       {"BasicPayment", gdblBasicPayment, MaxAmount}};
     for (const auto &[name, v, max] : ranges)
         if (v && !inRange(*v, 0, max))
             return QStringLiteral("%1: %2 is outside 0 to %3")
@@ -421,8 +422,8 @@ QString LoanDocument::invalidField() const
         return QStringLiteral("Comments: longer than %1 characters").arg(MaxTextLength);
     if (!IsHandledDate(gdtmFirstPaymentDue))
         return QStringLiteral("FirstPaymentDue: the date is outside the years 100 to 9999");
-    const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, qint32(std::nearbyint(mdblNperTerm)) + 1);
-    if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, gintFreqOfInst, 0)))
+    const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, frequency, qint32(std::nearbyint(mdblNperTerm)) + 1);
+    if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, frequency, 0)))
         return QStringLiteral("NumberOfPeriods: the term ends after the year 9999");
     const std::pair<const char *, const ChangeTable *> tables[] = {
         {"AnnualRates", &gridAnnualRate}, {"BasicPayments", &gridBasicPayment}, {"LumpSums", &gridLumpSum}};

@@ -21,24 +21,27 @@ public:
     // `format` supplies the locale of the change tables' value texts; it must outlive the document.
     explicit LoanDocument(const DisplayFormat *format = nullptr);
 
-    // Loan parameters.
-    qint16 gintLoanType = 0;
-    qint16 gintCompounding = 0;
+    // Loan parameters. The codes are enums and the down payment's unit a flag (the file keeps them
+    // as numbers); the comment beside each gives the system's name of the field.
+    LoanType loanType = LoanType::Personal; // gintLoanType
+    Compounding compounding = Compounding::SemiAnnual; // gintCompounding
     QString gstrTitle;
     QString gstrComments; // line breaks are CR LF
     OptionalDouble gvarPurchasePrice;
-    OptionalDouble gvarDownPayment; // percent when gintDownPaymentUnit is -1, else currency
-    qint16 gintDownPaymentUnit = 0;
+    OptionalDouble gvarDownPayment; // percent when downPaymentInPercent, else currency
+    bool downPaymentInPercent = false; // gintDownPaymentUnit: -1 percent, 0 currency in the file
     OptionalDouble gvarCMHC; // percent of (price - down payment)
     OptionalDouble gvarAmountBorrowed; // not stored in the file
     double gdblLoanAmount = 0;
     double gdblAnnualRate = 0; // fraction: 0.0725 is 7.25 %
-    double glngAmortization = 0; // in gintAmortUnit; may have a fraction
-    qint16 gintAmortUnit = 0;
-    qint16 gintFreqOfInst = 0;
+    double amortization = 0; // glngAmortization: in amortUnit, may have a fraction
+    AmortUnit amortUnit = AmortUnit::Years; // gintAmortUnit
+    PaymentFrequency frequency = PaymentFrequency::Monthly; // gintFreqOfInst
     double gdblBasicPayment = 0;
-    qint16 gintPeriodsPerYearIndex = 0;
-    qint16 gintPeriodsPerYearIndexTmp = 0;
+    PeriodsPerYearChoice periodsPerYearChoice = PeriodsPerYearChoice::AverageYear; // gintPeriodsPerYearIndex
+    // gintPeriodsPerYearIndexTmp: the choice last made for a two-weekly or weekly frequency, which
+    // the wizard offers again when such a frequency is chosen.
+    PeriodsPerYearChoice weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
     double gdblPeriodsPerYear = 0;
     double gdblPeriodicRate = 0;
     DateValue gdtmFirstPaymentDue = 0;
@@ -85,8 +88,8 @@ public:
     // Empties the three change tables.
     void ClearHiddenGrids();
     // The dates on which this loan applies its change records (gdtmFirstPaymentDue,
-    // gdtmLastPaymentDue, gintFreqOfInst).
-    TermDates termDates() const { return {gdtmFirstPaymentDue, gdtmLastPaymentDue, gintFreqOfInst}; }
+    // gdtmLastPaymentDue, frequency).
+    TermDates termDates() const { return {gdtmFirstPaymentDue, gdtmLastPaymentDue, frequency}; }
     // A record of a change table that a term does not apply.
     struct OutsideRecord
     {

@@ -20,7 +20,7 @@ constexpr double MaxLumpSum = 9000000000;
 constexpr double MaxAmortization = 9999;
 // The term, in payment periods.
 constexpr int MinPeriods = 1;
-constexpr int MaxPeriods = LoanCode::MaxPeriods;
+constexpr int MaxPeriods = 90000; // the longest term the program computes
 
 // Title and comments, in characters as the document holds them (a CR LF line break counts two).
 constexpr int MaxTextLength = 1024 * 1024;

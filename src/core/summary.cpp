@@ -11,15 +11,15 @@ namespace Summary {
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
 {
     return {
-        {QStringLiteral("Loan Type"), GetLoanTypeName(d.gintLoanType)},
-        {QStringLiteral("Interest Compounded"), GetCompoundingName(d.gintCompounding, d.gintLoanType)},
+        {QStringLiteral("Loan Type"), GetLoanTypeName(d.loanType)},
+        {QStringLiteral("Interest Compounded"), GetCompoundingName(d.compounding, d.loanType)},
         {QStringLiteral("Loan Amount"), f.currency(d.gdblLoanAmount)},
         {QStringLiteral("Annual Rate"), f.rate3(d.gdblAnnualRate)},
-        {QStringLiteral("Amortization"), f.plainNumber(d.glngAmortization)},
-        {QStringLiteral("Frequency of Installment"), GetFrequencyName(d.gintFreqOfInst)},
+        {QStringLiteral("Amortization"), f.plainNumber(d.amortization)},
+        {QStringLiteral("Frequency of Installment"), GetFrequencyName(d.frequency)},
         {QStringLiteral("Basic Payments"), f.currency(d.gdblBasicPayment)},
         {QStringLiteral("Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
-        {QStringLiteral("Periods per Year"), GetPeriodsPerYearName(d.gintFreqOfInst, d.gintPeriodsPerYearIndex)},
+        {QStringLiteral("Periods per Year"), GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice)},
         {QStringLiteral("First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
         {QStringLiteral("Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
         {QStringLiteral("Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},

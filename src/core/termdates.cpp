@@ -1,6 +1,7 @@
 #include "termdates.h"
 
 #include "functions.h"
+#include "loanlimits.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ bool TermDates::isDueDate(DateValue date) const
         return false;
     qint64 n = 0; // periods after the first payment
     switch (frequency) {
-    case LoanCode::Monthly: {
+    case PaymentFrequency::Monthly: {
         const QDate first = ToQDate(firstDue), d = ToQDate(date);
         if (!first.isValid() || !d.isValid())
             return false;
@@ -22,18 +23,18 @@ bool TermDates::isDueDate(DateValue date) const
         n = (qint64(d.year()) - first.year()) * 12 + (d.month() - first.month());
         break;
     }
-    case LoanCode::TwoWeeksAccelerated:
-    case LoanCode::TwoWeeks:
+    case PaymentFrequency::TwoWeeksAccelerated:
+    case PaymentFrequency::TwoWeeks:
         n = qint64(std::floor((date - firstDue) / 14));
         break;
-    case LoanCode::WeeklyAccelerated:
-    case LoanCode::Weekly:
+    case PaymentFrequency::WeeklyAccelerated:
+    case PaymentFrequency::Weekly:
         n = qint64(std::floor((date - firstDue) / 7));
         break;
     default:
         return false;
     }
-    if (n < 0 || n > LoanCode::MaxPeriods)
+    if (n < 0 || n > LoanLimits::MaxPeriods)
         return false;
     return GetPaymentDate(firstDue, frequency, qint32(n + 1)) == date;
 }

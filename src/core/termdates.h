@@ -20,7 +20,7 @@ struct TermDates
 {
     DateValue firstDue = 0;
     DateValue lastDue = 0;
-    qint16 frequency = LoanCode::Monthly;
+    PaymentFrequency frequency = PaymentFrequency::Monthly;
 
     // The loan's start, GetPaymentDate(firstDue, frequency, 0).
     DateValue start() const;

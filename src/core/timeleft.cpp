@@ -3,6 +3,7 @@
 #include "displayformat.h"
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 
 #include <cmath>
 
@@ -38,17 +39,17 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     const float annualRate = ratePercent / 100.0f;
     const DateValue rowDate = s.row(r).date;
 
-    const double periodsPerYear = GetPeriodsPerYear(doc.gintLoanType, doc.gintFreqOfInst, doc.gintPeriodsPerYearIndex);
-    const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.gintLoanType, doc.gintCompounding);
+    const double periodsPerYear = GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice);
+    const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.loanType, doc.compounding);
 
     // NPER of an annuity with no future value, payments at the period's end.
     const OptionalDouble nper = NPer(rate, -payment, balance);
-    if (!nper || *nper > LoanCode::MaxPeriods * 100.0) {
+    if (!nper || *nper > LoanLimits::MaxPeriods * 100.0) {
         result.status = Result::Status::PaymentTooLow;
         return result;
     }
     const double left = RoundUp(*nper, 0);
-    const DateValue last = GetPaymentDate(rowDate, doc.gintFreqOfInst, qint32(left) + 1);
+    const DateValue last = GetPaymentDate(rowDate, doc.frequency, qint32(left) + 1);
     if (!IsHandledDate(last)) {
         result.status = Result::Status::PaymentTooLow;
         return result;

@@ -90,11 +90,11 @@ const std::array<PrintKey, 26> &printKeys()
     return keys;
 }
 
-// The 16-bit codes of the loan, the plain doubles and the optional ones.
-struct Int16Key
+// The loan's codes (16-bit numbers in the file), the plain doubles and the optional ones.
+struct CodeKey
 {
     const char *key;
-    qint16 LoanDocument::*field;
+    void (*set)(LoanDocument &doc, qint16 number);
 };
 struct DoubleKey
 {
@@ -107,17 +107,27 @@ struct OptionalKey
     OptionalDouble LoanDocument::*field;
 };
 
-constexpr Int16Key kInt16Keys[] = {
-    {"LoanType", &LoanDocument::gintLoanType},
-    {"Compounding", &LoanDocument::gintCompounding},
-    {"DownPaymentUnit", &LoanDocument::gintDownPaymentUnit},
-    {"AmortizationUnit", &LoanDocument::gintAmortUnit},
-    {"FrequencyOfInstallment", &LoanDocument::gintFreqOfInst},
-    {"PeriodsPerYearIndex", &LoanDocument::gintPeriodsPerYearIndex},
+// A code's number goes into its enum as it stands; LoanDocument::invalidField refuses a number
+// that is no code before the document is used.
+template <auto Field>
+void setCode(LoanDocument &doc, qint16 number)
+{
+    using Code = std::remove_reference_t<decltype(doc.*Field)>;
+    doc.*Field = static_cast<Code>(number);
+}
+
+constexpr CodeKey kCodeKeys[] = {
+    {"LoanType", setCode<&LoanDocument::loanType>},
+    {"Compounding", setCode<&LoanDocument::compounding>},
+    // A flag: -1 (true) in the files written, and any number but 0 reads as true.
+    {"DownPaymentUnit", [](LoanDocument &doc, qint16 number) { doc.downPaymentInPercent = number != 0; }},
+    {"AmortizationUnit", setCode<&LoanDocument::amortUnit>},
+    {"FrequencyOfInstallment", setCode<&LoanDocument::frequency>},
+    {"PeriodsPerYearIndex", setCode<&LoanDocument::periodsPerYearChoice>},
 };
 constexpr DoubleKey kDoubleKeys[] = {
-    {"LoanAmount", &LoanDocument::gdblLoanAmount},     {"AnnualRate", &LoanDocument::gdblAnnualRate},
-    {"Amortization", &LoanDocument::glngAmortization}, {"BasicPayment", &LoanDocument::gdblBasicPayment},
+    {"LoanAmount", &LoanDocument::gdblLoanAmount},    {"AnnualRate", &LoanDocument::gdblAnnualRate},
+    {"Amortization", &LoanDocument::amortization},    {"BasicPayment", &LoanDocument::gdblBasicPayment},
     {"NumberOfPeriods", &LoanDocument::mdblNperTerm},
 };
 constexpr OptionalKey kOptionalKeys[] = {
@@ -551,7 +561,7 @@ struct Action
     {
         Header,
         Version,
-        Int16,
+        Code,
         Double,
         Optional,
         FirstPaymentDue,
@@ -582,8 +592,8 @@ const std::vector<std::pair<std::string_view, Action>> &actions()
         for (const char *k : {"[Application]", "[LoanData]", "[PrintOptions]"})
             add(k, Action::Header);
         add("Version", Action::Version);
-        for (int i = 0; i < int(std::size(kInt16Keys)); ++i)
-            add(kInt16Keys[i].key, Action::Int16, i);
+        for (int i = 0; i < int(std::size(kCodeKeys)); ++i)
+            add(kCodeKeys[i].key, Action::Code, i);
         for (int i = 0; i < int(std::size(kDoubleKeys)); ++i)
             add(kDoubleKeys[i].key, Action::Double, i);
         for (int i = 0; i < int(std::size(kOptionalKeys)); ++i)
@@ -697,9 +707,13 @@ private:
         case Action::Version:
             ok = value().has_value();
             break;
-        case Action::Int16:
-            ok = int16(m_doc.*kInt16Keys[a.index].field);
+        case Action::Code: {
+            qint16 number = 0;
+            ok = int16(number);
+            if (ok)
+                kCodeKeys[a.index].set(m_doc, number);
             break;
+        }
         case Action::Double:
             ok = number(m_doc.*kDoubleKeys[a.index].field);
             break;
@@ -1059,8 +1073,8 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
     w.text("Version", programVersion());
 
     w.header("[LoanData]", 17, 1);
-    w.integer("LoanType", doc.gintLoanType);
-    w.integer("Compounding", doc.gintCompounding);
+    w.integer("LoanType", codeNumber(doc.loanType));
+    w.integer("Compounding", codeNumber(doc.compounding));
     QByteArray encoded;
     page.encode(singleLineTitle(doc.gstrTitle), encoded);
     w.freeText("Title", encoded);
@@ -1069,16 +1083,16 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
     w.freeText("Comments", encoded);
     w.optional("PurchasePrice", doc.gvarPurchasePrice);
     w.optional("DownPayment", doc.gvarDownPayment);
-    w.integer("DownPaymentUnit", doc.gintDownPaymentUnit);
+    w.integer("DownPaymentUnit", doc.downPaymentInPercent ? -1 : 0);
     w.optional("CMHC", doc.gvarCMHC);
     w.number("LoanAmount", doc.gdblLoanAmount);
     w.number("AnnualRate", doc.gdblAnnualRate);
-    w.number("Amortization", doc.glngAmortization);
-    w.integer("AmortizationUnit", doc.gintAmortUnit);
-    w.integer("FrequencyOfInstallment", doc.gintFreqOfInst);
+    w.number("Amortization", doc.amortization);
+    w.integer("AmortizationUnit", codeNumber(doc.amortUnit));
+    w.integer("FrequencyOfInstallment", codeNumber(doc.frequency));
     w.number("BasicPayment", doc.gdblBasicPayment);
     w.date("FirstPaymentDue", doc.gdtmFirstPaymentDue);
-    w.integer("PeriodsPerYearIndex", doc.gintPeriodsPerYearIndex);
+    w.integer("PeriodsPerYearIndex", codeNumber(doc.periodsPerYearChoice));
     w.number("NumberOfPeriods", doc.mdblNperTerm);
 
     const QLocale &locale = doc.format().locale();
@@ -1184,8 +1198,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     reader.run();
     file.close();
 
-    if (doc.gintFreqOfInst != 0)
-        doc.gintPeriodsPerYearIndexTmp = doc.gintPeriodsPerYearIndex;
+    if (doc.frequency != PaymentFrequency::Monthly)
+        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
     // Every editor keeps the records in date order and the engine relies on it.

@@ -25,8 +25,12 @@ bool NumericInput::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
         return false;
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    // Alt+letter is an access key whose control is disabled, not typing: the box refuses the
+    // letter without a note. (Ctrl+V is a paste and keeps its note.)
+    m_accessKey = key.modifiers() & (Qt::AltModifier | Qt::MetaModifier);
     const auto *validator = dynamic_cast<const NumericValidator *>(m_box->validator());
-    if (!validator || !isKeypadDecimalKey(*static_cast<QKeyEvent *>(event)))
+    if (!validator || !isKeypadDecimalKey(key))
         return false;
     m_box->insert(validator->locale().decimalPoint());
     return true;
@@ -34,6 +38,8 @@ bool NumericInput::eventFilter(QObject *watched, QEvent *event)
 
 void NumericInput::onRejected()
 {
+    if (m_accessKey)
+        return;
     const auto *validator = dynamic_cast<const NumericValidator *>(m_box->validator());
     m_lastNote = validator ? validator->refusalNote() : QString();
     RefusalNote::show(m_box, m_lastNote);

@@ -34,4 +34,5 @@ private:
 
     QLineEdit *m_box;
     QString m_lastNote;
+    bool m_accessKey = false; // the key being handled is Alt+ or Meta+ something
 };

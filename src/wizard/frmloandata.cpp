@@ -440,9 +440,19 @@ void frmLoanData::connectHandlers()
     connect(OptionPersonalLoan, &QRadioButton::clicked, this, after([this](bool) { m_model.choosePersonalLoan(); }));
     connect(OptionMortgageLoan, &QRadioButton::clicked, this, after([this](bool) { m_model.chooseMortgageLoan(); }));
     connect(cboCompounding, &QComboBox::activated, this, after([this](int i) { m_model.chooseCompounding(i); }));
-    connect(cboAmortUnit, &QComboBox::activated, this, after([this](int i) { m_model.chooseAmortUnit(i); }));
-    connect(cboFreqOfInst, &QComboBox::activated, this, after([this](int i) { m_model.chooseFreqOfInst(i); }));
-    connect(cboPeriodsPerYear, &QComboBox::activated, this, after([this](int i) { m_model.choosePeriodsPerYear(i); }));
+    // These three lists are in code order.
+    connect(cboAmortUnit, &QComboBox::activated, this, after([this](int i) {
+                if (const auto unit = knownCode<AmortUnit>(i))
+                    m_model.chooseAmortUnit(*unit);
+            }));
+    connect(cboFreqOfInst, &QComboBox::activated, this, after([this](int i) {
+                if (const auto frequency = knownCode<PaymentFrequency>(i))
+                    m_model.chooseFreqOfInst(*frequency);
+            }));
+    connect(cboPeriodsPerYear, &QComboBox::activated, this, after([this](int i) {
+                if (const auto choice = knownCode<PeriodsPerYearChoice>(i))
+                    m_model.choosePeriodsPerYear(*choice);
+            }));
     connect(txtTitle, &QLineEdit::textEdited, this, [this](const QString &t) { m_model.editTitle(t); });
     connect(txtComments, &QPlainTextEdit::textChanged, this, [this] {
         if (m_loading)
@@ -470,7 +480,11 @@ void frmLoanData::connectHandlers()
         {Field::BasicPayment, &LoanWizardModel::editBasicPayment},
         {Field::TermNper, &LoanWizardModel::editTermNper},
     };
-    for (const auto &[field, edit] : edits) {
+    // Copied out, not bound (`auto &[field, edit]`): clang before 16 cannot parse a lambda that
+    // captures a structured binding.
+    for (const auto &entry : edits) {
+        const Field field = entry.first;
+        const Edit edit = entry.second;
         NumericEdit *box = m_numeric[size_t(field)];
         connect(box, &NumericEdit::valueEdited, this, after([this, edit](OptionalDouble v) { (m_model.*edit)(v); }));
         // The box being typed in keeps the user's text; when it is left it shows the model's value.
@@ -521,8 +535,8 @@ void frmLoanData::showModel()
     cmdNext->setText(m.nextCaption());
     cmdNext->setEnabled(m.nextEnabled());
 
-    OptionPersonalLoan->setChecked(m.values().mintLoanType == LoanCode::Personal);
-    OptionMortgageLoan->setChecked(m.values().mintLoanType == LoanCode::Mortgage);
+    OptionPersonalLoan->setChecked(m.values().loanType == LoanType::Personal);
+    OptionMortgageLoan->setChecked(m.values().loanType == LoanType::Mortgage);
     RadioTabStop::onChecked({OptionPersonalLoan, OptionMortgageLoan});
     setItems(cboCompounding, m.compoundingItems());
     cboCompounding->setCurrentIndex(m.compoundingIndex());
@@ -540,14 +554,14 @@ void frmLoanData::showModel()
             display->setPalette(p);
         }
     }
-    cboAmortUnit->setCurrentIndex(m.values().mintAmortUnit);
+    cboAmortUnit->setCurrentIndex(codeNumber(m.values().amortUnit));
     cboAmortUnit->setEnabled(m.amortUnitEnabled());
-    cboFreqOfInst->setCurrentIndex(m.values().mintFreqOfInst);
+    cboFreqOfInst->setCurrentIndex(codeNumber(m.values().frequency));
     setItems(cboPeriodsPerYear, m.periodsPerYearItems());
     cboPeriodsPerYear->setCurrentIndex(m.periodsPerYearIndex());
     cboPeriodsPerYear->setEnabled(m.periodsPerYearEnabled());
     for (int i = 0; i < 4; ++i) {
-        const bool calculated = m.values().mintCalculatedField == Calc(i);
+        const bool calculated = m.values().calculatedField == Calc(i);
         m_arrows[size_t(i)]->setIcon(arrowIcon(calculated));
         m_arrows[size_t(i)]->setChecked(calculated);
     }

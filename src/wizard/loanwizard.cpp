@@ -27,7 +27,7 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget 
     const LoanWizardModel::Outcome &outcome = dialog.outcome();
     // The compounding of the last loan written becomes the default of the next new one.
     if (outcome.interestCompound) {
-        settings->setValue(kInterestCompoundKey, QString::number(*outcome.interestCompound));
+        settings->setValue(kInterestCompoundKey, QString::number(codeNumber(*outcome.interestCompound)));
         settings->sync();
     }
     WizardOutcome result;

@@ -16,19 +16,27 @@ using Calculated = LoanWizardModel::Calculated;
 
 namespace {
 
-// Mortgage compounding list position -> compounding code, and back.
-constexpr int kMortgageCodeAt[4] = {LoanCode::Annual, LoanCode::SemiAnnual, LoanCode::Quarterly,
-                                    LoanCode::MonthlyCompounding};
-int mortgagePositionOf(int code)
-{
-    for (int i = 0; i < 4; ++i)
-        if (kMortgageCodeAt[i] == code)
-            return i;
-    return -1;
-}
+// Mortgage compounding list position -> compounding code.
+constexpr Compounding kMortgageCodeAt[4] = {Compounding::Annual, Compounding::SemiAnnual, Compounding::Quarterly,
+                                            Compounding::Monthly};
 
 // Payments per month of each frequency, for carrying a payment over to another frequency.
-constexpr double kPaymentsPerMonth[5] = {1, 24.0 / 12, 26.0 / 12, 48.0 / 12, 52.0 / 12};
+double paymentsPerMonth(PaymentFrequency frequency)
+{
+    switch (frequency) {
+    case PaymentFrequency::Monthly:
+        return 1;
+    case PaymentFrequency::TwoWeeksAccelerated:
+        return 24.0 / 12;
+    case PaymentFrequency::TwoWeeks:
+        return 26.0 / 12;
+    case PaymentFrequency::WeeklyAccelerated:
+        return 48.0 / 12;
+    case PaymentFrequency::Weekly:
+        return 52.0 / 12;
+    }
+    return 0;
+}
 
 bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
 
@@ -70,6 +78,14 @@ QStringList LoanWizardModel::freqOfInstItems()
 
 QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
 
+int LoanWizardModel::mortgageCompoundingPosition(Compounding code)
+{
+    for (int i = 0; i < 4; ++i)
+        if (kMortgageCodeAt[i] == code)
+            return i;
+    return -1;
+}
+
 QString LoanWizardModel::fieldText(Field field) const
 {
     const FieldState &s = m_fields[size_t(field)];
@@ -96,8 +112,8 @@ LoanWizardModel::Focus LoanWizardModel::stepFocus() const
 
 void LoanWizardModel::reset()
 {
-    v = Values{};
-    f = Flags{};
+    m_values = Values{};
+    m_flags = Flags{};
     m_fields = {};
     m_title.clear();
     m_comments.clear();
@@ -128,7 +144,7 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     // the default semi-annual compounding is taken instead.
     bool ok = false;
     const int code = interestCompound.trimmed().toInt(&ok);
-    SetCompounding(ok && code >= 0 && code <= 3 ? code : LoanCode::SemiAnnual);
+    SetCompounding(ok ? knownCode<Compounding>(code).value_or(Compounding::SemiAnnual) : Compounding::SemiAnnual);
     SetPurchasePrice(std::nullopt);
     SetDownPercent(std::nullopt);
     SetDownDollars(std::nullopt);
@@ -136,7 +152,7 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     SetAmountBorrowed(std::nullopt);
     SetAmortUnit(std::nullopt);
     SetFreqOfInst(std::nullopt);
-    v.mintPeriodsPerYearIndexTmp = 1;
+    m_values.weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::CalendarYear;
     SetPeriodsPerYear(std::nullopt);
     SetFirstPaymentDue(std::nullopt);
     UpdateLastPaymentDue();
@@ -150,13 +166,13 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     m_editProperties = true;
     m_docTitle = doc.gstrTitle;
     m_docComments = doc.gstrComments;
-    SetLoanType(doc.gintLoanType);
-    SetCompounding(doc.gintCompounding);
+    SetLoanType(doc.loanType);
+    SetCompounding(doc.compounding);
     m_title = doc.gstrTitle;
     m_comments = doc.gstrComments;
     SetPurchasePrice(doc.gvarPurchasePrice);
-    v.mintDownPaymentUnit = doc.gintDownPaymentUnit != 0;
-    if (v.mintDownPaymentUnit) {
+    m_values.downPaymentInPercent = doc.downPaymentInPercent;
+    if (m_values.downPaymentInPercent) {
         SetDownPercent(doc.gvarDownPayment);
         DeriveDownDollars();
     } else {
@@ -166,23 +182,24 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     SetCMHC(doc.gvarCMHC);
     SetAmountBorrowed(doc.gvarAmountBorrowed);
     SetLoanAmount(doc.gdblLoanAmount);
-    SetFreqOfInst(doc.gintFreqOfInst);
-    v.mintPeriodsPerYearIndexTmp = doc.gintPeriodsPerYearIndexTmp;
-    SetPeriodsPerYear(doc.gintPeriodsPerYearIndex);
+    SetFreqOfInst(doc.frequency);
+    m_values.weeklyPeriodsPerYearChoice = doc.weeklyPeriodsPerYearChoice;
+    SetPeriodsPerYear(doc.periodsPerYearChoice);
     SetAnnualRate(doc.gdblAnnualRate);
     UpdatePeriodicRate();
-    SetAmortUnit(doc.gintAmortUnit);
-    SetAmortization(doc.glngAmortization);
+    SetAmortUnit(doc.amortUnit);
+    SetAmortization(doc.amortization);
     SetBasicPayment(doc.gdblBasicPayment);
     SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
     SetTermNper(doc.mdblNperTerm);
-    f.mblnRateBasisChanged = f.mblnAmountBorrowedChanged = f.mblnStep3Changed = f.mblnLoanChanged = false;
+    m_flags.mblnRateBasisChanged = m_flags.mblnAmountBorrowedChanged = m_flags.mblnStep3Changed =
+        m_flags.mblnLoanChanged = false;
     showStep(1);
 }
 
 void LoanWizardModel::activate()
 {
-    f.mblnHandlersEnabled = true;
+    m_flags.mblnHandlersEnabled = true;
     UpdateButtons();
 }
 
@@ -204,10 +221,10 @@ OptionalDouble LoanWizardModel::show(Field field, OptionalDouble value)
 
 // ---- Step 1 -------------------------------------------------------------------------------
 
-void LoanWizardModel::SetLoanType(OptionalDouble type)
+void LoanWizardModel::SetLoanType(std::optional<LoanType> type)
 {
-    v.mintLoanType = type && *type == LoanCode::Personal ? LoanCode::Personal : LoanCode::Mortgage;
-    if (v.mintLoanType == LoanCode::Personal)
+    m_values.loanType = type == LoanType::Personal ? LoanType::Personal : LoanType::Mortgage;
+    if (m_values.loanType == LoanType::Personal)
         m_compoundingItems = {QStringLiteral("Monthly")};
     else
         m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"),
@@ -215,14 +232,15 @@ void LoanWizardModel::SetLoanType(OptionalDouble type)
     m_compoundingIndex = -1;
 }
 
-void LoanWizardModel::SetCompounding(OptionalDouble code)
+void LoanWizardModel::SetCompounding(std::optional<Compounding> code)
 {
-    const int c = code ? int(*code) : LoanCode::SemiAnnual;
-    v.mintCompounding = qint16(c);
-    if (v.mintLoanType == LoanCode::Personal)
-        m_compoundingIndex = c == 0 ? 0 : -1;
+    const Compounding c = code.value_or(Compounding::SemiAnnual);
+    m_values.compounding = c;
+    // A personal loan's one item stands for the code it is stored with, 0.
+    if (m_values.loanType == LoanType::Personal)
+        m_compoundingIndex = c == Compounding::SemiAnnual ? 0 : -1;
     else
-        m_compoundingIndex = mortgagePositionOf(c);
+        m_compoundingIndex = mortgageCompoundingPosition(c);
 }
 
 void LoanWizardModel::selectCompoundingPosition(int position)
@@ -230,21 +248,22 @@ void LoanWizardModel::selectCompoundingPosition(int position)
     if (position < 0 || position >= m_compoundingItems.size())
         return;
     m_compoundingIndex = position;
-    v.mintCompounding = qint16(v.mintLoanType == LoanCode::Personal ? 0 : kMortgageCodeAt[position]);
+    m_values.compounding =
+        m_values.loanType == LoanType::Personal ? Compounding::SemiAnnual : kMortgageCodeAt[position];
 }
 
 int LoanWizardModel::compoundingPeriods() const
 {
-    if (v.mintLoanType == LoanCode::Personal)
+    if (m_values.loanType == LoanType::Personal)
         return 12;
-    switch (v.mintCompounding) {
-    case LoanCode::SemiAnnual:
+    switch (m_values.compounding) {
+    case Compounding::SemiAnnual:
         return 2;
-    case LoanCode::MonthlyCompounding:
+    case Compounding::Monthly:
         return 12;
-    case LoanCode::Annual:
+    case Compounding::Annual:
         return 1;
-    case LoanCode::Quarterly:
+    case Compounding::Quarterly:
         return 4;
     default:
         return 0;
@@ -253,38 +272,38 @@ int LoanWizardModel::compoundingPeriods() const
 
 void LoanWizardModel::choosePersonalLoan()
 {
-    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Personal)
+    if (!m_flags.mblnHandlersEnabled || m_values.loanType == LoanType::Personal)
         return;
     if (m_compoundingIndex >= 0)
-        v.mvarSavedCompoundingIndex = m_compoundingIndex;
+        m_values.mvarSavedCompoundingIndex = m_compoundingIndex;
     else
-        v.mvarSavedCompoundingIndex.reset();
-    SetLoanType(LoanCode::Personal);
-    SetCompounding(0);
-    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+        m_values.mvarSavedCompoundingIndex.reset();
+    SetLoanType(LoanType::Personal);
+    SetCompounding(Compounding::SemiAnnual);
+    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
     UpdateButtons();
 }
 
 void LoanWizardModel::chooseMortgageLoan()
 {
-    if (!f.mblnHandlersEnabled || v.mintLoanType == LoanCode::Mortgage)
+    if (!m_flags.mblnHandlersEnabled || m_values.loanType == LoanType::Mortgage)
         return;
-    SetLoanType(LoanCode::Mortgage);
-    if (!v.mvarSavedCompoundingIndex)
-        SetCompounding(LoanCode::MonthlyCompounding);
+    SetLoanType(LoanType::Mortgage);
+    if (!m_values.mvarSavedCompoundingIndex)
+        SetCompounding(Compounding::Monthly);
     else
-        selectCompoundingPosition(*v.mvarSavedCompoundingIndex);
-    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+        selectCompoundingPosition(*m_values.mvarSavedCompoundingIndex);
+    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
     UpdateButtons();
 }
 
 void LoanWizardModel::chooseCompounding(int position)
 {
-    if (!f.mblnHandlersEnabled || position < 0 || position >= m_compoundingItems.size())
+    if (!m_flags.mblnHandlersEnabled || position < 0 || position >= m_compoundingItems.size())
         return;
     selectCompoundingPosition(position);
     // The periodic rate and the payment follow when step 3 is entered again.
-    f.mblnRateBasisChanged = f.mblnLoanChanged = true;
+    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
     UpdateButtons();
 }
 
@@ -294,32 +313,38 @@ void LoanWizardModel::editTitle(const QString &text)
 {
     m_title = text;
     if (text != m_docTitle)
-        f.mblnTitleChanged = true;
+        m_flags.mblnTitleChanged = true;
 }
 
 void LoanWizardModel::editComments(const QString &text)
 {
     m_comments = text;
     if (text != m_docComments)
-        f.mblnTitleChanged = true;
+        m_flags.mblnTitleChanged = true;
 }
 
 void LoanWizardModel::SetPurchasePrice(OptionalDouble value)
 {
-    v.mvarPurchasePrice = show(Field::PurchasePrice, value);
+    m_values.mvarPurchasePrice = show(Field::PurchasePrice, value);
 }
 
-void LoanWizardModel::SetDownPercent(OptionalDouble value) { v.mvarDownPercent = show(Field::DownPercent, value); }
+void LoanWizardModel::SetDownPercent(OptionalDouble value)
+{
+    m_values.mvarDownPercent = show(Field::DownPercent, value);
+}
 
-void LoanWizardModel::SetDownDollars(OptionalDouble value) { v.mvarDownDollars = show(Field::DownDollars, value); }
+void LoanWizardModel::SetDownDollars(OptionalDouble value)
+{
+    m_values.mvarDownDollars = show(Field::DownDollars, value);
+}
 
 // Percent from dollars: 100 x dollars / price, while the down payment does not exceed the price.
 void LoanWizardModel::DeriveDownPercent()
 {
-    const OptionalDouble &price = v.mvarPurchasePrice, &dollars = v.mvarDownDollars;
+    const OptionalDouble &price = m_values.mvarPurchasePrice, &dollars = m_values.mvarDownDollars;
     if (!price || *price == 0 || !dollars || *dollars / *price > 1) {
         clearField(Field::DownPercent);
-        v.mvarDownPercent.reset();
+        m_values.mvarDownPercent.reset();
         return;
     }
     const double p = 100 * *dollars / *price;
@@ -327,20 +352,20 @@ void LoanWizardModel::DeriveDownPercent()
         clearField(Field::DownPercent); // shown empty; the working value stays
         return;
     }
-    v.mvarDownPercent = show(Field::DownPercent, p);
+    m_values.mvarDownPercent = show(Field::DownPercent, p);
 }
 
 // Dollars from percent: price x percent / 100.
 void LoanWizardModel::DeriveDownDollars()
 {
-    if (!v.mvarPurchasePrice || !v.mvarDownPercent) {
+    if (!m_values.mvarPurchasePrice || !m_values.mvarDownPercent) {
         clearField(Field::DownDollars);
-        v.mvarDownDollars.reset();
+        m_values.mvarDownDollars.reset();
         return;
     }
     // Above the field's maximum the dollars are shown empty and dropped: a down payment kept
     // from before would give an amount borrowed for a down payment that is no longer there.
-    v.mvarDownDollars = show(Field::DownDollars, *v.mvarPurchasePrice * *v.mvarDownPercent / 100);
+    m_values.mvarDownDollars = show(Field::DownDollars, *m_values.mvarPurchasePrice * *m_values.mvarDownPercent / 100);
 }
 
 // The premium rule: 3.75 % below 10 % down, 2.5 % below 25 %, none from 25 % on.
@@ -350,45 +375,45 @@ void LoanWizardModel::SetCMHC(OptionalDouble value)
         const OptionalDouble p = fieldValue(Field::DownPercent);
         if (!p) {
             clearField(Field::CMHC);
-            v.mvarCMHC.reset();
+            m_values.mvarCMHC.reset();
             return;
         }
         value = *p < 10 ? 3.75 : *p < 25 ? 2.5 : 0.0;
     }
-    v.mvarCMHC = show(Field::CMHC, value);
+    m_values.mvarCMHC = show(Field::CMHC, value);
 }
 
 // (price - down payment) plus the premium on it.
 void LoanWizardModel::SetAmountBorrowed(OptionalDouble value)
 {
     if (value) {
-        v.mvarAmountBorrowed = show(Field::AmountBorrowed, value);
+        m_values.mvarAmountBorrowed = show(Field::AmountBorrowed, value);
         return;
     }
-    if (!v.mvarPurchasePrice || !v.mvarDownDollars || !v.mvarCMHC) {
+    if (!m_values.mvarPurchasePrice || !m_values.mvarDownDollars || !m_values.mvarCMHC) {
         clearField(Field::AmountBorrowed);
-        v.mvarAmountBorrowed.reset();
+        m_values.mvarAmountBorrowed.reset();
         return;
     }
     // A down payment above the price leaves nothing to borrow: shown empty, and the amount of
     // an earlier down payment is not kept for the document either.
-    const double base = *v.mvarPurchasePrice - *v.mvarDownDollars;
-    const double a = base + base * *v.mvarCMHC / 100;
-    v.mvarAmountBorrowed = a < 0 ? std::nullopt : show(Field::AmountBorrowed, a);
-    if (!v.mvarAmountBorrowed)
+    const double base = *m_values.mvarPurchasePrice - *m_values.mvarDownDollars;
+    const double a = base + base * *m_values.mvarCMHC / 100;
+    m_values.mvarAmountBorrowed = a < 0 ? std::nullopt : show(Field::AmountBorrowed, a);
+    if (!m_values.mvarAmountBorrowed)
         clearField(Field::AmountBorrowed);
 }
 
 void LoanWizardModel::editPurchasePrice(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     SetPurchasePrice(value);
-    if (v.mintDownPaymentUnit)
+    if (m_values.downPaymentInPercent)
         downPercentChanged(fieldValue(Field::DownPercent));
     else
         downDollarsChanged(fieldValue(Field::DownDollars));
-    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::downPercentChanged(OptionalDouble value)
@@ -397,7 +422,7 @@ void LoanWizardModel::downPercentChanged(OptionalDouble value)
     DeriveDownDollars();
     SetCMHC(std::nullopt);
     SetAmountBorrowed(std::nullopt);
-    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::downDollarsChanged(OptionalDouble value)
@@ -406,40 +431,40 @@ void LoanWizardModel::downDollarsChanged(OptionalDouble value)
     DeriveDownPercent();
     SetCMHC(std::nullopt);
     SetAmountBorrowed(std::nullopt);
-    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::editDownPercent(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
-    v.mintDownPaymentUnit = true;
+    m_values.downPaymentInPercent = true;
     downPercentChanged(value);
 }
 
 void LoanWizardModel::editDownDollars(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
-    v.mintDownPaymentUnit = false;
+    m_values.downPaymentInPercent = false;
     downDollarsChanged(value);
 }
 
 void LoanWizardModel::editCMHC(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     SetCMHC(value);
     SetAmountBorrowed(std::nullopt);
-    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::editAmountBorrowed(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     SetAmountBorrowed(value);
-    f.mblnAmountBorrowedChanged = f.mblnLoanChanged = true;
+    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
 
 // ---- Step 3: the four quantities ----------------------------------------------------------
@@ -448,8 +473,8 @@ void LoanWizardModel::editAmountBorrowed(OptionalDouble value)
 void LoanWizardModel::SetLoanAmount(OptionalDouble value)
 {
     if (!value)
-        value = PV(valueOrZero(v.mvarPeriodicRate), v.mdblNper, -valueOrZero(v.mvarBasicPayment));
-    v.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
+        value = PV(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -valueOrZero(m_values.mvarBasicPayment));
+    m_values.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
     UpdateButtons();
 }
 
@@ -459,22 +484,23 @@ void LoanWizardModel::SetLoanAmount(OptionalDouble value)
 void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
 {
     if (!fraction) {
-        if (v.mvarLoanAmount && v.mvarBasicPayment && v.mdblNper > 0) {
-            const double r = SolvePeriodicRate(v.mdblNper, *v.mvarBasicPayment, *v.mvarLoanAmount);
+        if (m_values.mvarLoanAmount && m_values.mvarBasicPayment && m_values.mdblNper > 0) {
+            const double r = SolvePeriodicRate(m_values.mdblNper, *m_values.mvarBasicPayment, *m_values.mvarLoanAmount);
             // The solver ends at 0 also for a payment below the interest-free one, which no
             // rate repays; only a payment that repays the loan without interest (to the cent)
             // is solved by a zero rate.
             const bool solved = r > 0
-                || RoundAmount(GetPayment(0, v.mdblNper, -*v.mvarLoanAmount), 2) <= RoundAmount(*v.mvarBasicPayment, 2);
-            const double P = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
+                || RoundAmount(GetPayment(0, m_values.mdblNper, -*m_values.mvarLoanAmount), 2)
+                    <= RoundAmount(*m_values.mvarBasicPayment, 2);
+            const double P = GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
             if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
                 fraction = annual;
         }
     }
-    v.mvarAnnualRate = isFinite(fraction) && show(Field::AnnualRate, *fraction * 100) ? fraction : std::nullopt;
-    if (!v.mvarAnnualRate)
+    m_values.mvarAnnualRate = isFinite(fraction) && show(Field::AnnualRate, *fraction * 100) ? fraction : std::nullopt;
+    if (!m_values.mvarAnnualRate)
         clearField(Field::AnnualRate);
     UpdateButtons();
 }
@@ -485,48 +511,47 @@ void LoanWizardModel::SetAmortization(OptionalDouble value)
 {
     if (value) {
         if (!show(Field::Amortization, value)) {
-            v.mvarAmortization.reset();
-            v.mdblNper = 0;
+            m_values.mvarAmortization.reset();
+            m_values.mdblNper = 0;
         } else {
-            v.mvarAmortization = value;
-            v.mdblNper = AmortizationToPeriods(*value, v.mintAmortUnit, v.mintFreqOfInst);
+            m_values.mvarAmortization = value;
+            m_values.mdblNper = AmortizationToPeriods(*value, m_values.amortUnit, m_values.frequency);
         }
         UpdateButtons();
         return;
     }
-    const OptionalDouble n =
-        NPer(valueOrZero(v.mvarPeriodicRate), -valueOrZero(v.mvarBasicPayment), valueOrZero(v.mvarLoanAmount));
-    const double perYear = std::floor(GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex));
+    const OptionalDouble n = NPer(valueOrZero(m_values.mvarPeriodicRate), -valueOrZero(m_values.mvarBasicPayment),
+                                  valueOrZero(m_values.mvarLoanAmount));
+    const double perYear = std::floor(GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice));
     OptionalDouble amortization;
     if (n && perYear > 0 && *n / perYear > 0.1)
-        amortization = show(Field::Amortization, PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0));
+        amortization = show(Field::Amortization, PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0));
     if (amortization) {
-        v.mvarAmortization = PeriodsToAmortization(*n, v.mintAmortUnit, v.mintFreqOfInst, 0);
-        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, v.mintFreqOfInst);
+        m_values.mvarAmortization = PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0);
+        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, m_values.frequency);
     } else {
         clearField(Field::Amortization);
-        v.mvarAmortization.reset();
-        v.mdblNper = 0;
+        m_values.mvarAmortization.reset();
+        m_values.mdblNper = 0;
     }
     UpdateButtons();
 }
 
-void LoanWizardModel::SetAmortUnit(OptionalDouble unit)
+void LoanWizardModel::SetAmortUnit(std::optional<AmortUnit> unit)
 {
-    v.mintAmortUnit = unit && *unit == LoanCode::Months ? LoanCode::Months : LoanCode::Years;
+    m_values.amortUnit = unit == AmortUnit::Months ? AmortUnit::Months : AmortUnit::Years;
 }
 
-void LoanWizardModel::SetFreqOfInst(OptionalDouble frequency)
+void LoanWizardModel::SetFreqOfInst(std::optional<PaymentFrequency> frequency)
 {
-    const int fr = frequency ? int(*frequency) : LoanCode::Monthly;
-    v.mintFreqOfInst = qint16(fr >= 0 && fr <= 4 ? fr : LoanCode::Monthly);
+    m_values.frequency = frequency && isKnown(*frequency) ? *frequency : PaymentFrequency::Monthly;
 }
 
 OptionalDouble LoanWizardModel::ComputeBasicPayment() const
 {
-    if (v.mdblNper == 0 || !v.mvarLoanAmount)
+    if (m_values.mdblNper == 0 || !m_values.mvarLoanAmount)
         return std::nullopt;
-    const double p = GetPayment(valueOrZero(v.mvarPeriodicRate), v.mdblNper, -*v.mvarLoanAmount);
+    const double p = GetPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
     if (!std::isfinite(p))
         return std::nullopt;
     return p;
@@ -536,22 +561,23 @@ OptionalDouble LoanWizardModel::ComputeBasicPayment() const
 // with the one that amortizes the loan and with one period's interest plus a cent.
 void LoanWizardModel::SetBasicPayment(OptionalDouble value)
 {
-    v.mvarBasicPayment = value ? value : ComputeBasicPayment();
-    if (!isFinite(v.mvarBasicPayment) || !show(Field::BasicPayment, RoundAmount(*v.mvarBasicPayment, 2))) {
+    m_values.mvarBasicPayment = value ? value : ComputeBasicPayment();
+    if (!isFinite(m_values.mvarBasicPayment)
+        || !show(Field::BasicPayment, RoundAmount(*m_values.mvarBasicPayment, 2))) {
         clearField(Field::BasicPayment);
-        v.mvarBasicPayment.reset();
+        m_values.mvarBasicPayment.reset();
         setColour(Field::BasicPayment, Colour::Window);
-        v.mdblMinimumPayment = 0;
+        m_values.mdblMinimumPayment = 0;
         UpdateButtons();
         return;
     }
-    v.mdblMinimumPayment = GetMinimumPayment(v.mvarLoanAmount, valueOrZero(v.mvarPeriodicRate));
-    const double shown = RoundAmount(*v.mvarBasicPayment, 2);
+    m_values.mdblMinimumPayment = GetMinimumPayment(m_values.mvarLoanAmount, valueOrZero(m_values.mvarPeriodicRate));
+    const double shown = RoundAmount(*m_values.mvarBasicPayment, 2);
     const OptionalDouble computed = ComputeBasicPayment();
     if (computed && RoundAmount(*computed, 2) == shown)
         setColour(Field::BasicPayment, Colour::Window);
     else
-        setColour(Field::BasicPayment, shown >= v.mdblMinimumPayment ? Colour::Info : Colour::LightRed);
+        setColour(Field::BasicPayment, shown >= m_values.mdblMinimumPayment ? Colour::Info : Colour::LightRed);
     UpdateButtons();
 }
 
@@ -560,39 +586,43 @@ void LoanWizardModel::SetBasicPayment(OptionalDouble value)
 void LoanWizardModel::UpdatePeriodicRate()
 {
     bool shown = false;
-    if (v.mvarAnnualRate) {
-        v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, v.mintFreqOfInst, v.mintPeriodsPerYearIndex);
-        const double r = GetPeriodicRate(v.mvarAnnualRate, v.mdblPeriodsPerYear, v.mintLoanType, v.mintCompounding);
-        const bool overLimit =
-            v.mintCalculatedField == Calculated::AnnualRate && 100 * *v.mvarAnnualRate > LoanLimits::MaxPercent;
+    if (m_values.mvarAnnualRate) {
+        m_values.mdblPeriodsPerYear = GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
+        const double r = GetPeriodicRate(m_values.mvarAnnualRate, m_values.mdblPeriodsPerYear, m_values.loanType,
+                                         m_values.compounding);
+        const bool overLimit = m_values.calculatedField == Calculated::AnnualRate
+            && 100 * *m_values.mvarAnnualRate > LoanLimits::MaxPercent;
         if (std::isfinite(r) && !overLimit) {
-            v.mvarPeriodicRate = r;
+            m_values.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
             shown = true;
         }
     }
     if (!shown) {
-        v.mvarPeriodicRate.reset();
+        m_values.mvarPeriodicRate.reset();
         setText(Field::PeriodicRate, QString());
     }
     UpdateButtons();
 }
 
-void LoanWizardModel::SetPeriodsPerYear(OptionalDouble position)
+void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice)
 {
-    const int fr = v.mintFreqOfInst;
+    const PaymentFrequency fr = m_values.frequency;
+    const bool monthly = fr == PaymentFrequency::Monthly;
     m_periodsPerYearItems.clear();
-    for (int i = 0; i < (fr == LoanCode::Monthly ? 1 : 3); ++i)
-        m_periodsPerYearItems << GetPeriodsPerYearName(fr, i);
-    m_periodsPerYearEnabled = fr != LoanCode::Monthly;
-    int pos = position ? int(*position) : fr == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
+    for (int i = 0; i < (monthly ? 1 : 3); ++i)
+        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i));
+    m_periodsPerYearEnabled = !monthly;
+    int pos = codeNumber(choice        ? *choice
+                             : monthly ? PeriodsPerYearChoice::AverageYear
+                                       : m_values.weeklyPeriodsPerYearChoice);
     if (pos < 0 || pos >= m_periodsPerYearItems.size())
         pos = 0; // a position the list does not have would give no periods per year at all
     m_periodsPerYearIndex = pos;
-    v.mintPeriodsPerYearIndex = qint16(pos);
-    v.mdblPeriodsPerYear = GetPeriodsPerYear(v.mintLoanType, fr, pos);
-    if (fr != LoanCode::Monthly)
-        v.mintPeriodsPerYearIndexTmp = qint16(pos);
+    m_values.periodsPerYearChoice = PeriodsPerYearChoice(pos);
+    m_values.mdblPeriodsPerYear = GetPeriodsPerYear(fr, m_values.periodsPerYearChoice);
+    if (!monthly)
+        m_values.weeklyPeriodsPerYearChoice = m_values.periodsPerYearChoice;
 }
 
 // ---- Step 3 handlers ----------------------------------------------------------------------
@@ -601,7 +631,7 @@ void LoanWizardModel::SetPeriodsPerYear(OptionalDouble position)
 void LoanWizardModel::reSolve(Edited edited)
 {
     const bool rateBasis = edited == Edited::AnnualRate || edited == Edited::PeriodsPerYear;
-    switch (v.mintCalculatedField) {
+    switch (m_values.calculatedField) {
     case Calculated::LoanAmount:
         if (rateBasis)
             UpdatePeriodicRate();
@@ -618,7 +648,7 @@ void LoanWizardModel::reSolve(Edited edited)
         break;
     case Calculated::BasicPayment:
         if (edited == Edited::BasicPayment) {
-            SetBasicPayment(v.mvarBasicPayment);
+            SetBasicPayment(m_values.mvarBasicPayment);
         } else {
             if (rateBasis)
                 UpdatePeriodicRate();
@@ -626,7 +656,7 @@ void LoanWizardModel::reSolve(Edited edited)
         }
         break;
     }
-    f.mblnStep3Changed = f.mblnLoanChanged = true;
+    m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::loanAmountChanged(OptionalDouble value)
@@ -635,7 +665,7 @@ void LoanWizardModel::loanAmountChanged(OptionalDouble value)
         SetLoanAmount(value);
     } else {
         clearField(Field::LoanAmount);
-        v.mvarLoanAmount.reset();
+        m_values.mvarLoanAmount.reset();
     }
     reSolve(Edited::LoanAmount);
     UpdateButtons();
@@ -643,19 +673,19 @@ void LoanWizardModel::loanAmountChanged(OptionalDouble value)
 
 void LoanWizardModel::editLoanAmount(OptionalDouble value)
 {
-    if (f.mblnHandlersEnabled)
+    if (m_flags.mblnHandlersEnabled)
         loanAmountChanged(value);
 }
 
 void LoanWizardModel::editAnnualRate(OptionalDouble percent)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     if (isFinite(percent)) {
         SetAnnualRate(*percent / 100);
     } else {
         clearField(Field::AnnualRate);
-        v.mvarAnnualRate.reset();
+        m_values.mvarAnnualRate.reset();
     }
     reSolve(Edited::AnnualRate);
     UpdateButtons();
@@ -667,49 +697,51 @@ void LoanWizardModel::amortizationSteps(OptionalDouble value)
         SetAmortization(value);
     } else {
         clearField(Field::Amortization);
-        v.mvarAmortization.reset();
-        v.mdblNper = 0;
+        m_values.mvarAmortization.reset();
+        m_values.mdblNper = 0;
     }
-    SetTermNper(RoundUp(v.mdblNper, 0));
+    SetTermNper(RoundUp(m_values.mdblNper, 0));
     reSolve(Edited::Amortization);
     UpdateButtons();
 }
 
 void LoanWizardModel::editAmortization(OptionalDouble value)
 {
-    if (f.mblnHandlersEnabled)
+    if (m_flags.mblnHandlersEnabled)
         amortizationSteps(value);
 }
 
-void LoanWizardModel::chooseAmortUnit(int position)
+void LoanWizardModel::chooseAmortUnit(AmortUnit unit)
 {
-    if (!f.mblnHandlersEnabled || !m_amortUnitEnabled || position < 0 || position > 1)
+    if (!m_flags.mblnHandlersEnabled || !m_amortUnitEnabled || !isKnown(unit))
         return;
-    SetAmortUnit(position);
+    SetAmortUnit(unit);
     amortizationSteps(fieldValue(Field::Amortization));
 }
 
 void LoanWizardModel::editBasicPayment(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     if (value) {
         SetBasicPayment(value);
     } else {
         clearField(Field::BasicPayment);
-        v.mvarBasicPayment.reset();
+        m_values.mvarBasicPayment.reset();
         setColour(Field::BasicPayment, Colour::Window);
-        v.mdblMinimumPayment = 0;
+        m_values.mdblMinimumPayment = 0;
     }
     reSolve(Edited::BasicPayment);
     UpdateButtons();
 }
 
-void LoanWizardModel::choosePeriodsPerYear(int position)
+void LoanWizardModel::choosePeriodsPerYear(PeriodsPerYearChoice choice)
 {
-    if (!f.mblnHandlersEnabled || !m_periodsPerYearEnabled || position < 0 || position >= m_periodsPerYearItems.size())
+    const int position = codeNumber(choice);
+    if (!m_flags.mblnHandlersEnabled || !m_periodsPerYearEnabled || position < 0
+        || position >= m_periodsPerYearItems.size())
         return;
-    SetPeriodsPerYear(position);
+    SetPeriodsPerYear(choice);
     reSolve(Edited::PeriodsPerYear);
     UpdateButtons();
 }
@@ -717,23 +749,24 @@ void LoanWizardModel::choosePeriodsPerYear(int position)
 // A new frequency keeps the amortization about the same length in time: the payment is carried
 // over through its monthly equivalent (an accelerated plan pays half or a quarter of the monthly
 // payment, which shortens the amortization).
-void LoanWizardModel::chooseFreqOfInst(int position)
+void LoanWizardModel::chooseFreqOfInst(PaymentFrequency frequency)
 {
-    if (!f.mblnHandlersEnabled || position < 0 || position > 4 || position == v.mintFreqOfInst)
+    if (!m_flags.mblnHandlersEnabled || !isKnown(frequency) || frequency == m_values.frequency)
         return;
-    const double monthly = valueOrZero(v.mvarBasicPayment) * kPaymentsPerMonth[v.mintFreqOfInst];
-    v.mintFreqOfInst = qint16(position);
-    v.mintPeriodsPerYearIndex = position == LoanCode::Monthly ? 0 : v.mintPeriodsPerYearIndexTmp;
-    const double payment = monthly / kPaymentsPerMonth[position];
-    const double P = GetPeriodsPerYear(v.mintLoanType, position, v.mintPeriodsPerYearIndex);
-    const double r = GetPeriodicRate(v.mvarAnnualRate, P, v.mintLoanType, v.mintCompounding);
-    v.mdblNper = NPer(r, -payment, valueOrZero(v.mvarLoanAmount)).value_or(0);
+    const double monthly = valueOrZero(m_values.mvarBasicPayment) * paymentsPerMonth(m_values.frequency);
+    m_values.frequency = frequency;
+    m_values.periodsPerYearChoice = frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear
+                                                                           : m_values.weeklyPeriodsPerYearChoice;
+    const double payment = monthly / paymentsPerMonth(frequency);
+    const double P = GetPeriodsPerYear(frequency, m_values.periodsPerYearChoice);
+    const double r = GetPeriodicRate(m_values.mvarAnnualRate, P, m_values.loanType, m_values.compounding);
+    m_values.mdblNper = NPer(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
     // With no payment to carry over yet (the loan or the payment still to be typed), the
     // amortization typed keeps its length instead of being emptied.
-    if (v.mdblNper == 0 && valueOrZero(v.mvarAmortization) > 0)
-        v.mdblNper = AmortizationToPeriods(*v.mvarAmortization, v.mintAmortUnit, position);
-    v.mvarTermNper = RoundUp(v.mdblNper, 0);
-    const double amortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, position, 0);
+    if (m_values.mdblNper == 0 && valueOrZero(m_values.mvarAmortization) > 0)
+        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
+    m_values.mvarTermNper = RoundUp(m_values.mdblNper, 0);
+    const double amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, frequency, 0);
     if (amortization == 0 || !show(Field::Amortization, amortization))
         clearField(Field::Amortization);
     reSolve(Edited::PeriodsPerYear);
@@ -743,14 +776,14 @@ void LoanWizardModel::chooseFreqOfInst(int position)
 
 void LoanWizardModel::chooseCalculatedField(Calculated field)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
-    const Values before = v;
+    const Values before = m_values;
     m_fields[size_t(Field::LoanAmount)].enabled = true;
     m_fields[size_t(Field::AnnualRate)].enabled = true;
     m_fields[size_t(Field::Amortization)].enabled = true;
     m_amortUnitEnabled = true;
-    v.mintCalculatedField = field;
+    m_values.calculatedField = field;
     switch (field) {
     case Calculated::LoanAmount:
         m_fields[size_t(Field::LoanAmount)].enabled = false;
@@ -763,7 +796,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
         break;
     case Calculated::Amortization:
         m_fields[size_t(Field::Amortization)].enabled = false;
-        SetAmortUnit(LoanCode::Years);
+        SetAmortUnit(AmortUnit::Years);
         m_amortUnitEnabled = false;
         SetAmortization(std::nullopt);
         break;
@@ -774,10 +807,10 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     if (field != Calculated::BasicPayment)
         setColour(Field::BasicPayment, Colour::Window);
     // Solving may change a loan value (or the unit); such a change must reach the document.
-    if (before.mvarLoanAmount != v.mvarLoanAmount || before.mvarAnnualRate != v.mvarAnnualRate
-        || before.mdblNper != v.mdblNper || before.mvarBasicPayment != v.mvarBasicPayment
-        || before.mintAmortUnit != v.mintAmortUnit)
-        f.mblnStep3Changed = f.mblnLoanChanged = true;
+    if (before.mvarLoanAmount != m_values.mvarLoanAmount || before.mvarAnnualRate != m_values.mvarAnnualRate
+        || before.mdblNper != m_values.mdblNper || before.mvarBasicPayment != m_values.mvarBasicPayment
+        || before.amortUnit != m_values.amortUnit)
+        m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
     UpdateButtons();
 }
 
@@ -787,14 +820,15 @@ void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
 {
     if (!date || !IsHandledDate(*date))
         date = FromQDate(m_today);
-    v.mvarFirstPaymentDue = std::floor(*date);
+    m_values.mvarFirstPaymentDue = std::floor(*date);
 }
 
 // The full count: the payments that repay the loan with the payment rounded to cents.
 OptionalDouble LoanWizardModel::ComputeTermNper() const
 {
-    const OptionalDouble n = NPer(valueOrZero(v.mvarPeriodicRate), -RoundAmount(valueOrZero(v.mvarBasicPayment), 2),
-                                  valueOrZero(v.mvarLoanAmount));
+    const OptionalDouble n =
+        NPer(valueOrZero(m_values.mvarPeriodicRate), -RoundAmount(valueOrZero(m_values.mvarBasicPayment), 2),
+             valueOrZero(m_values.mvarLoanAmount));
     if (!n)
         return std::nullopt;
     return RoundUp(*n, 0);
@@ -803,10 +837,10 @@ OptionalDouble LoanWizardModel::ComputeTermNper() const
 void LoanWizardModel::SetTermNper(OptionalDouble value)
 {
     if (!value) {
-        v.mvarTermNper = show(Field::TermNper, ComputeTermNper());
+        m_values.mvarTermNper = show(Field::TermNper, ComputeTermNper());
     } else {
-        v.mvarTermNper = show(Field::TermNper, value);
-        if (!v.mvarTermNper) {
+        m_values.mvarTermNper = show(Field::TermNper, value);
+        if (!m_values.mvarTermNper) {
             // Not a count the term can have (below 1, above the longest term).
             setColour(Field::TermNper, Colour::Window);
             UpdateLastPaymentDue();
@@ -814,7 +848,7 @@ void LoanWizardModel::SetTermNper(OptionalDouble value)
             return;
         }
     }
-    setColour(Field::TermNper, v.mvarTermNper == ComputeTermNper() ? Colour::Window : Colour::Info);
+    setColour(Field::TermNper, m_values.mvarTermNper == ComputeTermNper() ? Colour::Window : Colour::Info);
     UpdateLastPaymentDue();
     UpdateTermLength();
 }
@@ -824,69 +858,69 @@ void LoanWizardModel::SetTermNper(OptionalDouble value)
 // is refused when its file is opened again.
 bool LoanWizardModel::termWithinCalendar() const
 {
-    if (!v.mvarFirstPaymentDue || !v.mvarTermNper)
+    if (!m_values.mvarFirstPaymentDue || !m_values.mvarTermNper)
         return false;
-    const qint32 n = qint32(std::trunc(*v.mvarTermNper));
-    return IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0))
-        && IsHandledDate(GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, n + 1));
+    const qint32 n = qint32(std::trunc(*m_values.mvarTermNper));
+    return IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0))
+        && IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, n + 1));
 }
 
 void LoanWizardModel::UpdateLastPaymentDue()
 {
     if (!termWithinCalendar()) {
-        v.mvarLastPaymentDue.reset();
+        m_values.mvarLastPaymentDue.reset();
         setText(Field::LastPaymentDue, QString());
         return;
     }
-    v.mvarLastPaymentDue =
-        GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, qint32(std::trunc(*v.mvarTermNper)));
-    setText(Field::LastPaymentDue, m_format.FormatDate(*v.mvarLastPaymentDue));
+    m_values.mvarLastPaymentDue =
+        GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, qint32(std::trunc(*m_values.mvarTermNper)));
+    setText(Field::LastPaymentDue, m_format.FormatDate(*m_values.mvarLastPaymentDue));
 }
 
 void LoanWizardModel::UpdateTermLength()
 {
-    if (!v.mvarTermNper || !v.mvarFirstPaymentDue || !v.mvarLastPaymentDue) {
+    if (!m_values.mvarTermNper || !m_values.mvarFirstPaymentDue || !m_values.mvarLastPaymentDue) {
         for (Field fl : {Field::NumberOfYears, Field::NumberOfMonths}) {
             setText(fl, QString());
             setColour(fl, Colour::InactiveGrey);
         }
         return;
     }
-    const DateValue start = GetPaymentDate(*v.mvarFirstPaymentDue, v.mintFreqOfInst, 0);
-    setText(Field::NumberOfYears, ElapsedText(u"ymd", start, *v.mvarLastPaymentDue));
-    setText(Field::NumberOfMonths, ElapsedText(u"md", start, *v.mvarLastPaymentDue));
+    const DateValue start = GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0);
+    setText(Field::NumberOfYears, ElapsedText(u"ymd", start, *m_values.mvarLastPaymentDue));
+    setText(Field::NumberOfMonths, ElapsedText(u"md", start, *m_values.mvarLastPaymentDue));
     setColour(Field::NumberOfYears, Colour::Window);
     setColour(Field::NumberOfMonths, Colour::Window);
 }
 
 void LoanWizardModel::editFirstPaymentDue(std::optional<DateValue> date)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     if (date)
         SetFirstPaymentDue(date);
     else
-        v.mvarFirstPaymentDue.reset();
+        m_values.mvarFirstPaymentDue.reset();
     UpdateLastPaymentDue();
     UpdateTermLength();
     UpdateButtons();
-    f.mblnLoanChanged = true;
+    m_flags.mblnLoanChanged = true;
 }
 
 void LoanWizardModel::editTermNper(OptionalDouble value)
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     SetTermNper(value);
     UpdateButtons();
-    f.mblnLoanChanged = true;
+    m_flags.mblnLoanChanged = true;
 }
 
 // ---- Navigation ---------------------------------------------------------------------------
 
 void LoanWizardModel::UpdateButtons()
 {
-    if (!f.mblnHandlersEnabled)
+    if (!m_flags.mblnHandlersEnabled)
         return;
     m_backEnabled = m_step != 1;
     m_nextCaption = m_step == 4 ? QStringLiteral("F&inish") : QStringLiteral("&Next >");
@@ -894,10 +928,10 @@ void LoanWizardModel::UpdateButtons()
     case 3:
         m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate)
             && fieldValue(Field::Amortization) && fieldValue(Field::BasicPayment)
-            && valueOrZero(v.mvarAmortization) != 0;
+            && valueOrZero(m_values.mvarAmortization) != 0;
         break;
     case 4:
-        m_nextEnabled = v.mvarFirstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
+        m_nextEnabled = m_values.mvarFirstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
         break;
     default:
         m_nextEnabled = true;
@@ -912,24 +946,24 @@ void LoanWizardModel::Next()
         showStep(2);
     } else if (m_step == 2) {
         showStep(3);
-        if (f.mblnAmountBorrowedChanged) {
+        if (m_flags.mblnAmountBorrowedChanged) {
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
                 const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
-            f.mblnAmountBorrowedChanged = false;
+            m_flags.mblnAmountBorrowedChanged = false;
         }
-        if (f.mblnRateBasisChanged) {
+        if (m_flags.mblnRateBasisChanged) {
             UpdatePeriodicRate();
             SetBasicPayment(std::nullopt);
-            f.mblnRateBasisChanged = false;
+            m_flags.mblnRateBasisChanged = false;
         }
     } else {
         showStep(4);
-        if (f.mblnStep3Changed) {
+        if (m_flags.mblnStep3Changed) {
             SetTermNper(std::nullopt);
-            f.mblnStep3Changed = false;
+            m_flags.mblnStep3Changed = false;
         } else {
             UpdateLastPaymentDue();
             UpdateTermLength();
@@ -948,9 +982,9 @@ void LoanWizardModel::Back()
 
 std::vector<LoanDocument::OutsideRecord> LoanWizardModel::recordsLeftOut(const LoanDocument &doc) const
 {
-    if (!v.mvarFirstPaymentDue || !v.mvarLastPaymentDue)
+    if (!m_values.mvarFirstPaymentDue || !m_values.mvarLastPaymentDue)
         return {};
-    return doc.recordsOutside({*v.mvarFirstPaymentDue, *v.mvarLastPaymentDue, v.mintFreqOfInst});
+    return doc.recordsOutside({*m_values.mvarFirstPaymentDue, *m_values.mvarLastPaymentDue, m_values.frequency});
 }
 
 QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const
@@ -984,10 +1018,10 @@ QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideR
 
 std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc, MessageSink *messages)
 {
-    if (m_closed || m_step != 4 || !m_nextEnabled || !v.mvarFirstPaymentDue || !v.mvarTermNper)
+    if (m_closed || m_step != 4 || !m_nextEnabled || !m_values.mvarFirstPaymentDue || !m_values.mvarTermNper)
         return std::nullopt;
     // Before anything is written: going back leaves the document as it was.
-    if (m_editProperties && f.mblnLoanChanged) {
+    if (m_editProperties && m_flags.mblnLoanChanged) {
         const auto leftOut = recordsLeftOut(doc);
         if (!leftOut.empty()) {
             if (!messages
@@ -998,45 +1032,45 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
         }
     }
     Outcome outcome;
-    if (f.mblnTitleChanged) {
+    if (m_flags.mblnTitleChanged) {
         outcome.blnChanged = true;
         doc.gstrTitle = m_title;
         doc.gstrComments = m_comments;
-        f.mblnTitleChanged = false;
+        m_flags.mblnTitleChanged = false;
     }
-    if (!f.mblnLoanChanged && m_editProperties) {
+    if (!m_flags.mblnLoanChanged && m_editProperties) {
         outcome.gblnWizardCancelled = true;
         m_closed = true;
         return outcome;
     }
-    doc.gintLoanType = v.mintLoanType;
-    doc.gintCompounding = v.mintCompounding;
-    outcome.interestCompound = v.mintCompounding;
+    doc.loanType = m_values.loanType;
+    doc.compounding = m_values.compounding;
+    outcome.interestCompound = m_values.compounding;
     doc.gstrTitle = m_title;
     doc.gstrComments = m_comments;
-    doc.gvarPurchasePrice = v.mvarPurchasePrice;
-    doc.gintDownPaymentUnit = v.mintDownPaymentUnit ? -1 : 0;
-    doc.gvarDownPayment = v.mintDownPaymentUnit ? v.mvarDownPercent : v.mvarDownDollars;
-    doc.gvarCMHC = v.mvarCMHC;
-    doc.gvarAmountBorrowed = v.mvarAmountBorrowed;
-    doc.gdblLoanAmount = valueOrZero(v.mvarLoanAmount);
-    doc.gdblAnnualRate = valueOrZero(v.mvarAnnualRate);
-    doc.glngAmortization = PeriodsToAmortization(v.mdblNper, v.mintAmortUnit, v.mintFreqOfInst, 0);
-    doc.gintAmortUnit = v.mintAmortUnit;
-    doc.gintFreqOfInst = v.mintFreqOfInst;
-    doc.gdblBasicPayment = valueOrZero(v.mvarBasicPayment);
-    doc.gdblPeriodicRate = valueOrZero(v.mvarPeriodicRate);
-    doc.gintPeriodsPerYearIndex = v.mintPeriodsPerYearIndex;
-    doc.gintPeriodsPerYearIndexTmp = v.mintPeriodsPerYearIndexTmp;
-    doc.gdblPeriodsPerYear = v.mdblPeriodsPerYear;
-    doc.gdtmFirstPaymentDue = *v.mvarFirstPaymentDue;
-    doc.mdblNperTerm = *v.mvarTermNper;
-    doc.gdtmLastPaymentDue = valueOrZero(v.mvarLastPaymentDue);
+    doc.gvarPurchasePrice = m_values.mvarPurchasePrice;
+    doc.downPaymentInPercent = m_values.downPaymentInPercent;
+    doc.gvarDownPayment = m_values.downPaymentInPercent ? m_values.mvarDownPercent : m_values.mvarDownDollars;
+    doc.gvarCMHC = m_values.mvarCMHC;
+    doc.gvarAmountBorrowed = m_values.mvarAmountBorrowed;
+    doc.gdblLoanAmount = valueOrZero(m_values.mvarLoanAmount);
+    doc.gdblAnnualRate = valueOrZero(m_values.mvarAnnualRate);
+    doc.amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, m_values.frequency, 0);
+    doc.amortUnit = m_values.amortUnit;
+    doc.frequency = m_values.frequency;
+    doc.gdblBasicPayment = valueOrZero(m_values.mvarBasicPayment);
+    doc.gdblPeriodicRate = valueOrZero(m_values.mvarPeriodicRate);
+    doc.periodsPerYearChoice = m_values.periodsPerYearChoice;
+    doc.weeklyPeriodsPerYearChoice = m_values.weeklyPeriodsPerYearChoice;
+    doc.gdblPeriodsPerYear = m_values.mdblPeriodsPerYear;
+    doc.gdtmFirstPaymentDue = *m_values.mvarFirstPaymentDue;
+    doc.mdblNperTerm = *m_values.mvarTermNper;
+    doc.gdtmLastPaymentDue = valueOrZero(m_values.mvarLastPaymentDue);
     // The records the new loan applies stay; the user has agreed to lose the others.
     doc.CropHiddenGrids();
     outcome.blnChanged = true;
     outcome.gblnWizardApplied = true;
-    f.mblnLoanChanged = false;
+    m_flags.mblnLoanChanged = false;
     m_closed = true;
     return outcome;
 }

@@ -49,7 +49,7 @@ public:
         LightRed,
         InactiveGrey
     };
-    // mintCalculatedField codes.
+    // The field solved from the other three (mintCalculatedField).
     enum class Calculated : qint16
     {
         LoanAmount = 0,
@@ -67,14 +67,15 @@ public:
         FirstPaymentDue
     };
 
-    // The working values, named as the loan's variables they end up in.
+    // The working values, named as the wizard's variables; a code or flag has a plain name, with
+    // the variable's own name beside it.
     struct Values
     {
-        qint16 mintLoanType = LoanCode::Mortgage;
-        qint16 mintCompounding = 0;
+        LoanType loanType = LoanType::Mortgage; // mintLoanType
+        Compounding compounding = Compounding::SemiAnnual; // mintCompounding
         std::optional<int> mvarSavedCompoundingIndex;
         OptionalDouble mvarPurchasePrice;
-        bool mintDownPaymentUnit = false; // true: percent
+        bool downPaymentInPercent = false; // mintDownPaymentUnit; false: in dollars
         OptionalDouble mvarDownPercent;
         OptionalDouble mvarDownDollars;
         OptionalDouble mvarCMHC;
@@ -82,19 +83,20 @@ public:
         OptionalDouble mvarLoanAmount;
         OptionalDouble mvarAnnualRate; // fraction
         OptionalDouble mvarAmortization;
-        qint16 mintAmortUnit = LoanCode::Years;
-        qint16 mintFreqOfInst = LoanCode::Monthly;
+        AmortUnit amortUnit = AmortUnit::Years; // mintAmortUnit
+        PaymentFrequency frequency = PaymentFrequency::Monthly; // mintFreqOfInst
         OptionalDouble mvarBasicPayment;
         double mdblMinimumPayment = 0;
         OptionalDouble mvarPeriodicRate;
         double mdblPeriodsPerYear = 0;
-        qint16 mintPeriodsPerYearIndex = 0;
-        qint16 mintPeriodsPerYearIndexTmp = 0;
+        PeriodsPerYearChoice periodsPerYearChoice = PeriodsPerYearChoice::AverageYear; // mintPeriodsPerYearIndex
+        // mintPeriodsPerYearIndexTmp: the choice last made for a two-weekly or weekly frequency.
+        PeriodsPerYearChoice weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
         double mdblNper = 0;
         std::optional<DateValue> mvarFirstPaymentDue;
         OptionalDouble mvarTermNper;
         std::optional<DateValue> mvarLastPaymentDue;
-        Calculated mintCalculatedField = Calculated::BasicPayment;
+        Calculated calculatedField = Calculated::BasicPayment; // mintCalculatedField
     };
 
     struct Flags
@@ -113,7 +115,7 @@ public:
         bool gblnWizardCancelled = false;
         bool gblnWizardApplied = false;
         bool blnChanged = false; // the document's slot is to be marked changed
-        std::optional<int> interestCompound; // to be saved under "Interest Compound"
+        std::optional<Compounding> interestCompound; // to be saved under "Interest Compound"
     };
 
     // `format` gives the locale and the display date format (gstrDateFormat); it must outlive
@@ -142,10 +144,10 @@ public:
     void editLoanAmount(OptionalDouble value);
     void editAnnualRate(OptionalDouble percent);
     void editAmortization(OptionalDouble value);
-    void chooseAmortUnit(int position);
-    void chooseFreqOfInst(int position);
+    void chooseAmortUnit(AmortUnit unit);
+    void chooseFreqOfInst(PaymentFrequency frequency);
     void editBasicPayment(OptionalDouble value);
-    void choosePeriodsPerYear(int position);
+    void choosePeriodsPerYear(PeriodsPerYearChoice choice);
     void chooseCalculatedField(Calculated field);
     // Empty while the date box holds no whole date: the wizard then has no first payment (and
     // no last one), so Finish waits for a date.
@@ -188,6 +190,10 @@ public:
     const QString &comments() const { return m_comments; }
     const QStringList &compoundingItems() const { return m_compoundingItems; }
     int compoundingIndex() const { return m_compoundingIndex; } // -1: no selection
+    // The position of a compounding in a mortgage's list (which is not in code order), -1 for none.
+    static int mortgageCompoundingPosition(Compounding code);
+    // The lists of frequencies, units and periods per year are in code order: a position is
+    // its code's number.
     static QStringList freqOfInstItems();
     static QStringList amortUnitItems();
     bool amortUnitEnabled() const { return m_amortUnitEnabled; }
@@ -195,8 +201,8 @@ public:
     int periodsPerYearIndex() const { return m_periodsPerYearIndex; }
     bool periodsPerYearEnabled() const { return m_periodsPerYearEnabled; }
 
-    const Values &values() const { return v; }
-    const Flags &flags() const { return f; }
+    const Values &values() const { return m_values; }
+    const Flags &flags() const { return m_flags; }
     const DisplayFormat &format() const { return m_format; }
 
 private:
@@ -228,8 +234,8 @@ private:
     void setText(Field field, const QString &text) { m_fields[size_t(field)].text = text; }
 
     // Setters: given a value they store and show it; given empty they compute or default.
-    void SetLoanType(OptionalDouble type);
-    void SetCompounding(OptionalDouble code);
+    void SetLoanType(std::optional<LoanType> type);
+    void SetCompounding(std::optional<Compounding> code);
     void SetPurchasePrice(OptionalDouble value);
     void SetDownPercent(OptionalDouble value);
     void SetDownDollars(OptionalDouble value);
@@ -240,10 +246,10 @@ private:
     void SetLoanAmount(OptionalDouble value);
     void SetAnnualRate(OptionalDouble fraction);
     void SetAmortization(OptionalDouble value);
-    void SetAmortUnit(OptionalDouble unit);
-    void SetFreqOfInst(OptionalDouble frequency);
+    void SetAmortUnit(std::optional<AmortUnit> unit);
+    void SetFreqOfInst(std::optional<PaymentFrequency> frequency);
     void SetBasicPayment(OptionalDouble value);
-    void SetPeriodsPerYear(OptionalDouble position);
+    void SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice);
     void SetFirstPaymentDue(std::optional<DateValue> date);
     void SetTermNper(OptionalDouble value);
 
@@ -266,8 +272,8 @@ private:
     int compoundingPeriods() const;
 
     const DisplayFormat &m_format;
-    Values v;
-    Flags f;
+    Values m_values; // the working value behind each field
+    Flags m_flags; // the handlers' gate, and the changes Next and Finish still act on
     std::array<FieldState, kFieldCount> m_fields{};
     QString m_title, m_comments;
     QString m_docTitle, m_docComments;

@@ -117,7 +117,7 @@ void tst_Functions::GetPeriodicRate()
     QFETCH(int, loanType);
     QFETCH(int, compounding);
     QFETCH(double, expected);
-    const double got = Functions::GetPeriodicRate(rate, periodsPerYear, loanType, compounding);
+    const double got = Functions::GetPeriodicRate(rate, periodsPerYear, LoanType(loanType), Compounding(compounding));
     QVERIFY2(std::fabs(got - expected) < 1e-10,
              qPrintable(QStringLiteral("expected %1, got %2").arg(expected, 0, 'g', 12).arg(got, 0, 'g', 12)));
 }
@@ -206,7 +206,7 @@ void tst_Functions::GetPaymentDate()
     QFETCH(int, frequency);
     QFETCH(int, n);
     QFETCH(DateValue, expected);
-    QCOMPARE(Functions::GetPaymentDate(first, frequency, n), expected);
+    QCOMPARE(Functions::GetPaymentDate(first, PaymentFrequency(frequency), n), expected);
 }
 
 void tst_Functions::periodsAndAmortization_data()
@@ -228,12 +228,14 @@ void tst_Functions::periodsAndAmortization()
     QFETCH(int, unit);
     QFETCH(int, frequency);
     QFETCH(double, periods);
-    QCOMPARE(AmortizationToPeriods(amortization, unit, frequency), periods);
+    QCOMPARE(AmortizationToPeriods(amortization, AmortUnit(unit), PaymentFrequency(frequency)), periods);
     // Without a start date the inverse is exact.
-    QVERIFY(std::fabs(PeriodsToAmortization(periods, unit, frequency, 0) - (frequency > 4 ? 0 : amortization)) < 1e-9);
+    QVERIFY(std::fabs(PeriodsToAmortization(periods, AmortUnit(unit), PaymentFrequency(frequency), 0)
+                      - (frequency > 4 ? 0 : amortization))
+            < 1e-9);
     // With a start date two-weekly periods count real calendar years: 26 periods from 1 Jan 2001
     // end on 31 Dec 2001, 364 days into a 365-day year.
-    QCOMPARE(PeriodsToAmortization(26, 0, 2, D(2001, 1, 1)), 364.0 / 365);
+    QCOMPARE(PeriodsToAmortization(26, AmortUnit::Years, PaymentFrequency::TwoWeeks, D(2001, 1, 1)), 364.0 / 365);
     QCOMPARE(FractionalDateDiff(u"m", D(2001, 1, 31), D(2001, 3, 1)), 1 + 1.0 / 31);
     QCOMPARE(FractionalDateDiff(u"x", D(2001, 1, 31), D(2001, 3, 1)), 0.0);
 }
@@ -286,18 +288,20 @@ void tst_Functions::FilterNumericKey()
 
 void tst_Functions::labels()
 {
-    QCOMPARE(GetLoanTypeName(1), QStringLiteral("Mortgage Loan"));
-    QCOMPARE(GetLoanTypeName(2), QString());
-    QCOMPARE(GetCompoundingName(0, 0), QStringLiteral("Monthly"));
-    QCOMPARE(GetCompoundingName(0, 1), QStringLiteral("Semi-Annually"));
-    QCOMPARE(GetCompoundingName(3, 1), QStringLiteral("Quarterly"));
-    QCOMPARE(GetFrequencyName(1), QStringLiteral("2 Weeks (accelerated)"));
-    QCOMPARE(GetPeriodsPerYearName(0, 0), QStringLiteral("12"));
-    QCOMPARE(GetPeriodsPerYearName(2, 1), QStringLiteral("26.07 Weeks (365/14)"));
-    QCOMPARE(GetPeriodsPerYearName(4, 0), QStringLiteral("52.18 Weeks (365.25/7)"));
-    QCOMPARE(GetPeriodsPerYear(0, 3, 2), 52.0);
-    QCOMPARE(GetPeriodsPerYear(0, 1, 3), 0.0);
-    QCOMPARE(GetPeriodsPerYear(0, 0, 2), 12.0);
+    using C = PeriodsPerYearChoice;
+    QCOMPARE(GetLoanTypeName(LoanType::Mortgage), QStringLiteral("Mortgage Loan"));
+    QCOMPARE(GetLoanTypeName(LoanType(2)), QString());
+    QCOMPARE(GetCompoundingName(Compounding::SemiAnnual, LoanType::Personal), QStringLiteral("Monthly"));
+    QCOMPARE(GetCompoundingName(Compounding::SemiAnnual, LoanType::Mortgage), QStringLiteral("Semi-Annually"));
+    QCOMPARE(GetCompoundingName(Compounding::Quarterly, LoanType::Mortgage), QStringLiteral("Quarterly"));
+    QCOMPARE(GetFrequencyName(PaymentFrequency::TwoWeeksAccelerated), QStringLiteral("2 Weeks (accelerated)"));
+    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::Monthly, C::AverageYear), QStringLiteral("12"));
+    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::TwoWeeks, C::CalendarYear),
+             QStringLiteral("26.07 Weeks (365/14)"));
+    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::Weekly, C::AverageYear), QStringLiteral("52.18 Weeks (365.25/7)"));
+    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::WeeklyAccelerated, C::WholeWeeks), 52.0);
+    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::TwoWeeksAccelerated, C(3)), 0.0);
+    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::Monthly, C::WholeWeeks), 12.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Functions)

@@ -1,5 +1,6 @@
 #include "functions.h"
 #include "loandocument.h"
+#include "loanlimits.h"
 
 #include <QTest>
 
@@ -21,12 +22,12 @@ DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
 // 100000 at 7 % compounded semi-annually, 25 years paid monthly: the payment is 700.42.
 void setCanadianMortgage(LoanDocument &doc, double periods = 300)
 {
-    doc.gintLoanType = 1;
-    doc.gintCompounding = 0;
+    doc.loanType = LoanType::Mortgage;
+    doc.compounding = Compounding::SemiAnnual;
     doc.gdblLoanAmount = 100000;
     doc.gdblAnnualRate = 0.07;
-    doc.glngAmortization = 25;
-    doc.gintFreqOfInst = 0;
+    doc.amortization = 25;
+    doc.frequency = PaymentFrequency::Monthly;
     doc.gdblBasicPayment = 700.42;
     doc.gdtmFirstPaymentDue = D(1998, 11, 1);
     doc.mdblNperTerm = periods;
@@ -94,7 +95,7 @@ void checkInvariants(const LoanDocument &doc)
     QVERIFY(near(doc.gdblTotalInterest, cumI));
     QVERIFY(near(doc.gdblTotalPayments, cumPay));
     QCOMPARE(doc.gdblActualNumberOfPeriods, double(lastPeriod));
-    QCOMPARE(doc.gdtmActualLastPaymentDate, GetPaymentDate(doc.gdtmFirstPaymentDue, doc.gintFreqOfInst, lastPeriod));
+    QCOMPARE(doc.gdtmActualLastPaymentDate, GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, lastPeriod));
 }
 
 // One change of a table for a computation in steps: the record dated `days` after the due date of
@@ -322,7 +323,7 @@ void tst_LoanDocument::rateAndPaymentChanges()
     doc.Calculate();
     checkInvariants(doc);
     const int r13 = rowOfPeriod(doc, 13);
-    const double periodic = GetPeriodicRate(0.085, 12, 1, 0);
+    const double periodic = GetPeriodicRate(0.085, 12, LoanType::Mortgage, Compounding::SemiAnnual);
     QCOMPARE(doc.gridMain0.row(r13).interest, doc.gridMain0.row(r13).opening * periodic);
     QCOMPARE(doc.gridMain0.cellText(r13, 3, usFormat()), QStringLiteral("8.500%"));
     QCOMPARE(doc.gridMain0.cellText(r13 - 1, 3, usFormat()), QStringLiteral("7.000%"));
@@ -394,7 +395,8 @@ void tst_LoanDocument::stoppedRecords()
         addRecord(doc.gridLumpSum, FromQDate(d), 100);
     // A payment change on every due date of the first year, all applied.
     for (int n = 1; n <= 12; ++n)
-        addRecord(doc.gridBasicPayment, GetPaymentDate(doc.gdtmFirstPaymentDue, 0, n), 700.42 + n);
+        addRecord(doc.gridBasicPayment, GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, n),
+                  700.42 + n);
     doc.gridLumpSum.sortByDate();
     QCOMPARE(doc.mayStopAChangeTable(), mayStop);
     doc.Calculate();
@@ -453,7 +455,7 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
         ChangeTable &table = c.table == 'r' ? doc.gridAnnualRate
             : c.table == 'p'                ? doc.gridBasicPayment
                                             : doc.gridLumpSum;
-        const DateValue date = GetPaymentDate(doc.gdtmFirstPaymentDue, 0, c.period) + c.days;
+        const DateValue date = GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, c.period) + c.days;
         int found = 0;
         for (int r = 1; r <= table.recordCount(); ++r)
             if (table.date(r) == date)
@@ -462,8 +464,9 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
             table.removeRecord(found);
         if (!std::isnan(c.value))
             table.insertRecord(usFormat().FormatDate(date), usFormat().plainNumber(c.value), date);
-        const DateValue through = c.through < 0 ? std::numeric_limits<double>::infinity()
-                                                : GetPaymentDate(doc.gdtmFirstPaymentDue, 0, c.through);
+        const DateValue through = c.through < 0
+            ? std::numeric_limits<double>::infinity()
+            : GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, c.through);
         const bool ended = doc.CalculateThrough(steps, date, through);
 
         LoanDocument fresh = doc;
@@ -498,11 +501,11 @@ void tst_LoanDocument::twoWeeklyDueDates()
     LoanDocument a(&usFormat()), b(&usFormat());
     for (LoanDocument *doc : {&a, &b}) {
         setCanadianMortgage(*doc, 60);
-        doc->gintFreqOfInst = 2;
+        doc->frequency = PaymentFrequency::TwoWeeks;
         doc->gdblBasicPayment = 330;
     }
-    a.gintPeriodsPerYearIndex = 0;
-    b.gintPeriodsPerYearIndex = 2;
+    a.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
+    b.periodsPerYearChoice = PeriodsPerYearChoice::WholeWeeks;
     a.Calculate();
     b.Calculate();
     checkInvariants(a);
@@ -518,7 +521,7 @@ void tst_LoanDocument::longestTerm()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 90000);
-    doc.gintFreqOfInst = 4;
+    doc.frequency = PaymentFrequency::Weekly;
     doc.gdblAnnualRate = 0;
     doc.gdblBasicPayment = 1.11; // repays 99900 of 100000 over the whole term
     doc.Calculate();
@@ -547,7 +550,7 @@ void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound()
     if (rows)
         QCOMPARE(doc.gridMain0.rowCount(), rows);
     else
-        QVERIFY(doc.gridMain0.rowCount() <= LoanCode::MaxPeriods + 2);
+        QVERIFY(doc.gridMain0.rowCount() <= LoanLimits::MaxPeriods + 2);
 }
 
 void tst_LoanDocument::recordsTheTermKeeps_data()
@@ -591,9 +594,9 @@ void tst_LoanDocument::recordsTheTermKeeps()
     QFETCH(bool, kept);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 12);
-    doc.gintFreqOfInst = qint16(frequency);
+    doc.frequency = PaymentFrequency(frequency);
     doc.gdtmFirstPaymentDue = FromQDate(firstDue);
-    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, frequency, 12);
+    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, 12);
     QCOMPARE(doc.termDates().keeps(ChangeKind(kind), FromQDate(date)), kept);
 
     // Cropping removes exactly the records the term leaves out, and only from their own table.
@@ -655,17 +658,17 @@ void tst_LoanDocument::invalidField()
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
     if (field == "LoanType")
-        doc.gintLoanType = 2;
+        doc.loanType = LoanType(2);
     if (field == "Compounding")
-        doc.gintCompounding = 4;
+        doc.compounding = Compounding(4);
     if (field == "FrequencyOfInstallment")
-        doc.gintFreqOfInst = -1;
+        doc.frequency = PaymentFrequency(-1);
     if (field == "PeriodsPerYearIndex")
-        doc.gintPeriodsPerYearIndex = 3;
+        doc.periodsPerYearChoice = PeriodsPerYearChoice(3);
     if (field == "MonthlyChoice")
-        doc.gintPeriodsPerYearIndex = 2;
+        doc.periodsPerYearChoice = PeriodsPerYearChoice::WholeWeeks;
     if (field == "AmortizationUnit")
-        doc.gintAmortUnit = 3;
+        doc.amortUnit = AmortUnit(3);
     if (field == "LoanAmount")
         doc.gdblLoanAmount = std::nan("");
     if (field == "PurchasePrice")

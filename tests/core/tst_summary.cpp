@@ -19,10 +19,10 @@ DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
 
 void setLoan(LoanDocument &doc, double periods, double payment)
 {
-    doc.gintLoanType = 1;
+    doc.loanType = LoanType::Mortgage;
     doc.gdblLoanAmount = 100000;
     doc.gdblAnnualRate = 0.07;
-    doc.glngAmortization = 25;
+    doc.amortization = 25;
     doc.gdblBasicPayment = payment;
     doc.gdtmFirstPaymentDue = D(1998, 11, 1);
     doc.mdblNperTerm = periods;
@@ -62,9 +62,9 @@ void tst_Summary::summaryRows()
         QCOMPARE(rows[size_t(i)].first, labels[i]);
         QCOMPARE(rows[size_t(i)].second, values[i]);
     }
-    doc.gintLoanType = 0;
+    doc.loanType = LoanType::Personal;
     QCOMPARE(Summary::rows(doc, usFormat())[1].second, QStringLiteral("Monthly"));
-    doc.glngAmortization = 20.3992136307975;
+    doc.amortization = 20.3992136307975;
     QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("20.3992136307975"));
 }
 
@@ -87,7 +87,8 @@ void tst_Summary::chartPoints()
     LoanDocument doc(&usFormat());
     setLoan(doc, periods, periods == 1 ? 200000 : 5000); // the 1-period loan repays at once
     if (periods > 1)
-        doc.gdblBasicPayment = GetPayment(GetPeriodicRate(0.07, 12, 1, 0), periods, -100000) + 0.01;
+        doc.gdblBasicPayment =
+            GetPayment(GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual), periods, -100000) + 0.01;
     if (periods > 1)
         doc.gridLumpSum.addRecord("", "10", D(1998, 11, 10)); // a lump-sum row the search passes over
     doc.Calculate();
@@ -141,12 +142,12 @@ void tst_Summary::summaryRowsOfPersonalLoan()
     // 15,000 at 8.9 % over 5 years, paid monthly: a car loan as a dealer quotes it (a spreadsheet's
     // PMT(0.089/12, 60, -15000) gives 310.65).
     LoanDocument doc(&usFormat());
-    doc.gintLoanType = 0;
-    doc.gintCompounding = 0; // a personal loan compounds monthly whatever the code
+    doc.loanType = LoanType::Personal;
+    doc.compounding = Compounding::SemiAnnual; // a personal loan compounds monthly whatever the code
     doc.gdblLoanAmount = 15000;
     doc.gdblAnnualRate = 0.089;
-    doc.glngAmortization = 5;
-    doc.gintFreqOfInst = 0;
+    doc.amortization = 5;
+    doc.frequency = PaymentFrequency::Monthly;
     doc.gdblBasicPayment = 310.65;
     doc.gdtmFirstPaymentDue = D(2024, 8, 15);
     doc.mdblNperTerm = 60;
@@ -188,7 +189,7 @@ void tst_Summary::timeLeft()
     QFETCH(QString, last);
     LoanDocument doc(&usFormat());
     setLoan(doc, 24, 0);
-    doc.gintLoanType = 0;
+    doc.loanType = LoanType::Personal;
     doc.gdblAnnualRate = 0.06;
     doc.gdtmFirstPaymentDue = D(1998, 1, 15);
     doc.gdblBasicPayment = RoundUp(GetPayment(0.005, 24, -100000), 2);

@@ -167,17 +167,17 @@ private slots:
         const auto l = load(dataPath("mortgage-changes.pva"));
         QCOMPARE(l->result.status, Status::Ok);
         const LoanDocument &d = l->doc;
-        QCOMPARE(d.gintLoanType, qint16(1));
-        QCOMPARE(d.gintCompounding, qint16(0));
+        QCOMPARE(d.loanType, LoanType::Mortgage);
+        QCOMPARE(d.compounding, Compounding::SemiAnnual);
         QCOMPARE(d.gstrTitle, QStringLiteral("Home mortgage"));
         QCOMPARE(d.gstrComments, QStringLiteral("First home, 20 % down.\r\nFive-year term, then renewal."));
         QCOMPARE(d.gvarPurchasePrice, OptionalDouble(125000));
         QCOMPARE(d.gvarDownPayment, OptionalDouble(20));
-        QCOMPARE(d.gintDownPaymentUnit, qint16(-1));
+        QCOMPARE(d.downPaymentInPercent, true);
         QCOMPARE(d.gvarCMHC, OptionalDouble(0));
         QCOMPARE(d.gdblLoanAmount, 100000.0);
         QCOMPARE(d.gdblAnnualRate, 0.07);
-        QCOMPARE(d.glngAmortization, 25.0);
+        QCOMPARE(d.amortization, 25.0);
         QCOMPARE(d.gdblBasicPayment, 700.42);
         QCOMPARE(d.gdtmFirstPaymentDue, Functions::FromQDate(QDate(1998, 11, 1)));
         QCOMPARE(d.mdblNperTerm, 300.0);
@@ -330,14 +330,14 @@ private slots:
             doc.gstrTitle = "a,\"b\", c";
         } else if (change == QLatin1String("rates")) {
             doc.gdblAnnualRate = 0.0725;
-            doc.gintDownPaymentUnit = -1;
+            doc.downPaymentInPercent = true;
             doc.gridAnnualRate.addRecord("1/1/1999", "7.25", 36161);
         } else if (change == QLatin1String("time")) {
             doc.gdtmFirstPaymentDue += 0.5;
         } else if (change == QLatin1String("digits")) {
             doc.gdblLoanAmount = 123456.78901234567;
             doc.gdblAnnualRate = 1e-7;
-            doc.glngAmortization = 9999;
+            doc.amortization = 9999;
         } else if (change == QLatin1String("print")) {
             print.Orientation = 0;
             print.MarginTop = 0.3f;
@@ -790,7 +790,7 @@ private slots:
         fileWith("weekly.pva", b.replace("\"PeriodsPerYearIndex\",0", "\"PeriodsPerYearIndex\",2"));
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
-        QCOMPARE(l->doc.gintPeriodsPerYearIndexTmp, qint16(2));
+        QCOMPARE(l->doc.weeklyPeriodsPerYearChoice, PeriodsPerYearChoice::WholeWeeks);
     }
 
     void unsortedRecordsAreSorted()

@@ -69,21 +69,21 @@ public:
 inline void fillSampleLoan(LoanDocument &doc)
 {
     using namespace Functions;
-    doc.gintLoanType = 1;
-    doc.gintCompounding = 0;
+    doc.loanType = LoanType::Mortgage;
+    doc.compounding = Compounding::SemiAnnual;
     doc.gstrTitle = QStringLiteral("Sample");
     doc.gdblLoanAmount = 100000;
     doc.gdblAnnualRate = 0.06;
-    doc.glngAmortization = 25;
-    doc.gintAmortUnit = 0;
-    doc.gintFreqOfInst = 0;
-    doc.gintPeriodsPerYearIndex = 0;
+    doc.amortization = 25;
+    doc.amortUnit = AmortUnit::Years;
+    doc.frequency = PaymentFrequency::Monthly;
+    doc.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
     doc.gdblPeriodsPerYear = 12;
     doc.gdtmFirstPaymentDue = FromQDate(QDate(1998, 11, 1));
     doc.mdblNperTerm = 300;
-    doc.gdblPeriodicRate = GetPeriodicRate(0.06, 12, 1, 0);
+    doc.gdblPeriodicRate = GetPeriodicRate(0.06, 12, LoanType::Mortgage, Compounding::SemiAnnual);
     doc.gdblBasicPayment = RoundAmount(GetPayment(doc.gdblPeriodicRate, 300, -100000), 2);
-    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, 0, 300);
+    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, 300);
 }
 
 // The wizard as a user who fills in the sample loan and finishes, or cancels.

@@ -23,12 +23,12 @@ struct ScheduleFixture
     {
         state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         LoanDocument &d = *doc;
-        d.gintLoanType = 1;
-        d.gintCompounding = 0;
+        d.loanType = LoanType::Mortgage;
+        d.compounding = Compounding::SemiAnnual;
         d.gdblLoanAmount = amount;
         d.gdblAnnualRate = annualRate;
-        d.gintFreqOfInst = qint16(frequency);
-        d.gintPeriodsPerYearIndex = 0;
+        d.frequency = PaymentFrequency(frequency);
+        d.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
         d.gdblBasicPayment = payment;
         d.mdblNperTerm = periods;
         d.gdtmFirstPaymentDue = Functions::FromQDate(firstDue);
@@ -41,7 +41,7 @@ struct ScheduleFixture
     }
 
     ColumnProperties &columns() { return state.documentSlots.columns(doc->slot); }
-    DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->gintFreqOfInst, n); }
+    DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->frequency, n); }
     void addRate(int n, double percent)
     {
         doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(percent), due(n));

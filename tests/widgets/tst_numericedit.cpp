@@ -69,7 +69,7 @@ private slots:
     }
 
     // Keys: "K" is the numeric keypad's decimal key sending ".", "k" the same key sending ","
-    // (as some layouts do), "V" a paste of the clipboard text; the rest is typed as it stands.
+    // (as some layouts do), "V" a paste of the clipboard text, "A" Alt+N; the rest is typed as it stands.
     void typingFollowsTheLocale_data()
     {
         QTest::addColumn<QString>("locale");
@@ -162,6 +162,12 @@ private slots:
                                                                 << "1000.01"
                                                                 << ""
                                                                 << "largest value here is 1,000.00";
+        // Alt+N on a wizard step whose Next is disabled reached the box and showed "Type digits…".
+        QTest::newRow("en_US: an access key is no typing") << "en_US"
+                                                           << "5A"
+                                                           << ""
+                                                           << "5"
+                                                           << "";
     }
     void typingFollowsTheLocale()
     {
@@ -185,6 +191,8 @@ private slots:
                 QTest::keyClick(&box, Qt::Key_Period, Qt::KeypadModifier);
             else if (key == u'k')
                 QTest::keyClick(&box, Qt::Key_Comma, Qt::KeypadModifier);
+            else if (key == u'A')
+                QTest::keyClick(&box, Qt::Key_N, Qt::AltModifier);
             else if (key == u'V') {
                 QApplication::clipboard()->setText(clipboard);
                 QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);

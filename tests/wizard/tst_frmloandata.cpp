@@ -288,7 +288,7 @@ void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
     const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
     QVERIFY(outcome.gblnWizardApplied);
     QVERIFY(outcome.blnChanged);
-    QCOMPARE(doc.gintCompounding, qint16(LoanCode::Annual));
+    QCOMPARE(doc.compounding, Compounding::Annual);
 
     LoanDocument next(&usFormat());
     whenShown([](QWidget *dialog) {
@@ -363,14 +363,14 @@ void TestFrmLoanData::calculatedFieldFromTheKeyboard()
     auto *loanArrow = child<QToolButton>(&dialog, "cmdCalcLoanAmount");
     QVERIFY2(loanArrow->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
     QTest::keyClick(loanArrow, Qt::Key_Space);
-    QCOMPARE(dialog.model().values().mintCalculatedField, Calc::LoanAmount);
+    QCOMPARE(dialog.model().values().calculatedField, Calc::LoanAmount);
     // Alt+1 to Alt+4 choose the four from the top.
     const std::array<Calc, 4> order = {Calc::LoanAmount, Calc::AnnualRate, Calc::Amortization, Calc::BasicPayment};
     const QStringList arrows = {QStringLiteral("cmdCalcLoanAmount"), QStringLiteral("cmdCalcAnnualRate"),
                                 QStringLiteral("cmdCalcAmortization"), QStringLiteral("cmdCalcBasicPayment")};
     for (int k = 3; k >= 0; --k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + k), Qt::AltModifier);
-        QTRY_COMPARE(dialog.model().values().mintCalculatedField, order[size_t(k)]); // a key clicks after a flash
+        QTRY_COMPARE(dialog.model().values().calculatedField, order[size_t(k)]); // a key clicks after a flash
         QCOMPARE(checkedArrows(&dialog), QStringList{arrows[k]});
     }
     dialog.reject();
@@ -578,10 +578,10 @@ void TestFrmLoanData::titleLongerThanTheBox()
     QFETCH(bool, edited);
     QFETCH(int, kept);
     LoanDocument doc(&usFormat());
-    doc.gintLoanType = 1;
+    doc.loanType = LoanType::Mortgage;
     doc.gdblLoanAmount = 100000;
     doc.gdblAnnualRate = 0.07;
-    doc.glngAmortization = 25;
+    doc.amortization = 25;
     doc.gdblBasicPayment = 700.42;
     doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
     doc.mdblNperTerm = 300;

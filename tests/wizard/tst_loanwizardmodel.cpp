@@ -95,7 +95,7 @@ void TestLoanWizardModel::newWizardDefaults()
     LoanWizardModel w(usFormat());
     openNewAt(w, 1);
     QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 1 of 4"));
-    QCOMPARE(w.values().mintLoanType, qint16(LoanCode::Mortgage));
+    QCOMPARE(w.values().loanType, LoanType::Mortgage);
     QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Semi-Annually (Canada)"));
     QVERIFY2(!w.backEnabled(), "Back is disabled on step 1");
     QVERIFY(w.nextEnabled());
@@ -113,7 +113,7 @@ void TestLoanWizardModel::newWizardDefaults()
     QVERIFY(!w.periodsPerYearEnabled());
     QCOMPARE(w.values().mvarFirstPaymentDue, std::optional<DateValue>(day(2024, 3, 1)));
     QCOMPARE(w.fieldColour(Field::NumberOfYears), Colour::InactiveGrey);
-    QCOMPARE(w.values().mintCalculatedField, Calc::BasicPayment);
+    QCOMPARE(w.values().calculatedField, Calc::BasicPayment);
 }
 
 void TestLoanWizardModel::gateBlocksHandlersUntilShown()
@@ -135,7 +135,7 @@ void TestLoanWizardModel::unreadableCompoundSettingFallsBackToSemiAnnual()
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 1, QStringLiteral("7"));
-    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::SemiAnnual));
+    QCOMPARE(w.values().compounding, Compounding::SemiAnnual);
     QCOMPARE(w.compoundingIndex(), 1);
     openNewAt(w, 1, QStringLiteral("3"));
     QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quarterly"));
@@ -146,25 +146,25 @@ void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
     LoanWizardModel w(usFormat());
     openNewAt(w, 1);
     w.chooseCompounding(2); // Quarterly
-    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
+    QCOMPARE(w.values().compounding, Compounding::Quarterly);
     w.choosePersonalLoan();
     QCOMPARE(w.compoundingItems(), QStringList{QStringLiteral("Monthly")});
     QCOMPARE(w.compoundingIndex(), 0);
-    QCOMPARE(w.values().mintCompounding, qint16(0));
+    QCOMPARE(w.values().compounding, Compounding::SemiAnnual);
     w.chooseMortgageLoan();
     QCOMPARE(w.compoundingIndex(), 2);
-    QCOMPARE(w.values().mintCompounding, qint16(LoanCode::Quarterly));
+    QCOMPARE(w.values().compounding, Compounding::Quarterly);
     QVERIFY(w.flags().mblnRateBasisChanged);
 
     // A personal loan opened from a document: the first switch selects monthly compounding.
     LoanDocument doc(&usFormat());
-    doc.gintLoanType = LoanCode::Personal;
+    doc.loanType = LoanType::Personal;
     LoanWizardModel p(usFormat());
     p.openProperties(doc);
     p.activate();
     p.chooseMortgageLoan();
     QCOMPARE(p.compoundingItems().value(p.compoundingIndex()), QStringLiteral("Monthly (United States)"));
-    QCOMPARE(p.values().mintCompounding, qint16(LoanCode::MonthlyCompounding));
+    QCOMPARE(p.values().compounding, Compounding::Monthly);
 }
 
 void TestLoanWizardModel::premiumRule_data()
@@ -188,7 +188,7 @@ void TestLoanWizardModel::premiumRule()
     openNewAt(w, 2);
     w.editPurchasePrice(200);
     w.editDownPercent(percent);
-    QVERIFY(w.values().mintDownPaymentUnit);
+    QVERIFY(w.values().downPaymentInPercent);
     QCOMPARE(w.values().mvarCMHC, premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
     QCOMPARE(w.values().mvarAmountBorrowed, borrowed);
@@ -220,7 +220,7 @@ void TestLoanWizardModel::downPaymentInDollars()
     openNewAt(w, 2);
     w.editPurchasePrice(200000);
     w.editDownDollars(dollars);
-    QVERIFY(!w.values().mintDownPaymentUnit);
+    QVERIFY(!w.values().downPaymentInPercent);
     QCOMPARE(w.fieldValue(Field::DownPercent), percent);
     QCOMPARE(w.fieldValue(Field::CMHC), premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
@@ -436,13 +436,13 @@ void TestLoanWizardModel::frequencySwitchCarriesThePayment()
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
-    w.chooseFreqOfInst(LoanCode::TwoWeeksAccelerated);
+    w.chooseFreqOfInst(PaymentFrequency::TwoWeeksAccelerated);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$350.21"));
     const double years = w.fieldValue(Field::Amortization).value();
     QVERIFY2(years < 22 && years > 20, qPrintable(QString::number(years)));
     QCOMPARE(w.periodsPerYearItems().value(w.periodsPerYearIndex()), QStringLiteral("26.07 Weeks (365/14)"));
     QVERIFY(w.periodsPerYearEnabled());
-    w.chooseFreqOfInst(LoanCode::Monthly);
+    w.chooseFreqOfInst(PaymentFrequency::Monthly);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
@@ -458,7 +458,7 @@ void TestLoanWizardModel::frequencySwitchBeforeThePaymentKeepsTheAmortization()
     w.chooseCalculatedField(Calc::LoanAmount);
     w.editAnnualRate(7);
     w.editAmortization(25);
-    w.chooseFreqOfInst(LoanCode::TwoWeeks);
+    w.chooseFreqOfInst(PaymentFrequency::TwoWeeks);
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     w.editBasicPayment(322);
     const double loan = w.fieldValue(Field::LoanAmount).value_or(0);
@@ -489,17 +489,17 @@ void TestLoanWizardModel::periodsPerYearLists()
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
-    w.chooseFreqOfInst(frequency);
+    w.chooseFreqOfInst(PaymentFrequency(frequency));
     QCOMPARE(w.periodsPerYearItems(), items);
     QCOMPARE(w.periodsPerYearIndex(), 1); // the remembered position of a new wizard
-    w.choosePeriodsPerYear(position);
+    w.choosePeriodsPerYear(PeriodsPerYearChoice(position));
     QCOMPARE(w.values().mdblPeriodsPerYear, perYear);
-    QCOMPARE(w.values().mintPeriodsPerYearIndexTmp, qint16(position));
-    const double r = Functions::GetPeriodicRate(0.07, perYear, 1, 0);
+    QCOMPARE(w.values().weeklyPeriodsPerYearChoice, PeriodsPerYearChoice(position));
+    const double r = Functions::GetPeriodicRate(0.07, perYear, LoanType::Mortgage, Compounding::SemiAnnual);
     QCOMPARE(w.fieldText(Field::PeriodicRate), usFormat().rate8(r));
     // Monthly and back: the list offers the position chosen last.
-    w.chooseFreqOfInst(LoanCode::Monthly);
-    w.chooseFreqOfInst(frequency);
+    w.chooseFreqOfInst(PaymentFrequency::Monthly);
+    w.chooseFreqOfInst(PaymentFrequency(frequency));
     QCOMPARE(w.periodsPerYearIndex(), position);
 }
 
@@ -682,23 +682,25 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     QVERIFY(outcome->gblnWizardApplied);
     QVERIFY(!outcome->gblnWizardCancelled);
     QVERIFY(outcome->blnChanged);
-    QCOMPARE(outcome->interestCompound, std::optional<int>(0));
+    QCOMPARE(outcome->interestCompound, std::optional(Compounding::SemiAnnual));
     QVERIFY(w.isClosed());
     QCOMPARE(doc.gstrTitle, QStringLiteral("Maple Street"));
     QCOMPARE(doc.gstrComments, QStringLiteral("line 1\r\nline 2"));
-    QCOMPARE(doc.gintLoanType, qint16(1));
+    QCOMPARE(doc.loanType, LoanType::Mortgage);
     QCOMPARE(doc.gvarPurchasePrice, OptionalDouble(200000));
-    QCOMPARE(doc.gintDownPaymentUnit, qint16(0));
+    QCOMPARE(doc.downPaymentInPercent, false);
     QCOMPARE(doc.gvarDownPayment, OptionalDouble(40000));
     QCOMPARE(doc.gvarCMHC, OptionalDouble(2.5));
     QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(164000));
     QCOMPARE(doc.gdblLoanAmount, 164000.0);
     QCOMPARE(doc.gdblAnnualRate, 0.07);
-    QCOMPARE(doc.glngAmortization, 25.0);
-    QCOMPARE(doc.gdblBasicPayment, Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, 1, 0), 300, -164000));
-    QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, 1, 0));
+    QCOMPARE(doc.amortization, 25.0);
+    QCOMPARE(doc.gdblBasicPayment,
+             Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
+                                   300, -164000));
+    QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
     QCOMPARE(doc.gdblPeriodsPerYear, 12.0);
-    QCOMPARE(doc.gintPeriodsPerYearIndexTmp, qint16(1));
+    QCOMPARE(doc.weeklyPeriodsPerYearChoice, PeriodsPerYearChoice::CalendarYear);
     QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 3, 1));
     QCOMPARE(doc.mdblNperTerm, 60.0);
     QCOMPARE(doc.gdtmLastPaymentDue, day(2029, 2, 1));
@@ -838,7 +840,7 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
     if (edit == PropertiesEdit::RateOnly)
         w.editAnnualRate(7.5);
     if (edit == PropertiesEdit::TwoWeeklyPayments)
-        w.chooseFreqOfInst(LoanCode::TwoWeeks);
+        w.chooseFreqOfInst(PaymentFrequency::TwoWeeks);
     w.Next();
     if (edit == PropertiesEdit::RateOnly)
         QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(301));
@@ -898,12 +900,12 @@ void TestLoanWizardModel::choosingCalculatedFieldThatChangesValuesMarksLoanChang
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
-    w.chooseAmortUnit(LoanCode::Months);
+    w.chooseAmortUnit(AmortUnit::Months);
     typeLoan(w, 100000, 7, 300);
     w.Next();
     LoanDocument doc(&usFormat());
     QVERIFY(w.Finish(doc));
-    QCOMPARE(doc.gintAmortUnit, qint16(LoanCode::Months));
+    QCOMPARE(doc.amortUnit, AmortUnit::Months);
 
     LoanWizardModel p(usFormat());
     p.openProperties(doc);
@@ -917,7 +919,7 @@ void TestLoanWizardModel::choosingCalculatedFieldThatChangesValuesMarksLoanChang
     p.Next();
     const auto outcome = p.Finish(doc);
     QVERIFY(outcome && outcome->gblnWizardApplied);
-    QCOMPARE(doc.gintAmortUnit, qint16(LoanCode::Years));
+    QCOMPARE(doc.amortUnit, AmortUnit::Years);
 }
 
 void TestLoanWizardModel::cancelWritesNothing()

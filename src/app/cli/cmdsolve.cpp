@@ -34,33 +34,41 @@ const QStringList kSolveOptions = {"--loan",         "--compounding", "--amount"
 const QStringList kNewOptions = {"--first-due",    "--periods",      "--title",   "--comments", "--price",
                                  "--down-percent", "--down-dollars", "--premium", "-o"};
 
+// The value an option's word stands for.
+template <typename Value>
 struct Choice
 {
     const char *name;
-    int code;
+    Value value;
 };
-const Choice kLoans[] = {{"personal", LoanCode::Personal}, {"mortgage", LoanCode::Mortgage}};
-const Choice kCompoundings[] = {{"semi-annual", LoanCode::SemiAnnual},
-                                {"monthly", LoanCode::MonthlyCompounding},
-                                {"annual", LoanCode::Annual},
-                                {"quarterly", LoanCode::Quarterly}};
-const Choice kUnits[] = {{"years", LoanCode::Years}, {"months", LoanCode::Months}};
-const Choice kFrequencies[] = {{"monthly", LoanCode::Monthly},
-                               {"2-weeks-accelerated", LoanCode::TwoWeeksAccelerated},
-                               {"2-weeks", LoanCode::TwoWeeks},
-                               {"weekly-accelerated", LoanCode::WeeklyAccelerated},
-                               {"weekly", LoanCode::Weekly}};
-const Choice kCalculated[] = {{"amount", int(Calc::LoanAmount)},
-                              {"rate", int(Calc::AnnualRate)},
-                              {"amortization", int(Calc::Amortization)},
-                              {"payment", int(Calc::BasicPayment)}};
-const Choice kPeriodsPerYear[] = {{"0", 0}, {"1", 1}, {"2", 2}};
+const Choice<LoanType> kLoans[] = {{"personal", LoanType::Personal}, {"mortgage", LoanType::Mortgage}};
+const Choice<Compounding> kCompoundings[] = {{"semi-annual", Compounding::SemiAnnual},
+                                             {"monthly", Compounding::Monthly},
+                                             {"annual", Compounding::Annual},
+                                             {"quarterly", Compounding::Quarterly}};
+const Choice<AmortUnit> kUnits[] = {{"years", AmortUnit::Years}, {"months", AmortUnit::Months}};
+const Choice<PaymentFrequency> kFrequencies[] = {{"monthly", PaymentFrequency::Monthly},
+                                                 {"2-weeks-accelerated", PaymentFrequency::TwoWeeksAccelerated},
+                                                 {"2-weeks", PaymentFrequency::TwoWeeks},
+                                                 {"weekly-accelerated", PaymentFrequency::WeeklyAccelerated},
+                                                 {"weekly", PaymentFrequency::Weekly}};
+const Choice<Calc> kCalculated[] = {{"amount", Calc::LoanAmount},
+                                    {"rate", Calc::AnnualRate},
+                                    {"amortization", Calc::Amortization},
+                                    {"payment", Calc::BasicPayment}};
+// The choices are given by their numbers, as the wizard's list orders them.
+const Choice<PeriodsPerYearChoice> kPeriodsPerYear[] = {{"0", PeriodsPerYearChoice::AverageYear},
+                                                        {"1", PeriodsPerYearChoice::CalendarYear},
+                                                        {"2", PeriodsPerYearChoice::WholeWeeks}};
 
 // What the user enters, in the wizard's terms.
 struct Inputs
 {
-    int loanType = LoanCode::Mortgage;
-    std::optional<int> compounding, frequency, periodsPerYear, unit;
+    LoanType loanType = LoanType::Mortgage;
+    std::optional<Compounding> compounding;
+    std::optional<PaymentFrequency> frequency;
+    std::optional<PeriodsPerYearChoice> periodsPerYear;
+    std::optional<AmortUnit> unit;
     Calc calculated = Calc::BasicPayment;
     OptionalDouble amount, rate, amortization, payment;
     // new only
@@ -76,16 +84,16 @@ int badValue(const QString &text)
 }
 
 // A listed choice, or a message naming the choices.
-template <size_t N>
-bool choose(const Cli::Options &options, const char *name, const Choice (&table)[N], std::optional<int> &out)
+template <typename Value, size_t N>
+bool choose(const Cli::Options &options, const char *name, const Choice<Value> (&table)[N], std::optional<Value> &out)
 {
     const auto text = options.value(QLatin1String(name));
     if (!text)
         return true;
     QStringList names;
-    for (const Choice &c : table) {
+    for (const Choice<Value> &c : table) {
         if (*text == QLatin1String(c.name)) {
-            out = c.code;
+            out = c.value;
             return true;
         }
         names << QLatin1String(c.name);
@@ -125,25 +133,27 @@ bool number(const Cli::Options &options, const char *name, const NumericFormat &
 // exit status of the error already reported.
 int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
 {
-    std::optional<int> loan, calculated;
+    std::optional<LoanType> loan;
+    std::optional<Calc> calculated;
     if (!choose(options, "--loan", kLoans, loan) || !choose(options, "--compounding", kCompoundings, in.compounding)
         || !choose(options, "--unit", kUnits, in.unit) || !choose(options, "--frequency", kFrequencies, in.frequency)
         || !choose(options, "--periods-per-year", kPeriodsPerYear, in.periodsPerYear)
         || !choose(options, "--calculate", kCalculated, calculated))
         return Cli::kUsage;
-    in.loanType = loan.value_or(LoanCode::Mortgage);
-    in.calculated = calculated ? Calc(*calculated) : Calc::BasicPayment;
+    in.loanType = loan.value_or(LoanType::Mortgage);
+    in.calculated = calculated.value_or(Calc::BasicPayment);
     if (!number(options, "--amount", LoanWizardModel::fieldFormat(Field::LoanAmount), in.amount)
         || !number(options, "--rate", LoanWizardModel::fieldFormat(Field::AnnualRate), in.rate)
         || !number(options, "--amortization", LoanWizardModel::fieldFormat(Field::Amortization), in.amortization)
         || !number(options, "--payment", LoanWizardModel::fieldFormat(Field::BasicPayment), in.payment))
         return Cli::kUsage;
 
-    if (in.loanType == LoanCode::Personal && in.compounding && *in.compounding != LoanCode::MonthlyCompounding)
+    if (in.loanType == LoanType::Personal && in.compounding && *in.compounding != Compounding::Monthly)
         return badValue(QStringLiteral("A personal loan is always compounded monthly; --compounding must be monthly."));
-    if (in.periodsPerYear && *in.periodsPerYear != 0 && in.frequency.value_or(LoanCode::Monthly) == LoanCode::Monthly)
+    if (in.periodsPerYear && *in.periodsPerYear != PeriodsPerYearChoice::AverageYear
+        && in.frequency.value_or(PaymentFrequency::Monthly) == PaymentFrequency::Monthly)
         return badValue(QStringLiteral("Monthly payments have 12 periods per year; --periods-per-year must be 0."));
-    if (in.calculated == Calc::Amortization && in.unit == LoanCode::Months)
+    if (in.calculated == Calc::Amortization && in.unit == AmortUnit::Months)
         return badValue(QStringLiteral("A calculated amortization is given in years; --unit must be years."));
     const std::pair<Calc, const char *> givenCalculated[] = {{Calc::LoanAmount, "--amount"},
                                                              {Calc::AnnualRate, "--rate"},
@@ -179,20 +189,6 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
     return Cli::kOk;
 }
 
-int mortgageCompoundingPosition(int code)
-{
-    switch (code) {
-    case LoanCode::Annual:
-        return 0;
-    case LoanCode::SemiAnnual:
-        return 1;
-    case LoanCode::Quarterly:
-        return 2;
-    default:
-        return 3;
-    }
-}
-
 // Steps 1 to 3 as the user goes through them; step 2 only when `step2` (new).
 void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
 {
@@ -200,10 +196,10 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
     // gives the same loan on every machine.
     w.openNew(QStringLiteral("0"), QDate::currentDate());
     w.activate();
-    if (in.loanType == LoanCode::Personal)
+    if (in.loanType == LoanType::Personal)
         w.choosePersonalLoan();
     else if (in.compounding)
-        w.chooseCompounding(mortgageCompoundingPosition(*in.compounding));
+        w.chooseCompounding(LoanWizardModel::mortgageCompoundingPosition(*in.compounding));
     w.Next();
     if (step2) {
         if (in.title)
