@@ -53,7 +53,7 @@ void BM_ScheduleText(benchmark::State &state)
     for (auto _ : state) {
         qsizetype chars = 0;
         for (int r = 1; r < s.rowCount(); ++r)
-            for (int c = 0; c < Schedule::kColumns; ++c)
+            for (const ScheduleColumn c : Schedule::columns())
                 chars += s.cellText(r, c, usFormat()).size();
         benchmark::DoNotOptimize(chars);
     }

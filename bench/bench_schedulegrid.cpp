@@ -59,7 +59,7 @@ void BM_AutoSizeEveryTextMeasured(benchmark::State &st)
     const Schedule &s = f.doc->gridMain0;
     for (auto _ : st)
         for (int column = 0; column < 10; ++column)
-            benchmark::DoNotOptimize(m.widestCellTextNaive(s, column, 1, s.rowCount() - 1));
+            benchmark::DoNotOptimize(m.widestCellTextNaive(s, ScheduleColumn(column), 1, s.rowCount() - 1));
 }
 BENCHMARK(BM_AutoSizeEveryTextMeasured)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -3,8 +3,7 @@
 // properties hold for every accepted input:
 //  - no schedule cell, summary line or chart text reads inf, nan or Infinity;
 //  - the writer takes what the reader accepted (its values lie within the limits);
-//  - what is written reads back to the same document, without a notice other than that of the
-//    change records the engine stops at (kept as they are).
+//  - what is written reads back, without a notice, to the same document.
 #include "columnproperties.h"
 #include "displayformat.h"
 #include "documentfile.h"
@@ -17,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -45,6 +45,19 @@ void checkText(const QString &text)
                                               QRegularExpression::CaseInsensitiveOption);
     if (text.contains(nonFinite))
         fail("a shown text holds a non-finite number:", text);
+}
+
+// A written copy opens without a notice, but for the notes of a change record the engine stops
+// at: such a record is kept as the file held it, so the copy names it again, as the original did.
+bool readsBackClean(const QString &first, const QString &second)
+{
+    if (second.isEmpty())
+        return true;
+    QStringList notes = second.split(QLatin1Char('\n'));
+    if (notes.takeFirst() != corruptionMessage() || notes.isEmpty())
+        return false;
+    const QStringList before = first.split(QLatin1Char('\n'));
+    return std::all_of(notes.cbegin(), notes.cend(), [&](const QString &note) { return before.contains(note); });
 }
 
 // The same document as the file holds it: numbers as written, texts and codes exactly.
@@ -106,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     doc.Calculate();
     const Schedule &s = doc.gridMain0;
     for (int r = 0; r < s.rowCount(); ++r)
-        for (int c = 0; c < Schedule::kColumns; ++c)
+        for (const ScheduleColumn c : Schedule::columns())
             checkCell(s.cellText(r, c, format));
     for (const auto &[label, value] : Summary::rows(doc, format))
         checkText(value);
@@ -126,16 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ColumnProperties columns2;
     PrintOptions print2;
     const DocumentFile::ReadResult second = DocumentFile::read(again, doc2, columns2, print2);
-    if (!second.ok())
-        fail("what was written does not read back:", second.message);
-    // The writer keeps the change records the engine stops at, so their notice comes back, for
-    // the same records; any other notice means the writer wrote something the reader repairs.
-    const LoanDocument::StoppedRecords &stopped = doc.stoppedRecords, &stopped2 = doc2.stoppedRecords;
-    if (!second.message.isEmpty() && !stopped.any())
+    if (!second.ok() || !readsBackClean(result.message, second.message))
         fail("what was written does not read back cleanly:", second.message);
-    if (stopped2.annualRate != stopped.annualRate || stopped2.basicPayment != stopped.basicPayment
-        || stopped2.lumpSum != stopped.lumpSum)
-        fail("what was written stops the engine at other records:", second.message);
     checkSame(doc, doc2, format.locale());
     if (DocumentFile::serialize(doc2, columns2, print2) != DocumentFile::serialize(doc, columns, print))
         fail("what was written does not write again to the same bytes");

@@ -12,7 +12,7 @@ struct AppState
 {
     DisplayFormat format; // its dateFormat() is gstrDateFormat
     qint16 gintRowInterval = 4; // rows per shading band, 0 no shading
-    quint32 gvarRowIntervalColor = 15724527; // 0x00BBGGRR, light grey
+    quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor: 0x00BBGGRR, light grey; never empty
     qint16 gintScrollTrack = 1;
     qint16 gintOptionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
     DocumentSlots documentSlots;

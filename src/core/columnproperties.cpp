@@ -2,21 +2,31 @@
 
 const std::array<ScheduleColumnInfo, ColumnProperties::kColumns> &ColumnProperties::columnTable()
 {
-    static const std::array<ScheduleColumnInfo, kColumns> table = {{
-        {"No.", 0, 4, 400, 0},
-        {"Date", 1, 4, 500, 0},
-        {"Opening Balance", 2, 4, 800, 0},
-        {"Annual Rate", 3, 4, 500, 0},
-        {"Interest", 4, 4, 800, 0},
-        {"Principal", 5, 4, 800, 0},
-        {"Ending Balance", 6, 4, 800, 0},
-        {"Percent Paid", 7, 4, 700, 0},
-        {"Payment", 8, 4, 800, 0},
-        {"Lump Sums", 9, 4, 900, 0},
-        {"Cumulative Payments", 10, 4, 900, 2},
-        {"Cumulative Interest", 11, 4, 900, 2},
-        {"Cumulative Principal", 12, 4, 900, 2},
+    using C = ScheduleColumn;
+    constexpr qint16 centre = kAlignCentre;
+    static constexpr std::array<ScheduleColumnInfo, kColumns> table = {{
+        {C::Period, "No.", centre, 400, 0},
+        {C::Date, "Date", centre, 500, 0},
+        {C::OpeningBalance, "Opening Balance", centre, 800, 0},
+        {C::AnnualRate, "Annual Rate", centre, 500, 0},
+        {C::Interest, "Interest", centre, 800, 0},
+        {C::Principal, "Principal", centre, 800, 0},
+        {C::EndingBalance, "Ending Balance", centre, 800, 0},
+        {C::PercentPaid, "Percent Paid", centre, 700, 0},
+        {C::Payment, "Payment", centre, 800, 0},
+        {C::LumpSum, "Lump Sums", centre, 900, 0},
+        {C::CumulativePayments, "Cumulative Payments", centre, 900, 2},
+        {C::CumulativeInterest, "Cumulative Interest", centre, 900, 2},
+        {C::CumulativePrincipal, "Cumulative Principal", centre, 900, 2},
     }};
+    static_assert(
+        [] {
+            for (size_t i = 0; i < table.size(); ++i)
+                if (size_t(table[i].column) != i)
+                    return false;
+            return true;
+        }(),
+        "the table is indexed by the column's number");
     return table;
 }
 
@@ -32,7 +42,7 @@ void ColumnProperties::setNewDocumentLayout()
 {
     setTitles();
     for (int i = 0; i < kColumns; ++i) {
-        Position[size_t(i)] = columnTable()[size_t(i)].defaultPosition;
+        Position[size_t(i)] = columnTable()[size_t(i)].defaultPosition();
         Alignment[size_t(i)] = columnTable()[size_t(i)].defaultAlignment;
     }
 }
@@ -48,7 +58,7 @@ qint16 ColumnProperties::GetNumberOfVisibleColumns() const
 
 bool ColumnProperties::positionsValid() const
 {
-    if (Position[0] != 0)
+    if (Position[size_t(ScheduleColumn::Period)] != 0)
         return false;
     const int n = GetNumberOfVisibleColumns();
     std::array<bool, kColumns> used{};

@@ -2,17 +2,22 @@
 // The layout of the 13 schedule columns of one document's detailed grid: title, display position
 // (-1 hidden, "No." always at 0), alignment code (1 left, 4 centre, 7 right) and width in twips.
 // Saved in the document file; one record per document slot.
+#include "schedule.h"
+
 #include <QString>
 
 #include <array>
 
+// What the layout starts from for one column of the detailed grid.
 struct ScheduleColumnInfo
 {
+    ScheduleColumn column;
     const char *title;
-    qint16 defaultPosition;
     qint16 defaultAlignment;
     qint16 minWidth; // twips, for auto-size
     qint16 rowsToTest; // 0 all rows, 1 first, 2 last, other: header only
+    // A new document shows the columns in their own order.
+    qint16 defaultPosition() const { return qint16(column); }
 };
 
 struct ColumnProperties

@@ -136,30 +136,27 @@ double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency fr
         return years ? y : y * 12;
     }
     const DateValue end = startDate + periods * step;
-    return FractionalDateDiff(years ? u"y" : u"m", startDate, end);
+    return FractionalDateDiff(years ? DateUnit::Years : DateUnit::Months, startDate, end);
 }
 
-double FractionalDateDiff(QStringView unit, DateValue from, DateValue to)
+double FractionalDateDiff(DateUnit unit, DateValue from, DateValue to)
 {
     const QDate f = ToQDate(from), t = ToQDate(to);
     if (!f.isValid() || !t.isValid())
         return 0;
-    if (unit == u"y") {
+    if (unit == DateUnit::Years) {
         const int n = yearBoundaries(f, t);
         const double L = t.daysInYear();
         const double k = double(f.addYears(n).daysTo(t));
         return n + k / L;
     }
-    if (unit == u"m") {
-        const int n = monthBoundaries(f, t);
-        const double L = t.daysInMonth();
-        const double k = double(addMonthsKeepDay(f, n).daysTo(t));
-        return n + k / L;
-    }
-    return 0;
+    const int n = monthBoundaries(f, t);
+    const double L = t.daysInMonth();
+    const double k = double(addMonthsKeepDay(f, n).daysTo(t));
+    return n + k / L;
 }
 
-QString ElapsedText(QStringView form, DateValue from, DateValue to)
+QString ElapsedText(ElapsedForm form, DateValue from, DateValue to)
 {
     if (!(from < to))
         return {};
@@ -167,7 +164,7 @@ QString ElapsedText(QStringView form, DateValue from, DateValue to)
     if (!f.isValid() || !t.isValid())
         return {};
     qint64 years = 0, months = 0, days = 0;
-    if (form == u"ymd") {
+    if (form == ElapsedForm::YearsMonthsDays) {
         years = yearBoundaries(f, t);
         if (f.addYears(int(years)) > t)
             --years;
@@ -177,15 +174,13 @@ QString ElapsedText(QStringView form, DateValue from, DateValue to)
             --months;
         d = addMonthsKeepDay(d, months);
         days = d.daysTo(t);
-    } else if (form == u"md") {
+    } else {
         months = monthBoundaries(f, t);
         days = addMonthsKeepDay(f, months).daysTo(t);
         if (days < 0) {
             --months;
             days += t.daysInMonth();
         }
-    } else {
-        return {};
     }
     QString text;
     if (years != 0)

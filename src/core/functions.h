@@ -7,7 +7,6 @@
 
 #include <QDate>
 #include <QString>
-#include <QStringView>
 
 namespace Functions {
 
@@ -37,10 +36,20 @@ double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate);
 
 double AmortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency);
 double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency frequency, DateValue startDate);
-// Years ("y") or months ("m") between two dates, with a fraction of the year or month of `to`.
-double FractionalDateDiff(QStringView unit, DateValue from, DateValue to);
-// "ymd" or "md" elapsed time as words: "2 Years 3 Months 5 Days", "1 Year " ...
-QString ElapsedText(QStringView form, DateValue from, DateValue to);
+enum class DateUnit
+{
+    Years,
+    Months
+};
+// Years or months between two dates, with a fraction of the year or month of `to`.
+double FractionalDateDiff(DateUnit unit, DateValue from, DateValue to);
+enum class ElapsedForm
+{
+    YearsMonthsDays, // "2 Years 3 Months 5 Days", "1 Year "
+    MonthsDays, // "27 Months 5 Days"
+};
+// The time from `from` to `to` in words; empty unless `from` is before `to`.
+QString ElapsedText(ElapsedForm form, DateValue from, DateValue to);
 
 // Level payment: -pv * rate / (1 - (1 + rate)^-periods); -pv / periods at a zero rate.
 double GetPayment(double rate, double periods, double presentValue);

@@ -4,23 +4,34 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
-bool Schedule::cellFilled(const ScheduleRow &row, int column)
+bool Schedule::cellFilled(const ScheduleRow &row, ScheduleColumn column)
 {
+    using C = ScheduleColumn;
     switch (row.kind) {
     case RowKind::Empty:
         return false;
     case RowKind::Start:
-        return column == 0 || column == 1 || column == kDateKeyColumn;
+        return column == C::Period || column == C::Date || column == C::DayNumber;
     case RowKind::LumpSum:
-        return column == 1 || column == 4 || column == 9 || column == 10 || column == kDateKeyColumn;
+        return column == C::Date || column == C::Interest || column == C::LumpSum || column == C::CumulativePayments
+            || column == C::DayNumber;
     case RowKind::Payment:
-        return column >= 0 && column < kColumns && (column != 9 || row.hasLumpSum);
+        return isColumn(column) && (column != C::LumpSum || row.hasLumpSum);
     }
     return false;
 }
 
-QString Schedule::cellText(const ScheduleRow &row, int column, const DisplayFormat &f)
+double Schedule::cellNumber(const ScheduleRow &row, ScheduleColumn column)
+{
+    const ScheduleField &f = field(column);
+    if (f.number)
+        return row.*f.number;
+    return f.form == ScheduleField::Form::Period ? row.period : 0;
+}
+
+QString Schedule::cellText(const ScheduleRow &row, ScheduleColumn column, const DisplayFormat &f)
 {
     char16_t buffer[DisplayFormat::kMaxText]; // char16_t: left uninitialised, unlike QChar
     QChar *const text = reinterpret_cast<QChar *>(buffer);
@@ -36,46 +47,45 @@ QChar *putWhole(QChar *o, qint64 v)
         *o++ = QLatin1Char(*b);
     return o;
 }
-} // namespace
 
-QChar *Schedule::putCellText(QChar *o, const ScheduleRow &row, int column, const DisplayFormat &f)
+// The text of column I, its form and field taken from the table when compiling, so that a cell
+// costs what a hand-written switch over the columns would.
+template <size_t I>
+QChar *putField(QChar *o, const ScheduleRow &row, const DisplayFormat &f)
 {
-    if (!cellFilled(row, column))
-        return o;
-    switch (column) {
-    case 0:
+    using Form = ScheduleField::Form;
+    constexpr ScheduleField field = kScheduleFields[I];
+    if constexpr (field.form == Form::Period) {
         return putWhole(o, row.period);
-    case 1:
+    } else if constexpr (field.form == Form::Date) {
         return f.putDate(o, row.date);
-    case 2:
-        return f.putCurrency(o, row.opening);
-    case 3:
-        return f.putFractionPercent(o, row.annualRate, 3);
-    case 4:
-        return f.putCurrency(o, row.interest);
-    case 5:
-        return f.putCurrency(o, row.principal);
-    case 6:
-        return f.putCurrency(o, row.closing);
-    case 7:
-        return f.putPercent(o, row.percentPaid);
-    case 8:
-        return f.putCurrency(o, row.payment);
-    case 9:
-        return f.putCurrency(o, row.lumpSum);
-    case 10:
-        return f.putCurrency(o, row.cumPayments);
-    case 11:
-        return f.putCurrency(o, row.cumInterest);
-    case 12:
-        return f.putCurrency(o, row.cumPrincipal);
-    case kDateKeyColumn: {
+    } else if constexpr (field.form == Form::Currency) {
+        return f.putCurrency(o, row.*field.number);
+    } else if constexpr (field.form == Form::Rate) {
+        return f.putFractionPercent(o, row.*field.number, 3);
+    } else if constexpr (field.form == Form::Percent) {
+        return f.putPercent(o, row.*field.number);
+    } else {
         // Day numbers of the schedule are whole; anything else takes the general form.
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
             return putWhole(o, qint64(row.date));
         const QString text = plainDecimal(row.date);
         return std::copy(text.begin(), text.end(), o);
     }
-    }
-    return o;
+}
+
+using PutField = QChar *(*)(QChar *, const ScheduleRow &, const DisplayFormat &);
+template <size_t... I>
+constexpr std::array<PutField, sizeof...(I)> putFields(std::index_sequence<I...>)
+{
+    return {&putField<I>...};
+}
+constexpr auto kPutField = putFields(std::make_index_sequence<kScheduleFields.size()>{});
+} // namespace
+
+QChar *Schedule::putCellText(QChar *o, const ScheduleRow &row, ScheduleColumn column, const DisplayFormat &f)
+{
+    if (!cellFilled(row, column))
+        return o;
+    return kPutField[size_t(column)](o, row, f);
 }

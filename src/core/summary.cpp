@@ -41,10 +41,10 @@ std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &
 
     auto point = [&](int r) {
         ChartPoint p;
-        p.period = s.cellText(r, 0, f);
-        p.date = s.cellText(r, 1, f);
-        p.balance = s.cellText(r, 6, f);
-        p.cumInterest = s.cellText(r, 11, f);
+        p.period = s.cellText(r, ScheduleColumn::Period, f);
+        p.date = s.cellText(r, ScheduleColumn::Date, f);
+        p.balance = s.cellText(r, ScheduleColumn::EndingBalance, f);
+        p.cumInterest = s.cellText(r, ScheduleColumn::CumulativeInterest, f);
         p.dateValue = s.row(r).date;
         p.dayNumber = plainDecimal(p.dateValue);
         p.balanceValue = f.NumberOrZero(p.balance);

@@ -17,8 +17,9 @@ namespace Summary {
 // The 14 rows "Loan Type" ... "Interest Paid" as (label, value) texts.
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const DisplayFormat &format);
 
-// One point of gridChart: the texts of schedule columns 0, 1, 6, 11 and the day number, and
-// the two values the chart plots.
+// One point of gridChart: the texts of the schedule's period, date, ending balance, cumulative
+// interest and day number, and the two values the chart plots. The chart table's columns 0 to 4
+// are these five texts.
 struct ChartPoint
 {
     QString period; // column 0
@@ -28,7 +29,7 @@ struct ChartPoint
     QString dayNumber; // column 4
     double balanceValue = 0;
     double cumInterestValue = 0;
-    DateValue dateValue = 0; // the date of column 1, for the chart's time axis
+    DateValue dateValue = 0; // the date, for the chart's time axis
 
     // The five cells in column order, as the chart table holds them.
     QStringList cells() const { return {period, date, balance, cumInterest, dayNumber}; }

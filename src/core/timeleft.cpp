@@ -24,16 +24,16 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     Result result;
     const Schedule &s = doc.gridMain0;
     int r = std::max(row, 1);
-    while (r < s.rowCount() && !Schedule::cellFilled(s.row(r), 8))
+    while (r < s.rowCount() && !Schedule::cellFilled(s.row(r), ScheduleColumn::Payment))
         ++r;
     if (r >= s.rowCount())
         return result; // only lump-sum rows follow: nothing to compute
     result.row = r;
 
     // The payment, balance and rate as the grid shows them, so to the cent and to the shown rate.
-    const double payment = f.NumberOrZero(s.cellText(r, 8, f));
-    const double balance = f.NumberOrZero(s.cellText(r, 6, f));
-    QString rateText = s.cellText(r, 3, f);
+    const double payment = f.NumberOrZero(s.cellText(r, ScheduleColumn::Payment, f));
+    const double balance = f.NumberOrZero(s.cellText(r, ScheduleColumn::EndingBalance, f));
+    QString rateText = s.cellText(r, ScheduleColumn::AnnualRate, f);
     rateText.chop(1);
     const float ratePercent = float(f.NumberOrZero(rateText));
     const float annualRate = ratePercent / 100.0f;
@@ -58,7 +58,7 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     result.paymentsLeft = qint64(left);
     result.lastDate = last;
     result.payments = QString::number(result.paymentsLeft);
-    result.years = ElapsedText(u"ymd", rowDate, last);
+    result.years = ElapsedText(ElapsedForm::YearsMonthsDays, rowDate, last);
     result.lastPayment = f.FormatDate(last);
     return result;
 }

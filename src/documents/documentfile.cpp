@@ -974,7 +974,7 @@ bool repairColumns(ColumnProperties &columns)
     bool repaired = false;
     if (!columns.positionsValid()) {
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            columns.Position[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].defaultPosition;
+            columns.Position[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].defaultPosition();
         repaired = true;
     }
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,45 +75,44 @@ char *putIsoDate(char *o, DateValue date)
     return std::copy(text, text + sizeof text, o);
 }
 
-// A schedule cell for spreadsheets; no cell text needs CSV quoting.
-char *putCsvCell(char *o, const ScheduleRow &row, int column)
+// The CSV text of column I, its form and field taken from the table when compiling.
+template <size_t I>
+char *putCsvField(char *o, const ScheduleRow &row)
 {
-    if (!Schedule::cellFilled(row, column))
-        return o;
-    switch (column) {
-    case 0:
+    using Form = ScheduleField::Form;
+    constexpr ScheduleField field = kScheduleFields[I];
+    if constexpr (field.form == Form::Period) {
         return putWhole(o, row.period);
-    case 1:
+    } else if constexpr (field.form == Form::Date) {
         return putIsoDate(o, row.date);
-    case 2:
-        return putAmount(o, row.opening);
-    case 3:
-        return putFixed(o, row.annualRate * 100, 3);
-    case 4:
-        return putAmount(o, row.interest);
-    case 5:
-        return putAmount(o, row.principal);
-    case 6:
-        return putAmount(o, row.closing);
-    case 7:
-        return putFixed(o, row.percentPaid * 100, 2);
-    case 8:
-        return putAmount(o, row.payment);
-    case 9:
-        return putAmount(o, row.lumpSum);
-    case 10:
-        return putAmount(o, row.cumPayments);
-    case 11:
-        return putAmount(o, row.cumInterest);
-    case 12:
-        return putAmount(o, row.cumPrincipal);
-    case Schedule::kDateKeyColumn:
+    } else if constexpr (field.form == Form::Currency) {
+        return putAmount(o, row.*field.number);
+    } else if constexpr (field.form == Form::Rate) {
+        return putFixed(o, row.*field.number * 100, 3);
+    } else if constexpr (field.form == Form::Percent) {
+        return putFixed(o, row.*field.number * 100, 2);
+    } else {
         if (row.date == std::floor(row.date) && std::fabs(row.date) < 1e15)
             return putWhole(o, qint64(row.date));
         const QByteArray text = plainDecimal(row.date).toLatin1().left(kCellMax);
         return std::copy(text.begin(), text.end(), o);
     }
-    return o;
+}
+
+using PutCsvField = char *(*)(char *, const ScheduleRow &);
+template <size_t... I>
+constexpr std::array<PutCsvField, sizeof...(I)> putCsvFields(std::index_sequence<I...>)
+{
+    return {&putCsvField<I>...};
+}
+constexpr auto kPutCsvField = putCsvFields(std::make_index_sequence<kScheduleFields.size()>{});
+
+// A schedule cell for spreadsheets; no cell text needs CSV quoting.
+char *putCsvCell(char *o, const ScheduleRow &row, ScheduleColumn column)
+{
+    if (!Schedule::cellFilled(row, column))
+        return o;
+    return kPutCsvField[size_t(column)](o, row);
 }
 
 } // namespace
@@ -131,8 +131,8 @@ QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &fo
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         QChar *o = begin;
-        for (int c = 0; c < Schedule::kColumns; ++c) {
-            if (c)
+        for (const ScheduleColumn c : Schedule::columns()) {
+            if (c != ScheduleColumn::Period)
                 *o++ = QLatin1Char('\t');
             o = Schedule::putCellText(o, row, c, format);
         }
@@ -160,8 +160,8 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc)
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         char *o = line;
-        for (int c = 0; c < Schedule::kColumns; ++c) {
-            if (c)
+        for (const ScheduleColumn c : Schedule::columns()) {
+            if (c != ScheduleColumn::Period)
                 *o++ = ',';
             o = putCsvCell(o, row, c);
         }

@@ -9,46 +9,46 @@
 
 namespace CellEditRules {
 
-EditColumn editColumnOf(int scheduleColumn)
+EditColumn editColumnOf(ScheduleColumn column)
 {
-    switch (scheduleColumn) {
-    case 3:
+    switch (column) {
+    case ScheduleColumn::AnnualRate:
         return EditColumn::AnnualRate;
-    case 8:
+    case ScheduleColumn::Payment:
         return EditColumn::Payment;
-    case 9:
+    case ScheduleColumn::LumpSum:
         return EditColumn::LumpSum;
     default:
         return EditColumn::None;
     }
 }
 
-int scheduleColumnOf(EditColumn column)
+std::optional<ScheduleColumn> scheduleColumnOf(EditColumn column)
 {
     switch (column) {
     case EditColumn::AnnualRate:
-        return 3;
+        return ScheduleColumn::AnnualRate;
     case EditColumn::Payment:
-        return 8;
+        return ScheduleColumn::Payment;
     case EditColumn::LumpSum:
-        return 9;
+        return ScheduleColumn::LumpSum;
     case EditColumn::None:
         break;
     }
-    return -1;
+    return std::nullopt;
 }
 
-EditColumn editableColumn(const Schedule &schedule, int scheduleRow, int scheduleColumn)
+EditColumn editableColumn(const Schedule &schedule, int scheduleRow, std::optional<ScheduleColumn> scheduleColumn)
 {
-    if (scheduleRow <= 1 || scheduleRow >= schedule.rowCount())
+    if (!scheduleColumn || scheduleRow <= 1 || scheduleRow >= schedule.rowCount())
         return EditColumn::None;
     const ScheduleRow &row = schedule.row(scheduleRow);
     if (row.kind == RowKind::Empty || row.kind == RowKind::Start)
         return EditColumn::None;
-    const EditColumn column = editColumnOf(scheduleColumn);
+    const EditColumn column = editColumnOf(*scheduleColumn);
     if (column == EditColumn::LumpSum)
         return column;
-    if (column != EditColumn::None && Schedule::cellFilled(row, 2))
+    if (column != EditColumn::None && Schedule::cellFilled(row, ScheduleColumn::OpeningBalance))
         return column;
     return EditColumn::None;
 }

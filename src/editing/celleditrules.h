@@ -14,10 +14,11 @@
 class DisplayFormat;
 class LoanDocument;
 class Schedule;
+enum class ScheduleColumn : int;
 
 namespace CellEditRules {
 
-// The schedule columns an entry can change: 3 "Annual Rate", 8 "Payment", 9 "Lump Sums".
+// The schedule columns an entry can change: "Annual Rate", "Payment", "Lump Sums".
 enum class EditColumn
 {
     None,
@@ -26,13 +27,13 @@ enum class EditColumn
     LumpSum
 };
 
-EditColumn editColumnOf(int scheduleColumn);
-int scheduleColumnOf(EditColumn column);
+EditColumn editColumnOf(ScheduleColumn column);
+std::optional<ScheduleColumn> scheduleColumnOf(EditColumn column); // empty for None
 
 // The editable cells: never the start row (schedule row 1) nor a row outside the schedule; the
 // lump sum on any other row; the rate and the payment on payment rows only (rows whose opening
-// balance is filled). `scheduleColumn` -1 (a hidden or absent column) matches nothing.
-EditColumn editableColumn(const Schedule &schedule, int scheduleRow, int scheduleColumn);
+// balance is filled). No column (a hidden or absent one) matches nothing.
+EditColumn editableColumn(const Schedule &schedule, int scheduleRow, std::optional<ScheduleColumn> column);
 
 // The box for a column: a percent with three decimals for the rate (no minus sign), an amount
 // with two decimals otherwise (a minus sign allowed; lump sums within +/-9000000000).

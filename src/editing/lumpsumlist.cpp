@@ -25,7 +25,7 @@ LumpSumList::Item LumpSumList::proposal(int scheduleRow) const
         const ScheduleRow &row = schedule.row(scheduleRow);
         if (row.kind != RowKind::Empty) {
             item.date = std::max(row.date, m_min);
-            if (Schedule::cellFilled(row, 9))
+            if (Schedule::cellFilled(row, ScheduleColumn::LumpSum))
                 item.amount = row.lumpSum;
         }
     }

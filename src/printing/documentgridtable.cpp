@@ -1,5 +1,6 @@
 #include "documentgridtable.h"
 
+#include "columnproperties.h"
 #include "documentgrid.h"
 
 #include <QAbstractItemModel>
@@ -9,10 +10,12 @@ DocumentGridTable::DocumentGridTable(const DocumentGrid &grid)
     : m_grid(grid), m_model(grid.view() ? grid.view()->model() : nullptr), m_offset(grid.hasHeadingRow() ? 1 : 0)
 {
     for (int c = 0; c < columnCount(); ++c) {
-        qint16 code = 1;
+        qint16 code = ColumnProperties::kAlignLeft;
         if (m_model->rowCount() > 0) {
             const auto align = Qt::Alignment(m_model->data(m_model->index(0, c), Qt::TextAlignmentRole).toInt());
-            code = (align & Qt::AlignRight) ? 7 : (align & Qt::AlignHCenter) ? 4 : 1;
+            code = (align & Qt::AlignRight)  ? ColumnProperties::kAlignRight
+                : (align & Qt::AlignHCenter) ? ColumnProperties::kAlignCentre
+                                             : ColumnProperties::kAlignLeft;
         }
         m_alignment.push_back(code);
         m_width.push_back(m_grid.columnWidthTwips(c));

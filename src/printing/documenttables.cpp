@@ -37,7 +37,7 @@ QString ScheduleTable::text(int row, int column) const
     const int c = m_column[size_t(column)];
     if (c < 0 || row >= m_doc.gridMain0.rowCount())
         return {};
-    return Schedule::cellText(m_doc.gridMain0.row(row), c, m_format);
+    return Schedule::cellText(m_doc.gridMain0.row(row), ScheduleColumn(c), m_format);
 }
 
 QFont ScheduleTable::font() const { return PageSurface::defaultFont(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Print tables made from a document without any window, for the command-line tool and the
 // tests: the detailed schedule in the slot's column layout and widths, and the summary figures.
+#include "columnproperties.h"
 #include "printtable.h"
 
 #include <utility>
@@ -43,7 +44,10 @@ public:
     int rowCount() const override { return int(m_rows.size()); }
     int columnCount() const override { return 2; }
     QString text(int row, int column) const override;
-    qint16 alignment(int column) const override { return column == 0 ? 7 : 1; }
+    qint16 alignment(int column) const override
+    {
+        return column == 0 ? ColumnProperties::kAlignRight : ColumnProperties::kAlignLeft;
+    }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
 

@@ -88,9 +88,12 @@ void PageComposer::SetPageFooter()
 
 void PageComposer::SetCellAlignment(int column)
 {
-    // The grid's codes: 0-2 left, 3-5 centre, 6-8 right (the grids use 1, 4 and 7).
+    // The grid control's codes: 0-2 left, 3-5 centre, 6-8 right (the grids use ColumnProperties'
+    // kAlignLeft 1, kAlignCentre 4 and kAlignRight 7).
     const int code = m_table.alignment(column);
-    m_surface.setTextAlign(code >= 3 && code <= 5 ? 1 : code >= 6 && code <= 8 ? 2 : 0);
+    m_surface.setTextAlign(code >= 3 && code <= 5       ? PageSurface::kAlignCentre
+                               : code >= 6 && code <= 8 ? PageSurface::kAlignRight
+                                                        : PageSurface::kAlignLeft);
 }
 
 void PageComposer::CalMaxHeadingHeight()
@@ -242,7 +245,7 @@ void PageComposer::setCellColours(int row)
     const int interval = m_in.gintRowInterval;
     const bool shaded = interval > 0 && ((row - 1) / interval) % 2 == 1;
     if (shaded) {
-        const QColor band = colourFromBgr(m_in.gvarRowIntervalColor);
+        const QColor band = colourFromBgr(m_in.rowIntervalColor);
         m_surface.setFillColor(band);
         if (o.GridLines == 0)
             m_surface.setLineColor(band);
@@ -353,7 +356,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     if (o.TitleComments == 1) {
         m_surface.setBoxFrame(0);
         m_surface.setBoxFill(0);
-        m_surface.setTextAlign(0);
+        m_surface.setTextAlign(PageSurface::kAlignLeft);
         m_surface.setBoxWidth(8640);
         m_rowTop = layTitleComments(
             m_rowTop, pageBottom, [&] { return newPage(), m_rowTop; },

@@ -25,7 +25,7 @@ struct CompositionInput
     QString caption; // the document window's caption, "File Name" of the headers
     QString dateText; // today's date as the program shows dates, "Date" of the headers
     qint16 gintRowInterval = 4; // rows per shading band, 0 none
-    quint32 gvarRowIntervalColor = 15724527; // 0x00BBGGRR
+    quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor, 0x00BBGGRR
 };
 
 class PageComposer

@@ -414,10 +414,10 @@ void PageSurface::addText(const QString &text, bool boxed)
     const QString shown = textWidth <= room ? text : elidedLine(text);
     const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
     switch (m_align) {
-    case 1:
+    case kAlignCentre:
         op.textX = (m_boxWidth - width) / 2;
         break;
-    case 2:
+    case kAlignRight:
         op.textX = m_boxWidth - m_padding - width;
         break;
     default:

@@ -81,8 +81,10 @@ public:
     void setCurrentY(int twips) { m_y = twips; }
     int BoxWidth() const { return m_boxWidth; }
     void setBoxWidth(int twips) { m_boxWidth = qMax(0, twips); }
+    // TextAlign: where a text stands in its box.
+    static constexpr int kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2;
     int TextAlign() const { return m_align; }
-    void setTextAlign(int align) { m_align = align >= 0 && align <= 2 ? align : 0; } // 0 left, 1 centre, 2 right
+    void setTextAlign(int align) { m_align = align >= kAlignLeft && align <= kAlignRight ? align : kAlignLeft; }
     int BoxFrame() const { return m_frame; }
     int BoxFill() const { return m_fill; }
     void setBoxFrame(int on) { m_frame = on ? 1 : 0; }

@@ -28,7 +28,7 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     in.caption = target.caption;
     in.dateText = PageComposer::dateOfToday(state.format);
     in.gintRowInterval = state.gintRowInterval;
-    in.gvarRowIntervalColor = state.gvarRowIntervalColor;
+    in.rowIntervalColor = state.rowIntervalColor;
     return in;
 }
 

@@ -45,13 +45,12 @@ void setColumnAlignment(frmChild *child, qint16 code)
         GridCommands::setAlignment(*grid, code); // the summary's alignment is not kept
         return;
     }
-    detailed->SetGridMain1(QStringLiteral("StoreToArray"));
+    detailed->StoreToArray();
     const ColumnProperties before = child->editor()->columns();
     ColumnProperties after = before;
     for (int c : GridCommands::selectedColumns(*grid)) {
-        const int i = detailed->model()->scheduleColumnAt(c);
-        if (i >= 0)
-            after.Alignment[size_t(i)] = code;
+        if (const auto column = detailed->model()->scheduleColumnAt(c))
+            after.Alignment[size_t(*column)] = code;
     }
     if (after == before)
         return;
@@ -80,7 +79,7 @@ void autoFitColumns(frmChild *child, ProgressSink &progress)
     ScheduleGrid *grid = child->grid();
     DocumentEditor *editor = child->editor();
     const int topRow = grid->topRow();
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     const ColumnProperties before = editor->columns();
     // Sizing marks the document changed itself; the command on the stack is what says so here.
     DocumentState &state = editor->state();

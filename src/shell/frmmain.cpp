@@ -267,9 +267,12 @@ void frmMain::createActions()
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
 
-    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this, [this] { SetColumnAlignment(1); });
-    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this, [this] { SetColumnAlignment(4); });
-    connect(a.mnuFormatJustifyRight, &QAction::triggered, this, [this] { SetColumnAlignment(7); });
+    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignLeft); });
+    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignCentre); });
+    connect(a.mnuFormatJustifyRight, &QAction::triggered, this,
+            [this] { SetColumnAlignment(ColumnProperties::kAlignRight); });
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
@@ -732,7 +735,7 @@ frmChild *frmMain::newDocument()
     registry.state(slot).blnUntitled = -1;
     const MdiArrangement::Snapshot others(m_mdi); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
+    child->grid()->Init();
     const QString caption = QStringLiteral("Untitled%1").arg(slot);
     child->setCaption(caption);
     child->doc().gstrFileName = caption;
@@ -834,7 +837,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
         m_messages->message(result.message, applicationTitle()); // the corruption notice, once
 
     BusyPointer busy;
-    child->grid()->SetGridMain1(QStringLiteral("Init"));
+    child->grid()->Init();
     child->recompute(*this);
     child->grid()->setRedraw(true);
     MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
@@ -844,7 +847,7 @@ frmChild *frmMain::OpenDocumentFile(const QString &path)
 bool frmMain::writeDocument(frmChild *child, const QString &path)
 {
     child->commitOpenEntry();
-    child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+    child->grid()->StoreToArray();
     const int slot = child->slot();
     QString error;
     bool ok;

@@ -33,9 +33,10 @@ QVariant HiddenGridModel::data(const QModelIndex &index, int role) const
     if (m_table)
         return m_table->cell(index.row(), index.column());
     const ScheduleRow &row = m_schedule->row(index.row());
-    if (index.column() == Schedule::kDateKeyColumn)
+    const auto column = ScheduleColumn(index.column());
+    if (column == ScheduleColumn::DayNumber)
         return row.kind == RowKind::Empty ? QString() : QString::number(qint64(row.date));
-    return Schedule::cellText(row, index.column(), *m_format);
+    return Schedule::cellText(row, column, *m_format);
 }
 
 QVariant HiddenGridModel::headerData(int section, Qt::Orientation, int role) const

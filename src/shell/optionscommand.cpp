@@ -16,7 +16,7 @@ namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
 {
-    return {state.format.dateFormat(), state.gintRowInterval, state.gvarRowIntervalColor, state.gintScrollTrack};
+    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack};
 }
 
 namespace {
@@ -61,10 +61,10 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     }
 
     // ApplyRowIntervalOptions.
-    if (after.rowIntervalColor != state.gvarRowIntervalColor || after.rowInterval != state.gintRowInterval) {
+    if (after.rowIntervalColor != state.rowIntervalColor || after.rowInterval != state.gintRowInterval) {
         state.gintRowInterval = qint16(after.rowInterval);
-        state.gvarRowIntervalColor = after.rowIntervalColor;
-        settings.writeRowInterval(state.gintRowInterval, state.gvarRowIntervalColor);
+        state.rowIntervalColor = after.rowIntervalColor;
+        settings.writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
         for (frmChild *child : documents)
             child->grid()->PaintGridInterval(child->grid()->model()->rowCount(), &progress);
     }
@@ -86,7 +86,7 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
          ProgressSink &progress, MessageSink &messages, QWidget *parent)
 {
     // Widths and alignments changed in the grid reach the record before the dialog edits it.
-    current.grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+    current.grid()->StoreToArray();
     OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)

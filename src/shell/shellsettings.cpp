@@ -97,7 +97,7 @@ void ShellSettings::readDisplaySettings(AppState &state) const
         state.gintRowInterval = 4;
     bool ok = false;
     const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
-    state.gvarRowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
+    state.rowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
     state.gintScrollTrack = readInt16(kScrollTrack, 1);
     if (state.gintScrollTrack != 0 && state.gintScrollTrack != 1)
         state.gintScrollTrack = 1;
@@ -106,7 +106,7 @@ void ShellSettings::readDisplaySettings(AppState &state) const
 void ShellSettings::writeDisplaySettings(const AppState &state)
 {
     writeDateFormat(state.format.dateFormat());
-    writeRowInterval(state.gintRowInterval, state.gvarRowIntervalColor);
+    writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
     writeScrollTrack(state.gintScrollTrack);
 }
 

@@ -47,10 +47,13 @@ struct CellEditor::Private
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
     bool dropping = false; // the box is being closed without its entry
 
-    int mintEditRow = 0, mintEditCol = 0; // schedule row, display column
+    // The cell being edited and where the cursor goes when the box closes (mintEditRow,
+    // mintEditCol, mintReturnRow, mintReturnCol, mintReturnTopRow: 32 bits here, as a schedule
+    // has up to 90002 rows).
+    int editRow = 0, editColumn = 0; // schedule row, display column
     QString mstrCellText;
-    int mintReturnRow = -1, mintReturnCol = 0; // -1: the cell under the mouse pointer
-    int mintReturnTopRow = 0;
+    int returnRow = -1, returnColumn = 0; // -1: the cell under the mouse pointer
+    int returnTopRow = 0;
 
     Private(ScheduleGrid *g, DocumentEditor *e, MessageSink *m, const DisplayFormat &f)
         : grid(g), viewObject(g->view()), model(g->model()), editor(e), messages(m), format(f)
@@ -103,9 +106,8 @@ CellEditRules::EditColumn CellEditor::currentEditColumn() const
     const QModelIndex current = view()->currentIndex();
     if (!current.isValid())
         return CellEditRules::EditColumn::None;
-    const int scheduleColumn = d->model->scheduleColumnAt(current.column());
     return CellEditRules::editableColumn(d->editor->document().gridMain0, ScheduleModel::scheduleRow(current.row()),
-                                         scheduleColumn);
+                                         d->model->scheduleColumnAt(current.column()));
 }
 
 bool CellEditor::IsReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
@@ -172,12 +174,12 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     const bool percent = column == CellEditRules::EditColumn::AnnualRate;
     d->percentSign->setVisible(percent);
 
-    d->mintEditRow = ScheduleModel::scheduleRow(current.row());
-    d->mintEditCol = current.column();
+    d->editRow = ScheduleModel::scheduleRow(current.row());
+    d->editColumn = current.column();
     // When the box gets the focus: the edit ends on the clicked cell unless a key says otherwise.
-    d->mintReturnRow = -1;
-    d->mintReturnCol = current.column();
-    d->mintReturnTopRow = d->grid->topRow();
+    d->returnRow = -1;
+    d->returnColumn = current.column();
+    d->returnTopRow = d->grid->topRow();
     d->mstrCellText = current.data().toString();
 
     const QRect cell = v->visualRect(current).translated(v->viewport()->geometry().topLeft());
@@ -240,42 +242,42 @@ bool CellEditor::boxKey(int key, bool shift)
     const QModelIndex current = v->currentIndex();
     const int row = current.isValid() ? ScheduleModel::scheduleRow(current.row()) : 1;
     const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are the grid's
-    d->mintReturnTopRow = d->grid->topRow();
-    d->mintReturnCol = current.column();
+    d->returnTopRow = d->grid->topRow();
+    d->returnColumn = current.column();
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        d->mintReturnRow = row;
+        d->returnRow = row;
         v->setFocus(Qt::OtherFocusReason); // commits
         return true;
     case Qt::Key_Escape:
-        d->mintReturnRow = row;
+        d->returnRow = row;
         dropEntry();
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         // As in a spreadsheet: the entry is taken and the cell beside becomes current.
-        d->mintReturnRow = row;
-        d->mintReturnCol = columnBeside(current.column(), key == Qt::Key_Tab && !shift);
+        d->returnRow = row;
+        d->returnColumn = columnBeside(current.column(), key == Qt::Key_Tab && !shift);
         v->setFocus(Qt::OtherFocusReason); // commits
         return true;
     case Qt::Key_Up:
         if (row <= 1) {
-            d->mintReturnRow = row;
+            d->returnRow = row;
         } else {
-            d->mintReturnRow = row - 1;
-            if (d->mintReturnRow < d->mintReturnTopRow)
-                d->mintReturnTopRow -= 1;
+            d->returnRow = row - 1;
+            if (d->returnRow < d->returnTopRow)
+                d->returnTopRow -= 1;
         }
         v->setFocus(Qt::OtherFocusReason);
         return true;
     case Qt::Key_Down:
         if (row < lastRow) {
-            d->mintReturnRow = row + 1;
-            if (visibleRowCount() + d->mintReturnTopRow <= d->mintReturnRow)
-                d->mintReturnTopRow += 1;
+            d->returnRow = row + 1;
+            if (visibleRowCount() + d->returnTopRow <= d->returnRow)
+                d->returnTopRow += 1;
         } else {
-            d->mintReturnRow = row;
+            d->returnRow = row;
         }
         v->setFocus(Qt::OtherFocusReason);
         return true;
@@ -319,10 +321,10 @@ void CellEditor::commit()
             // when the regular payment already does).
             const LoanDocument &doc = d->editor->document();
             const double chosen = LumpSumBalance::confirmAmount(
-                doc, doc.gridLumpSum, doc.gridMain0.row(d->mintEditRow).date, *value, *d->messages);
+                doc, doc.gridLumpSum, doc.gridMain0.row(d->editRow).date, *value, *d->messages);
             value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
         }
-        d->editor->editCell(d->mintEditRow, d->column, value);
+        d->editor->editCell(d->editRow, d->column, value);
     }
     UpdateCellCoordinates();
 }
@@ -334,17 +336,17 @@ void CellEditor::UpdateCellCoordinates()
     const int rows = m->rowCount(), columns = m->columnCount();
     if (rows == 0 || columns == 0)
         return;
-    if (d->mintReturnRow == -1) {
+    if (d->returnRow == -1) {
         const QModelIndex under = v->indexAt(v->viewport()->mapFromGlobal(QCursor::pos()));
         if (under.isValid())
             v->setCurrentIndex(under);
     } else {
-        const int row = std::clamp(d->mintReturnRow - 1, 0, rows - 1);
-        const int col = std::clamp(d->mintReturnCol, 0, columns - 1);
+        const int row = std::clamp(d->returnRow - 1, 0, rows - 1);
+        const int col = std::clamp(d->returnColumn, 0, columns - 1);
         v->setCurrentIndex(m->index(row, col));
     }
     d->grid->setRedraw(true);
-    const int top = d->mintReturnTopRow;
+    const int top = d->returnTopRow;
     d->grid->setTopRow(rows < top ? rows : std::max(top, 1));
 }
 
@@ -364,7 +366,8 @@ void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
         else
             hi = mid - 1;
     }
-    int column = m->displayColumnOf(CellEditRules::scheduleColumnOf(changed.column));
+    const auto changedColumn = CellEditRules::scheduleColumnOf(changed.column);
+    int column = changedColumn ? m->displayColumnOf(*changedColumn) : -1;
     if (column < 0) // the column is hidden: the row at least
         column = std::max(v->currentIndex().column(), std::min(1, m->columnCount() - 1));
     const QModelIndex cell = m->index(std::clamp(lo - 1, 0, m->rowCount() - 1), column);
@@ -377,10 +380,10 @@ void CellEditor::GridMain1_Scroll()
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
     if (current.isValid()) {
-        d->mintReturnRow = ScheduleModel::scheduleRow(current.row());
-        d->mintReturnCol = current.column();
+        d->returnRow = ScheduleModel::scheduleRow(current.row());
+        d->returnColumn = current.column();
     }
-    d->mintReturnTopRow = d->grid->topRow();
+    d->returnTopRow = d->grid->topRow();
     const bool wasEditing = isEditing();
     dropEntry();
     if (wasEditing)

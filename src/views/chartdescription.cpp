@@ -19,7 +19,7 @@ QString ChartDescription::span(DateValue first, DateValue last)
     const QDate from = Functions::ToQDate(first), to = Functions::ToQDate(last);
     if (!from.isValid() || !to.isValid())
         return {};
-    const QString elapsed = Functions::ElapsedText(u"ymd", first, last).trimmed();
+    const QString elapsed = Functions::ElapsedText(Functions::ElapsedForm::YearsMonthsDays, first, last).trimmed();
     if (elapsed.isEmpty())
         return tr("The chart shows one date, %1.").arg(from.year());
     if (from.year() == to.year())

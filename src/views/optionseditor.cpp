@@ -11,7 +11,7 @@ OptionsEditor::OptionsEditor(const ColumnProperties &columns, const DisplayOptio
     // Hidden columns in column order; visible ones by their place. A layout read from a file
     // may hold two columns at one place: both are listed, in column order.
     std::vector<std::pair<int, int>> placed;
-    for (int i = 1; i < ColumnProperties::kColumns; ++i) {
+    for (int i = int(ScheduleColumn::Period) + 1; i < ColumnProperties::kColumns; ++i) {
         const qint16 position = columns.Position[size_t(i)];
         if (position < 0)
             m_hidden.push_back(i);
@@ -91,7 +91,7 @@ std::array<qint16, ColumnProperties::kColumns> OptionsEditor::positions() const
 {
     std::array<qint16, ColumnProperties::kColumns> p;
     p.fill(-1);
-    p[0] = 0;
+    p[size_t(ScheduleColumn::Period)] = 0;
     for (size_t place = 0; place < m_visible.size(); ++place)
         p[size_t(m_visible[place])] = qint16(place + 1);
     return p;

@@ -106,16 +106,6 @@ ScheduleGrid::~ScheduleGrid() { delete d; }
 
 QFont ScheduleGrid::gridFont() { return GridFont::font(); }
 
-void ScheduleGrid::SetGridMain1(const QString &Action)
-{
-    if (Action == QLatin1String("Init"))
-        Init();
-    else if (Action == QLatin1String("StoreToArray"))
-        StoreToArray();
-    else if (Action == QLatin1String("ReadFromArray"))
-        ReadFromArray();
-}
-
 void ScheduleGrid::Init()
 {
     ColumnProperties &cp = d->columns();
@@ -131,24 +121,26 @@ void ScheduleGrid::StoreToArray()
         return;
     ColumnProperties &cp = d->columns();
     for (int p = 0; p < d->model->columnCount(); ++p) {
-        const int i = d->model->scheduleColumnAt(p);
-        if (i < 0)
+        const auto column = d->model->scheduleColumnAt(p);
+        if (!column)
             continue;
-        cp.Title[size_t(i)] = d->model->title(p);
-        cp.Alignment[size_t(i)] = d->model->alignmentCode(p);
-        cp.Width[size_t(i)] = qint16(columnWidthTwips(p));
+        const auto i = size_t(*column);
+        cp.Title[i] = d->model->title(p);
+        cp.Alignment[i] = d->model->alignmentCode(p);
+        cp.Width[i] = qint16(columnWidthTwips(p));
     }
 }
 
 void ScheduleGrid::fitDateColumnToFormat(int keptTwips)
 {
     d->dateKeptTwips = -1;
-    const int p = d->model->displayColumnOf(1);
+    const int p = d->model->displayColumnOf(ScheduleColumn::Date);
     if (p < 0)
         return;
     keptTwips = std::clamp(keptTwips, kMinimumColumnTwips, 32767);
     const int lastRow = d->model->rowCount();
-    const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, 1, 1, lastRow) : 0;
+    const int widest =
+        lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, ScheduleColumn::Date, 1, lastRow) : 0;
     // The room the cell leaves its text: the grid line and the item's margin on each side.
     const int margin = d->view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->view) + 1;
     const bool fits = widest <= d->toPixelsX(keptTwips) - 1 - 2 * margin;
@@ -177,10 +169,10 @@ void ScheduleGrid::ReadFromArray()
     const ColumnProperties &cp = d->columns();
     d->widthTwips.assign(size_t(d->model->columnCount()), 0);
     for (int p = 0; p < d->model->columnCount(); ++p) {
-        const int i = d->model->scheduleColumnAt(p);
-        d->setDisplayColumnWidth(p, i < 0 ? 0 : cp.Width[size_t(i)]);
+        const auto column = d->model->scheduleColumnAt(p);
+        d->setDisplayColumnWidth(p, column ? cp.Width[size_t(*column)] : 0);
     }
-    fitDateColumnToFormat(cp.Width[1]);
+    fitDateColumnToFormat(cp.Width[size_t(ScheduleColumn::Date)]);
     // A recomputation leaves the user where they were.
     if (current.isValid()) {
         const QModelIndex again = d->model->index(std::min(current.row(), d->model->rowCount() - 1),
@@ -204,10 +196,10 @@ qint16 ScheduleGrid::GetNumberOfVisibleColumns() const { return d->columns().Get
 
 void ScheduleGrid::SetGridMain1DateColumn()
 {
-    if (d->columns().Position[1] == -1)
+    if (d->columns().Position[size_t(ScheduleColumn::Date)] == -1)
         return;
     d->model->dateFormatChanged();
-    const int p = d->model->displayColumnOf(1);
+    const int p = d->model->displayColumnOf(ScheduleColumn::Date);
     if (p >= 0)
         fitDateColumnToFormat(columnWidthTwips(p));
 }
@@ -235,18 +227,20 @@ void ScheduleGrid::AutoSizeMainGrid(ProgressSink *progress)
     ProgressSink &bar = progress ? *progress : NullProgress::instance();
     const auto &table = ColumnProperties::columnTable();
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        AutoSizeMainGrid2(i, table[size_t(i)].rowsToTest, table[size_t(i)].minWidth);
+        const ScheduleColumnInfo &column = table[size_t(i)];
+        AutoSizeMainGrid2(column.column, column.rowsToTest, column.minWidth);
         if (i < 10)
             bar.SetProgressBar(i + 1, 10);
     }
     StoreToArray();
 }
 
-void ScheduleGrid::AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth)
+void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int MinWidth)
 {
     ColumnProperties &cp = d->columns();
-    const int p = Column >= 0 && Column < ColumnProperties::kColumns ? d->model->displayColumnOf(Column) : -1;
-    if (p >= 0 && cp.Position[size_t(Column)] != -1) {
+    const int c = int(Column);
+    const int p = c >= 0 && c < ColumnProperties::kColumns ? d->model->displayColumnOf(Column) : -1;
+    if (p >= 0 && cp.Position[size_t(c)] != -1) {
         const Schedule &schedule = d->doc.gridMain0;
         const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are shown
         const ScheduleTextMeasurer &measurer = d->textMeasurer();
@@ -266,7 +260,7 @@ void ScheduleGrid::AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth)
             break;
         }
         const int widest = d->toTwipsX(widestPixels);
-        if (Column == 1)
+        if (Column == ScheduleColumn::Date)
             d->dateKeptTwips = -1; // sized on purpose: this width is the layout's
         d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
     }
@@ -316,7 +310,7 @@ int ScheduleGrid::columnWidthTwips(int displayColumn) const
     const int given = size_t(displayColumn) < d->widthTwips.size() ? d->widthTwips[size_t(displayColumn)] : -1;
     if (given >= 0 && d->toPixelsX(given) == pixels) {
         // The "Date" column still at the width its format needed: the layout's width stands.
-        if (d->dateKeptTwips >= 0 && d->model->scheduleColumnAt(displayColumn) == 1)
+        if (d->dateKeptTwips >= 0 && d->model->scheduleColumnAt(displayColumn) == ScheduleColumn::Date)
             return d->dateKeptTwips;
         return given;
     }

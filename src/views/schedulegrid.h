@@ -10,6 +10,7 @@ class LoanDocument;
 class ProgressSink;
 class QTableView;
 class ScheduleModel;
+enum class ScheduleColumn : int;
 
 class ScheduleGrid : public QWidget, public DocumentGrid
 {
@@ -18,8 +19,14 @@ public:
     ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent = nullptr);
     ~ScheduleGrid() override;
 
-    // "Init", "StoreToArray" or "ReadFromArray"; any other text does nothing.
-    void SetGridMain1(const QString &Action);
+    // Init: the slot's column titles, and for a new document the default order and alignment.
+    void Init();
+    // StoreToArray: the grid's titles, alignments and widths into the slot's ColumnProperties;
+    // nothing until a computation has filled the grid (isFilled).
+    void StoreToArray();
+    // ReadFromArray: the slot's layout into the grid, keeping the current cell, the selection
+    // and the scroll position.
+    void ReadFromArray();
     qint16 GetNumberOfVisibleColumns() const;
     // The dates in the current date format, the "Date" column widened for display when the
     // format needs more room than the layout gives it (never marking the document changed).
@@ -27,7 +34,7 @@ public:
     void PaintCells(ProgressSink *progress);
     void PaintGridInterval(int intRowCount, ProgressSink *progress);
     void AutoSizeMainGrid(ProgressSink *progress);
-    void AutoSizeMainGrid2(int Column, int RowsToTest, int MinWidth);
+    void AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int MinWidth);
     // The view steps after a computation: ReadFromArray, PaintCells, PaintGridInterval(R - 1),
     // and the grid becomes visible.
     void refreshAfterCalculate(ProgressSink *progress);
@@ -60,9 +67,6 @@ private:
     // Shows the "Date" column at `keptTwips`, the width the layout keeps, or wider when its
     // widest date needs more; the layout keeps `keptTwips` until the user sizes the column.
     void fitDateColumnToFormat(int keptTwips);
-    void Init();
-    void StoreToArray();
-    void ReadFromArray();
 
     struct Private;
     Private *d;

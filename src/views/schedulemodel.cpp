@@ -6,10 +6,6 @@
 
 #include <QBrush>
 
-namespace {
-constexpr int kRateColumn = 3, kInterestColumn = 4, kPaymentColumn = 8, kLumpSumColumn = 9;
-}
-
 ScheduleModel::ScheduleModel(const LoanDocument &doc, const AppState &state, QObject *parent)
     : QAbstractTableModel(parent), m_doc(doc), m_state(state), m_blue(QBrush(changeColor())),
       m_red(QBrush(lumpInterestColor()))
@@ -61,7 +57,7 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         // The schedule may already hold a new computation that has not been read yet.
         if (column < 0 || r >= m_doc.gridMain0.rowCount())
             return {};
-        return Schedule::cellText(m_doc.gridMain0.row(r), column, m_state.format);
+        return Schedule::cellText(m_doc.gridMain0.row(r), ScheduleColumn(column), m_state.format);
     }
     case Qt::TextAlignmentRole:
         return int(alignmentFromCode(m_alignment[size_t(col)]));
@@ -121,16 +117,16 @@ void ScheduleModel::readFromArray()
     endResetModel();
 }
 
-void ScheduleModel::markRows(int scheduleColumn, int tableIndex, Mark mark, int lastRow)
+void ScheduleModel::markRows(ScheduleColumn column, int tableIndex, Mark mark, int lastRow)
 {
-    const int p = displayColumnOf(scheduleColumn);
+    const int p = displayColumnOf(column);
     if (p <= 0)
         return; // not shown ("No." itself is never coloured)
     m_blueBits[size_t(p)] |= bit(mark);
     const ChangeTable &table = tableIndex == 0 ? m_doc.gridAnnualRate
         : tableIndex == 1                      ? m_doc.gridBasicPayment
                                                : m_doc.gridLumpSum;
-    const int interestColumn = displayColumnOf(kInterestColumn);
+    const int interestColumn = displayColumnOf(ScheduleColumn::Interest);
     for (int k = 1; k < table.rowCount(); ++k) {
         bool ok = false;
         const int r = table.cell(k, 3).toInt(&ok);
@@ -138,7 +134,8 @@ void ScheduleModel::markRows(int scheduleColumn, int tableIndex, Mark mark, int 
         if (!ok || r < 1 || r > lastRow)
             continue;
         m_marks[size_t(r - 1)] |= bit(mark);
-        if (mark == Mark::LumpSum && interestColumn > 0 && !Schedule::cellFilled(m_doc.gridMain0.row(r), 0))
+        if (mark == Mark::LumpSum && interestColumn > 0
+            && !Schedule::cellFilled(m_doc.gridMain0.row(r), ScheduleColumn::Period))
             m_marks[size_t(r - 1)] |= bit(Mark::LumpInterest);
     }
 }
@@ -149,10 +146,10 @@ void ScheduleModel::paintCells()
     std::fill(m_redBits.begin(), m_redBits.end(), 0);
     m_marks.assign(size_t(m_rows), 0);
     const int lastRow = std::min(m_rows, m_doc.gridMain0.rowCount() - 1);
-    markRows(kRateColumn, 0, Mark::Rate, lastRow);
-    markRows(kPaymentColumn, 1, Mark::Payment, lastRow);
-    markRows(kLumpSumColumn, 2, Mark::LumpSum, lastRow);
-    const int interestColumn = displayColumnOf(kInterestColumn);
+    markRows(ScheduleColumn::AnnualRate, 0, Mark::Rate, lastRow);
+    markRows(ScheduleColumn::Payment, 1, Mark::Payment, lastRow);
+    markRows(ScheduleColumn::LumpSum, 2, Mark::LumpSum, lastRow);
+    const int interestColumn = displayColumnOf(ScheduleColumn::Interest);
     if (interestColumn > 0)
         m_redBits[size_t(interestColumn)] |= bit(Mark::LumpInterest);
     if (m_rows > 0 && columnCount() > 1)
@@ -163,30 +160,32 @@ void ScheduleModel::paintGridInterval(int intRowCount)
 {
     m_bandInterval = m_state.gintRowInterval;
     m_bandRows = std::clamp(intRowCount, 0, m_rows);
-    m_bandBrush = QBrush(colorFromBgr(m_state.gvarRowIntervalColor));
+    m_bandBrush = QBrush(colorFromBgr(m_state.rowIntervalColor));
     if (m_rows > 0 && columnCount() > 1)
         emit dataChanged(index(0, 1), index(m_rows - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
 void ScheduleModel::dateFormatChanged()
 {
-    const int p = displayColumnOf(1);
+    const int p = displayColumnOf(ScheduleColumn::Date);
     if (p < 0 || m_rows == 0)
         return;
     emit dataChanged(index(0, p), index(m_rows - 1, p), {Qt::DisplayRole});
 }
 
-int ScheduleModel::displayColumnOf(int scheduleColumn) const
+int ScheduleModel::displayColumnOf(ScheduleColumn column) const
 {
     for (size_t p = 0; p < m_scheduleColumn.size(); ++p)
-        if (m_scheduleColumn[p] == scheduleColumn)
+        if (m_scheduleColumn[p] == int(column))
             return int(p);
     return -1;
 }
 
-int ScheduleModel::scheduleColumnAt(int displayColumn) const
+std::optional<ScheduleColumn> ScheduleModel::scheduleColumnAt(int displayColumn) const
 {
-    return displayColumn >= 0 && displayColumn < columnCount() ? m_scheduleColumn[size_t(displayColumn)] : -1;
+    const int column =
+        displayColumn >= 0 && displayColumn < columnCount() ? m_scheduleColumn[size_t(displayColumn)] : -1;
+    return column < 0 ? std::nullopt : std::optional(ScheduleColumn(column));
 }
 
 QString ScheduleModel::title(int displayColumn) const

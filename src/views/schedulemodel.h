@@ -5,10 +5,12 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <optional>
 #include <vector>
 
 struct AppState;
 class LoanDocument;
+enum class ScheduleColumn : int;
 
 class ScheduleModel : public QAbstractTableModel
 {
@@ -35,8 +37,8 @@ public:
     // The date format changed: the date column is shown again, nothing else.
     void dateFormatChanged();
 
-    int displayColumnOf(int scheduleColumn) const; // -1 when not shown
-    int scheduleColumnAt(int displayColumn) const; // -1 when none
+    int displayColumnOf(ScheduleColumn column) const; // -1 when not shown
+    std::optional<ScheduleColumn> scheduleColumnAt(int displayColumn) const; // empty when none
     QString title(int displayColumn) const;
     qint16 alignmentCode(int displayColumn) const;
     void setAlignmentCode(int displayColumn, qint16 code);
@@ -60,13 +62,13 @@ private:
         LumpInterest = 8
     };
     static quint8 bit(Mark m) { return quint8(m); }
-    void markRows(int scheduleColumn, int tableIndex, Mark mark, int lastRow);
+    void markRows(ScheduleColumn column, int tableIndex, Mark mark, int lastRow);
 
     const LoanDocument &m_doc;
     const AppState &m_state;
 
     int m_rows = 0;
-    std::vector<int> m_scheduleColumn; // per display column
+    std::vector<int> m_scheduleColumn; // per display column: the column's number, -1 for none
     std::vector<QString> m_titles; // per display column
     std::vector<qint16> m_alignment; // per display column
     std::vector<quint8> m_blueBits; // per display column: the marks shown in blue there

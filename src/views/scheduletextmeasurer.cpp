@@ -15,38 +15,6 @@
 
 namespace {
 
-// The number a cell shows, for the columns that show one.
-double cellNumber(const ScheduleRow &row, int column)
-{
-    switch (column) {
-    case 0:
-        return row.period;
-    case 2:
-        return row.opening;
-    case 3:
-        return row.annualRate;
-    case 4:
-        return row.interest;
-    case 5:
-        return row.principal;
-    case 6:
-        return row.closing;
-    case 7:
-        return row.percentPaid;
-    case 8:
-        return row.payment;
-    case 9:
-        return row.lumpSum;
-    case 10:
-        return row.cumPayments;
-    case 11:
-        return row.cumInterest;
-    case 12:
-        return row.cumPrincipal;
-    }
-    return 0;
-}
-
 // Every character that can stand next to a digit in a cell text of this locale.
 QString neighbourAlphabet(const QLocale &locale)
 {
@@ -110,7 +78,8 @@ ScheduleTextMeasurer::ScheduleTextMeasurer(const QFont &font, const DisplayForma
       m_digitNeutral(isDigitNeutralCached(font, device, format.locale()))
 {}
 
-int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, int column, int firstRow, int lastRow) const
+int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, ScheduleColumn column, int firstRow,
+                                              int lastRow) const
 {
     int widest = 0;
     for (int r = firstRow; r <= lastRow; ++r)
@@ -118,7 +87,8 @@ int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, int colu
     return widest;
 }
 
-int ScheduleTextMeasurer::widestCellText(const Schedule &schedule, int column, int firstRow, int lastRow) const
+int ScheduleTextMeasurer::widestCellText(const Schedule &schedule, ScheduleColumn column, int firstRow,
+                                         int lastRow) const
 {
     firstRow = std::max(firstRow, 0);
     lastRow = std::min(lastRow, schedule.rowCount() - 1);
@@ -128,18 +98,23 @@ int ScheduleTextMeasurer::widestCellText(const Schedule &schedule, int column, i
         return widestCellTextNaive(schedule, column, firstRow, lastRow);
     if (!m_digitNeutral)
         return widestUniqueText(schedule, column, firstRow, lastRow);
-    if (column == 1)
+    if (!Schedule::isColumn(column))
+        return 0;
+    switch (Schedule::field(column).form) {
+    case ScheduleField::Form::Date:
         return widestDate(schedule, firstRow, lastRow);
-    if (column == Schedule::kDateKeyColumn)
+    case ScheduleField::Form::DayNumber:
         return widestUniqueText(schedule, column, firstRow, lastRow);
-    return widestNumber(schedule, column, firstRow, lastRow);
+    default:
+        return widestNumber(schedule, column, firstRow, lastRow);
+    }
 }
 
 // With digit-neutral metrics a number text is its sign's fixed prefix and suffix around the
 // digits (and group separators) of the rounded value, so within one sign the text of the
 // largest magnitude is the widest: only the largest and the smallest value need measuring.
 // Values that are not finite print as words and are measured on their own.
-int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, int column, int firstRow, int lastRow) const
+int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const
 {
     double largest = -std::numeric_limits<double>::infinity();
     double smallest = std::numeric_limits<double>::infinity();
@@ -148,7 +123,7 @@ int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, int column, int
         const ScheduleRow &row = schedule.row(r);
         if (!Schedule::cellFilled(row, column))
             continue;
-        const double v = cellNumber(row, column);
+        const double v = Schedule::cellNumber(row, column);
         if (std::isnan(v)) {
             nan = true;
         } else if (std::isinf(v)) {
@@ -166,44 +141,10 @@ int ScheduleTextMeasurer::widestNumber(const Schedule &schedule, int column, int
             ScheduleRow probe = schedule.row(r);
             if (!Schedule::cellFilled(probe, column))
                 continue;
-            switch (column) {
-            case 0:
+            if (const auto number = Schedule::field(column).number)
+                probe.*number = v;
+            else
                 probe.period = qint32(v);
-                break;
-            case 2:
-                probe.opening = v;
-                break;
-            case 3:
-                probe.annualRate = v;
-                break;
-            case 4:
-                probe.interest = v;
-                break;
-            case 5:
-                probe.principal = v;
-                break;
-            case 6:
-                probe.closing = v;
-                break;
-            case 7:
-                probe.percentPaid = v;
-                break;
-            case 8:
-                probe.payment = v;
-                break;
-            case 9:
-                probe.lumpSum = v;
-                break;
-            case 10:
-                probe.cumPayments = v;
-                break;
-            case 11:
-                probe.cumInterest = v;
-                break;
-            case 12:
-                probe.cumPrincipal = v;
-                break;
-            }
             widest = std::max(widest, width(Schedule::cellText(probe, column, m_format)));
             return;
         }
@@ -230,7 +171,7 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
     int widest = 0;
     for (int r = firstRow; r <= lastRow; ++r) {
         const ScheduleRow &row = schedule.row(r);
-        if (!Schedule::cellFilled(row, 1))
+        if (!Schedule::cellFilled(row, ScheduleColumn::Date))
             continue;
         const QDate d = Functions::ToQDate(row.date);
         if (!d.isValid())
@@ -252,7 +193,8 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
 }
 
 // Without digit-neutral metrics: every text, but each distinct text measured once.
-int ScheduleTextMeasurer::widestUniqueText(const Schedule &schedule, int column, int firstRow, int lastRow) const
+int ScheduleTextMeasurer::widestUniqueText(const Schedule &schedule, ScheduleColumn column, int firstRow,
+                                           int lastRow) const
 {
     QSet<QString> measured;
     int widest = 0;

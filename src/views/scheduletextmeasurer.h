@@ -8,6 +8,7 @@
 class DisplayFormat;
 class QPaintDevice;
 class Schedule;
+enum class ScheduleColumn : int;
 
 class ScheduleTextMeasurer
 {
@@ -20,18 +21,18 @@ public:
 
     // Widest text of schedule column `column` over rows firstRow..lastRow (inclusive); 0 when the
     // range is empty or every cell is empty.
-    int widestCellText(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    int widestCellText(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const;
     // The same by measuring every text; the reference the fast path must equal.
-    int widestCellTextNaive(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    int widestCellTextNaive(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const;
 
     // True when a text's width does not depend on which digits it holds, so that the widths of
     // number texts grow with their number of digits.
     bool digitNeutral() const { return m_digitNeutral; }
 
 private:
-    int widestNumber(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    int widestNumber(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const;
     int widestDate(const Schedule &schedule, int firstRow, int lastRow) const;
-    int widestUniqueText(const Schedule &schedule, int column, int firstRow, int lastRow) const;
+    int widestUniqueText(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const;
 
     QFontMetrics m_metrics;
     const DisplayFormat &m_format;

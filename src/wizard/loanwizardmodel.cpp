@@ -887,8 +887,8 @@ void LoanWizardModel::UpdateTermLength()
         return;
     }
     const DateValue start = GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0);
-    setText(Field::NumberOfYears, ElapsedText(u"ymd", start, *m_values.mvarLastPaymentDue));
-    setText(Field::NumberOfMonths, ElapsedText(u"md", start, *m_values.mvarLastPaymentDue));
+    setText(Field::NumberOfYears, ElapsedText(ElapsedForm::YearsMonthsDays, start, *m_values.mvarLastPaymentDue));
+    setText(Field::NumberOfMonths, ElapsedText(ElapsedForm::MonthsDays, start, *m_values.mvarLastPaymentDue));
     setColour(Field::NumberOfYears, Colour::Window);
     setColour(Field::NumberOfMonths, Colour::Window);
 }

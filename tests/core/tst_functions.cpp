@@ -236,29 +236,30 @@ void tst_Functions::periodsAndAmortization()
     // With a start date two-weekly periods count real calendar years: 26 periods from 1 Jan 2001
     // end on 31 Dec 2001, 364 days into a 365-day year.
     QCOMPARE(PeriodsToAmortization(26, AmortUnit::Years, PaymentFrequency::TwoWeeks, D(2001, 1, 1)), 364.0 / 365);
-    QCOMPARE(FractionalDateDiff(u"m", D(2001, 1, 31), D(2001, 3, 1)), 1 + 1.0 / 31);
-    QCOMPARE(FractionalDateDiff(u"x", D(2001, 1, 31), D(2001, 3, 1)), 0.0);
+    QCOMPARE(FractionalDateDiff(DateUnit::Months, D(2001, 1, 31), D(2001, 3, 1)), 1 + 1.0 / 31);
 }
 
 void tst_Functions::ElapsedText_data()
 {
-    QTest::addColumn<QString>("form");
+    using F = ElapsedForm;
+    QTest::addColumn<ElapsedForm>("form");
     QTest::addColumn<DateValue>("from");
     QTest::addColumn<DateValue>("to");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("same day") << "ymd" << D(1999, 1, 15) << D(1999, 1, 15) << "";
-    QTest::newRow("backwards") << "ymd" << D(1999, 2, 15) << D(1999, 1, 15) << "";
-    QTest::newRow("1 year 2 months, trailing space") << "ymd" << D(1999, 1, 15) << D(2000, 3, 15) << "1 Year 2 Months ";
-    QTest::newRow("31 Jan to 1 Mar") << "ymd" << D(2001, 1, 31) << D(2001, 3, 1) << "1 Month 1 Day";
-    QTest::newRow("exactly one year") << "ymd" << D(2001, 5, 1) << D(2002, 5, 1) << "1 Year ";
-    QTest::newRow("2 years 3 months 5 days") << "ymd" << D(2000, 1, 10) << D(2002, 4, 15) << "2 Years 3 Months 5 Days";
-    QTest::newRow("md borrows the month") << "md" << D(2001, 1, 20) << D(2001, 3, 5) << "1 Month 16 Days";
-    QTest::newRow("unknown form") << "q" << D(2001, 1, 20) << D(2001, 3, 5) << "";
+    QTest::newRow("same day") << F::YearsMonthsDays << D(1999, 1, 15) << D(1999, 1, 15) << "";
+    QTest::newRow("backwards") << F::YearsMonthsDays << D(1999, 2, 15) << D(1999, 1, 15) << "";
+    QTest::newRow("1 year 2 months, trailing space")
+        << F::YearsMonthsDays << D(1999, 1, 15) << D(2000, 3, 15) << "1 Year 2 Months ";
+    QTest::newRow("31 Jan to 1 Mar") << F::YearsMonthsDays << D(2001, 1, 31) << D(2001, 3, 1) << "1 Month 1 Day";
+    QTest::newRow("exactly one year") << F::YearsMonthsDays << D(2001, 5, 1) << D(2002, 5, 1) << "1 Year ";
+    QTest::newRow("2 years 3 months 5 days")
+        << F::YearsMonthsDays << D(2000, 1, 10) << D(2002, 4, 15) << "2 Years 3 Months 5 Days";
+    QTest::newRow("md borrows the month") << F::MonthsDays << D(2001, 1, 20) << D(2001, 3, 5) << "1 Month 16 Days";
 }
 
 void tst_Functions::ElapsedText()
 {
-    QFETCH(QString, form);
+    QFETCH(ElapsedForm, form);
     QFETCH(DateValue, from);
     QFETCH(DateValue, to);
     QFETCH(QString, expected);

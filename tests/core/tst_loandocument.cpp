@@ -171,15 +171,15 @@ void tst_LoanDocument::canadianMortgage()
     checkInvariants(doc);
     const Schedule &s = doc.gridMain0;
     QCOMPARE(s.rowCount(), 302); // row 0, the start row and 300 payments
-    QCOMPARE(s.cellText(1, 1, usFormat()), QStringLiteral("10/1/1998"));
-    QCOMPARE(s.cellText(1, 2, usFormat()), QString());
-    QCOMPARE(s.cellText(2, 4, usFormat()), QStringLiteral("$575.00")); // 100000 x 0.0057500395
-    QCOMPARE(s.cellText(2, 8, usFormat()), QStringLiteral("$700.42"));
+    QCOMPARE(s.cellText(1, ScheduleColumn::Date, usFormat()), QStringLiteral("10/1/1998"));
+    QCOMPARE(s.cellText(1, ScheduleColumn::OpeningBalance, usFormat()), QString());
+    QCOMPARE(s.cellText(2, ScheduleColumn::Interest, usFormat()), QStringLiteral("$575.00")); // 100000 x 0.0057500395
+    QCOMPARE(s.cellText(2, ScheduleColumn::Payment, usFormat()), QStringLiteral("$700.42"));
     // The last payment is lowered to what is owed and shown rounded up to the cent.
-    QCOMPARE(s.cellText(301, 8, usFormat()), QStringLiteral("$697.04"));
-    QCOMPARE(s.cellText(301, 6, usFormat()), QStringLiteral("$0.00"));
-    QCOMPARE(s.cellText(301, 7, usFormat()), QStringLiteral("100.00%"));
-    QCOMPARE(s.cellText(301, 13, usFormat()), QString::number(D(2023, 10, 1)));
+    QCOMPARE(s.cellText(301, ScheduleColumn::Payment, usFormat()), QStringLiteral("$697.04"));
+    QCOMPARE(s.cellText(301, ScheduleColumn::EndingBalance, usFormat()), QStringLiteral("$0.00"));
+    QCOMPARE(s.cellText(301, ScheduleColumn::PercentPaid, usFormat()), QStringLiteral("100.00%"));
+    QCOMPARE(s.cellText(301, ScheduleColumn::DayNumber, usFormat()), QString::number(D(2023, 10, 1)));
     QVERIFY(std::fabs(doc.gdblPeriodicRate - 0.0057500395) < 1e-10);
     QCOMPARE(doc.gdtmLastPaymentDue, D(2023, 10, 1));
     QCOMPARE(doc.gdblActualNumberOfPeriods, 300.0);
@@ -196,7 +196,7 @@ void tst_LoanDocument::paidOffEarly()
     const ScheduleRow &row = doc.gridMain0.row(last);
     QVERIFY(doc.gdblActualNumberOfPeriods < 300);
     QCOMPARE(double(row.period), doc.gdblActualNumberOfPeriods);
-    QCOMPARE(doc.gridMain0.cellText(last, 6, usFormat()), QStringLiteral("$0.00"));
+    QCOMPARE(doc.gridMain0.cellText(last, ScheduleColumn::EndingBalance, usFormat()), QStringLiteral("$0.00"));
     QVERIFY(row.payment < 1000);
     QCOMPARE(row.payment, RoundUp(row.opening + row.interest, 2));
     QCOMPARE(doc.gdtmActualLastPaymentDate, row.date);
@@ -223,7 +223,7 @@ void tst_LoanDocument::paymentBelowInterestRunsToTheEnd()
     checkInvariants(doc);
     QCOMPARE(doc.gridMain0.rowCount(), 26);
     QVERIFY(doc.gridMain0.row(25).closing > doc.gdblLoanAmount);
-    QVERIFY(doc.gridMain0.cellText(25, 7, usFormat()).startsWith('-'));
+    QVERIFY(doc.gridMain0.cellText(25, ScheduleColumn::PercentPaid, usFormat()).startsWith('-'));
 }
 
 // At 1000 % a year with a payment of $1 the balance used to overflow to "Infinity", the
@@ -258,10 +258,10 @@ void tst_LoanDocument::lumpSumOnDueDate()
     QCOMPARE(r, 6); // no row of its own
     const ScheduleRow &row = doc.gridMain0.row(r);
     QVERIFY(row.hasLumpSum);
-    QCOMPARE(doc.gridMain0.cellText(r, 9, usFormat()), QStringLiteral("$5,000.00"));
+    QCOMPARE(doc.gridMain0.cellText(r, ScheduleColumn::LumpSum, usFormat()), QStringLiteral("$5,000.00"));
     QVERIFY(near(row.principal, 700.42 + 5000 - row.interest));
     QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(r));
-    QCOMPARE(doc.gridMain0.cellText(rowOfPeriod(doc, 4), 9, usFormat()), QString());
+    QCOMPARE(doc.gridMain0.cellText(rowOfPeriod(doc, 4), ScheduleColumn::LumpSum, usFormat()), QString());
 }
 
 void tst_LoanDocument::lumpSumBetweenDueDates_data()
@@ -287,7 +287,7 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(lumpRow));
     for (int c = 0; c < Schedule::kColumns; ++c) {
         const bool filled = c == 1 || c == 4 || c == 9 || c == 10 || c == 13;
-        QVERIFY2(doc.gridMain0.cellText(lumpRow, c, usFormat()).isEmpty() != filled,
+        QVERIFY2(doc.gridMain0.cellText(lumpRow, ScheduleColumn(c), usFormat()).isEmpty() != filled,
                  qPrintable(QStringLiteral("column %1").arg(c)));
     }
     // Credit: the amount grown at the semi-annual rate spread over 365 days, for 21 days.
@@ -295,7 +295,7 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     const double credit = 2000 * (std::pow(1 + daily, 21) - 1);
     QVERIFY(near(-lr.interest, credit, 1e-12));
     if (rate == 0)
-        QCOMPARE(doc.gridMain0.cellText(lumpRow, 4, usFormat()), QStringLiteral("$0.00"));
+        QCOMPARE(doc.gridMain0.cellText(lumpRow, ScheduleColumn::Interest, usFormat()), QStringLiteral("$0.00"));
     const ScheduleRow &next = doc.gridMain0.row(lumpRow + 1);
     QCOMPARE(next.period, 6);
     QVERIFY(near(next.principal, next.payment + 2000 + credit - next.interest));
@@ -325,8 +325,8 @@ void tst_LoanDocument::rateAndPaymentChanges()
     const int r13 = rowOfPeriod(doc, 13);
     const double periodic = GetPeriodicRate(0.085, 12, LoanType::Mortgage, Compounding::SemiAnnual);
     QCOMPARE(doc.gridMain0.row(r13).interest, doc.gridMain0.row(r13).opening * periodic);
-    QCOMPARE(doc.gridMain0.cellText(r13, 3, usFormat()), QStringLiteral("8.500%"));
-    QCOMPARE(doc.gridMain0.cellText(r13 - 1, 3, usFormat()), QStringLiteral("7.000%"));
+    QCOMPARE(doc.gridMain0.cellText(r13, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("8.500%"));
+    QCOMPARE(doc.gridMain0.cellText(r13 - 1, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("7.000%"));
     QCOMPARE(doc.gridAnnualRate.cell(1, 3), QString::number(r13));
     const int r25 = rowOfPeriod(doc, 25);
     QCOMPARE(doc.gridMain0.row(r25).payment, 900.555);

@@ -120,10 +120,10 @@ void tst_Summary::chartPointsOfLoanPaidOffEarly()
     QCOMPARE(int(chart.size()), int(std::ceil(N / step)) + ((int(std::ceil(N / step)) - 1) * step + 1 != N ? 1 : 0));
     const Schedule &s = doc.gridMain0;
     const int last = s.rowCount() - 1;
-    QCOMPARE(chart.back().date, s.cellText(last, 1, usFormat()));
+    QCOMPARE(chart.back().date, s.cellText(last, ScheduleColumn::Date, usFormat()));
     QCOMPARE(chart.back().period, QString::number(N));
     QCOMPARE(chart.back().balance, QStringLiteral("$0.00"));
-    QCOMPARE(chart.back().cumInterest, s.cellText(last, 11, usFormat()));
+    QCOMPARE(chart.back().cumInterest, s.cellText(last, ScheduleColumn::CumulativeInterest, usFormat()));
     // Each regular point is the first payment row at or after its target period, in date order.
     for (size_t k = 0; k + 1 < chart.size(); ++k) {
         QCOMPARE(chart[k].period, QString::number(int(k) * step + 1));

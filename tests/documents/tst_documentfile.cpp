@@ -628,7 +628,7 @@ private slots:
             const Schedule &s = l->doc.gridMain0;
             for (int r = 0; r < s.rowCount(); ++r)
                 for (int c = 0; c < Schedule::kColumns; ++c) {
-                    const QString text = s.cellText(r, c, usFormat());
+                    const QString text = s.cellText(r, ScheduleColumn(c), usFormat());
                     QVERIFY2(!text.contains(nonFinite),
                              qPrintable(QStringLiteral("%1 row %2 column %3: %4").arg(name).arg(r).arg(c).arg(text)));
                 }

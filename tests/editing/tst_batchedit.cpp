@@ -130,7 +130,7 @@ void tst_BatchEdit::sameAsTheEditor()
     }
     QCOMPARE(b.gridMain0.rowCount(), a.gridMain0.rowCount());
     for (int r = 1; r < a.gridMain0.rowCount(); ++r)
-        for (int column = 0; column < Schedule::kColumns; ++column)
+        for (const ScheduleColumn column : Schedule::columns())
             QCOMPARE(b.gridMain0.cellText(r, column, b.format()), a.gridMain0.cellText(r, column, a.format()));
     QCOMPARE(b.gdblTotalInterest, a.gdblTotalInterest);
 }

@@ -67,7 +67,8 @@ void tst_CellEditRules::editableCells()
     const Schedule &s = f->doc->gridMain0;
     const int r = row == "start" ? 1 : row == "payment" ? 3 : row == "lump" ? lumpSumOnlyRow(s) : s.rowCount();
     QVERIFY(r > 0);
-    QCOMPARE(CellEditRules::editableColumn(s, r, scheduleColumn), expected);
+    const auto column = scheduleColumn < 0 ? std::nullopt : std::optional(ScheduleColumn(scheduleColumn));
+    QCOMPARE(CellEditRules::editableColumn(s, r, column), expected);
 }
 
 void tst_CellEditRules::readEntry_data()

@@ -14,7 +14,7 @@ QStringList scheduleTexts(const LoanDocument &doc)
     const Schedule &s = doc.gridMain0;
     for (int r = 1; r < s.rowCount(); ++r) {
         QStringList row;
-        for (int c = 0; c < Schedule::kColumns; ++c)
+        for (const ScheduleColumn c : Schedule::columns())
             row << s.cellText(r, c, doc.format());
         texts << row.join(QLatin1Char('|'));
     }

@@ -282,7 +282,7 @@ void tst_PageComposer::shadingBandsInColour()
         in.options.BlackAndWhite = 0;
         in.options.GridLines = qint16(gridLines);
         in.gintRowInterval = 4;
-        in.gvarRowIntervalColor = 0x00EFEFEF;
+        in.rowIntervalColor = 0x00EFEFEF;
         PageSurface s;
         QVERIFY(PageComposer(table, in, s).ComposePages());
         const auto drawn = texts(s, 1);
@@ -420,7 +420,7 @@ void tst_PageComposer::scheduleOfADocument()
     QVERIFY(PageComposer(table, in, s).ComposePages());
     QCOMPARE(s.PageCount(), 1);
     const auto drawn = texts(s, 1);
-    QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, 8, f->state.format)));
+    QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)));
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.footerText(1), "|loan.pva|");
 }

@@ -87,10 +87,11 @@ void tst_PdfExport::pdfOfAFixture()
     QVERIFY2(page1.contains("loan.pva"), qPrintable(page1.right(400)));
     for (const char *heading : {"No.", "Opening", "Interest", "Cumulative"})
         QVERIFY2(page1.contains(heading), heading);
-    QVERIFY2(page1.contains(f->doc->gridMain0.cellText(2, 8, f->state.format)), "first payment");
+    QVERIFY2(page1.contains(f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)), "first payment");
     // The header comes before the heading row, the footer after the body.
     QVERIFY(page1.indexOf("Page 1") < page1.indexOf("Opening"));
-    QVERIFY(page1.lastIndexOf("loan.pva") > page1.indexOf(f->doc->gridMain0.cellText(2, 8, f->state.format)));
+    QVERIFY(page1.lastIndexOf("loan.pva")
+            > page1.indexOf(f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)));
     const QString last =
         run("pdftotext", {"-f", QString::number(s.PageCount()), "-l", QString::number(s.PageCount()), path, "-"});
     QVERIFY2(last.contains(QStringLiteral("Page %1").arg(s.PageCount())), qPrintable(last.left(200)));

@@ -42,7 +42,7 @@ QStringList scheduleTexts(const LoanDocument &doc)
 {
     QStringList texts;
     for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        for (int c = 0; c < Schedule::kColumns; ++c)
+        for (const ScheduleColumn c : Schedule::columns())
             texts << doc.gridMain0.cellText(r, c, doc.format());
     return texts;
 }
@@ -123,7 +123,7 @@ void tst_EditCommands::typeInto(frmChild *child, int scheduleRow, int scheduleCo
     QTableView *view = child->grid()->view();
     ScheduleModel *model = child->grid()->model();
     view->setFocus();
-    view->setCurrentIndex(model->index(scheduleRow - 1, model->displayColumnOf(scheduleColumn)));
+    view->setCurrentIndex(model->index(scheduleRow - 1, model->displayColumnOf(ScheduleColumn(scheduleColumn))));
     QTest::keyClick(view, text.at(0).toLatin1());
     QTest::keyClicks(child->cellEditor()->txtCell(), text.mid(1));
     QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
@@ -194,7 +194,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     QTableView *view = child->grid()->view();
     ScheduleModel *model = child->grid()->model();
     view->setFocus();
-    view->setCurrentIndex(model->index(3, model->displayColumnOf(3)));
+    view->setCurrentIndex(model->index(3, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QTest::keyClick(view, '8');
     QVERIFY(child->cellEditor()->isEditing());
     m_main->actions().mnuFileSave->trigger();
@@ -207,7 +207,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     QVERIFY(DocumentFile::read(child->doc().gstrFileName, reread, columns, print).ok());
     QCOMPARE(reread.gridAnnualRate.recordCount(), 1);
 
-    view->setCurrentIndex(model->index(6, model->displayColumnOf(3)));
+    view->setCurrentIndex(model->index(6, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QTest::keyClick(view, '9');
     m_messages.answers = {MessageSink::Answer::Cancel};
     child->subWindow()->close();
@@ -241,13 +241,13 @@ void tst_EditCommands::undoAndRedoShowTheChangedCell()
     QTableView *view = child->grid()->view();
     const MainActions &a = m_main->actions();
     auto expectCurrent = [&](int scheduleRow, int scheduleColumn) {
-        const QModelIndex cell = model->index(scheduleRow - 1, model->displayColumnOf(scheduleColumn));
+        const QModelIndex cell = model->index(scheduleRow - 1, model->displayColumnOf(ScheduleColumn(scheduleColumn)));
         QCOMPARE(view->currentIndex(), cell);
         QVERIFY2(view->selectionModel()->isSelected(cell), "the changed cell is not selected");
         QVERIFY2(view->viewport()->rect().intersects(view->visualRect(cell)), "the changed cell is out of view");
     };
     typeInto(child, 6, 8, QStringLiteral("900"));
-    view->setCurrentIndex(model->index(200, model->displayColumnOf(4))); // far away
+    view->setCurrentIndex(model->index(200, model->displayColumnOf(ScheduleColumn::Interest))); // far away
     a.mnuEditUndo->trigger();
     expectCurrent(6, 8);
     view->setCurrentIndex(model->index(0, 1));
@@ -291,7 +291,7 @@ void tst_EditCommands::alignRightUndone()
     ScheduleGrid *grid = child->grid();
     ScheduleModel *model = grid->model();
     QTableView *view = grid->view();
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     const ColumnProperties before = child->editor()->columns();
     QList<qint16> codes;
     for (int p = 0; p < model->columnCount(); ++p)
@@ -308,7 +308,7 @@ void tst_EditCommands::alignRightUndone()
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
-        QCOMPARE(child->editor()->columns().Alignment[size_t(model->scheduleColumnAt(p))], qint16(7));
+        QCOMPARE(child->editor()->columns().Alignment[size_t(*model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
     QCOMPARE(changed(child), qint16(-1));
     m_main->actions().mnuEditUndo->trigger();
@@ -324,7 +324,7 @@ void tst_EditCommands::autoFitUndone()
     frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     ScheduleGrid *grid = child->grid();
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     const ColumnProperties before = child->editor()->columns();
     grid->setTopRow(50);
     m_main->actions().mnuFormatAutoFit->trigger();
@@ -333,7 +333,7 @@ void tst_EditCommands::autoFitUndone()
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(child->editor()->columns(), before);
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), qint16(0));
 }
@@ -447,7 +447,7 @@ void tst_EditCommands::copyAndPasteThroughMenus()
     QVERIFY(child);
     ScheduleModel *model = child->grid()->model();
     QTableView *view = child->grid()->view();
-    const QModelIndex payment = model->index(3, model->displayColumnOf(8));
+    const QModelIndex payment = model->index(3, model->displayColumnOf(ScheduleColumn::Payment));
     view->setFocus();
     view->setCurrentIndex(payment);
     m_main->actions().mnuEditCopy->trigger();
@@ -495,9 +495,9 @@ void tst_EditCommands::statusBarTellsCellKind()
                 return label->text();
         return QString();
     };
-    view->setCurrentIndex(model->index(0, model->displayColumnOf(3)));
+    view->setCurrentIndex(model->index(0, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QCOMPARE(panelText(), QStringLiteral("Read Only Cell"));
-    view->setCurrentIndex(model->index(2, model->displayColumnOf(3)));
+    view->setCurrentIndex(model->index(2, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QCOMPARE(panelText(), QStringLiteral("Updatable Cell"));
 }
 

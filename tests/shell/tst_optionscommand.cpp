@@ -73,7 +73,7 @@ private:
     QString dateText(frmChild *child, int modelRow) const
     {
         ScheduleModel *model = child->grid()->model();
-        return model->index(modelRow, model->displayColumnOf(1)).data().toString();
+        return model->index(modelRow, model->displayColumnOf(ScheduleColumn::Date)).data().toString();
     }
 
     QTemporaryDir m_config;
@@ -133,7 +133,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     // The current document shows its new layout; the other keeps its own.
     ScheduleModel *first = m_first->grid()->model();
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
-    QCOMPARE(m_second->grid()->model()->displayColumnOf(3), -1);
+    QCOMPARE(m_second->grid()->model()->displayColumnOf(ScheduleColumn::AnnualRate), -1);
     QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
@@ -153,7 +153,7 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
-    QCOMPARE(m_state->gvarRowIntervalColor, quint32(0x0000FF));
+    QCOMPARE(m_state->rowIntervalColor, quint32(0x0000FF));
     QStringList keys = storedKeys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Settings/RowInterval", "Settings/RowIntervalColor"}));
@@ -266,7 +266,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     std::map<frmChild *, qint16> storedWidth;
     for (frmChild *child : {m_first, m_second}) {
         markSaved(child);
-        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        child->grid()->StoreToArray();
         storedWidth[child] = m_state->documentSlots.columns(child->slot()).Width[1];
     }
     OptionsCommand::Choice choice = unchanged(m_first);
@@ -279,7 +279,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         QCOMPARE(child->editor()->undoStack()->count(), 0);
         // Shown whole, while the file keeps its width.
         QTableView *view = child->grid()->view();
-        const int p = child->grid()->model()->displayColumnOf(1);
+        const int p = child->grid()->model()->displayColumnOf(ScheduleColumn::Date);
         const QFontMetrics fm(view->font(), view);
         // The delegate's room: the cell less the grid line and a margin on each side.
         const int room = view->columnWidth(p) - 1
@@ -289,7 +289,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
             QVERIFY2(fm.horizontalAdvance(text) <= room,
                      qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(p))));
         }
-        child->grid()->SetGridMain1(QStringLiteral("StoreToArray"));
+        child->grid()->StoreToArray();
         QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
     }
 }

@@ -57,7 +57,8 @@ private:
     void moveTo(int modelRow, int scheduleColumn)
     {
         ScheduleGrid *grid = m_main->activeDocument()->grid();
-        grid->view()->setCurrentIndex(grid->model()->index(modelRow, grid->model()->displayColumnOf(scheduleColumn)));
+        grid->view()->setCurrentIndex(
+            grid->model()->index(modelRow, grid->model()->displayColumnOf(ScheduleColumn(scheduleColumn))));
     }
 
     QTemporaryDir m_config;

@@ -33,7 +33,7 @@ private slots:
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.gintRowInterval, qint16(4));
-        QCOMPARE(state.gvarRowIntervalColor, 15724527u);
+        QCOMPARE(state.rowIntervalColor, 15724527u);
         QCOMPARE(state.gintScrollTrack, qint16(1));
         QCOMPARE(settings.childWindowState(), qint16(0));
     }
@@ -53,7 +53,7 @@ private slots:
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(state.gintRowInterval, qint16(0));
-        QCOMPARE(state.gvarRowIntervalColor, 255u);
+        QCOMPARE(state.rowIntervalColor, 255u);
         QCOMPARE(state.gintScrollTrack, qint16(0));
         QCOMPARE(settings.childWindowState(), qint16(2));
     }
@@ -106,7 +106,7 @@ private slots:
         const AppState defaults;
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.gintRowInterval, defaults.gintRowInterval);
-        QCOMPARE(state.gvarRowIntervalColor, defaults.gvarRowIntervalColor);
+        QCOMPARE(state.rowIntervalColor, defaults.rowIntervalColor);
         QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
     }
 

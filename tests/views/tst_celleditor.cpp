@@ -72,7 +72,7 @@ struct Editing
     QLineEdit *box() const { return cells->txtCell(); }
     QModelIndex cell(int scheduleRow, int scheduleColumn) const
     {
-        return grid->model()->index(scheduleRow - 1, grid->model()->displayColumnOf(scheduleColumn));
+        return grid->model()->index(scheduleRow - 1, grid->model()->displayColumnOf(ScheduleColumn(scheduleColumn)));
     }
     void select(int scheduleRow, int scheduleColumn)
     {
@@ -527,7 +527,7 @@ void tst_CellEditor::loneMinusGivesMessage()
     const QStringList before = [&] {
         QStringList t;
         for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
-            t << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
+            t << e.f->doc->gridMain0.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
         return t;
     }();
     e.select(3, 9);
@@ -542,7 +542,7 @@ void tst_CellEditor::loneMinusGivesMessage()
     QCOMPARE(e.cell(3, 9).data().toString(), QString());
     QStringList after;
     for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
-        after << e.f->doc->gridMain0.cellText(r, 6, e.f->state.format);
+        after << e.f->doc->gridMain0.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
     QCOMPARE(after, before);
 }
 
@@ -583,7 +583,7 @@ void tst_CellEditor::hiddenDateColumnStillFindsDate()
     fixture->hideColumn(1);
     Editing e(std::move(fixture));
     QVERIFY(e.ready());
-    QCOMPARE(e.grid->model()->displayColumnOf(1), -1);
+    QCOMPARE(e.grid->model()->displayColumnOf(ScheduleColumn::Date), -1);
     e.select(8, 8); // payment 7
     QTest::keyClick(e.view(), '6');
     QTest::keyClicks(e.box(), "00");

@@ -32,7 +32,7 @@ public:
 int expectedTwips(const ScheduleGrid &grid, const ScheduleFixture &f, int column, int rowsToTest, int minWidth)
 {
     const ScheduleModel &m = *grid.model();
-    const int p = m.displayColumnOf(column);
+    const int p = m.displayColumnOf(ScheduleColumn(column));
     const QFontMetrics fm(grid.view()->font(), grid.view());
     QStringList texts;
     const int last = m.rowCount();
@@ -111,7 +111,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     {
         f->state.documentSlots.state(f->doc->slot).blnUntitled = 0; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
-        grid.SetGridMain1(QStringLiteral("Init"));
+        grid.Init();
         QCOMPARE(cp.Title[3], QStringLiteral("Annual Rate"));
         QCOMPARE(cp.Position[1], qint16(-1));
         QCOMPARE(cp.Alignment[5], qint16(7));
@@ -120,15 +120,12 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     {
         f->state.documentSlots.state(f->doc->slot).blnUntitled = -1;
         ScheduleGrid grid(*f->doc, f->state);
-        grid.SetGridMain1(QStringLiteral("Init"));
+        grid.Init();
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
             QCOMPARE(cp.Position[size_t(i)], qint16(i));
             QCOMPARE(cp.Alignment[size_t(i)], qint16(4));
         }
         QCOMPARE(cp.Width[5], qint16(1000)); // widths come from the first auto-size
-        const ColumnProperties before = cp;
-        grid.SetGridMain1(QStringLiteral("Reset")); // any other action does nothing
-        QCOMPARE(cp, before);
     }
 }
 
@@ -149,11 +146,11 @@ void tst_ScheduleGrid::storeToArrayNeverShownKeepsRecord()
 {
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
-    grid.SetGridMain1(QStringLiteral("ReadFromArray"));
+    grid.ReadFromArray();
     grid.view()->setColumnWidth(3, 10);
     grid.setColumnAlignment(3, 1);
     const ColumnProperties before = f->columns();
-    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    grid.StoreToArray();
     QVERIFY2(f->columns() == before, "a grid never shown leaves the record alone");
 }
 
@@ -171,7 +168,7 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
     QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
     grid.view()->setColumnWidth(5, 120); // the user drags a border
     grid.setColumnAlignment(4, 7); // Align Right
-    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    grid.StoreToArray();
     QCOMPARE(cp.Width[2], qint16(1003));
     QCOMPARE(cp.Width[5], qint16(std::lround(120.0 * 1440 / dpi)));
     QCOMPARE(cp.Alignment[4], qint16(7));
@@ -205,7 +202,7 @@ void tst_ScheduleGrid::autoSize()
         QVERIFY2(std::abs(got - expected) <= 1,
                  qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
         // Every measured text fits its column with the margin left over.
-        const int p = grid.model()->displayColumnOf(i);
+        const int p = grid.model()->displayColumnOf(ScheduleColumn(i));
         const int lastText =
             fm.horizontalAdvance(grid.model()->data(grid.model()->index(grid.model()->rowCount() - 1, p)).toString());
         QVERIFY(grid.view()->columnWidth(p) >= lastText);
@@ -234,8 +231,8 @@ void tst_ScheduleGrid::autoSizeFloors()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid2(column, rowsToTest, minWidth);
-    const int p = grid.model()->displayColumnOf(column);
+    grid.AutoSizeMainGrid2(ScheduleColumn(column), rowsToTest, minWidth);
+    const int p = grid.model()->displayColumnOf(ScheduleColumn(column));
     const int expected = expectedTwips(grid, *f, column, rowsToTest, minWidth);
     QCOMPARE(grid.columnWidthTwips(p), expected);
     if (exactlyMin)
@@ -271,7 +268,7 @@ void tst_ScheduleGrid::autoSizeHiddenColumnMarksChanged()
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
-    grid.AutoSizeMainGrid2(1, 0, 500);
+    grid.AutoSizeMainGrid2(ScheduleColumn::Date, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
     QCOMPARE(state.blnChanged, qint16(-1));
@@ -319,9 +316,9 @@ void tst_ScheduleGrid::dateColumnRewrite()
     f->columns().Width[1] = 600;
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    const int p = grid.model()->displayColumnOf(1);
+    const int p = grid.model()->displayColumnOf(ScheduleColumn::Date);
     auto storedDateWidth = [&] {
-        grid.SetGridMain1(QStringLiteral("StoreToArray"));
+        grid.StoreToArray();
         return int(f->columns().Width[1]);
     };
     const int narrow = grid.view()->columnWidth(p);
@@ -481,7 +478,7 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
                  "the fixture has dates of two-digit months");
     // What the file holds comes back as it was.
     const ColumnProperties read = state.documentSlots.columns(doc->slot);
-    grid.SetGridMain1(QStringLiteral("StoreToArray"));
+    grid.StoreToArray();
     QCOMPARE(state.documentSlots.columns(doc->slot).Width, read.Width);
 }
 
@@ -509,7 +506,7 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(left - 200, border.y()));
     QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
-    grid->SetGridMain1(QStringLiteral("StoreToArray"));
+    grid->StoreToArray();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
         if (f->columns().Position[size_t(i)] >= 0)
             QVERIFY2(

@@ -74,12 +74,12 @@ void tst_ScheduleModel::layout()
     QCOMPARE(m.columnCount(), int(expectedOrder.size()));
     QCOMPARE(m.rowCount(), f->doc->gridMain0.rowCount() - 1);
     for (int p = 0; p < m.columnCount(); ++p) {
-        QCOMPARE(m.scheduleColumnAt(p), expectedOrder[p]);
+        QCOMPARE(m.scheduleColumnAt(p), std::optional(ScheduleColumn(expectedOrder[p])));
         QCOMPARE(m.headerData(p, Qt::Horizontal).toString(), ColumnProperties::defaultTitle(expectedOrder[p]));
-        QCOMPARE(m.displayColumnOf(expectedOrder[p]), p);
+        QCOMPARE(m.displayColumnOf(ScheduleColumn(expectedOrder[p])), p);
     }
     for (int i : hidden)
-        QCOMPARE(m.displayColumnOf(i), -1);
+        QCOMPARE(m.displayColumnOf(ScheduleColumn(i)), -1);
 }
 
 void tst_ScheduleModel::textsAreTheSchedules()
@@ -94,7 +94,8 @@ void tst_ScheduleModel::textsAreTheSchedules()
     const Schedule &s = f->doc->gridMain0;
     for (int r = 1; r < s.rowCount(); ++r)
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            QCOMPARE(m.data(m.index(r - 1, cp.Position[size_t(i)])).toString(), s.cellText(r, i, f->state.format));
+            QCOMPARE(m.data(m.index(r - 1, cp.Position[size_t(i)])).toString(),
+                     s.cellText(r, ScheduleColumn(i), f->state.format));
     QCOMPARE(m.data(m.index(1, 2)).toString(), QStringLiteral("$450.00"));
 }
 
@@ -169,7 +170,7 @@ void tst_ScheduleModel::colours()
     QCOMPARE(f->doc->gridLumpSum.cell(1, 3).toInt(), lumpOnPayment);
     QCOMPARE(f->doc->gridLumpSum.cell(2, 3).toInt(), lumpOnly);
 
-    auto col = [&](int i) { return m.displayColumnOf(i); };
+    auto col = [&](int i) { return m.displayColumnOf(ScheduleColumn(i)); };
     if (col(3) >= 0)
         QCOMPARE(foreground(m, rateRow, col(3)), rateBlue ? blue : none);
     if (col(8) >= 0)
@@ -247,7 +248,7 @@ void tst_ScheduleModel::bandColourIsBgr()
     QCOMPARE(ScheduleModel::colorFromBgr(15724527), QColor(239, 239, 239));
     QCOMPARE(ScheduleModel::colorFromBgr(0x00FF8010), QColor(0x10, 0x80, 0xFF));
     auto f = ScheduleFixture::withChanges();
-    f->state.gvarRowIntervalColor = 0x000000FF; // red in the low byte
+    f->state.rowIntervalColor = 0x000000FF; // red in the low byte
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     m.paintGridInterval(m.rowCount());

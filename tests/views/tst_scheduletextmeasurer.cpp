@@ -75,14 +75,15 @@ void tst_ScheduleTextMeasurer::equalsNaive()
     ScheduleTextMeasurer m(font, f->state.format, &screen);
     const Schedule &s = f->doc->gridMain0;
     QVERIFY2(s.rowCount() > 400, qPrintable(QString::number(s.rowCount())));
-    for (int column = 0; column < Schedule::kColumns; ++column) {
+    for (const ScheduleColumn column : Schedule::columns()) {
         const int fast = m.widestCellText(s, column, 1, s.rowCount() - 1);
         const int naive = m.widestCellTextNaive(s, column, 1, s.rowCount() - 1);
         QVERIFY2(
             fast == naive,
-            qPrintable(QStringLiteral("column %1: %2 px, every text measured %3 px").arg(column).arg(fast).arg(naive)));
-        if (column != 9 || !longSchedule)
-            QVERIFY2(naive > 0, qPrintable(QStringLiteral("column %1 is empty").arg(column)));
+            qPrintable(
+                QStringLiteral("column %1: %2 px, every text measured %3 px").arg(int(column)).arg(fast).arg(naive)));
+        if (column != ScheduleColumn::LumpSum || !longSchedule)
+            QVERIFY2(naive > 0, qPrintable(QStringLiteral("column %1 is empty").arg(int(column))));
     }
 }
 
@@ -92,9 +93,10 @@ void tst_ScheduleTextMeasurer::rowRanges()
     QWidget screen;
     ScheduleTextMeasurer m(ScheduleGrid::gridFont(), f->state.format, &screen);
     const Schedule &s = f->doc->gridMain0;
-    QCOMPARE(m.widestCellText(s, 2, 1, 1), 0); // the start row has no balance
-    QCOMPARE(m.widestCellText(s, 2, 5, 4), 0); // an empty range
-    QCOMPARE(m.widestCellText(s, 2, 1, 100000), m.widestCellTextNaive(s, 2, 1, s.rowCount() - 1));
+    QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 1, 1), 0); // the start row has no balance
+    QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 5, 4), 0); // an empty range
+    QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 1, 100000),
+             m.widestCellTextNaive(s, ScheduleColumn::OpeningBalance, 1, s.rowCount() - 1));
 }
 
 QTEST_MAIN(tst_ScheduleTextMeasurer)

@@ -45,7 +45,7 @@ int Cli::runPdf(const QStringList &args)
     input.dateText = PageComposer::dateOfToday(format);
     const AppState displayDefaults;
     input.gintRowInterval = displayDefaults.gintRowInterval;
-    input.gvarRowIntervalColor = displayDefaults.gvarRowIntervalColor;
+    input.rowIntervalColor = displayDefaults.rowIntervalColor;
 
     std::unique_ptr<PrintTable> table;
     if (options.flag(QStringLiteral("--summary")))
