@@ -54,7 +54,7 @@ bool readsBackClean(const QString &first, const QString &second)
     if (second.isEmpty())
         return true;
     QStringList notes = second.split(QLatin1Char('\n'));
-    if (notes.takeFirst() != corruptionMessage() || notes.isEmpty())
+    if (notes.takeFirst() != DocumentFile::corruptionMessage() || notes.isEmpty())
         return false;
     const QStringList before = first.split(QLatin1Char('\n'));
     return std::all_of(notes.cbegin(), notes.cend(), [&](const QString &note) { return before.contains(note); });
