@@ -1,6 +1,7 @@
 #include "changetable.h"
 
 #include "displayformat.h"
+#include "localenumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,18 +38,9 @@ void ChangeTable::setCell(int row, int column, const QString &text)
 
 double ChangeTable::value(int row, const QLocale &locale) const
 {
-    const QString &text = cell(row, 1);
-    bool ok = false;
-    double v = locale.toDouble(text, &ok);
-    if (!ok) {
-        // The signs plainNumber wrote, which not every locale reads back (the Arabic and Persian
-        // minus signs), or a text in C's signs.
-        QString c = text;
-        c.replace(locale.negativeSign(), QLatin1String("-"));
-        c.replace(locale.decimalPoint(), QLatin1String("."));
-        v = QLocale::c().toDouble(c, &ok);
-    }
-    return ok ? v : std::numeric_limits<double>::quiet_NaN();
+    // The cell holds what plainNumber wrote, or a text in C's signs.
+    return LocaleNumber::read(cell(row, 1), locale, LocaleNumber::LocaleSignsInC)
+        .value_or(std::numeric_limits<double>::quiet_NaN());
 }
 
 int ChangeTable::addRecord(const QString &shownDate, const QString &value, DateValue date)

@@ -1,6 +1,7 @@
 #include "displayformat.h"
 
 #include "functions.h"
+#include "localenumber.h"
 
 #include <algorithm>
 #include <charconv>
@@ -539,15 +540,10 @@ std::optional<double> DisplayFormat::parseNumber(const QString &text) const
     t.remove(QLatin1Char(' '));
     if (t.isEmpty())
         return std::nullopt;
-    QLocale grouped = m_locale;
-    grouped.setNumberOptions(QLocale::DefaultNumberOptions);
-    bool ok = false;
-    double v = grouped.toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    const auto v = LocaleNumber::read(t, m_locale, LocaleNumber::AcceptGrouping);
+    if (!v || !std::isfinite(*v))
         return std::nullopt;
-    return negative ? -v : v;
+    return negative ? -*v : *v;
 }
 
 std::optional<QString> DisplayFormat::CleanNumericText(const QString &text) const

@@ -1,6 +1,7 @@
 #include "numericformat.h"
 
 #include "functions.h"
+#include "localenumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,11 +48,8 @@ std::optional<double> NumericFormat::parse(const QString &text, const QLocale &l
     const QString t = text.trimmed();
     if (t.isEmpty())
         return std::nullopt;
-    bool ok = false;
-    double v = locale.toDouble(t, &ok);
-    if (!ok)
-        v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    const auto v = LocaleNumber::read(t, locale);
+    if (!v || !std::isfinite(*v))
         return std::nullopt;
     return v;
 }

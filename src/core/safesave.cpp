@@ -1,5 +1,7 @@
 #include "safesave.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -15,11 +17,10 @@ bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *erro
     };
     struct stat existing
     {};
-    const QByteArray native = QFile::encodeName(path);
-    const bool replacing = ::stat(native.constData(), &existing) == 0;
-    if (replacing && !S_ISREG(existing.st_mode))
-        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("it is a folder")
-                                              : QStringLiteral("it is not a regular file"));
+    const RegularFile::Kind kind = RegularFile::kindOf(path, &existing);
+    if (RegularFile::isRefused(kind))
+        return fail(RegularFile::refusal(kind));
+    const bool replacing = kind == RegularFile::Kind::Regular;
 
     QSaveFile file(path);
     // Unbuffered: a buffered flush that writes only part of the data (a full disk, a file size

@@ -1,20 +1,15 @@
 #include "appstate.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-
 namespace {
 
 // A path that exists and is no regular file (a link is followed).
-bool isSpecial(const QString &path)
-{
-    struct stat st
-    {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
-}
+bool isSpecial(const QString &path) { return RegularFile::isRefused(RegularFile::kindOf(path)); }
 
 // A store in a private folder that goes with it: what the session changes is kept until the
 // program ends.

@@ -3,8 +3,6 @@
 // writes the document that Finish and a Save would write.
 #include "clicommon.h"
 
-#ifdef PRENTIVA_HAVE_WIZARD
-
 #include "documentfile.h"
 #include "functions.h"
 #include "loanlimits.h"
@@ -386,14 +384,3 @@ int Cli::runNew(const QStringList &args)
     }
     return kOk;
 }
-
-#else
-
-int Cli::runSolve(const QStringList &)
-{
-    printError(QStringLiteral("This build has no loan data wizard (configured without PRENTIVA_GUI)."));
-    return kRefused;
-}
-int Cli::runNew(const QStringList &) { return runSolve({}); }
-
-#endif

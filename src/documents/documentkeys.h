@@ -1,0 +1,264 @@
+#pragma once
+// The keys of a .pva file, in file order, with the field each one holds and the form it is
+// written in. The writer walks these tables to write a file and the reader looks its keys up in
+// them, so a key is spelled once for both directions.
+//
+// A file is a run of sections:
+//   "[Application]",1,1         "Version","3.3.1"
+//   "[LoanData]",17,1           the loan items below
+//   "[AnnualRates]",2,n         n records "Date",day "Amount",value; [BasicPayments], [LumpSums] alike
+//   "[ColumnsProperties]",4,13  13 records "RecordNo",i "Width",w "Alignment",a "Position",p
+//   "[PrintOptions]",25,1       the print options below (26 of them: the count has always read 25)
+#include "loancodes.h"
+#include "loandocument.h"
+#include "printoptions.h"
+
+#include <QByteArrayView>
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace DocumentFile {
+
+constexpr const char *kApplicationSection = "[Application]";
+constexpr const char *kVersionKey = "Version";
+constexpr const char *kLoanSection = "[LoanData]";
+constexpr const char *kColumnsSection = "[ColumnsProperties]";
+constexpr const char *kPrintSection = "[PrintOptions]";
+// The count the print options' header has always given.
+constexpr int kPrintSectionCount = 25;
+
+// The keys of a change record and of a column record. The reader goes by the record's place and
+// does not look at them.
+constexpr const char *kRecordDateKey = "Date";
+constexpr const char *kRecordAmountKey = "Amount";
+constexpr std::array<const char *, 4> kColumnRecordKeys = {"RecordNo", "Width", "Alignment", "Position"};
+
+// ---------------------------------------------------------------------------------------------
+// The loan
+
+enum class LoanForm
+{
+    Code, // a 16-bit number: 1
+    Number, // a decimal: 0.0479
+    Optional, // a decimal or nothing: "PurchasePrice",
+    Date, // #2024-08-01#, or a day number
+    Title, // "Title",length then one line of text
+    Comments, // "Comments",length then lines of text until the length is reached
+};
+
+// A code of the loan as the file holds it: its enum's number, or -1 / 0 for the down payment's
+// unit, a flag in memory.
+struct CodeField
+{
+    qint16 (*get)(const LoanDocument &doc);
+    void (*set)(LoanDocument &doc, qint16 number);
+};
+
+// A code's number goes into its enum as it stands; LoanDocument::invalidField refuses a number
+// that is no code before the document is used.
+template <auto Field>
+constexpr CodeField codeField()
+{
+    return {[](const LoanDocument &doc) { return codeNumber(doc.*Field); },
+            [](LoanDocument &doc, qint16 number) {
+                doc.*Field = static_cast<std::remove_reference_t<decltype(doc.*Field)>>(number);
+            }};
+}
+
+// A flag: -1 (true) in the files written, and any number but 0 reads as true.
+template <bool LoanDocument::*Field>
+constexpr CodeField flagField()
+{
+    return {[](const LoanDocument &doc) { return qint16(doc.*Field ? -1 : 0); },
+            [](LoanDocument &doc, qint16 number) { doc.*Field = number != 0; }};
+}
+
+using LoanField =
+    std::variant<CodeField, double LoanDocument::*, OptionalDouble LoanDocument::*, QString LoanDocument::*>;
+
+struct LoanKey
+{
+    const char *key;
+    LoanForm form;
+    LoanField field; // double for a Number and a Date, QString for the Title and the Comments
+};
+
+// Every item of a complete file's [LoanData], in file order.
+inline constexpr std::array<LoanKey, 17> kLoanKeys = {{
+    {"LoanType", LoanForm::Code, codeField<&LoanDocument::loanType>()},
+    {"Compounding", LoanForm::Code, codeField<&LoanDocument::compounding>()},
+    {"Title", LoanForm::Title, &LoanDocument::gstrTitle},
+    {"Comments", LoanForm::Comments, &LoanDocument::gstrComments},
+    {"PurchasePrice", LoanForm::Optional, &LoanDocument::gvarPurchasePrice},
+    {"DownPayment", LoanForm::Optional, &LoanDocument::gvarDownPayment},
+    {"DownPaymentUnit", LoanForm::Code, flagField<&LoanDocument::downPaymentInPercent>()},
+    {"CMHC", LoanForm::Optional, &LoanDocument::gvarCMHC},
+    {"LoanAmount", LoanForm::Number, &LoanDocument::gdblLoanAmount},
+    {"AnnualRate", LoanForm::Number, &LoanDocument::gdblAnnualRate},
+    {"Amortization", LoanForm::Number, &LoanDocument::amortization},
+    {"AmortizationUnit", LoanForm::Code, codeField<&LoanDocument::amortUnit>()},
+    {"FrequencyOfInstallment", LoanForm::Code, codeField<&LoanDocument::frequency>()},
+    {"BasicPayment", LoanForm::Number, &LoanDocument::gdblBasicPayment},
+    {"FirstPaymentDue", LoanForm::Date, &LoanDocument::gdtmFirstPaymentDue},
+    {"PeriodsPerYearIndex", LoanForm::Code, codeField<&LoanDocument::periodsPerYearChoice>()},
+    {"NumberOfPeriods", LoanForm::Number, &LoanDocument::mdblNperTerm},
+}};
+
+// ---------------------------------------------------------------------------------------------
+// The change tables, in file order
+
+struct TableKey
+{
+    const char *key;
+    ChangeTable LoanDocument::*table;
+};
+
+inline constexpr std::array<TableKey, 3> kTableKeys = {{
+    {"[AnnualRates]", &LoanDocument::gridAnnualRate},
+    {"[BasicPayments]", &LoanDocument::gridBasicPayment},
+    {"[LumpSums]", &LoanDocument::gridLumpSum},
+}};
+
+// ---------------------------------------------------------------------------------------------
+// The print options, in file order
+
+using PrintField = std::variant<qint16 PrintOptions::*, float PrintOptions::*, QString PrintOptions::*>;
+
+struct PrintKey
+{
+    const char *key;
+    PrintField field;
+    bool boolean = false; // Orientation: #TRUE# / #FALSE#, held as -1 / 0
+    // A number's range, the page setup dialog's (a check box gives 0 or 1, a list its positions).
+    double lowest = 0, highest = 0;
+};
+
+namespace PrintRange {
+constexpr double kMinInches = PrintOptions::kMinInches, kMaxInches = PrintOptions::kMaxInches;
+constexpr double kHeaderChoices =
+    std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::headerFooterChoices())>>;
+constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::paperSizes())>>;
+} // namespace PrintRange
+
+inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
+    {"Orientation", &PrintOptions::Orientation, true},
+    {"GridLines", &PrintOptions::GridLines, false, 0, 1},
+    {"RepeatHeading", &PrintOptions::RepeatHeading, false, 0, 1},
+    {"BlackAndWhite", &PrintOptions::BlackAndWhite, false, 0, 1},
+    {"MarginTop", &PrintOptions::MarginTop, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginBottom", &PrintOptions::MarginBottom, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginLeft", &PrintOptions::MarginLeft, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginRight", &PrintOptions::MarginRight, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"CenterHorizontally", &PrintOptions::CenterHorizontally, false, 0, 1},
+    {"CenterVertically", &PrintOptions::CenterVertically, false, 0, 1},
+    {"Scaling", &PrintOptions::Scaling, false, PrintOptions::kMinScaling, PrintOptions::kMaxScaling},
+    {"HeaderEdge", &PrintOptions::HeaderEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"FooterEdge", &PrintOptions::FooterEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"HeaderListIndex", &PrintOptions::HeaderListIndex, false, 0, PrintRange::kHeaderChoices - 1},
+    {"FooterListIndex", &PrintOptions::FooterListIndex, false, 0, PrintRange::kHeaderChoices - 1},
+    {"CustomHeader", &PrintOptions::CustomHeader},
+    {"CustomFooter", &PrintOptions::CustomFooter},
+    {"PageSize", &PrintOptions::PageSize, false, 1, PrintRange::kPaperSizes},
+    {"HeaderLeft", &PrintOptions::HeaderLeft},
+    {"HeaderCenter", &PrintOptions::HeaderCenter},
+    {"HeaderRight", &PrintOptions::HeaderRight},
+    {"FooterLeft", &PrintOptions::FooterLeft},
+    {"FooterCenter", &PrintOptions::FooterCenter},
+    {"FooterRight", &PrintOptions::FooterRight},
+    {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
+    {"TitleComments", &PrintOptions::TitleComments, false, 0, 1},
+}};
+
+// ---------------------------------------------------------------------------------------------
+// The reading direction: a key as the reader meets it, looked up in the tables above. Defined
+// here so that the reader's loop over the items compiles to one piece.
+
+// What a key asks the reader to do.
+struct KeyAction
+{
+    enum Kind
+    {
+        Header, // a section's header: two counts follow
+        Version,
+        Loan, // an item of the loan
+        Table,
+        Columns,
+        Print
+    } kind;
+    int index = 0; // into the key table of its kind: kLoanKeys, kTableKeys or kPrintKeys
+};
+
+namespace Detail {
+
+// The keys, grouped by length and first byte for `findKey`.
+inline const std::vector<std::pair<std::string_view, KeyAction>> &keyActions()
+{
+    static const std::vector<std::pair<std::string_view, KeyAction>> table = [] {
+        std::vector<std::pair<std::string_view, KeyAction>> t;
+        auto add = [&](const char *key, KeyAction::Kind kind, int index = 0) {
+            t.push_back({key, KeyAction{kind, index}});
+        };
+        for (const char *k : {kApplicationSection, kLoanSection, kPrintSection})
+            add(k, KeyAction::Header);
+        add(kVersionKey, KeyAction::Version);
+        for (int i = 0; i < int(kLoanKeys.size()); ++i)
+            add(kLoanKeys[size_t(i)].key, KeyAction::Loan, i);
+        for (int i = 0; i < int(kTableKeys.size()); ++i)
+            add(kTableKeys[size_t(i)].key, KeyAction::Table, i);
+        add(kColumnsSection, KeyAction::Columns);
+        for (int i = 0; i < int(kPrintKeys.size()); ++i)
+            add(kPrintKeys[size_t(i)].key, KeyAction::Print, i);
+        // By length, then by first byte, so that the keys sharing both stand together.
+        std::sort(t.begin(), t.end(), [](const auto &x, const auto &y) {
+            return std::pair(x.first.size(), x.first) < std::pair(y.first.size(), y.first);
+        });
+        return t;
+    }();
+    return table;
+}
+
+// Most items of a damaged file are no key: the length and the first byte rule them out before
+// any comparison.
+struct KeyIndex
+{
+    static constexpr int kMaxLength = 24;
+    // For each length and first byte, the first entry of `keyActions()` with them, plus one.
+    std::array<std::array<quint8, 128>, kMaxLength + 1> first{};
+
+    KeyIndex()
+    {
+        const auto &t = keyActions();
+        for (size_t i = t.size(); i-- > 0;) {
+            const std::string_view k = t[i].first;
+            Q_ASSERT(k.size() <= size_t(kMaxLength) && uchar(k[0]) < 128 && i < 255);
+            first[k.size()][uchar(k[0])] = quint8(i + 1);
+        }
+    }
+};
+} // namespace Detail
+
+// The action of a key, or null when the text is no key.
+inline const KeyAction *findKey(QByteArrayView key)
+{
+    static const Detail::KeyIndex index;
+    if (key.size() > Detail::KeyIndex::kMaxLength || uchar(key[0]) >= 128)
+        return nullptr;
+    const int start = index.first[size_t(key.size())][uchar(key[0])];
+    if (start == 0)
+        return nullptr;
+    const std::string_view k(key.data(), size_t(key.size()));
+    const auto &t = Detail::keyActions();
+    for (size_t i = size_t(start - 1); i < t.size() && t[i].first.size() == k.size() && t[i].first[0] == k[0]; ++i)
+        if (t[i].first == k)
+            return &t[i].second;
+    return nullptr;
+}
+
+} // namespace DocumentFile

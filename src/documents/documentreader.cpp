@@ -1,0 +1,374 @@
+// Reading a .pva file: the keys of documentkeys.h looked up as the tokenizer gives them, each
+// acted on as its table says. Every file is hostile: the reader takes what it can use and stops
+// at the first value it cannot; what is read only in part opens with the corruption notice.
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "documentfile.h"
+#include "documentkeys.h"
+#include "documentrepair.h"
+#include "documenttokenizer.h"
+#include "loandocument.h"
+#include "printoptions.h"
+#include "regularfile.h"
+
+#include <QFile>
+
+#include <limits>
+#include <variant>
+
+namespace DocumentFile {
+namespace {
+
+QString fileMessage(const QString &path, const char *tail)
+{
+    return QStringLiteral("File '") + path + QLatin1String(tail);
+}
+
+class Reader
+{
+public:
+    Reader(Tokenizer &in, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
+        : m_in(in), m_doc(doc), m_columns(columns), m_print(print)
+    {}
+
+    // Reads keys until the end of the file, or until a value ends the reading early. The first
+    // key has been read already and stands in the tokenizer's text.
+    void run()
+    {
+        for (;;) {
+            if (!handle(m_in.text()))
+                return;
+            bool quoted = false;
+            switch (m_in.item(quoted)) {
+            case Tokenizer::Result::End:
+                if (m_in.hitSizeLimit())
+                    m_stopped = true;
+                return;
+            case Tokenizer::Result::TooLong:
+                m_stopped = true;
+                return;
+            case Tokenizer::Result::Ok:
+                break;
+            }
+        }
+    }
+
+    bool unknownKeys() const { return m_unknownKey; }
+    bool stoppedEarly() const { return m_stopped; }
+    // Whether the file ended before every item of the loan was read.
+    bool loanIncomplete() const { return m_loanItemsSeen != (1u << kLoanKeys.size()) - 1; }
+
+private:
+    // Acts on one key; false when the reading is to end. An empty item (a blank line, or "")
+    // is nothing to act on.
+    bool handle(QByteArrayView key)
+    {
+        if (key.isEmpty())
+            return true;
+        const KeyAction *found = findKey(key);
+        if (!found) {
+            // Skipped on its own: its value, if any, is read as the next key.
+            m_unknownKey = true;
+            return true;
+        }
+        const KeyAction a = *found;
+        bool ok = false;
+        switch (a.kind) {
+        case KeyAction::Header:
+            ok = integer(-32768, 32767) && integer(-32768, 32767);
+            break;
+        case KeyAction::Version:
+            ok = value().has_value();
+            break;
+        case KeyAction::Loan:
+            ok = loanItem(kLoanKeys[size_t(a.index)]);
+            if (ok)
+                m_loanItemsSeen |= 1u << a.index;
+            break;
+        case KeyAction::Table:
+            ok = table(m_doc.*kTableKeys[size_t(a.index)].table);
+            break;
+        case KeyAction::Columns:
+            ok = columnRecords();
+            break;
+        case KeyAction::Print:
+            ok = printOption(kPrintKeys[size_t(a.index)]);
+            break;
+        }
+        return ok;
+    }
+
+    bool loanItem(const LoanKey &k)
+    {
+        switch (k.form) {
+        case LoanForm::Code: {
+            qint16 number = 0;
+            if (!int16(number))
+                return false;
+            std::get<CodeField>(k.field).set(m_doc, number);
+            return true;
+        }
+        case LoanForm::Number:
+            return number(m_doc.*std::get<double LoanDocument::*>(k.field));
+        case LoanForm::Optional:
+            return optional(m_doc.*std::get<OptionalDouble LoanDocument::*>(k.field));
+        case LoanForm::Date:
+            return date(m_doc.*std::get<double LoanDocument::*>(k.field));
+        case LoanForm::Title:
+            return title(m_doc.*std::get<QString LoanDocument::*>(k.field));
+        case LoanForm::Comments:
+            return comments(m_doc.*std::get<QString LoanDocument::*>(k.field));
+        }
+        return false;
+    }
+
+    bool stop()
+    {
+        m_stopped = true;
+        return false;
+    }
+
+    // The next item's bytes, valid until the next read; empty when the file ends (or an item
+    // is too long).
+    std::optional<QByteArrayView> value()
+    {
+        bool quoted = false;
+        if (m_in.item(quoted) != Tokenizer::Result::Ok) {
+            m_stopped = true;
+            return std::nullopt;
+        }
+        return m_in.text();
+    }
+
+    std::optional<qint64> integerValue(qint64 lo, qint64 hi)
+    {
+        const auto v = value();
+        if (!v)
+            return std::nullopt;
+        const auto n = toInteger(*v, lo, hi);
+        if (!n)
+            m_stopped = true;
+        return n;
+    }
+    bool integer(qint64 lo, qint64 hi) { return integerValue(lo, hi).has_value(); }
+
+    bool int16(qint16 &field)
+    {
+        const auto n = integerValue(-32768, 32767);
+        if (!n)
+            return false;
+        field = qint16(*n);
+        return true;
+    }
+
+    bool number(double &field)
+    {
+        const auto v = value();
+        const auto d = v ? toDouble(*v) : std::nullopt;
+        if (!d)
+            return stop();
+        field = *d;
+        return true;
+    }
+
+    bool date(DateValue &field)
+    {
+        const auto v = value();
+        const auto d = v ? toDate(*v) : std::nullopt;
+        if (!d)
+            return stop();
+        field = *d;
+        return true;
+    }
+
+    bool optional(OptionalDouble &field)
+    {
+        const auto v = value();
+        if (!v)
+            return false;
+        const QByteArrayView t = trimmed(*v);
+        if (t.isEmpty() || t == QByteArrayView("#NULL#")) {
+            field.reset();
+            return true;
+        }
+        const auto d = toDouble(t);
+        if (!d)
+            return stop();
+        field = *d;
+        return true;
+    }
+
+    // "Title",length then one whole line; the length is not used.
+    bool title(QString &field)
+    {
+        if (!integer(std::numeric_limits<qint32>::min(), kMaxTextLength))
+            return false;
+        if (m_in.line() != Tokenizer::Result::Ok)
+            return stop();
+        field = decoded(m_in.text());
+        return true;
+    }
+
+    // Lines are taken until the text, joined with CR LF, is at least the stored length. With a
+    // length of 0 the writer's empty line is consumed as one more item. Comments longer than
+    // the cap end the reading, what fits within it kept.
+    bool comments(QString &field)
+    {
+        const auto length = integerValue(std::numeric_limits<qint32>::min(), kMaxTextLength);
+        if (!length)
+            return false;
+        std::optional<QByteArray> text;
+        while (qint64(text ? text->size() : 0) < *length) {
+            if (m_in.line() != Tokenizer::Result::Ok) {
+                field = decoded(text.value_or(QByteArray())); // what was read stays
+                return stop();
+            }
+            if (text)
+                *text += "\r\n";
+            else
+                text.emplace();
+            *text += m_in.text();
+            if (text->size() > kMaxTextLength) {
+                text->truncate(kMaxTextLength);
+                if (text->endsWith('\r'))
+                    text->chop(1); // no half line break
+                field = decoded(*text);
+                return stop();
+            }
+        }
+        if (!text) {
+            if (!value())
+                return false;
+            text.emplace();
+        }
+        field = decoded(*text);
+        return true;
+    }
+
+    // "[Name]",perRecord,n then n records of "Date",day and "Amount",value. The keys of a record
+    // are not checked, its place decides. A record cut short by the end of the file is dropped.
+    // A file holds each table once; records past three full tables end the reading.
+    bool table(ChangeTable &t)
+    {
+        if (!integer(-32768, 32767))
+            return false;
+        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        if (!n)
+            return false;
+        if (*n > kMaxTableRecords)
+            return stop();
+        if (*n < 1)
+            return true;
+        t.clear();
+        const DisplayFormat &format = m_doc.format();
+        for (qint64 i = 1; i <= *n; ++i) {
+            if (++m_tableRecords > 3 * qint64(kMaxTableRecords))
+                return stop();
+            double date = 0, amount = 0;
+            if (!value() || !number(date) || !value() || !number(amount))
+                return false;
+            t.addRecord(format.FormatDate(date), format.plainNumber(amount), date);
+        }
+        return true;
+    }
+
+    // "[ColumnsProperties]",perRecord,n then n records of RecordNo, Width, Alignment, Position.
+    // The record's place decides its column; a fourteenth record ends the reading.
+    bool columnRecords()
+    {
+        if (!integer(-32768, 32767))
+            return false;
+        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        if (!n)
+            return false;
+        for (qint64 i = 0; i < *n; ++i) {
+            if (i >= ColumnProperties::kColumns)
+                return stop();
+            const auto c = size_t(i);
+            if (!value() || !value())
+                return false;
+            if (!value() || !int16(m_columns.Width[c]))
+                return false;
+            if (!value() || !int16(m_columns.Alignment[c]))
+                return false;
+            if (!value() || !int16(m_columns.Position[c]))
+                return false;
+        }
+        return true;
+    }
+
+    bool printOption(const PrintKey &k)
+    {
+        const auto v = value();
+        if (!v)
+            return false;
+        if (k.boolean) {
+            const auto n = toInteger(*v, -32768, 32767);
+            if (!n)
+                return stop();
+            m_print.*std::get<qint16 PrintOptions::*>(k.field) = *n != 0 ? -1 : 0;
+            return true;
+        }
+        if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field)) {
+            const auto n = toInteger(*v, -32768, 32767);
+            if (!n)
+                return stop();
+            m_print.**p = qint16(*n);
+        } else if (const auto p = std::get_if<float PrintOptions::*>(&k.field)) {
+            const auto d = toDouble(*v);
+            if (!d)
+                return stop();
+            m_print.**p = float(*d);
+        } else if (const auto p = std::get_if<QString PrintOptions::*>(&k.field)) {
+            m_print.**p = decoded(*v);
+        }
+        return true;
+    }
+
+    Tokenizer &m_in;
+    LoanDocument &m_doc;
+    ColumnProperties &m_columns;
+    PrintOptions &m_print;
+    bool m_unknownKey = false;
+    bool m_stopped = false;
+    quint32 m_loanItemsSeen = 0;
+    qint64 m_tableRecords = 0;
+};
+
+} // namespace
+
+ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
+{
+    using Status = ReadResult::Status;
+    if (path.isEmpty())
+        return {Status::Missing, fileMessage(path, "' does not exist.")};
+    QFile file;
+    const RegularFile::OpenResult opened = RegularFile::openForReading(path, file);
+    if (opened.kind == RegularFile::Kind::None)
+        return {Status::Missing, fileMessage(path, "' does not exist.")};
+    if (!opened.opened())
+        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + opened.reason + QLatin1Char('.')};
+
+    Tokenizer in(file);
+    bool quoted = false;
+    if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
+        return {Status::WrongFormat,
+                fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
+
+    startRecords(columns, print);
+    Reader reader(in, doc, columns, print);
+    reader.run();
+    file.close();
+
+    if (doc.frequency != PaymentFrequency::Monthly)
+        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
+    if (const QString field = doc.invalidField(); !field.isEmpty())
+        return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
+    ReadResult result;
+    result.message =
+        finishReading(doc, columns, print, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete());
+    doc.readWithNotice = !result.message.isEmpty();
+    return result;
+}
+
+} // namespace DocumentFile

@@ -1,0 +1,148 @@
+#include "documentrepair.h"
+
+#include "columnproperties.h"
+#include "displayformat.h"
+#include "documentfile.h"
+#include "documentkeys.h"
+#include "functions.h"
+#include "loandocument.h"
+#include "printoptions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DocumentFile {
+
+void startRecords(ColumnProperties &columns, PrintOptions &print)
+{
+    columns.setNewDocumentLayout();
+    for (int i = 0; i < ColumnProperties::kColumns; ++i)
+        columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
+    const qint16 initialized = print.OptionsInitialized, changed = print.OptionsChanged;
+    print.applyDefaults();
+    print.OptionsInitialized = initialized; // the two flags are not part of the file
+    print.OptionsChanged = changed;
+}
+
+namespace {
+
+// A layout the grid cannot show is put right: a broken order becomes the default order, an
+// unknown alignment or a negative width that column's default. True when anything changed.
+bool repairColumns(ColumnProperties &columns)
+{
+    bool repaired = false;
+    if (!columns.positionsValid()) {
+        for (int i = 0; i < ColumnProperties::kColumns; ++i)
+            columns.Position[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].defaultPosition();
+        repaired = true;
+    }
+    for (int i = 0; i < ColumnProperties::kColumns; ++i) {
+        const auto c = size_t(i);
+        const qint16 a = columns.Alignment[c];
+        if (a != ColumnProperties::kAlignLeft && a != ColumnProperties::kAlignCentre
+            && a != ColumnProperties::kAlignRight) {
+            columns.Alignment[c] = ColumnProperties::columnTable()[c].defaultAlignment;
+            repaired = true;
+        }
+        if (columns.Width[c] < 0) {
+            columns.Width[c] = ColumnProperties::columnTable()[c].minWidth;
+            repaired = true;
+        }
+    }
+    return repaired;
+}
+
+// Print options the page setup dialog cannot give (a scaling of 5 %, a negative margin, a check
+// box of 5, a paper code past the list) take the nearest value it can; a margin that is no number
+// takes its default. True when anything changed.
+bool repairPrintOptions(PrintOptions &print)
+{
+    PrintOptions defaults;
+    defaults.applyDefaults();
+    bool repaired = false;
+    for (const PrintKey &k : kPrintKeys) {
+        if (k.boolean)
+            continue;
+        if (const auto p = std::get_if<qint16 PrintOptions::*>(&k.field)) {
+            qint16 &v = print.**p;
+            const auto within = qint16(std::clamp(double(v), k.lowest, k.highest));
+            repaired |= within != v;
+            v = within;
+        } else if (const auto p = std::get_if<float PrintOptions::*>(&k.field)) {
+            float &v = print.**p;
+            const float within = std::isfinite(v) ? std::clamp(v, float(k.lowest), float(k.highest)) : defaults.**p;
+            repaired |= !(within == v);
+            v = within;
+        }
+    }
+    return repaired;
+}
+
+// What the user is told of each change table the engine stops applying part-way (see
+// LoanDocument::StoppedRecords): the record, why, and that the later ones are left out. Only a
+// table holding such a record is computed for it, so opening any other file costs nothing more.
+QStringList stoppedTableNotes(LoanDocument &doc)
+{
+    if (!doc.mayStopAChangeTable())
+        return {};
+    doc.Calculate();
+    // Named as the file holds them, the same in every locale: the date as yyyy-mm-dd, the value
+    // as a plain number.
+    const DateValue start = doc.termDates().start();
+    QStringList notes;
+    auto note = [&](const ChangeTable &table, int r, const char *what, const QString &value, const QString &reason,
+                    const char *later) {
+        notes << QStringLiteral("The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
+                     .arg(QLatin1String(what), value, Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
+                          QLatin1String(later));
+    };
+    auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
+    const QLocale &locale = doc.format().locale();
+    const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
+    if (const int r = at.annualRate)
+        note(doc.gridAnnualRate, r, "rate change", plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
+             sameDateAsBefore(doc.gridAnnualRate, r) ? QStringLiteral("has the due date of the rate change before it")
+                                                     : QStringLiteral("is not on a due date"),
+             "rate change");
+    if (const int r = at.basicPayment)
+        note(doc.gridBasicPayment, r, "payment change", plainDecimal(doc.GetBasicPayment(r)),
+             sameDateAsBefore(doc.gridBasicPayment, r)
+                 ? QStringLiteral("has the due date of the payment change before it")
+                 : QStringLiteral("is not on a due date"),
+             "payment change");
+    if (const int r = at.lumpSum)
+        note(doc.gridLumpSum, r, "lump sum", plainDecimal(doc.GetLumpSumAmount(r)),
+             doc.gridLumpSum.date(r) <= start ? QStringLiteral("is not after the loan's start")
+                                              : QStringLiteral("falls on the payment date of the lump sum before it"),
+             "lump sum");
+    return notes;
+}
+
+} // namespace
+
+QString finishReading(LoanDocument &doc, ColumnProperties &columns, PrintOptions &print, bool readInPart)
+{
+    // Every editor keeps the records in date order and the engine relies on it.
+    doc.gridAnnualRate.sortByDate();
+    doc.gridBasicPayment.sortByDate();
+    doc.gridLumpSum.sortByDate();
+
+    const QStringList stopped = stoppedTableNotes(doc);
+
+    columns.setTitles();
+    const bool columnsRepaired = repairColumns(columns);
+    const bool printRepaired = repairPrintOptions(print);
+
+    QStringList notes;
+    if (readInPart || columnsRepaired || printRepaired || !stopped.isEmpty())
+        notes << corruptionMessage();
+    notes << stopped;
+    if (columnsRepaired)
+        notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
+    if (printRepaired)
+        notes << QStringLiteral(
+            "Page setup values outside the page setup's limits have been set to the nearest value within them.");
+    return notes.join(QLatin1Char('\n'));
+}
+
+} // namespace DocumentFile
