@@ -63,7 +63,7 @@ void BM_OpenLongDocument(benchmark::State &state)
     QCoreApplication::processEvents();
     qint64 rows = 0;
     for (auto _ : state) {
-        frmChild *child = window.OpenDocumentFile(path);
+        frmChild *child = window.lifecycle().OpenDocumentFile(path);
         if (!child) {
             state.SkipWithError("the document did not open");
             break;

@@ -34,7 +34,6 @@ struct LongDocument
     {
         fillLongWeeklyLoan(doc);
         doc.slot = state.documentSlots.AllocateDocumentSlot();
-        state.documentSlots.Documents(doc.slot) = &doc;
         ColumnProperties &columns = state.documentSlots.columns(doc.slot);
         columns.setTitles();
         columns.setNewDocumentLayout();

@@ -16,7 +16,6 @@ struct AppState
     qint16 gintScrollTrack = 1;
     qint16 gintOptionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
     DocumentSlots documentSlots;
-    int gintActiveSlot = 0;
 };
 
 // The per-user settings store (INI): organisation "Prentiva", application "Prentiva 3.0".

@@ -46,7 +46,7 @@ double ChangeTable::value(int row, const QLocale &locale) const
 int ChangeTable::addRecord(const QString &shownDate, const QString &value, DateValue date)
 {
     const QString day = plainDecimal(date);
-    m_rows.push_back(Row{shownDate, value, day, QString()});
+    m_rows.push_back(Row{shownDate, value, day});
     m_dates.push_back(dateOf(day));
     return rowCount() - 1;
 }
@@ -58,7 +58,7 @@ int ChangeTable::insertRecord(const QString &shownDate, const QString &value, Da
     int at = rowCount();
     while (at > 1 && !(m_dates[size_t(at - 1)] <= d))
         --at;
-    m_rows.insert(m_rows.begin() + at, Row{shownDate, value, day, QString()});
+    m_rows.insert(m_rows.begin() + at, Row{shownDate, value, day});
     m_dates.insert(m_dates.begin() + at, d);
     return at;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // A change table of a loan document (rate changes, payment changes, lump sums): text cells in
-// four columns, row 0 a header that holds no data, rows 1..n the records in ascending date order.
+// three columns, row 0 a header that holds no data, rows 1..n the records in ascending date order.
 //   column 0  date as shown (FormatDate when written)
 //   column 1  value as plain decimal text in the user's locale (rate in percent, or an amount)
 //   column 2  date as a day number
-//   column 3  schedule row where the engine applied the record (written by every computation)
+// The schedule row where a computation applied a record is its result, kept beside the tables
+// (LoanDocument::appliedRows).
 #include "types.h"
 
 #include <QLocale>
@@ -16,7 +17,7 @@
 class ChangeTable
 {
 public:
-    static constexpr int kColumns = 4;
+    static constexpr int kColumns = 3;
     using Row = std::array<QString, kColumns>;
 
     ChangeTable() : m_rows(1), m_dates(1, noDate()) {}

@@ -2,20 +2,16 @@
 
 #include "progress.h"
 
-DocumentSlots::DocumentSlots() : m_documents(2, nullptr), m_state(2), m_columns(2), m_print(2)
-{
-    m_state[1].blnFree = -1;
-}
+DocumentSlots::DocumentSlots() : m_state(2), m_columns(2), m_print(2) { m_state[1].blnFree = true; }
 
 int DocumentSlots::AllocateDocumentSlot()
 {
     for (int k = 1; k <= count(); ++k) {
         if (m_state[size_t(k)].blnFree) {
-            m_state[size_t(k)].blnFree = 0;
+            m_state[size_t(k)].blnFree = false;
             return k;
         }
     }
-    m_documents.push_back(nullptr);
     m_state.emplace_back();
     m_columns.emplace_back();
     m_print.emplace_back();
@@ -24,8 +20,7 @@ int DocumentSlots::AllocateDocumentSlot()
 
 void DocumentSlots::freeSlot(int slot)
 {
-    m_state.at(size_t(slot)).blnFree = -1;
-    m_documents.at(size_t(slot)) = nullptr;
+    m_state.at(size_t(slot)).blnFree = true;
     m_print.at(size_t(slot)).OptionsInitialized = 0;
 }
 
@@ -36,7 +31,6 @@ void DocumentSlots::SetPageOptionDefault(int slot)
         return;
     options.applyDefaults();
     options.PageSize = m_newDocumentPaper;
-    m_state.at(size_t(slot)).blnChanged = -1;
 }
 
 NullProgress &NullProgress::instance()

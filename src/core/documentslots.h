@@ -1,18 +1,17 @@
 #pragma once
-// The registry of document slots: four parallel records indexed by slot number (from 1), grown
+// The registry of document slots: three parallel records indexed by slot number (from 1), grown
 // together. At start-up there is one free slot. AllocateDocumentSlot takes the lowest free slot.
+// Whether a document has unsaved changes is not kept here: it is its undo stack's clean state
+// (DocumentEditor::isChanged).
 #include "columnproperties.h"
 #include "printoptions.h"
 
 #include <vector>
 
-class LoanDocument;
-
 struct DocumentState
 {
-    qint16 blnFree = 0; // -1 true, 0 false
-    qint16 blnChanged = 0;
-    qint16 blnUntitled = 0;
+    bool blnFree = false; // the slot holds no open document
+    bool blnUntitled = false; // the document was never saved to or read from a file
 };
 
 class DocumentSlots
@@ -26,7 +25,6 @@ public:
     // Gives the slot back when its window closes: free, OptionsInitialized cleared.
     void freeSlot(int slot);
 
-    LoanDocument *&Documents(int slot) { return m_documents.at(size_t(slot)); }
     DocumentState &state(int slot) { return m_state.at(size_t(slot)); }
     ColumnProperties &columns(int slot) { return m_columns.at(size_t(slot)); }
     PrintOptions &printOptions(int slot) { return m_print.at(size_t(slot)); }
@@ -35,14 +33,13 @@ public:
     const PrintOptions &printOptions(int slot) const { return m_print.at(size_t(slot)); }
 
     // Applies the print defaults to the slot, with the paper of a new document, unless
-    // OptionsInitialized is already -1; then the slot is marked changed.
+    // OptionsInitialized is already -1.
     void SetPageOptionDefault(int slot);
     // The paper of a new document (a PrintOptions paper code; Letter unless set).
     void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }
 
 private:
     // Index 0 is unused so that slot numbers index the arrays directly.
-    std::vector<LoanDocument *> m_documents;
     std::vector<DocumentState> m_state;
     std::vector<ColumnProperties> m_columns;
     std::vector<PrintOptions> m_print;

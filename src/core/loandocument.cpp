@@ -171,6 +171,9 @@ LoanDocument::EngineState LoanDocument::startState(const Run &run)
     gdblPeriodicRate = s.periodicRate;
     gridMain0.reset(1);
     gridMain0.reserve(run.capacity);
+    appliedRows = {std::vector<int>(size_t(gridAnnualRate.rowCount())),
+                   std::vector<int>(size_t(gridBasicPayment.rowCount())),
+                   std::vector<int>(size_t(gridLumpSum.rowCount()))};
     return s;
 }
 
@@ -200,6 +203,14 @@ bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFr
         steps.states.erase(first, steps.states.end());
         gridMain0.resize(s.row + 1);
         gridMain0.reserve(run.capacity);
+        // The records applied before that period keep their rows; the others are applied again.
+        auto keepApplied = [](std::vector<int> &rows, const ChangeTable &table, int firstNotApplied) {
+            rows.resize(size_t(table.rowCount()));
+            std::fill(rows.begin() + std::clamp(firstNotApplied, 1, table.rowCount()), rows.end(), 0);
+        };
+        keepApplied(appliedRows.annualRate, gridAnnualRate, s.rateAt);
+        keepApplied(appliedRows.basicPayment, gridBasicPayment, s.paymentAt);
+        keepApplied(appliedRows.lumpSum, gridLumpSum, s.lumpAt);
     }
     const bool ended = runPeriods(run, s, through, &steps.states, NullProgress::instance());
     if (ended)
@@ -212,9 +223,9 @@ bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFr
 bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through, std::vector<EngineState> *steps,
                               ProgressSink &progress)
 {
-    ChangeTable &rateTable = gridAnnualRate;
-    ChangeTable &paymentTable = gridBasicPayment;
-    ChangeTable &lumpTable = gridLumpSum;
+    const ChangeTable &rateTable = gridAnnualRate;
+    const ChangeTable &paymentTable = gridBasicPayment;
+    const ChangeTable &lumpTable = gridLumpSum;
     const double L = run.L;
     const qint32 N = run.N;
     const PaymentFrequency frequency = run.frequency;
@@ -266,7 +277,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             on.hasLumpSum = true;
             on.lumpSum = amount;
             cumPayments += amount;
-            lumpTable.setCell(lumps.at, 3, QString::number(row));
+            appliedRows.lumpSum[size_t(lumps.at)] = row;
             on.cumPayments = cumPayments;
             lumps.advance();
         };
@@ -275,12 +286,12 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             if (rates.valid() && rates.date == due) {
                 annualRate = GetAnnualRate(rates.at);
                 periodicRate = GetPeriodicRate(annualRate, periodsPerYear, loanType, compounding);
-                rateTable.setCell(rates.at, 3, QString::number(row));
+                appliedRows.annualRate[size_t(rates.at)] = row;
                 rates.advance();
             }
             if (payments.valid() && payments.date == due) {
                 payment = GetBasicPayment(payments.at); // as stored, not rounded again
-                paymentTable.setCell(payments.at, 3, QString::number(row));
+                appliedRows.basicPayment[size_t(payments.at)] = row;
                 payments.advance();
             }
             const double interest = balance * periodicRate;

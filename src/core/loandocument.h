@@ -65,6 +65,15 @@ public:
         bool any() const { return annualRate || basicPayment || lumpSum; }
     };
     StoppedRecords stoppedRecords;
+    // The schedule row on which the last computation applied each record of each change table
+    // (index = the record's row in its table, 1..n; 0: not applied). The change tables are the
+    // engine's input and stay as they were; the colours of the detailed grid and the hidden
+    // grids read the rows here.
+    struct AppliedRows
+    {
+        std::vector<int> annualRate, basicPayment, lumpSum;
+    };
+    AppliedRows appliedRows;
 
     // File identity.
     QString gstrPathName;

@@ -17,6 +17,11 @@ ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnPro
     : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)
 {}
 
+PrintOptionsCommand::PrintOptionsCommand(DocumentEditor &editor, const PrintOptions &before, const PrintOptions &after,
+                                         const QString &name)
+    : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)
+{}
+
 ParametersCommand::ParametersCommand(DocumentEditor &editor, LoanDocument before, LoanDocument after, bool recompute,
                                      const QString &name)
     : QUndoCommand(name), m_editor(editor), m_before(std::move(before)), m_after(std::move(after)),

@@ -38,6 +38,20 @@ private:
     ColumnProperties m_before, m_after;
 };
 
+// The page setup of the document: Page Setup's OK.
+class PrintOptionsCommand : public QUndoCommand
+{
+public:
+    PrintOptionsCommand(DocumentEditor &editor, const PrintOptions &before, const PrintOptions &after,
+                        const QString &name);
+    void redo() override { m_editor.writePrintOptions(m_after); }
+    void undo() override { m_editor.writePrintOptions(m_before); }
+
+private:
+    DocumentEditor &m_editor;
+    PrintOptions m_before, m_after;
+};
+
 // The loan's parameters with its change tables: Properties. The wizard has already written the
 // new parameters when the command is pushed; its first redo only recomputes, and only when the
 // wizard asked for it (a title or comments edit needs no computation).

@@ -9,11 +9,9 @@
 DocumentEditor::DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObject *parent)
     : QObject(parent), m_doc(doc), m_slots(registry)
 {
-    // A document that starts changed (a new one) has no saved state to come back to.
-    m_flagSet = m_slots.state(m_doc.slot).blnChanged;
-    if (m_flagSet)
+    // A document never saved (a new one) has no saved state to come back to.
+    if (m_slots.state(m_doc.slot).blnUntitled)
         m_stack.resetClean();
-    connect(&m_stack, &QUndoStack::indexChanged, this, &DocumentEditor::syncChangedFlag);
 }
 
 DocumentEditor::~DocumentEditor()
@@ -25,8 +23,6 @@ DocumentEditor::~DocumentEditor()
 }
 
 ColumnProperties &DocumentEditor::columns() { return m_slots.columns(m_doc.slot); }
-
-DocumentState &DocumentEditor::state() { return m_slots.state(m_doc.slot); }
 
 CellEditRules::Outcome DocumentEditor::editCell(int scheduleRow, CellEditRules::EditColumn column,
                                                 std::optional<double> value)
@@ -83,18 +79,9 @@ void DocumentEditor::parametersEdited(const LoanDocument &before, bool recompute
     m_stack.push(new ParametersCommand(*this, std::move(saved), parametersOf(), recompute, name));
 }
 
-void DocumentEditor::documentSaved()
+void DocumentEditor::setPrintOptions(const PrintOptions &before, const PrintOptions &after)
 {
-    m_stack.setClean();
-    m_slots.state(m_doc.slot).blnChanged = 0;
-    m_flagSet = 0;
-}
-
-void DocumentEditor::markChangedOutsideUndo()
-{
-    m_stack.resetClean();
-    m_slots.state(m_doc.slot).blnChanged = -1;
-    m_flagSet = -1;
+    m_stack.push(new PrintOptionsCommand(*this, before, after, tr("Page Setup")));
 }
 
 DocumentEditor::ChangeTables DocumentEditor::tables() const
@@ -137,6 +124,15 @@ void DocumentEditor::writeParameters(const LoanDocument &parameters)
     recompute();
 }
 
+void DocumentEditor::writePrintOptions(const PrintOptions &options)
+{
+    PrintOptions &record = m_slots.printOptions(m_doc.slot);
+    const qint16 initialized = record.OptionsInitialized, changed = record.OptionsChanged;
+    record = options;
+    record.OptionsInitialized = initialized;
+    record.OptionsChanged = changed;
+}
+
 LoanDocument DocumentEditor::parametersOf() const
 {
     LoanDocument copy = m_doc;
@@ -150,14 +146,4 @@ void DocumentEditor::recompute()
         m_recompute();
     else
         m_doc.Calculate();
-}
-
-void DocumentEditor::syncChangedFlag()
-{
-    qint16 &flag = m_slots.state(m_doc.slot).blnChanged;
-    // Marked changed by something the stack does not hold: the saved state is out of reach.
-    if (flag != 0 && flag != m_flagSet)
-        m_stack.resetClean();
-    flag = m_stack.isClean() ? 0 : -1;
-    m_flagSet = flag;
 }

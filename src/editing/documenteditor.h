@@ -1,13 +1,14 @@
 #pragma once
 // The one path of every change of a document. A change (a cell entry, the lump sums dialog's OK,
-// Properties, AutoFit, an alignment) becomes a command on the document's undo stack holding the
+// Properties, AutoFit, an alignment, Page Setup's OK) becomes a command on the document's undo stack holding the
 // before and after of what it changes; redo and undo write that state into the document and
-// recompute it, and the views refresh. The document's changed flag (blnChanged) follows the
-// stack: undoing back to the state last saved clears it. The document window owns one editor;
+// recompute it, and the views refresh. Whether the document has unsaved changes is the stack's
+// clean state and nothing else: undoing back to the state last saved clears it. The document window owns one editor;
 // `prentiva-cli edit`, which keeps no history, goes through BatchEdit instead.
 #include "celleditrules.h"
 #include "changetable.h"
 #include "columnproperties.h"
+#include "printoptions.h"
 
 #include <QObject>
 #include <QUndoStack>
@@ -16,7 +17,6 @@
 #include <optional>
 
 class DocumentSlots;
-struct DocumentState;
 class LoanDocument;
 
 class DocumentEditor : public QObject
@@ -41,7 +41,9 @@ public:
     QUndoStack *undoStack() { return &m_stack; }
     LoanDocument &document() { return m_doc; }
     ColumnProperties &columns();
-    DocumentState &state();
+    // The document has changes not saved: the stack is not at the state last saved. A document
+    // never saved (a new one) has no such state, whatever is undone.
+    bool isChanged() const { return !m_stack.isClean(); }
 
     // The views' part of the path. `recompute` runs the engine and refreshes the views (without
     // one: the engine alone); `showLayout` shows a new column layout; `beforeChange` runs before
@@ -62,29 +64,30 @@ public:
     // Properties: the document already holds the new parameters; `before` is a copy taken
     // before the wizard ran (parametersOf). `recompute`: the new parameters need a computation.
     void parametersEdited(const LoanDocument &before, bool recompute, const QString &name);
+    // Page Setup's OK: the slot's page setup as it was and as the dialog leaves it.
+    void setPrintOptions(const PrintOptions &before, const PrintOptions &after);
 
     // The document was saved: this state is the clean one.
-    void documentSaved();
-    // Something not kept on the stack changed the document: no undo brings back the saved state.
-    void markChangedOutsideUndo();
+    void documentSaved() { m_stack.setClean(); }
 
     // Written by the commands.
     ChangeTables tables() const;
     void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
     void writeParameters(const LoanDocument &parameters);
+    // The page setup, without the two flags of the dialog's session (OptionsInitialized,
+    // OptionsChanged), which stay as the record holds them.
+    void writePrintOptions(const PrintOptions &options);
     void recomputeDocument() { recompute(); }
     // A copy of the document's parameters and change tables, without its schedule.
     LoanDocument parametersOf() const;
 
 private:
     void recompute();
-    void syncChangedFlag();
 
     LoanDocument &m_doc;
     DocumentSlots &m_slots;
     QUndoStack m_stack;
     std::function<void()> m_recompute, m_showLayout, m_beforeChange;
     std::function<void(const ChangedCell &)> m_showChange;
-    qint16 m_flagSet = 0; // blnChanged as this editor last wrote it
 };

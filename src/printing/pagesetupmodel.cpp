@@ -8,7 +8,9 @@
 
 #include <cmath>
 
-PageSetupModel::PageSetupModel(DocumentSlots &documentSlots, int slot) : m_slots(documentSlots), m_slot(slot) {}
+PageSetupModel::PageSetupModel(DocumentSlots &documentSlots, int slot, Change change)
+    : m_slots(documentSlots), m_slot(slot), m_change(std::move(change))
+{}
 
 PrintOptions &PageSetupModel::rec() { return m_slots.printOptions(m_slot); }
 const PrintOptions &PageSetupModel::record() const { return m_slots.printOptions(m_slot); }
@@ -168,11 +170,13 @@ void PageSetupModel::commit()
     PrintOptions &r = rec();
     if (r.OptionsChanged != -1)
         return;
-    const qint16 initialized = r.OptionsInitialized;
-    r = m_pending;
-    r.OptionsInitialized = initialized;
-    r.OptionsChanged = -1;
-    m_slots.state(m_slot).blnChanged = -1;
+    PrintOptions after = m_pending;
+    after.OptionsInitialized = r.OptionsInitialized;
+    after.OptionsChanged = -1;
+    if (m_change)
+        m_change(r, after);
+    else
+        r = after;
 }
 
 void PageSetupModel::cancel() { rec().OptionsChanged = 0; }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class DocumentSlots;
 
@@ -33,8 +34,13 @@ public:
         FooterEdge
     };
 
+    // Where OK puts a change: it is handed the record as it is and as OK leaves it (the program
+    // makes it a command on the document's undo stack, which writes the record); without one
+    // the record is written directly.
+    using Change = std::function<void(const PrintOptions &before, const PrintOptions &after)>;
+
     // The dialog edits the record of `slot`.
-    PageSetupModel(DocumentSlots &documentSlots, int slot);
+    PageSetupModel(DocumentSlots &documentSlots, int slot, Change change = {});
 
     // Opening: an untitled document gets its defaults first (SetPageOptionDefault); then the
     // record is copied into the pending copy (ReadPageOptions).
@@ -70,8 +76,8 @@ public:
     bool marginsFit(const QString &sampleText, int firstColumnWidth) const;
     static QString marginsTooBigMessage() { return QStringLiteral("The Margins are too Big"); }
 
-    // CommitPageOptions: when something changed, the pending copy goes into the record and the
-    // document is marked changed. OptionsChanged stays as it is for the caller.
+    // CommitPageOptions: when something changed, the pending copy goes into the record, through
+    // the change given. OptionsChanged stays as it is for the caller.
     void commit();
     // Cancel: OptionsChanged = 0; the record is untouched.
     void cancel();
@@ -83,5 +89,6 @@ private:
 
     DocumentSlots &m_slots;
     int m_slot;
+    Change m_change;
     PrintOptions m_pending;
 };

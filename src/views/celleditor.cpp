@@ -123,25 +123,30 @@ QString CellEditor::currentCellText() const
     return current.isValid() ? current.data().toString() : QString();
 }
 
-bool CellEditor::EnterCellEditingMode(int keyCode)
+bool CellEditor::EnterCellEditingMode()
+{
+    const CellEditRules::EditColumn column = currentEditColumn();
+    if (column == CellEditRules::EditColumn::None)
+        return false;
+    openBox(column, d->format.CleanNumericText(currentCellText()).value_or(QString()), true);
+    return true;
+}
+
+bool CellEditor::EnterCellEditingMode(QChar typed)
 {
     using CellEditRules::EditColumn;
     const EditColumn column = currentEditColumn();
     if (column == EditColumn::None)
         return false;
     QString text = d->format.CleanNumericText(currentCellText()).value_or(QString());
-    if (keyCode == 8 || keyCode == 13 || keyCode == 32) {
-        openBox(column, text, true);
-        return true;
-    }
     const QLocale &locale = d->format.locale();
     // The decimal sign opens the box too, so that ".5" is 0.5, not 5.
-    if (keyCode > 0 && keyCode <= 0xFFFF && NumericFormat::isDecimalSign(QChar(char16_t(keyCode)), locale)) {
+    if (NumericFormat::isDecimalSign(typed, locale)) {
         openBox(column, locale.decimalPoint(), false);
         return true;
     }
     const int mode = column == EditColumn::AnnualRate ? 2 : 1;
-    const int k = Functions::FilterNumericKey(keyCode, mode);
+    const int k = Functions::FilterNumericKey(typed.unicode(), mode);
     if (k == 0) {
         // Not allowed in the column: swallowed, no edit, but not without a sign.
         QApplication::beep();
@@ -207,7 +212,7 @@ bool CellEditor::pasteNumber(const QString &clipboardText)
     const auto cleaned = d->format.CleanNumericText(clipboardText);
     if (!cleaned || cleaned->isEmpty())
         return false;
-    if (!EnterCellEditingMode(32) || !isEditing())
+    if (!EnterCellEditingMode() || !isEditing())
         return false;
     // As typed: a number the box cannot hold (too many decimals, out of range) is refused
     // with the box's note, and the box keeps the cell's value.
@@ -438,33 +443,27 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
-        int code = 0;
         switch (key->key()) {
         case Qt::Key_Backspace:
-            code = 8;
-            break;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            code = 13;
-            break;
         case Qt::Key_Space:
-            code = 32;
-            break;
+            return EnterCellEditingMode();
         default:
             if (NumericInput::isKeypadDecimalKey(*key)) {
                 const QString point = d->format.locale().decimalPoint();
-                code = point.size() == 1 ? point.front().unicode() : 0;
-            } else if (key->text().size() == 1 && key->text().at(0).isPrint()) {
-                code = key->text().at(0).unicode();
+                return point.size() == 1 && EnterCellEditingMode(point.front());
             }
+            if (key->text().size() == 1 && key->text().at(0).isPrint())
+                return EnterCellEditingMode(key->text().at(0));
+            return false;
         }
-        return code != 0 && EnterCellEditingMode(code);
     }
     if (watched == view()->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex at = view()->indexAt(mouse->position().toPoint());
         if (at.isValid() && at == view()->currentIndex())
-            return EnterCellEditingMode(32);
+            return EnterCellEditingMode();
     }
     return false;
 }

@@ -28,11 +28,14 @@ public:
     QLineEdit *txtCell() const;
     bool isEditing() const;
 
-    // Opens the box on the grid's current cell, seeded by the key (8 backspace, 13 enter, 32
-    // space: the cell's number wholly selected; another key: that character). Returns true when
-    // the key was taken (the box opened, or the key is not allowed in the column); false when
-    // the cell is read-only and the key belongs to the grid.
-    bool EnterCellEditingMode(int keyCode);
+    // Opens the box on the grid's current cell with the cell's number wholly selected
+    // (Backspace, Enter, Space, a double click, Paste). False when the cell is read-only.
+    bool EnterCellEditingMode();
+    // Opens the box on the grid's current cell seeded by a typed character (a digit, the minus
+    // sign, the decimal sign). Returns true when the key was taken (the box opened, or the
+    // character is not allowed in the column); false when the cell is read-only and the key
+    // belongs to the grid.
+    bool EnterCellEditingMode(QChar typed);
     // True when the grid's current cell takes no entry.
     bool IsReadOnlyCell() const;
     // "Read Only Cell" or "Updatable Cell" for the current cell.

@@ -264,7 +264,6 @@ void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int 
             d->dateKeptTwips = -1; // sized on purpose: this width is the layout's
         d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
     }
-    d->state.documentSlots.state(d->doc.slot).blnChanged = -1;
 }
 
 void ScheduleGrid::refreshAfterCalculate(ProgressSink *progress)

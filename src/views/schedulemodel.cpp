@@ -123,15 +123,13 @@ void ScheduleModel::markRows(ScheduleColumn column, int tableIndex, Mark mark, i
     if (p <= 0)
         return; // not shown ("No." itself is never coloured)
     m_blueBits[size_t(p)] |= bit(mark);
-    const ChangeTable &table = tableIndex == 0 ? m_doc.gridAnnualRate
-        : tableIndex == 1                      ? m_doc.gridBasicPayment
-                                               : m_doc.gridLumpSum;
+    const std::vector<int> &applied = tableIndex == 0 ? m_doc.appliedRows.annualRate
+        : tableIndex == 1                             ? m_doc.appliedRows.basicPayment
+                                                      : m_doc.appliedRows.lumpSum;
     const int interestColumn = displayColumnOf(ScheduleColumn::Interest);
-    for (int k = 1; k < table.rowCount(); ++k) {
-        bool ok = false;
-        const int r = table.cell(k, 3).toInt(&ok);
-        // Not applied by any computation yet, or a row this schedule does not have.
-        if (!ok || r < 1 || r > lastRow)
+    for (const int r : applied) {
+        // Not applied by the last computation, or a row this schedule does not have.
+        if (r < 1 || r > lastRow)
             continue;
         m_marks[size_t(r - 1)] |= bit(mark);
         if (mark == Mark::LumpSum && interestColumn > 0

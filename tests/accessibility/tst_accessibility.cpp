@@ -183,7 +183,7 @@ QStringList tst_Accessibility::inModal(const std::function<void()> &open, const 
 
 void tst_Accessibility::openSecondLoan()
 {
-    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
 }
 
 QStringList tst_Accessibility::checkSurface(Surface surface)

@@ -19,9 +19,9 @@ void tst_DocumentSlots::startsWithOneFreeSlot()
 {
     DocumentSlots registry;
     QCOMPARE(registry.count(), 1);
-    QCOMPARE(registry.state(1).blnFree, qint16(-1));
+    QCOMPARE(registry.state(1).blnFree, true);
     QCOMPARE(registry.AllocateDocumentSlot(), 1);
-    QCOMPARE(registry.state(1).blnFree, qint16(0));
+    QCOMPARE(registry.state(1).blnFree, false);
     QCOMPARE(registry.AllocateDocumentSlot(), 2);
     QCOMPARE(registry.count(), 2);
     // A grown slot is blank: zero print options, no columns.
@@ -61,14 +61,11 @@ void tst_DocumentSlots::pageDefaults()
     QCOMPARE(p.FooterListIndex, qint16(2));
     QCOMPARE(p.RowsPerPage, qint16(80));
     QCOMPARE(p.CustomHeader, QStringLiteral(" "));
-    QCOMPARE(registry.state(slot).blnChanged, qint16(-1));
 
     // A second call keeps what the user set.
     registry.printOptions(slot).Scaling = 75;
-    registry.state(slot).blnChanged = 0;
     registry.SetPageOptionDefault(slot);
     QCOMPARE(registry.printOptions(slot).Scaling, qint16(75));
-    QCOMPARE(registry.state(slot).blnChanged, qint16(0));
 
     // Closing and creating a new document in the same slot gives fresh defaults.
     registry.freeSlot(slot);

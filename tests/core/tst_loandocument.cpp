@@ -138,6 +138,7 @@ private slots:
     void lumpSumLargerThanBalance();
     void rateAndPaymentChanges();
     void recordsOffDueDatesAreNeverApplied();
+    void appliedRowsAreTheLastComputations();
     void stoppedRecords_data();
     void stoppedRecords();
     void calculateThroughMatchesCalculate_data();
@@ -260,7 +261,7 @@ void tst_LoanDocument::lumpSumOnDueDate()
     QVERIFY(row.hasLumpSum);
     QCOMPARE(doc.gridMain0.cellText(r, ScheduleColumn::LumpSum, usFormat()), QStringLiteral("$5,000.00"));
     QVERIFY(near(row.principal, 700.42 + 5000 - row.interest));
-    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(r));
+    QCOMPARE(doc.appliedRows.lumpSum.at(1), r);
     QCOMPARE(doc.gridMain0.cellText(rowOfPeriod(doc, 4), ScheduleColumn::LumpSum, usFormat()), QString());
 }
 
@@ -284,7 +285,7 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     const int lumpRow = pay5 + 1;
     const ScheduleRow &lr = doc.gridMain0.row(lumpRow);
     QCOMPARE(lr.kind, RowKind::LumpSum);
-    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString::number(lumpRow));
+    QCOMPARE(doc.appliedRows.lumpSum.at(1), lumpRow);
     for (int c = 0; c < Schedule::kColumns; ++c) {
         const bool filled = c == 1 || c == 4 || c == 9 || c == 10 || c == 13;
         QVERIFY2(doc.gridMain0.cellText(lumpRow, ScheduleColumn(c), usFormat()).isEmpty() != filled,
@@ -327,10 +328,10 @@ void tst_LoanDocument::rateAndPaymentChanges()
     QCOMPARE(doc.gridMain0.row(r13).interest, doc.gridMain0.row(r13).opening * periodic);
     QCOMPARE(doc.gridMain0.cellText(r13, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("8.500%"));
     QCOMPARE(doc.gridMain0.cellText(r13 - 1, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("7.000%"));
-    QCOMPARE(doc.gridAnnualRate.cell(1, 3), QString::number(r13));
+    QCOMPARE(doc.appliedRows.annualRate.at(1), r13);
     const int r25 = rowOfPeriod(doc, 25);
     QCOMPARE(doc.gridMain0.row(r25).payment, 900.555);
-    QCOMPARE(doc.gridBasicPayment.cell(1, 3), QString::number(r25));
+    QCOMPARE(doc.appliedRows.basicPayment.at(1), r25);
 }
 
 void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
@@ -343,11 +344,31 @@ void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
     addRecord(doc.gridLumpSum, D(1999, 2, 1), 1000);
     doc.Calculate();
     checkInvariants(doc);
-    QCOMPARE(doc.gridAnnualRate.cell(1, 3), QString());
-    QCOMPARE(doc.gridAnnualRate.cell(2, 3), QString());
-    QCOMPARE(doc.gridLumpSum.cell(1, 3), QString());
-    QCOMPARE(doc.gridLumpSum.cell(2, 3), QString());
+    QCOMPARE(doc.appliedRows.annualRate.at(1), 0);
+    QCOMPARE(doc.appliedRows.annualRate.at(2), 0);
+    QCOMPARE(doc.appliedRows.lumpSum.at(1), 0);
+    QCOMPARE(doc.appliedRows.lumpSum.at(2), 0);
     QCOMPARE(doc.gridMain0.rowCount(), 302);
+}
+
+// The engine wrote each record's row into the change tables, its own input, and a record the
+// next computation no longer reached kept the row it had been given before.
+void tst_LoanDocument::appliedRowsAreTheLastComputations()
+{
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5); // period 13
+    doc.Calculate();
+    QCOMPARE(doc.appliedRows.annualRate.at(1), rowOfPeriod(doc, 13));
+    addRecord(doc.gridLumpSum, D(1999, 2, 1), 150000); // repays the loan at period 4
+    const ChangeTable rates = doc.gridAnnualRate, lumps = doc.gridLumpSum;
+    doc.Calculate();
+    QCOMPARE(doc.appliedRows.annualRate.at(1), 0);
+    QCOMPARE(doc.appliedRows.lumpSum.at(1), rowOfPeriod(doc, 4));
+    for (int c = 0; c < ChangeTable::kColumns; ++c) {
+        QCOMPARE(doc.gridAnnualRate.cell(1, c), rates.cell(1, c));
+        QCOMPARE(doc.gridLumpSum.cell(1, c), lumps.cell(1, c));
+    }
 }
 
 void tst_LoanDocument::stoppedRecords_data()
@@ -406,9 +427,9 @@ void tst_LoanDocument::stoppedRecords()
     QCOMPARE(doc.stoppedRecords.lumpSum, lumpStop);
     // The engine's rule stays: a stopped table applies nothing from that record on.
     for (int r = rateStop; rateStop && r <= doc.gridAnnualRate.recordCount(); ++r)
-        QCOMPARE(doc.gridAnnualRate.cell(r, 3), QString());
+        QCOMPARE(doc.appliedRows.annualRate.at(size_t(r)), 0);
     for (int r = lumpStop; lumpStop && r <= doc.gridLumpSum.recordCount(); ++r)
-        QCOMPARE(doc.gridLumpSum.cell(r, 3), QString());
+        QCOMPARE(doc.appliedRows.lumpSum.at(size_t(r)), 0);
 }
 
 void tst_LoanDocument::calculateThroughMatchesCalculate_data()
@@ -494,6 +515,9 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
         QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
                  qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
     QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
+    QCOMPARE(doc.appliedRows.annualRate, fresh.appliedRows.annualRate);
+    QCOMPARE(doc.appliedRows.basicPayment, fresh.appliedRows.basicPayment);
+    QCOMPARE(doc.appliedRows.lumpSum, fresh.appliedRows.lumpSum);
 }
 
 void tst_LoanDocument::twoWeeklyDueDates()

@@ -1,5 +1,5 @@
 // The one path of a change: every kind of change can be undone and redone to the identical
-// schedule, and the changed flag follows the undo stack's clean state.
+// schedule, and the changed flag is the undo stack's clean state.
 #include "documenteditor.h"
 #include "schedulefixture.h"
 
@@ -31,12 +31,18 @@ QStringList tableTexts(const ChangeTable &t)
     return texts;
 }
 
+// A document read from a file, unchanged, with its editor.
 struct Opened
 {
-    std::unique_ptr<ScheduleFixture> f = ScheduleFixture::withChanges();
+    std::unique_ptr<ScheduleFixture> f = fromFile(ScheduleFixture::withChanges());
     DocumentEditor editor{*f->doc, f->state.documentSlots};
-    Opened() { f->state.documentSlots.state(f->doc->slot).blnChanged = 0; }
-    qint16 changed() const { return f->state.documentSlots.state(f->doc->slot).blnChanged; }
+    bool changed() const { return editor.isChanged(); }
+
+    static std::unique_ptr<ScheduleFixture> fromFile(std::unique_ptr<ScheduleFixture> fixture)
+    {
+        fixture->state.documentSlots.state(fixture->doc->slot).blnUntitled = false;
+        return fixture;
+    }
 };
 
 } // namespace
@@ -50,7 +56,6 @@ private slots:
     void cellEditThatChangesNothingIsNoCommand();
     void savedStateIsTheCleanOne();
     void newDocumentStaysChanged();
-    void changeOutsideTheStackIsNotUndoneAway();
 };
 
 void tst_DocumentEditor::undoRedoGivesIdenticalSchedule_data()
@@ -71,6 +76,8 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule_data()
                                    << "Align Right";
     QTest::newRow("properties") << "properties"
                                 << "Properties";
+    QTest::newRow("page setup") << "page setup"
+                                << "Page Setup";
 }
 
 void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
@@ -83,6 +90,9 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     const QStringList before = scheduleTexts(doc);
     const QStringList ratesBefore = tableTexts(doc.gridAnnualRate), lumpsBefore = tableTexts(doc.gridLumpSum);
     const ColumnProperties layoutBefore = o.editor.columns();
+    PrintOptions &page = o.f->state.documentSlots.printOptions(doc.slot);
+    page.applyDefaults();
+    const PrintOptions pageBefore = page;
 
     if (change == "rate")
         QCOMPARE(o.editor.editCell(4, EditColumn::AnnualRate, 8.0), CellEditRules::Outcome::Added);
@@ -106,26 +116,34 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
         doc.gstrTitle = QStringLiteral("Changed");
         doc.gridAnnualRate.clear();
         o.editor.parametersEdited(saved, true, QStringLiteral("Properties"));
+    } else if (change == "page setup") {
+        PrintOptions after = pageBefore;
+        after.Orientation = 0;
+        after.MarginTop = 1.5f;
+        o.editor.setPrintOptions(pageBefore, after);
     }
     QCOMPARE(o.editor.undoStack()->undoText(), name);
-    QCOMPARE(o.changed(), qint16(-1));
+    QCOMPARE(o.changed(), true);
     const QStringList after = scheduleTexts(doc);
-    if (change != "columns")
-        QVERIFY2(after != before, "the change did not reach the schedule");
-    else
+    if (change == "columns")
         QVERIFY2(o.editor.columns() != layoutBefore, "the change did not reach the layout");
+    else if (change == "page setup")
+        QCOMPARE(page.MarginTop, 1.5f);
+    else
+        QVERIFY2(after != before, "the change did not reach the schedule");
 
     o.editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(doc), before);
     QCOMPARE(tableTexts(doc.gridAnnualRate), ratesBefore);
     QCOMPARE(tableTexts(doc.gridLumpSum), lumpsBefore);
     QCOMPARE(o.editor.columns(), layoutBefore);
-    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(page, pageBefore);
+    QCOMPARE(o.changed(), false);
     QCOMPARE(doc.gstrTitle, o.f->doc->gstrTitle);
 
     o.editor.undoStack()->redo();
     QCOMPARE(scheduleTexts(doc), after);
-    QCOMPARE(o.changed(), qint16(-1));
+    QCOMPARE(o.changed(), true);
 }
 
 void tst_DocumentEditor::cellEditThatChangesNothingIsNoCommand()
@@ -138,7 +156,7 @@ void tst_DocumentEditor::cellEditThatChangesNothingIsNoCommand()
     QCOMPARE(o.editor.editCell(3, EditColumn::AnnualRate, std::nullopt), CellEditRules::Outcome::NoChange);
     QCOMPARE(o.editor.editCell(1, EditColumn::LumpSum, 100.0), CellEditRules::Outcome::NoChange);
     QCOMPARE(o.editor.undoStack()->count(), 0);
-    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(o.changed(), false);
 }
 
 void tst_DocumentEditor::savedStateIsTheCleanOne()
@@ -147,43 +165,27 @@ void tst_DocumentEditor::savedStateIsTheCleanOne()
     Opened o;
     o.editor.editCell(4, EditColumn::AnnualRate, 8.0);
     o.editor.documentSaved();
-    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(o.changed(), false);
     o.editor.editCell(5, EditColumn::Payment, 700.0);
-    QCOMPARE(o.changed(), qint16(-1));
+    QCOMPARE(o.changed(), true);
     o.editor.undoStack()->undo(); // back to what was saved
-    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(o.changed(), false);
     o.editor.undoStack()->undo(); // before the save
-    QCOMPARE(o.changed(), qint16(-1));
+    QCOMPARE(o.changed(), true);
     o.editor.undoStack()->redo();
-    QCOMPARE(o.changed(), qint16(0));
+    QCOMPARE(o.changed(), false);
 }
 
 void tst_DocumentEditor::newDocumentStaysChanged()
 {
     using CellEditRules::EditColumn;
     auto f = ScheduleFixture::withChanges();
-    f->state.documentSlots.state(f->doc->slot).blnChanged = -1; // New: never saved
+    QVERIFY(f->state.documentSlots.state(f->doc->slot).blnUntitled); // New: never saved
     DocumentEditor editor(*f->doc, f->state.documentSlots);
+    QVERIFY(editor.isChanged());
     editor.editCell(4, EditColumn::AnnualRate, 8.0);
     editor.undoStack()->undo();
-    QCOMPARE(f->state.documentSlots.state(f->doc->slot).blnChanged, qint16(-1));
-}
-
-void tst_DocumentEditor::changeOutsideTheStackIsNotUndoneAway()
-{
-    using CellEditRules::EditColumn;
-    Opened o;
-    // Something not on the stack (a page setup) marks the document changed.
-    o.f->state.documentSlots.state(o.f->doc->slot).blnChanged = -1;
-    o.editor.editCell(4, EditColumn::AnnualRate, 8.0);
-    o.editor.undoStack()->undo();
-    QCOMPARE(o.changed(), qint16(-1));
-    // The same through the editor's own call.
-    Opened p;
-    p.editor.markChangedOutsideUndo();
-    p.editor.editCell(4, EditColumn::AnnualRate, 8.0);
-    p.editor.undoStack()->undo();
-    QCOMPARE(p.changed(), qint16(-1));
+    QVERIFY2(editor.isChanged(), "undoing every change leaves a document never saved changed");
 }
 
 QTEST_GUILESS_MAIN(tst_DocumentEditor)

@@ -5,6 +5,21 @@
 
 #include <QTest>
 
+namespace {
+// What OK hands over: each change with its before and after, written as the command would.
+struct Changes
+{
+    QList<std::pair<PrintOptions, PrintOptions>> made;
+    PageSetupModel::Change to(DocumentSlots &registry, int slot)
+    {
+        return [this, &registry, slot](const PrintOptions &before, const PrintOptions &after) {
+            made.append({before, after});
+            registry.printOptions(slot) = after;
+        };
+    }
+};
+} // namespace
+
 class tst_PageSetupModel : public QObject
 {
     Q_OBJECT
@@ -49,14 +64,13 @@ void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
 {
     DocumentSlots slots_;
     const int slot = slots_.AllocateDocumentSlot();
-    slots_.state(slot).blnUntitled = -1;
+    slots_.state(slot).blnUntitled = true;
     PageSetupModel model(slots_, slot);
     model.open();
     model.opened();
     QCOMPARE(model.pending().PageSize, qint16(1));
     QCOMPARE(model.pending().RowsPerPage, qint16(80));
     QCOMPARE(int(slots_.printOptions(slot).OptionsInitialized), -1);
-    QCOMPARE(int(slots_.state(slot).blnChanged), -1); // the defaults mark the new document changed
 }
 
 void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
@@ -65,7 +79,8 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     const int slot = slots_.AllocateDocumentSlot();
     slots_.printOptions(slot).applyDefaults();
     const PrintOptions before = slots_.printOptions(slot);
-    PageSetupModel model(slots_, slot);
+    Changes changes;
+    PageSetupModel model(slots_, slot, changes.to(slots_, slot));
     model.open();
     // The controls take the pending values: not a change.
     model.setPortrait(true);
@@ -74,7 +89,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     QVERIFY(model.marginsFit("1", 600));
     model.commit();
     QVERIFY(!model.changed());
-    QCOMPARE(int(slots_.state(slot).blnChanged), 0);
+    QVERIFY2(changes.made.isEmpty(), "nothing for the undo stack");
     QCOMPARE(slots_.printOptions(slot), before);
 }
 
@@ -83,7 +98,9 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     DocumentSlots slots_;
     const int slot = slots_.AllocateDocumentSlot();
     slots_.printOptions(slot).applyDefaults();
-    PageSetupModel model(slots_, slot);
+    const PrintOptions before = slots_.printOptions(slot);
+    Changes changes;
+    PageSetupModel model(slots_, slot, changes.to(slots_, slot));
     model.open();
     model.opened();
     model.setSliderPosition(6);
@@ -98,7 +115,11 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     QCOMPARE(int(r.RepeatHeading), 1);
     QCOMPARE(int(r.PageSize), 9); // A4
     QCOMPARE(int(r.OptionsInitialized), -1);
-    QCOMPARE(int(slots_.state(slot).blnChanged), -1);
+    // One change for the undo stack, from the record as it was.
+    QCOMPARE(changes.made.size(), 1);
+    QCOMPARE(changes.made.first().first.PageSize, before.PageSize);
+    QCOMPARE(changes.made.first().first.RowsPerPage, before.RowsPerPage);
+    QVERIFY2(changes.made.first().second == r, "the record is what OK handed over");
 }
 
 void tst_PageSetupModel::emptyBoxes()
@@ -123,14 +144,15 @@ void tst_PageSetupModel::cancelLeavesTheRecord()
     const int slot = slots_.AllocateDocumentSlot();
     slots_.printOptions(slot).applyDefaults();
     const PrintOptions before = slots_.printOptions(slot);
-    PageSetupModel model(slots_, slot);
+    Changes changes;
+    PageSetupModel model(slots_, slot, changes.to(slots_, slot));
     model.open();
     model.opened();
     model.setPortrait(false);
     model.cancel();
     QCOMPARE(int(slots_.printOptions(slot).OptionsChanged), 0);
     QCOMPARE(int(slots_.printOptions(slot).Orientation), -1);
-    QCOMPARE(int(slots_.state(slot).blnChanged), 0);
+    QVERIFY(changes.made.isEmpty());
     QCOMPARE(slots_.printOptions(slot), before);
 }
 

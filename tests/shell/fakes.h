@@ -112,7 +112,7 @@ struct FakeWizard
 inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
 {
     auto *main = new frmMain(state, &messages, &files);
-    main->setWizardRunner(
+    main->lifecycle().setWizardRunner(
         [&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
     main->startUp(QString());
     return main;

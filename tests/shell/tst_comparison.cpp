@@ -6,10 +6,10 @@
 #include "datedchart.h"
 #include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "loandocument.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@
 
 #include <memory>
 
-class tst_Comparison : public QObject
+class tst_Comparison : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -68,40 +68,19 @@ private:
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_Comparison::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    QVERIFY(m_dir.isValid());
-}
+void tst_Comparison::initTestCase() { useTemporarySettings(); }
 
-void tst_Comparison::init()
-{
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_messages = FakeMessages();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_Comparison::init() { startMain(Texts::UnitedStates); }
 
-void tst_Comparison::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_Comparison::cleanup() { stopMain(); }
 
 void tst_Comparison::followsEditsAndCloses()
 {
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
-    frmChild *c = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
+    frmChild *c = m_main->lifecycle().newDocument();
     QVERIFY(a && b && c);
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
@@ -146,7 +125,7 @@ void tst_Comparison::followsEditsAndCloses()
 
 void tst_Comparison::withoutChangesShowsTheSavings()
 {
-    frmChild *a = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 10000) != CellEditRules::Outcome::NoChange);
     ComparisonWindow *w = commands()->open({a}, true);
@@ -165,14 +144,14 @@ void tst_Comparison::withoutChangesShowsTheSavings()
 
 void tst_Comparison::csvExportEqualsTheCommandLine()
 {
-    frmChild *a = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(7, CellEditRules::EditColumn::LumpSum, 2500.5) != CellEditRules::Outcome::NoChange);
-    const QString pva = m_dir.filePath(QStringLiteral("loan.pva"));
+    const QString pva = m_files.filePath(QStringLiteral("loan.pva"));
     QVERIFY(DocumentFile::write(pva, a->doc(), m_state->documentSlots.columns(a->slot()),
                                 m_state->documentSlots.printOptions(a->slot())));
 
-    const QString csv = m_dir.filePath(QStringLiteral("loan.csv"));
+    const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
     m_dialogs.saveAnswers = {csv};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QFile written(csv);
@@ -189,7 +168,7 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 
     // A folder in the way: a message naming it, and nothing written.
-    m_dialogs.saveAnswers = {m_dir.path()};
+    m_dialogs.saveAnswers = {m_files.path()};
     m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
@@ -214,8 +193,8 @@ void tst_Comparison::closeKeysCloseTheComparison()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QPointer<ComparisonWindow> w = commands()->open({a, b}, false);
     if (maximised)
@@ -234,8 +213,8 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 {
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->newDocument();
-    frmChild *b = m_main->newDocument();
+    frmChild *a = m_main->lifecycle().newDocument();
+    frmChild *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
     QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
@@ -304,9 +283,9 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 void tst_Comparison::windowsOfOneFileAreToldApart()
 {
     const QString file = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
-    m_main->OpenFilePath(file);
-    m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
-    m_main->OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->lifecycle().OpenFilePath(file);
     const QList<frmChild *> docs = m_main->documents();
     QCOMPARE(docs.size(), 3);
     QStringList titles;
@@ -336,7 +315,7 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     closeWithoutSaving(docs.first());
     QCOMPARE(docs.last()->subWindow()->windowTitle(), QStringLiteral("personal-loan.pva[*]"));
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: mortgage-changes.pva, personal-loan.pva"));
-    m_main->OpenFilePath(file);
+    m_main->lifecycle().OpenFilePath(file);
     QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
     QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
 }
@@ -361,7 +340,7 @@ void tst_Comparison::comparisonOpensInsideTheArea()
     m_main->resize(mainSize);
     QList<frmChild *> docs;
     for (int i = 0; i < loans; ++i)
-        docs << m_main->newDocument();
+        docs << m_main->lifecycle().newDocument();
     for (int i = 0; i < before; ++i)
         commands()->open(docs.mid(0, 2), false);
     ComparisonWindow *w = commands()->open(docs, false);

@@ -3,10 +3,10 @@
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
 #include "appstate.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 #include "summaryview.h"
 
@@ -50,7 +50,7 @@ const QString kData = QStringLiteral(PRENTIVA_TEST_DATA "/");
 
 } // namespace
 
-class tst_DocumentWindows : public QObject
+class tst_DocumentWindows : public QObject, public ShellFixture<ActivatingFiles>
 {
     Q_OBJECT
 
@@ -79,7 +79,6 @@ private slots:
     void newWindowShowsItsColumns();
 
 private:
-    void restart();
     frmChild *newDoc();
     QMdiArea *area() const { return m_main->mdiArea(); }
     // The window the user sees at `pos` of the MDI area's viewport belongs to `window`.
@@ -95,51 +94,23 @@ private:
         return area()->viewport()->rect().contains(g.topLeft() + QPoint(20, title / 2))
             && topmostAt(window, g.topLeft() + QPoint(20, title / 2));
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    ActivatingFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_DocumentWindows::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_DocumentWindows::initTestCase() { useTemporarySettings(); }
 
 void tst_DocumentWindows::init()
 {
-    openSettingsStore()->clear();
-    m_messages = FakeMessages();
-    m_dialogs.answers.clear();
-    m_wizard = FakeWizard();
-    restart();
-}
-
-void tst_DocumentWindows::restart()
-{
-    delete m_main;
-    m_state = std::make_unique<AppState>();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    startMain();
     m_main->resize(760, 540);
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
-void tst_DocumentWindows::cleanup()
-{
-    closeMainWindow(m_main);
-    const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(), qPrintable(QStringLiteral("%1 top-level window(s) left").arg(leaked.size())));
-}
+void tst_DocumentWindows::cleanup() { stopMain(); }
 
 frmChild *tst_DocumentWindows::newDoc()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QCoreApplication::processEvents();
     return child;
 }
@@ -195,7 +166,7 @@ void tst_DocumentWindows::newWindowComesToTheFront()
     QFETCH(QString, how);
     QFETCH(int, childState);
     m_main->settings().setChildWindowState(qint16(childState));
-    m_main->OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
     frmChild *old = m_main->activeDocument();
     QVERIFY(old);
     old->grid()->view()->setFocus();
@@ -203,11 +174,11 @@ void tst_DocumentWindows::newWindowComesToTheFront()
         m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
         m_main->actions().mnuFileOpen->trigger();
     } else if (how == QLatin1String("recent")) {
-        m_main->UpdateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), false);
+        m_main->UpdateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), RecentFiles::OpenOutcome::Opened);
         m_main->actions().mnuFileRecentFile[1]->trigger();
     } else {
         // The wizard takes the activation as the file dialog does.
-        m_main->setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) {
+        m_main->lifecycle().setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) {
             QWidget dialog;
             dialog.show();
             dialog.activateWindow();
@@ -248,7 +219,7 @@ void tst_DocumentWindows::cancelledNewLeavesWindowsAsTheyWere()
         before << child->subWindow()->geometry();
     m_main->settings().setChildWindowState(qint16(childState));
     m_wizard.cancel = true;
-    QCOMPARE(m_main->newDocument(), nullptr);
+    QCOMPARE(m_main->lifecycle().newDocument(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCOMPARE(m_main->documents().size(), 3);
@@ -286,12 +257,12 @@ void tst_DocumentWindows::recentFilesAfterARefusedOpen()
     file.write(content);
     file.close();
     const QString other = kData + QStringLiteral("personal-loan.pva");
-    m_main->UpdateRecentFiles(other, false);
+    m_main->UpdateRecentFiles(other, RecentFiles::OpenOutcome::Opened);
     if (listedBefore)
-        m_main->UpdateRecentFiles(path, false);
+        m_main->UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     m_dialogs.answers = {path};
     m_main->actions().mnuFileOpen->trigger();
-    QVERIFY(m_main->gblnOpenFailed);
+    QVERIFY(m_main->lifecycle().gblnOpenFailed);
     QCOMPARE(m_messages.boxes.size(), 1); // the user is told why
     QCOMPARE(m_main->recentFiles(), listedBefore ? (QStringList{path, other}) : QStringList{other});
     QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), listedBefore);
@@ -386,7 +357,7 @@ void tst_DocumentWindows::changedMarkInTitle()
     QVERIFY2(m_main->windowTitle().contains(QStringLiteral("Untitled1")), qPrintable(m_main->windowTitle()));
     QVERIFY2(m_main->isWindowModified(), "the main window's title carries the mark of a maximised document");
     // A command that leaves the document saved takes the mark away.
-    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    child->editor()->undoStack()->setClean();
     m_main->actions().mnuViewDetails->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!child->isWindowModified());
@@ -477,7 +448,7 @@ void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce_data()
 void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
 {
     QFETCH(QString, command);
-    m_main->OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
     m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
     m_main->actions().mnuFileOpen->trigger();
     QCOMPARE(m_main->documents().size(), 2);
@@ -528,8 +499,9 @@ void tst_DocumentWindows::newWindowShowsItsColumns()
     QFETCH(QSize, mainSize);
     m_main->resize(mainSize);
     QCoreApplication::processEvents();
-    frmChild *child =
-        how == QLatin1String("new") ? newDoc() : m_main->OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+    frmChild *child = how == QLatin1String("new")
+        ? newDoc()
+        : m_main->lifecycle().OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
     QVERIFY(child);
     QCoreApplication::processEvents();
     const QRect area = this->area()->viewport()->rect();

@@ -6,7 +6,6 @@
 #include "dateedit.h"
 #include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmlumpsums.h"
 #include "frmmain.h"
@@ -14,6 +13,7 @@
 #include "numericedit.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -48,7 +48,7 @@ QStringList scheduleTexts(const LoanDocument &doc)
 }
 } // namespace
 
-class tst_EditCommands : public QObject
+class tst_EditCommands : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -73,39 +73,20 @@ private slots:
 
 private:
     frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
-    qint16 changed(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    bool changed(frmChild *child) const { return child->editor()->isChanged(); }
     void typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text);
-
-    QTemporaryDir m_config, m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_EditCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+void tst_EditCommands::initTestCase() { useTemporarySettings(); }
 
 void tst_EditCommands::init()
 {
-    openSettingsStore()->clear();
-    QGuiApplication::clipboard()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates)); // the texts compared are a U.S. user's
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
+    startMain(Texts::UnitedStates); // the texts compared are a U.S. user's
     QApplication::setActiveWindow(m_main);
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
-void tst_EditCommands::cleanup()
-{
-    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No, MessageSink::Answer::No};
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open");
-}
+void tst_EditCommands::cleanup() { stopMain(); }
 
 frmChild *tst_EditCommands::openCopy(const QString &name)
 {
@@ -114,7 +95,7 @@ frmChild *tst_EditCommands::openCopy(const QString &name)
     if (!QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, path))
         return nullptr;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    m_main->OpenFilePath(path);
+    m_main->lifecycle().OpenFilePath(path);
     return m_main->activeDocument();
 }
 
@@ -140,7 +121,7 @@ void tst_EditCommands::undoRedoNamedAfterChange()
     typeInto(child, 4, 3, QStringLiteral("9"));
     const QStringList after = scheduleTexts(child->doc());
     QVERIFY(after != before);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY(a.mnuEditUndo->isEnabled());
     QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Rate Change"));
     QCOMPARE(a.mnuContext1Undo->text(), QStringLiteral("&Undo Rate Change"));
@@ -148,11 +129,11 @@ void tst_EditCommands::undoRedoNamedAfterChange()
 
     a.mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     QCOMPARE(a.mnuEditRedo->text(), QStringLiteral("&Redo Rate Change"));
     a.mnuEditRedo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), after);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
 }
 
 void tst_EditCommands::undoBackToSavedStateAsksNothing()
@@ -162,11 +143,11 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
     const MainActions &a = m_main->actions();
     typeInto(child, 4, 8, QStringLiteral("300"));
     a.mnuFileSave->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     typeInto(child, 5, 9, QStringLiteral("100"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     // Back as saved: closing asks nothing.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -179,7 +160,7 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
     typeInto(child, 4, 8, QStringLiteral("310"));
     a.mnuFileSave->trigger();
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     m_messages.answers = {MessageSink::Answer::No};
     child->subWindow()->close();
     QCOMPARE(m_messages.boxes.size(), 1);
@@ -199,7 +180,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     QVERIFY(child->cellEditor()->isEditing());
     m_main->actions().mnuFileSave->trigger();
     QVERIFY(!child->cellEditor()->isEditing());
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     QCOMPARE(child->doc().gridAnnualRate.recordCount(), 1);
     LoanDocument reread;
     ColumnProperties columns;
@@ -212,7 +193,7 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     m_messages.answers = {MessageSink::Answer::Cancel};
     child->subWindow()->close();
     QCOMPARE(m_messages.boxes.size(), 1); // asked, since the entry made it changed
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
 }
 
 void tst_EditCommands::undoFollowsActiveDocument()
@@ -227,7 +208,7 @@ void tst_EditCommands::undoFollowsActiveDocument()
     m_main->mdiArea()->setActiveSubWindow(first->subWindow());
     QVERIFY(a.mnuEditUndo->isEnabled());
     a.mnuEditUndo->trigger();
-    QCOMPARE(changed(first), qint16(0));
+    QCOMPARE(changed(first), false);
     QCOMPARE(second->editor()->undoStack()->count(), 0);
 }
 
@@ -310,13 +291,13 @@ void tst_EditCommands::alignRightUndone()
     for (int p = 2; p <= 4; ++p)
         QCOMPARE(child->editor()->columns().Alignment[size_t(*model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     m_main->actions().mnuEditUndo->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), codes[p]);
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(child->editor()->columns(), before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::autoFitUndone()
@@ -329,13 +310,13 @@ void tst_EditCommands::autoFitUndone()
     grid->setTopRow(50);
     m_main->actions().mnuFormatAutoFit->trigger();
     QCOMPARE(grid->topRow(), 50);
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(child->editor()->columns(), before);
     grid->StoreToArray();
     QCOMPARE(child->editor()->columns(), before);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::propertiesUndone()
@@ -344,13 +325,13 @@ void tst_EditCommands::propertiesUndone()
     QVERIFY(child);
     const QStringList before = scheduleTexts(child->doc());
     const QString title = child->doc().gstrTitle;
-    m_main->editProperties(child); // the fake wizard enters the sample mortgage and finishes
+    m_main->lifecycle().editProperties(*child); // the fake wizard enters the sample mortgage and finishes
     QVERIFY(scheduleTexts(child->doc()) != before);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Properties"));
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QCOMPARE(child->doc().gstrTitle, title);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 // Regression: File > Properties with a new Number of Periods silently dropped a lump sum dated
@@ -362,7 +343,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     // Properties as a user finishes it with another Number of Periods, answering through the
     // main window's messages.
     double term = 0;
-    m_main->setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
+    m_main->lifecycle().setWizardRunner([this, &term](LoanDocument &doc, bool, QWidget *) {
         LoanWizardModel w(doc.format());
         w.openProperties(doc);
         w.activate();
@@ -379,7 +360,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
 
     term = 299;
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 0);
     QCOMPARE(doc.mdblNperTerm, 299.0);
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
@@ -391,7 +372,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     term = 12;
     m_messages.answers = {MessageSink::Answer::Yes};
     const int steps = child->editor()->undoStack()->index();
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 1);
     QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
              qPrintable(m_messages.boxes.first().text));
@@ -403,7 +384,7 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(doc), before);
     QCOMPARE(doc.gridLumpSum.recordCount(), 3);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
@@ -418,7 +399,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
     });
     m_main->actions().mnuEditLumpSums->trigger();
     QCOMPARE(child->editor()->undoStack()->count(), 0);
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
 
     const QDate date(2003, 5, 20);
     QTimer::singleShot(0, this, [date] {
@@ -435,7 +416,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
     m_main->actions().mnuContext1LumpSum->trigger();
     QCOMPARE(child->doc().gridLumpSum.recordCount(), lumps + 1);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Lump Sums"));
-    QCOMPARE(changed(child), qint16(-1));
+    QCOMPARE(changed(child), true);
     QVERIFY(scheduleTexts(child->doc()) != before);
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
@@ -519,7 +500,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     typeInto(child, 6, 8, QStringLiteral("900"));
     typeInto(child, 7, 9, QStringLiteral("1000"));
     m_main->actions().mnuFileSave->trigger();
-    QCOMPARE(changed(child), qint16(0));
+    QCOMPARE(changed(child), false);
     const QString saved = child->doc().gstrFileName;
     const QStringList shown = scheduleTexts(child->doc());
 
@@ -539,7 +520,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     // Reopened, it shows the schedule it was saved with.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_main->OpenFilePath(saved);
+    m_main->lifecycle().OpenFilePath(saved);
     QVERIFY(m_main->activeDocument());
     QCOMPARE(scheduleTexts(m_main->activeDocument()->doc()), shown);
 }

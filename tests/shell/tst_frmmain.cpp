@@ -1,12 +1,14 @@
 // Widget tests of the main window: enabling rules, the document lifecycle through the fake
 // seams (close prompt, failed saves, recent files), the progress bar and the hidden grids.
 #include "appstate.h"
+#include "documenteditor.h"
 #include "documentfile.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddengrids.h"
+#include "mainstatusbar.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@
 
 #include <memory>
 
-class tst_frmMain : public QObject
+class tst_frmMain : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 
@@ -86,47 +88,17 @@ private:
         child->subWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_frmMain::initTestCase()
-{
-    // The settings store goes to a temporary folder before anything opens it.
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_frmMain::initTestCase() { useTemporarySettings(); }
 
-void tst_frmMain::init()
-{
-    openSettingsStore()->clear();
-    QGuiApplication::clipboard()->clear();
-    m_state = std::make_unique<AppState>();
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_frmMain::init() { startMain(); }
 
-void tst_frmMain::cleanup()
-{
-    closeMainWindow(m_main);
-    const QWidgetList leaked = QApplication::topLevelWidgets();
-    QVERIFY2(leaked.isEmpty(),
-             qPrintable(QStringLiteral("%1 top-level window(s) left, first %2")
-                            .arg(leaked.size())
-                            .arg(leaked.isEmpty() ? QString() : leaked.first()->objectName())));
-}
+void tst_frmMain::cleanup() { stopMain(); }
 
 frmChild *tst_frmMain::newDoc()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     if (!child || child->doc().gridMain0.rowCount() <= 1)
         qWarning("New gave no computed document");
     return child;
@@ -305,11 +277,10 @@ void tst_frmMain::untitledNumberingReusesFreedSlot()
     }
     QCOMPARE(captions, (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
     QCOMPARE(children[1]->doc().gstrFileName, QStringLiteral("Untitled2"));
-    QCOMPARE(m_state->documentSlots.Documents(2), &children[1]->doc());
+    QCOMPARE(children[1]->doc().slot, 2);
     m_messages.answers = {MessageSink::Answer::No};
     closeWindow(children[0]);
     QVERIFY(m_state->documentSlots.state(1).blnFree);
-    QCOMPARE(m_state->documentSlots.Documents(1), nullptr);
     QCOMPARE(newDoc()->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_state->documentSlots.count(), 3);
 }
@@ -317,13 +288,20 @@ void tst_frmMain::untitledNumberingReusesFreedSlot()
 void tst_frmMain::wizardCancelLeavesNoWindow()
 {
     m_wizard.cancel = true;
-    QCOMPARE(m_main->newDocument(), nullptr);
+    QCOMPARE(m_main->lifecycle().newDocument(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_main->documents().isEmpty());
     QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
     QVERIFY2(m_messages.boxes.isEmpty(), "no prompt for a cancelled New");
     QVERIFY(m_state->documentSlots.state(1).blnFree);
-    QVERIFY(!m_main->gblnWizardCancelled);
+    // Only the window given up closed unasked: the next new document is asked about.
+    m_wizard.cancel = false;
+    frmChild *next = newDoc();
+    QVERIFY(next);
+    QVERIFY2(!next->subWindow()->close(), "Cancel of the close prompt keeps it open");
+    QCOMPARE(m_messages.boxes.size(), 1);
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(next);
 }
 
 void tst_frmMain::closePrompt_data()
@@ -353,7 +331,8 @@ void tst_frmMain::closePrompt()
 
     frmChild *child = newDoc();
     QVERIFY(child);
-    m_state->documentSlots.state(child->slot()).blnChanged = changed ? -1 : 0;
+    if (!changed)
+        child->editor()->undoStack()->setClean();
     if (answer >= 0)
         m_messages.answers = {MessageSink::Answer(answer)};
     const QString path = m_files.filePath(QStringLiteral("closed"));
@@ -397,9 +376,8 @@ void tst_frmMain::failedSaveKeepsWindowAndChanges()
 
     QVERIFY2(!child->subWindow()->close(), "the window must stay open");
     QCOMPARE(m_main->documents().size(), 1);
-    const DocumentState &state = m_state->documentSlots.state(child->slot());
-    QVERIFY(state.blnChanged);
-    QVERIFY(state.blnUntitled);
+    QVERIFY(child->editor()->isChanged());
+    QVERIFY(m_state->documentSlots.state(child->slot()).blnUntitled);
     QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_messages.boxes.size(), 2);
     const FakeMessages::Box &failure = m_messages.boxes.at(1);
@@ -425,22 +403,22 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     }
     // A first Save As to a good path, then one that cannot be written.
     m_dialogs.saveAnswers = {target};
-    QVERIFY(m_main->saveDocumentAs(child));
+    QVERIFY(m_main->lifecycle().saveAs(*child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
-    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!child->editor()->isChanged());
     QFile written(target);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QByteArray contents = written.readAll();
     QVERIFY(contents.startsWith("\"[Application]\"") || contents.startsWith("[Application]"));
     written.close();
 
-    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    child->editor()->undoStack()->resetClean(); // changed since
     const QString bad = m_files.filePath(QStringLiteral("missing/dir/other.pva"));
     m_dialogs.saveAnswers = {bad};
-    QVERIFY(!m_main->saveDocumentAs(child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
     QCOMPARE(child->doc().gstrFileName, target);
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(child->editor()->isChanged());
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
     // Only the save that worked may give the next dialog its folder.
@@ -450,7 +428,7 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     const QString folder = m_files.filePath(QStringLiteral("folder.pva"));
     QVERIFY(QDir().mkdir(folder));
     m_dialogs.saveAnswers = {folder};
-    QVERIFY(!m_main->saveDocumentAs(child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
     const QStringList lines = m_messages.boxes.last().text.split('\n');
     QCOMPARE(lines.value(1), QStringLiteral("It is a folder."));
 }
@@ -474,7 +452,7 @@ void tst_frmMain::askSaveFileNameExtension()
     QFETCH(QString, chosen);
     QFETCH(QString, expected);
     m_dialogs.saveAnswers = {chosen};
-    QCOMPARE(m_main->AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
+    QCOMPARE(m_main->lifecycle().AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
 }
 
 void tst_frmMain::exitStopsAtCancel()
@@ -492,10 +470,10 @@ void tst_frmMain::exitStopsAtCancel()
 void tst_frmMain::openMissingFileRemovesRecentEntry()
 {
     const QString missing = m_files.filePath(QStringLiteral("gone.pva"));
-    m_main->UpdateRecentFiles(missing, false);
+    m_main->UpdateRecentFiles(missing, RecentFiles::OpenOutcome::Opened);
     QCOMPARE(m_main->recentFiles(), QStringList{missing});
-    m_main->OpenFilePath(missing);
-    QVERIFY(m_main->gblnOpenFailed);
+    m_main->lifecycle().OpenFilePath(missing);
+    QVERIFY(m_main->lifecycle().gblnOpenFailed);
     QVERIFY(m_main->documents().isEmpty());
     QCOMPARE(m_messages.boxes.size(), 1);
     QCOMPARE(m_messages.boxes.first().text, QStringLiteral("File '%1' does not exist.").arg(missing));
@@ -525,7 +503,7 @@ void tst_frmMain::openFile()
     const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/") + file;
     m_dialogs.openAnswers = {path};
     m_main->actions().mnuFileOpen->trigger();
-    QCOMPARE(m_main->gblnOpenFailed, !opens);
+    QCOMPARE(m_main->lifecycle().gblnOpenFailed, !opens);
     QCOMPARE(m_main->documents().size(), opens ? 1 : 0);
     if (message.isEmpty()) {
         QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
@@ -542,12 +520,11 @@ void tst_frmMain::openFile()
     QVERIFY(child);
     QCOMPARE(child->caption(), file);
     QCOMPARE(child->doc().gstrFileName, path);
-    const DocumentState &state = m_state->documentSlots.state(child->slot());
-    QVERIFY(!state.blnChanged);
-    QVERIFY(!state.blnUntitled);
+    QVERIFY(!child->editor()->isChanged());
+    QVERIFY(!m_state->documentSlots.state(child->slot()).blnUntitled);
     QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
     QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(!m_main->status().progressBarVisible());
 }
 
 void tst_frmMain::commandLinePathOpensLikeRecentFile()
@@ -612,12 +589,12 @@ void tst_frmMain::propertiesTitleEditMarksChangedWithoutRecompute()
     m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
     frmChild *child = m_main->activeDocument();
     QVERIFY(child);
-    QVERIFY(!m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(!child->editor()->isChanged());
     const int rows = child->doc().gridMain0.rowCount();
     m_wizard.titleOnly = true;
-    m_main->editProperties(child);
+    m_main->lifecycle().editProperties(*child);
     QCOMPARE(child->doc().gstrTitle, QStringLiteral("Renamed"));
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
+    QVERIFY(child->editor()->isChanged());
     QCOMPARE(child->doc().gridMain0.rowCount(), rows);
     m_messages.answers = {MessageSink::Answer::No};
 }
@@ -628,7 +605,7 @@ void tst_frmMain::recentFilesMenuFollowsList()
     for (int i = 1; i <= 9; ++i)
         paths << QStringLiteral("/loans/loan%1.pva").arg(i);
     for (const QString &path : paths)
-        m_main->UpdateRecentFiles(path, false);
+        m_main->UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     const MainActions &a = m_main->actions();
     QVERIFY(a.mnuFileRecentFile[0]->isVisible());
     for (int k = 1; k <= 8; ++k) {
@@ -636,7 +613,7 @@ void tst_frmMain::recentFilesMenuFollowsList()
         QCOMPARE(a.mnuFileRecentFile[size_t(k)]->data().toString(), paths.at(9 - k)); // most recent first
     }
     // Reopening an entry in another letter case moves it to the top, once.
-    m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), false);
+    m_main->UpdateRecentFiles(QStringLiteral("/LOANS/loan4.pva"), RecentFiles::OpenOutcome::Opened);
     QCOMPARE(m_main->recentFiles().first(), QStringLiteral("/LOANS/loan4.pva"));
     QCOMPARE(m_main->recentFiles().size(), 8);
     QCOMPARE(a.mnuFileRecentFile[1]->text(), QStringLiteral("&1 /LOANS/loan4.pva")); // numbered as access keys
@@ -650,20 +627,20 @@ void tst_frmMain::progressBarTakesStatusBarPlace()
 {
     m_main->actions().mnuViewStatusBar->trigger(); // hide the status bar
     QVERIFY(m_main->statusBar()->isHidden());
-    m_main->ShowProgressBar(true);
-    QVERIFY(m_main->progressBarVisible());
+    m_main->status().ShowProgressBar(true);
+    QVERIFY(m_main->status().progressBarVisible());
     QVERIFY(!m_main->statusBar()->isHidden());
-    m_main->SetProgressBarUbound(80);
-    m_main->SetProgressBar(50, 100);
-    QCOMPARE(m_main->progressValue(), 40);
-    m_main->SetProgressBarUbound(100);
-    m_main->SetProgressBar(1, 2);
-    QCOMPARE(m_main->progressValue(), 70); // from 40 halfway to 100
-    m_main->ShowProgressBar(false);
-    QVERIFY(!m_main->progressBarVisible());
+    m_main->status().SetProgressBarUbound(80);
+    m_main->status().SetProgressBar(50, 100);
+    QCOMPARE(m_main->status().progressValue(), 40);
+    m_main->status().SetProgressBarUbound(100);
+    m_main->status().SetProgressBar(1, 2);
+    QCOMPARE(m_main->status().progressValue(), 70); // from 40 halfway to 100
+    m_main->status().ShowProgressBar(false);
+    QVERIFY(!m_main->status().progressBarVisible());
     QVERIFY2(!m_main->statusBar()->isHidden(), "the status bar comes back after a phase");
     QVERIFY2(!m_main->actions().mnuViewStatusBar->isChecked(), "while its menu item stays unchecked");
-    QCOMPARE(m_main->progressValue(), 0);
+    QCOMPARE(m_main->status().progressValue(), 0);
 }
 
 void tst_frmMain::toggleHiddenGrids()
@@ -687,15 +664,15 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 {
     frmChild *child = newDoc();
     QVERIFY(child);
-    QVERIFY(!m_main->saveDocumentAs(child)); // dialog cancelled: still untitled and changed
-    m_state->documentSlots.state(child->slot()).blnChanged = 0;
+    QVERIFY(!m_main->lifecycle().saveAs(*child)); // dialog cancelled: still untitled and changed
+    child->editor()->undoStack()->setClean();
     QCoreApplication::processEvents();
     child->grid()->setTopRow(200);
     QCOMPARE(child->grid()->topRow(), 200);
     m_main->actions().mnuFormatAutoFit->trigger();
     QCOMPARE(child->grid()->topRow(), 200);
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnChanged);
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(child->editor()->isChanged());
+    QVERIFY(!m_main->status().progressBarVisible());
     m_messages.answers = {MessageSink::Answer::No};
 }
 
@@ -792,12 +769,12 @@ void tst_frmMain::damagedFileFirstSaveAsks()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(damaged);
     }
-    frmChild *child = m_main->OpenDocumentFile(path);
+    frmChild *child = m_main->lifecycle().OpenDocumentFile(path);
     QVERIFY(child);
     m_messages.boxes.clear();
     m_messages.answers = {MessageSink::Answer(answer)};
     m_dialogs.saveAnswers = {copy};
-    QCOMPARE(m_main->saveDocument(child), originalReplaced || copyWritten);
+    QCOMPARE(m_main->lifecycle().save(*child), originalReplaced || copyWritten);
     QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No}); // Save As by default
     QVERIFY2(m_messages.boxes.first().text.contains(QDir::toNativeSeparators(path)),
              qPrintable(m_messages.boxes.first().text));
@@ -808,7 +785,7 @@ void tst_frmMain::damagedFileFirstSaveAsks()
     // Once saved, the document is an ordinary one: the next Save does not ask.
     if (originalReplaced || copyWritten) {
         m_messages.boxes.clear();
-        QVERIFY(m_main->saveDocument(child));
+        QVERIFY(m_main->lifecycle().save(*child));
         QVERIFY(m_messages.boxes.isEmpty());
     }
     closeWindow(child);
@@ -824,9 +801,9 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray damaged = original.readAll();
     original.close();
-    frmChild *child = m_main->OpenDocumentFile(path);
+    frmChild *child = m_main->lifecycle().OpenDocumentFile(path);
     QVERIFY(child);
-    m_state->documentSlots.state(child->slot()).blnChanged = -1;
+    child->editor()->undoStack()->resetClean(); // changed since it was opened
     m_messages.boxes.clear();
     // Save the changes? Yes. Replace the original? Cancel: the window stays, the file too.
     m_messages.answers = {MessageSink::Answer::Yes, MessageSink::Answer::Cancel};

@@ -3,13 +3,14 @@
 // shows exactly when the file would differ).
 #include "appstate.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmoptions.h"
+#include "mainstatusbar.h"
 #include "optionscommand.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 #include "shellsettings.h"
 #include "summarymodel.h"
 #include "summaryview.h"
@@ -27,7 +28,7 @@
 #include <map>
 #include <memory>
 
-class tst_OptionsCommand : public QObject
+class tst_OptionsCommand : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -55,7 +56,7 @@ private:
         child->editor()->documentSaved();
         child->showChangedMark();
     }
-    qint16 changedFlag(frmChild *child) const { return m_state->documentSlots.state(child->slot()).blnChanged; }
+    bool changedFlag(frmChild *child) const { return child->editor()->isChanged(); }
     // The dialog on the current document: `moves` clicks of "Down" on the first visible column,
     // then OK or Cancel.
     bool runDialog(int moves, bool ok)
@@ -67,8 +68,8 @@ private:
                 dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
             ok ? dialog->accept() : dialog->reject();
         });
-        return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages,
-                                   m_main);
+        return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
+                                   m_messages, m_main);
     }
     QString dateText(frmChild *child, int modelRow) const
     {
@@ -76,54 +77,37 @@ private:
         return model->index(modelRow, model->displayColumnOf(ScheduleColumn::Date)).data().toString();
     }
 
-    QTemporaryDir m_config;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
     frmChild *m_first = nullptr, *m_second = nullptr;
 };
 
-void tst_OptionsCommand::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_OptionsCommand::initTestCase() { useTemporarySettings(); }
 
 void tst_OptionsCommand::init()
 {
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_messages = FakeMessages();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-    m_first = m_main->newDocument();
-    m_second = m_main->newDocument();
+    startMain(Texts::UnitedStates);
+    m_first = m_main->lifecycle().newDocument();
+    m_second = m_main->lifecycle().newDocument();
     QVERIFY(m_first && m_second);
     // Writes of the start (placement, window state) are not the dialog's.
     openSettingsStore()->clear();
     m_main->settings().store().sync();
 }
 
-void tst_OptionsCommand::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_OptionsCommand::cleanup() { stopMain(); }
 
 void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 {
     // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
     ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
     second.Position = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    m_second->recompute(*m_main);
+    m_second->recompute(m_main->progress());
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
     choice.settings.dateFormat = QStringLiteral("yyyy-MM-dd");
     QCOMPARE(dateText(m_first, 1), QStringLiteral("11/1/1998"));
 
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("yyyy-MM-dd"));
     for (frmChild *child : {m_first, m_second}) {
         QCOMPARE(dateText(child, 1), QStringLiteral("1998-11-01"));
@@ -152,7 +136,8 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(m_state->rowIntervalColor, quint32(0x0000FF));
     QStringList keys = storedKeys();
     keys.sort();
@@ -174,11 +159,11 @@ void tst_OptionsCommand::noChangeRecomputesAndWritesNothing()
     m_first->doc().gdblLoanAmount = 90000;
     m_second->doc().gdblLoanAmount = 80000;
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), unchanged(m_first),
-                                  *m_main));
+                                  m_main->progress()));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$90,000.00"));
     QCOMPARE(m_second->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // only the current one
     QCOMPARE(storedKeys(), QStringList());
-    QVERIFY(!m_main->progressBarVisible());
+    QVERIFY(!m_main->status().progressBarVisible());
 }
 
 void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
@@ -190,7 +175,8 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
     choice.settings.scrollTrack = 0;
     m_first->doc().gdblLoanAmount = 90000;
-    QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
+                                   m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
     QCOMPARE(m_state->gintRowInterval, qint16(4));
@@ -203,7 +189,8 @@ void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.scrollTrack = 0;
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/ScrollTrack")).toString(), QStringLiteral("0"));
     for (frmChild *child : {m_first, m_second})
@@ -216,7 +203,7 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     markSaved(m_first);
     const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
     QVERIFY(!runDialog(1, false));
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "no \"*\" after Cancel");
     QCOMPARE(m_first->editor()->undoStack()->count(), 0);
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
@@ -226,7 +213,7 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     QVERIFY(runDialog(1, true));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
-    QCOMPARE(changedFlag(m_first), qint16(-1));
+    QCOMPARE(changedFlag(m_first), true);
 }
 
 // Undo of "Column Options" restored the columns but left the "*", and closing asked to save.
@@ -238,9 +225,9 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "back at the saved state: no \"*\"");
-    QVERIFY(m_main->queryCloseDocument(m_first));
+    QVERIFY(m_main->lifecycle().maybeSave(*m_first));
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     stack->redo();
     QVERIFY2(m_first->isWindowModified(), "Redo makes it a change again");
@@ -254,9 +241,9 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
         dialog->findChild<QPushButton *>(QStringLiteral("cmdUp"))->click();
         dialog->accept();
     });
-    QVERIFY(
-        OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), *m_main, m_messages, m_main));
-    QCOMPARE(changedFlag(m_first), qint16(0));
+    QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
+                                m_messages, m_main));
+    QCOMPARE(changedFlag(m_first), false);
 }
 
 // A new date format marked every open document changed (Exit asked to save documents nobody
@@ -271,10 +258,11 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     }
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.dateFormat = QStringLiteral("dd-MMM-yyyy");
-    QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, *m_main));
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     m_main->updateMenus();
     for (frmChild *child : {m_first, m_second}) {
-        QCOMPARE(changedFlag(child), qint16(0));
+        QCOMPARE(changedFlag(child), false);
         QVERIFY2(!child->isWindowModified(), qPrintable(child->windowTitle()));
         QCOMPARE(child->editor()->undoStack()->count(), 0);
         // Shown whole, while the file keeps its width.

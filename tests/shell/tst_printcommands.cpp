@@ -6,7 +6,6 @@
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
 #include "documenteditor.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "frmpagesetup.h"
@@ -14,6 +13,7 @@
 #include "pagesurface.h"
 #include "schedulegrid.h"
 #include "schedulemodel.h"
+#include "shellfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -33,7 +33,7 @@
 #include <QToolBar>
 #include <QWindow>
 
-class tst_PrintCommands : public QObject
+class tst_PrintCommands : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -43,6 +43,7 @@ private slots:
     void previewHidesAndRestoresTheBars();
     void statusPanelFollowsTheWindowInFront();
     void previewKeepsTheMarkAndOnePanel();
+    void pageSetupIsOneUndoStep();
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
     void exportToAnUnwritableFolder();
@@ -60,33 +61,17 @@ private:
         grid->view()->setCurrentIndex(
             grid->model()->index(modelRow, grid->model()->displayColumnOf(ScheduleColumn(scheduleColumn))));
     }
-
-    QTemporaryDir m_config;
-    QTemporaryDir m_files;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    frmMain *m_main = nullptr;
 };
 
-void tst_PrintCommands::initTestCase() { qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit()); }
+void tst_PrintCommands::initTestCase() { useTemporarySettings(); }
 
 void tst_PrintCommands::init()
 {
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_messages = FakeMessages();
-    m_dialogs = FakeFiles();
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
-    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
-    QVERIFY(m_main->activeDocument());
+    startMain();
+    QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva")));
 }
 
-void tst_PrintCommands::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
-}
+void tst_PrintCommands::cleanup() { stopMain(); }
 
 void tst_PrintCommands::previewHidesAndRestoresTheBars()
 {
@@ -182,6 +167,32 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     frmPrintPreview::openPreview()->close();
 }
 
+// Page Setup's OK marked the document changed beside its undo stack: Undo did not take it back,
+// and undoing back to the saved state left the mark.
+void tst_PrintCommands::pageSetupIsOneUndoStep()
+{
+    frmChild *doc = m_main->activeDocument();
+    const MainActions &a = m_main->actions();
+    const qint16 gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
+    QVERIFY(!doc->isWindowModified());
+    QTimer::singleShot(0, [] {
+        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->findChild<QCheckBox *>(QStringLiteral("chkGridlines"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    a.mnuFilePageSetup->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(doc->isWindowModified());
+    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Page Setup"));
+    a.mnuEditUndo->trigger();
+    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).GridLines, gridLines);
+    QVERIFY2(!doc->isWindowModified(), "undone back to the file's page setup");
+    a.mnuEditRedo->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(doc->isWindowModified());
+}
+
 void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
 {
     m_main->activeDocument()->setView(frmChild::View::Summary);
@@ -254,7 +265,7 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
     QFETCH(QString, arrangement);
     m_main->resize(900, 700);
     if (arrangement != QLatin1String("alone"))
-        m_main->OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
     QCoreApplication::processEvents();
     if (arrangement == QLatin1String("tile"))
         m_main->actions().mnuWindowTileHorizontal->trigger();
@@ -323,7 +334,7 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();
     original.close();
-    m_main->OpenFilePath(document);
+    m_main->lifecycle().OpenFilePath(document);
     QCOMPARE(m_main->activeDocument()->filePath(), document);
 
     const QString chosen = throughLink ? link : document;

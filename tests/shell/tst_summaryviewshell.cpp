@@ -2,11 +2,11 @@
 // menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
 // pop-up menu without the detailed grid's items.
 #include "appstate.h"
-#include "fakes.h"
 #include "frmchild.h"
 #include "frmmain.h"
 #include "hiddenmenuitems.h"
 #include "schedulegrid.h"
+#include "shellfixture.h"
 #include "summarychart.h"
 #include "summarymodel.h"
 #include "summaryview.h"
@@ -55,7 +55,7 @@ const QStringList kFullMenu = {"&Undo",
 const QStringList kSummaryMenu = {"&Undo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Detailed View", "&Summary View"};
 } // namespace
 
-class tst_SummaryViewShell : public QObject
+class tst_SummaryViewShell : public QObject, public ShellFixture<>
 {
     Q_OBJECT
 private slots:
@@ -68,36 +68,13 @@ private slots:
     void summaryRebuiltAfterComputation();
     void summaryContextMenu();
     void clickOnChartActivatesWindow();
-
-private:
-    QTemporaryDir m_config;
-    std::unique_ptr<AppState> m_state;
-    FakeMessages m_messages;
-    FakeFiles m_dialogs;
-    FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
 };
 
-void tst_SummaryViewShell::initTestCase()
-{
-    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
-    QVERIFY(m_config.isValid());
-}
+void tst_SummaryViewShell::initTestCase() { useTemporarySettings(); }
 
-void tst_SummaryViewShell::init()
-{
-    openSettingsStore()->clear();
-    m_state = std::make_unique<AppState>();
-    m_state->format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    m_wizard = FakeWizard();
-    m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
-}
+void tst_SummaryViewShell::init() { startMain(Texts::UnitedStates); }
 
-void tst_SummaryViewShell::cleanup()
-{
-    closeMainWindow(m_main);
-    QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a top-level window was left");
-}
+void tst_SummaryViewShell::cleanup() { stopMain(); }
 
 void tst_SummaryViewShell::hiddenMenuItems()
 {
@@ -130,7 +107,7 @@ void tst_SummaryViewShell::viewSwitch_data()
 void tst_SummaryViewShell::viewSwitch()
 {
     QFETCH(QString, from);
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
     QCOMPARE(child->currentView(), frmChild::View::Detailed);
@@ -167,7 +144,7 @@ void tst_SummaryViewShell::viewSwitch()
 
     // A second window opens in the detailed view; activating the first shows its summary checked.
     trigger(true);
-    frmChild *second = m_main->newDocument();
+    frmChild *second = m_main->lifecycle().newDocument();
     QCOMPARE(second->currentView(), frmChild::View::Detailed);
     QVERIFY(a.mnuViewDetails->isChecked());
     m_main->mdiArea()->setActiveSubWindow(child->subWindow());
@@ -177,20 +154,20 @@ void tst_SummaryViewShell::viewSwitch()
 
 void tst_SummaryViewShell::summaryRebuiltAfterComputation()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     SummaryModel *summary = child->summary()->model();
     QCOMPARE(summary->text(2, 1), QStringLiteral("$100,000.00"));
     QCOMPARE(child->summary()->chartTable().size(), size_t(51));
     child->doc().gdblLoanAmount = 90000;
-    child->recompute(*m_main);
+    child->recompute(m_main->progress());
     QCOMPARE(summary->text(2, 1), QStringLiteral("$90,000.00"));
     QCOMPARE(child->summary()->chartTable().back().balance, QStringLiteral("$0.00"));
 }
 
 void tst_SummaryViewShell::summaryContextMenu()
 {
-    frmChild *child = m_main->newDocument();
+    frmChild *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     m_main->actions().mnuViewSummary->trigger();
     QMenu *menu = m_main->contextMenu();
@@ -227,9 +204,9 @@ void tst_SummaryViewShell::clickOnChartActivatesWindow()
     m_main->resize(900, 700);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *first = m_main->newDocument();
+    frmChild *first = m_main->lifecycle().newDocument();
     m_main->actions().mnuViewSummary->trigger();
-    frmChild *second = m_main->newDocument();
+    frmChild *second = m_main->lifecycle().newDocument();
     QVERIFY(first && second);
     m_main->mdiArea()->tileSubWindows();
     QCOMPARE(m_main->activeDocument(), second);

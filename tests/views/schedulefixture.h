@@ -33,8 +33,7 @@ struct ScheduleFixture
         d.mdblNperTerm = periods;
         d.gdtmFirstPaymentDue = Functions::FromQDate(firstDue);
         d.slot = state.documentSlots.AllocateDocumentSlot();
-        state.documentSlots.Documents(d.slot) = &d;
-        state.documentSlots.state(d.slot).blnUntitled = -1;
+        state.documentSlots.state(d.slot).blnUntitled = true;
         columns().setNewDocumentLayout();
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
             columns().Width[size_t(i)] = 1000;

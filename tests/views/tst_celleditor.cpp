@@ -48,7 +48,7 @@ struct Editing
 
     explicit Editing(std::unique_ptr<ScheduleFixture> fixture, int height = 400) : f(std::move(fixture))
     {
-        f->state.documentSlots.state(f->doc->slot).blnChanged = 0;
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = false; // read from a file: unchanged
         window.resize(1100, height);
         grid = new ScheduleGrid(*f->doc, f->state, &window);
         grid->setGeometry(0, 0, 1100, height);
@@ -79,7 +79,7 @@ struct Editing
         view()->setFocus();
         view()->setCurrentIndex(cell(scheduleRow, scheduleColumn));
     }
-    qint16 changed() const { return f->state.documentSlots.state(f->doc->slot).blnChanged; }
+    bool changed() const { return editor->isChanged(); }
     DateValue rowDate(int scheduleRow) const { return f->doc->gridMain0.row(scheduleRow).date; }
 };
 
@@ -167,7 +167,7 @@ void tst_CellEditor::typedRateAddsRecord()
     QCOMPARE(rates.date(1), e.rowDate(row));
     QCOMPARE(rates.cell(1, 0), e.f->state.format.FormatDate(e.rowDate(row)));
     QCOMPARE(rates.cell(1, 1), QStringLiteral("8"));
-    QCOMPARE(e.changed(), qint16(-1));
+    QCOMPARE(e.changed(), true);
     // Recomputed from that row on, until the record of payment 5.
     QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, 0.08);
     QCOMPARE(e.f->doc->gridMain0.row(row + 1).annualRate, 0.08);
@@ -326,7 +326,7 @@ void tst_CellEditor::clearingDeletesRecord()
     QTest::keyClick(e.box(), Qt::Key_Return);
     QCOMPARE(e.f->doc->gridAnnualRate.rowCount(), 1); // the header alone
     QCOMPARE(e.f->doc->gridMain0.row(6).annualRate, 0.06);
-    QCOMPARE(e.changed(), qint16(-1));
+    QCOMPARE(e.changed(), true);
 }
 
 void tst_CellEditor::untouchedEntryWritesNothing()
@@ -346,7 +346,7 @@ void tst_CellEditor::untouchedEntryWritesNothing()
     QCOMPARE(e.editor->undoStack()->count(), 0);
     QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
     QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
-    QCOMPARE(e.changed(), qint16(0));
+    QCOMPARE(e.changed(), false);
 }
 
 void tst_CellEditor::escapeAndScrollDropEntry()
@@ -367,7 +367,7 @@ void tst_CellEditor::escapeAndScrollDropEntry()
     QVERIFY(!e.cells->isEditing());
     QVERIFY(e.view()->hasFocus());
     QCOMPARE(e.editor->undoStack()->count(), 0);
-    QCOMPARE(e.changed(), qint16(0));
+    QCOMPARE(e.changed(), false);
     QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
     QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
 }

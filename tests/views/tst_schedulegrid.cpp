@@ -69,7 +69,7 @@ private slots:
     void autoSizeFloors_data();
     void autoSizeFloors();
     void autoSizeCumulativeOnLastRowOnly();
-    void autoSizeHiddenColumnMarksChanged();
+    void autoSizeLeavesHiddenColumns();
     void autoSizeStoresWidths();
     void progressPhases();
     void dateColumnRewrite();
@@ -109,7 +109,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     cp.Alignment.fill(7);
     cp.Title[3] = QStringLiteral("old title");
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = 0; // read from a file
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = false; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
         grid.Init();
         QCOMPARE(cp.Title[3], QStringLiteral("Annual Rate"));
@@ -118,7 +118,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
         QCOMPARE(cp.Width[5], qint16(1000));
     }
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = -1;
+        f->state.documentSlots.state(f->doc->slot).blnUntitled = true;
         ScheduleGrid grid(*f->doc, f->state);
         grid.Init();
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
@@ -257,21 +257,18 @@ void tst_ScheduleGrid::autoSizeCumulativeOnLastRowOnly()
     QVERIFY(f->columns().Width[2] > 900); // "$500,000.00" is wider
 }
 
-void tst_ScheduleGrid::autoSizeHiddenColumnMarksChanged()
+void tst_ScheduleGrid::autoSizeLeavesHiddenColumns()
 {
     auto f = ScheduleFixture::withChanges();
     f->hideColumn(1);
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    DocumentState &state = f->state.documentSlots.state(f->doc->slot);
-    state.blnChanged = 0;
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
     grid.AutoSizeMainGrid2(ScheduleColumn::Date, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
-    QCOMPARE(state.blnChanged, qint16(-1));
 }
 
 void tst_ScheduleGrid::autoSizeStoresWidths()
@@ -435,7 +432,6 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
     state.format.setDateFormat(dateFormat);
     auto doc = std::make_unique<LoanDocument>(&state.format);
     doc->slot = state.documentSlots.AllocateDocumentSlot();
-    state.documentSlots.Documents(doc->slot) = doc.get();
     const auto result =
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc, state.documentSlots.columns(doc->slot),
                            state.documentSlots.printOptions(doc->slot));

@@ -161,14 +161,14 @@ void tst_ScheduleModel::colours()
     const Schedule &s = f->doc->gridMain0;
     const QColor blue(0, 0, 255), red(255, 0, 0), none;
 
-    const int rateRow = f->doc->gridAnnualRate.cell(1, 3).toInt();
-    const int paymentRow = f->doc->gridBasicPayment.cell(1, 3).toInt();
+    const int rateRow = f->doc->appliedRows.annualRate.at(1);
+    const int paymentRow = f->doc->appliedRows.basicPayment.at(1);
     const int lumpOnPayment = findRow(s, RowKind::Payment, true);
     const int lumpOnly = findRow(s, RowKind::LumpSum, true);
     QCOMPARE(rateRow, 6); // payment 5 is on row 6 (row 1 is the start row)
     QCOMPARE(paymentRow, 9);
-    QCOMPARE(f->doc->gridLumpSum.cell(1, 3).toInt(), lumpOnPayment);
-    QCOMPARE(f->doc->gridLumpSum.cell(2, 3).toInt(), lumpOnly);
+    QCOMPARE(f->doc->appliedRows.lumpSum.at(1), lumpOnPayment);
+    QCOMPARE(f->doc->appliedRows.lumpSum.at(2), lumpOnly);
 
     auto col = [&](int i) { return m.displayColumnOf(ScheduleColumn(i)); };
     if (col(3) >= 0)
@@ -196,8 +196,8 @@ void tst_ScheduleModel::unappliedRecordsPassedOver()
     auto f = ScheduleFixture::withChanges();
     // Not applied yet, beyond the last row, and row 0 (the header).
     f->doc->gridAnnualRate.addRecord(QString(), QStringLiteral("5"), f->due(40));
-    f->doc->gridBasicPayment.setCell(1, 3, QString::number(f->doc->gridMain0.rowCount()));
-    f->doc->gridLumpSum.setCell(1, 3, QStringLiteral("0"));
+    f->doc->appliedRows.basicPayment.at(1) = f->doc->gridMain0.rowCount();
+    f->doc->appliedRows.lumpSum.at(1) = 0;
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     m.paintCells();

@@ -1,6 +1,7 @@
 #include "frmprintpreview.h"
 
 #include "appstate.h"
+#include "documenteditor.h"
 #include "documentgridtable.h"
 #include "messagesink.h"
 #include "pagecomposer.h"
@@ -234,15 +235,14 @@ void frmPrintPreview::setup()
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).OptionsChanged == -1)
         ComposePages();
-    // A page setup committed is a change of the document: the preview and the document window
-    // show it.
+    // A page setup committed is a change of the document (a command on its undo stack, which
+    // marks its window): the preview shows it too.
     showChangedMark();
-    m_host->documentChanged();
 }
 
 void frmPrintPreview::showChangedMark()
 {
-    const bool changed = m_target.state && m_target.state->documentSlots.state(m_target.slot).blnChanged != 0;
+    const bool changed = m_target.editor && m_target.editor->isChanged();
     setWindowModified(changed);
     // A maximized sub-window hands its mark on to the main window's title (which names it) only
     // through the buttons it puts in the menu bar; the preview has none.

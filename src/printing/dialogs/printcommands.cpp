@@ -1,6 +1,7 @@
 #include "printcommands.h"
 
 #include "appstate.h"
+#include "documenteditor.h"
 #include "documentgridtable.h"
 #include "frmpagesetup.h"
 #include "frmprintpreview.h"
@@ -35,7 +36,12 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
 frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
 {
     AppState &state = *target.state;
-    PageSetupModel model(state.documentSlots, target.slot);
+    PageSetupModel::Change change;
+    if (DocumentEditor *editor = target.editor)
+        change = [editor](const PrintOptions &before, const PrintOptions &after) {
+            editor->setPrintOptions(before, after);
+        };
+    PageSetupModel model(state.documentSlots, target.slot, std::move(change));
     const DocumentGridTable table(*target.visibleGrid);
     const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
     frmPageSetup dialog(model, state.format, host.messages(), sample,

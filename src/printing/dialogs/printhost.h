@@ -25,8 +25,6 @@ public:
     // A file name for saving, from a dialog titled `title` proposing `proposedName`; empty when
     // the user cancelled.
     virtual QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) = 0;
-    // The preview's Setup may have changed the document: its window shows the changed mark.
-    virtual void documentChanged() {}
     // A file was written at `path` (the next save dialog may open in its folder).
     virtual void fileSaved(const QString &path) { Q_UNUSED(path); }
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The document a print command acts on: its slot (print record, column layout), its loan, the
-// grid it shows (detailed or summary), its caption, its window, its detailed grid and its file.
+// grid it shows (detailed or summary), its caption, its window, its detailed grid, its file and
+// its editor (whose undo stack takes Page Setup's OK and says whether the document is changed).
 #include <QPointer>
 #include <QString>
 
 struct AppState;
+class DocumentEditor;
 class DocumentGrid;
 class LoanDocument;
 class QMdiSubWindow;
@@ -20,4 +22,5 @@ struct PrintTarget
     QPointer<QMdiSubWindow> window;
     ScheduleGrid *detailedGrid = nullptr;
     QString documentFile; // the file the document was opened from or saved to; empty while untitled
+    DocumentEditor *editor = nullptr; // none: Page Setup writes the record directly, and no mark shows
 };

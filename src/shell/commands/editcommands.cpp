@@ -4,7 +4,6 @@
 #include "columnproperties.h"
 #include "documenteditor.h"
 #include "documentgrid.h"
-#include "documentslots.h"
 #include "frmchild.h"
 #include "frmlumpsums.h"
 #include "gridcommands.h"
@@ -81,14 +80,11 @@ void autoFitColumns(frmChild *child, ProgressSink &progress)
     const int topRow = grid->topRow();
     grid->StoreToArray();
     const ColumnProperties before = editor->columns();
-    // Sizing marks the document changed itself; the command on the stack is what says so here.
-    DocumentState &state = editor->state();
-    const qint16 changed = state.blnChanged;
     progress.ShowProgressBar(true);
     progress.SetProgressBarUbound(100);
     grid->AutoSizeMainGrid(&progress);
     progress.ShowProgressBar(false);
-    state.blnChanged = changed;
+    // Always a change, even when every width stays: AutoFit marks the document changed.
     editor->setColumns(before, editor->columns(), QStringLiteral("AutoFit Columns"));
     if (topRow > 0)
         grid->setTopRow(topRow);

@@ -1,8 +1,8 @@
 #include "exportcommand.h"
 
+#include "documenthost.h"
 #include "filechooser.h"
 #include "frmchild.h"
-#include "frmmain.h"
 #include "loandocument.h"
 #include "messagesink.h"
 #include "safesave.h"
@@ -12,8 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-ExportCommand::ExportCommand(frmMain *main)
-    : QObject(main), m_main(main), m_action(new QAction(QStringLiteral("&Export Schedule as CSV..."), this))
+ExportCommand::ExportCommand(DocumentHost &host, QObject *parent)
+    : QObject(parent), m_host(host), m_action(new QAction(QStringLiteral("&Export Schedule as CSV..."), this))
 {
     m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
     m_action->setStatusTip(QStringLiteral("Writes the schedule to a CSV file for a spreadsheet"));
@@ -22,7 +22,7 @@ ExportCommand::ExportCommand(frmMain *main)
 
 void ExportCommand::exportSchedule()
 {
-    frmChild *child = m_main->activeDocument();
+    frmChild *child = m_host.activeDocument();
     if (!child)
         return;
     child->commitOpenEntry();
@@ -32,19 +32,19 @@ void ExportCommand::exportSchedule()
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
     const QString path =
-        m_main->files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
+        m_host.files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     if (SafeSave::sameFile(path, child->filePath())) {
-        m_main->messages().message(
+        m_host.messages().message(
             tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
             applicationTitle(), MessageSink::Icon::Critical);
         return;
     }
     QString error;
     if (!ScheduleExport::writeCsv(path, doc, &error))
-        m_main->messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
-                                   applicationTitle(), MessageSink::Icon::Critical);
+        m_host.messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
+                                  applicationTitle(), MessageSink::Icon::Critical);
     else
-        m_main->files().saved(path);
+        m_host.files().saved(path);
 }

@@ -3,57 +3,42 @@
 
 #include "appstate.h"
 #include "cellstatuspanel.h"
+#include "columnproperties.h"
 #include "comparisoncommands.h"
 #include "comparisonwindow.h"
-#include "damagedsave.h"
 #include "dialogfilechooser.h"
 #include "documenteditor.h"
-#include "documentfile.h"
 #include "editcommands.h"
 #include "exportcommand.h"
 #include "frmabout.h"
 #include "frmchild.h"
 #include "frmtimeleft.h"
-#include "functions.h"
 #include "helpwindow.h"
-#include "loandocument.h"
+#include "hiddenmenuitems.h"
+#include "mainplacement.h"
 #include "mainprinthost.h"
+#include "mainstatusbar.h"
 #include "mdiarrangement.h"
 #include "messageboxsink.h"
 #include "optionscommand.h"
 #include "printcommands.h"
-#include "recentfiles.h"
 #include "schedulegrid.h"
-#include "screenfit.h"
 #include "shellsettings.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QProgressBar>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSettings>
 #include <QStatusBar>
-#include <QTableView>
-#include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
 const QString kMainCaption = QStringLiteral("Prentiva");
 
 QIcon themedIcon(const char *themeName, const char *bundled)
@@ -61,28 +46,10 @@ QIcon themedIcon(const char *themeName, const char *bundled)
     return QIcon::fromTheme(QLatin1String(themeName),
                             QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(bundled))));
 }
-
-// The busy pointer for the length of a scope.
-struct BusyPointer
-{
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-};
-
-qint16 storedState(const QWidget *w)
-{
-    if (w->isMinimized())
-        return qint16(StoredWindowState::Minimised);
-    if (w->isMaximized())
-        return qint16(StoredWindowState::Maximised);
-    return qint16(StoredWindowState::Normal);
-}
 } // namespace
 
 frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()),
-      m_wizard(
-          [this](LoanDocument &doc, bool edit, QWidget *owner) { return runLoanWizard(doc, edit, owner, m_messages); })
+    : QMainWindow(parent), m_state(state), m_settings(std::make_unique<ShellSettings>()), m_lifecycle(state, *this)
 {
     initShellResources();
     setObjectName(QStringLiteral("frmMain"));
@@ -108,8 +75,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
-    m_comparison = new ComparisonCommands(this);
-    m_export = new ExportCommand(this);
+    m_comparison = new ComparisonCommands(*this, this);
+    m_export = new ExportCommand(*this, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -128,7 +95,7 @@ frmMain::~frmMain()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Commands, menus, toolbar, status bar
+// Commands, menus, toolbar, status bar: what each command does is wired here, carried out elsewhere
 
 void frmMain::createActions()
 {
@@ -157,7 +124,7 @@ void frmMain::createActions()
     for (int k = 1; k <= 8; ++k) {
         a.mnuFileRecentFile[size_t(k)] = make(QString());
         connect(a.mnuFileRecentFile[size_t(k)], &QAction::triggered, this,
-                [this, k] { OpenFilePath(m_actions.mnuFileRecentFile[size_t(k)]->data().toString()); });
+                [this, k] { m_lifecycle.OpenFilePath(m_actions.mnuFileRecentFile[size_t(k)]->data().toString()); });
     }
     for (QAction *item : a.mnuFileRecentFile)
         item->setVisible(false);
@@ -222,8 +189,8 @@ void frmMain::createActions()
     contextGroup->addAction(a.mnuContext1SummaryView);
 
     // What each command does.
-    connect(a.mnuFileNew, &QAction::triggered, this, [this] { newDocument(); });
-    connect(a.mnuFileOpen, &QAction::triggered, this, &frmMain::openDocument);
+    connect(a.mnuFileNew, &QAction::triggered, this, [this] { m_lifecycle.newDocument(); });
+    connect(a.mnuFileOpen, &QAction::triggered, this, [this] { m_lifecycle.openDocument(); });
     connect(a.mnuFileClose, &QAction::triggered, this, [this] {
         // The window in front: a comparison closes itself, a document through the close prompt.
         QMdiSubWindow *front = m_mdi->activeSubWindow();
@@ -234,15 +201,15 @@ void frmMain::createActions()
     });
     connect(a.mnuFileSave, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            saveDocument(m_activeDocument);
+            m_lifecycle.save(*m_activeDocument);
     });
     connect(a.mnuFileSaveAs, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            saveDocumentAs(m_activeDocument);
+            m_lifecycle.saveAs(*m_activeDocument);
     });
     connect(a.mnuFileProperties, &QAction::triggered, this, [this] {
         if (m_activeDocument)
-            editProperties(m_activeDocument);
+            m_lifecycle.editProperties(*m_activeDocument);
     });
     connect(a.mnuFilePageSetup, &QAction::triggered, this, &frmMain::showPageSetup);
     connect(a.mnuFilePrintPreview, &QAction::triggered, this, &frmMain::OpenPrintPreview);
@@ -262,17 +229,17 @@ void frmMain::createActions()
     for (QAction *summary : {a.mnuViewSummary, a.mnuContext1SummaryView})
         connect(summary, &QAction::triggered, this, [this] { setView(int(frmChild::View::Summary)); });
     connect(a.mnuViewToolbar, &QAction::triggered, this, [this](bool on) { m_toolBar->setVisible(on); });
-    connect(a.mnuViewStatusBar, &QAction::triggered, this, [this](bool on) { m_statusBar->setVisible(on); });
+    connect(a.mnuViewStatusBar, &QAction::triggered, this, [this](bool on) { statusBar()->setVisible(on); });
     for (QAction *timeLeft : {a.mnuViewTimeLeft, a.mnuContext1TimeLeft})
         connect(timeLeft, &QAction::triggered, this, &frmMain::showTimeLeft);
     connect(a.mnuViewOptions, &QAction::triggered, this, &frmMain::showOptions);
 
-    connect(a.mnuFormatJustifyLeft, &QAction::triggered, this,
-            [this] { SetColumnAlignment(ColumnProperties::kAlignLeft); });
-    connect(a.mnuFormatJustifyCenter, &QAction::triggered, this,
-            [this] { SetColumnAlignment(ColumnProperties::kAlignCentre); });
-    connect(a.mnuFormatJustifyRight, &QAction::triggered, this,
-            [this] { SetColumnAlignment(ColumnProperties::kAlignRight); });
+    const std::pair<QAction *, qint16> alignments[] = {{a.mnuFormatJustifyLeft, ColumnProperties::kAlignLeft},
+                                                       {a.mnuFormatJustifyCenter, ColumnProperties::kAlignCentre},
+                                                       {a.mnuFormatJustifyRight, ColumnProperties::kAlignRight}};
+    for (const auto &[item, code] : alignments)
+        connect(item, &QAction::triggered, this,
+                [this, code = code] { EditCommands::setColumnAlignment(m_activeDocument, code); });
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
@@ -366,7 +333,7 @@ void frmMain::createMenus()
 
     for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_mnuContext1}) {
         connect(menu, &QMenu::aboutToShow, this, &frmMain::updateMenus);
-        // After each command (menu, key or toolbar): the rules and the documents' changed marks.
+        // After each command (menu, key or toolbar) the rules apply again.
         connect(menu, &QMenu::triggered, this, &frmMain::updateMenus, Qt::QueuedConnection);
     }
 }
@@ -380,91 +347,56 @@ void frmMain::createToolBar()
     m_toolBar->setIconSize(QSize(22, 22));
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
-    auto separator = [this] {
-        auto *s = new QAction(this);
-        s->setSeparator(true);
-        return s;
-    };
     // DebugGrid is a button of its own: never enabled, while Ctrl+G still works.
-    auto *debugGrid = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
-    debugGrid->setObjectName(QStringLiteral("DebugGrid"));
-    connect(debugGrid, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
+    m_debugGridButton = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
+    m_debugGridButton->setObjectName(QStringLiteral("DebugGrid"));
+    connect(m_debugGridButton, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
 
-    a.tbToolBar = {a.mnuFileNew,
-                   a.mnuFileOpen,
-                   a.mnuFileSave,
-                   separator(),
-                   a.mnuFilePrint,
-                   a.mnuFilePrintPreview,
-                   separator(),
-                   a.mnuEditCopy,
-                   separator(),
-                   a.mnuFormatJustifyLeft,
-                   a.mnuFormatJustifyCenter,
-                   a.mnuFormatJustifyRight,
-                   separator(),
-                   a.mnuViewDetails,
-                   a.mnuViewSummary,
-                   separator(),
-                   debugGrid};
-    const std::array<const char *, 17> keys = {
-        "New",  "Open",   "Save",  "", "Print",        "PrintPreview", "", "Copy",     "",
-        "Left", "Center", "Right", "", "DetailedView", "SummaryView",  "", "DebugGrid"};
-    const std::array<const char *, 17> tips = {
-        "New",        "Open",   "Save",        "", "Print",         "Print Preview", "", "Copy", "",
-        "Align Left", "Center", "Align Right", "", "Detailed View", "Summary View",  "", ""};
-    for (size_t i = 0; i < a.tbToolBar.size(); ++i) {
-        QAction *button = a.tbToolBar[i];
-        if (!button->isSeparator()) {
-            button->setData(QString::fromLatin1(keys[i])); // the button's key
-            button->setToolTip(QString::fromLatin1(tips[i]));
+    // Buttons 1 to 17, each with its key and tip; no command: a separator.
+    struct Button
+    {
+        QAction *command;
+        const char *key, *tip;
+    };
+    const std::array<Button, std::tuple_size_v<decltype(a.tbToolBar)>> buttons{{
+        {a.mnuFileNew, "New", "New"},
+        {a.mnuFileOpen, "Open", "Open"},
+        {a.mnuFileSave, "Save", "Save"},
+        {nullptr, "", ""},
+        {a.mnuFilePrint, "Print", "Print"},
+        {a.mnuFilePrintPreview, "PrintPreview", "Print Preview"},
+        {nullptr, "", ""},
+        {a.mnuEditCopy, "Copy", "Copy"},
+        {nullptr, "", ""},
+        {a.mnuFormatJustifyLeft, "Left", "Align Left"},
+        {a.mnuFormatJustifyCenter, "Center", "Center"},
+        {a.mnuFormatJustifyRight, "Right", "Align Right"},
+        {nullptr, "", ""},
+        {a.mnuViewDetails, "DetailedView", "Detailed View"},
+        {a.mnuViewSummary, "SummaryView", "Summary View"},
+        {nullptr, "", ""},
+        {m_debugGridButton, "DebugGrid", ""},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        QAction *button = buttons[i].command;
+        if (button) {
+            button->setData(QString::fromLatin1(buttons[i].key));
+            button->setToolTip(QString::fromLatin1(buttons[i].tip));
+        } else {
+            button = new QAction(this);
+            button->setSeparator(true);
         }
+        a.tbToolBar[i] = button;
         m_toolBar->addAction(button);
     }
-    debugGrid->setEnabled(false);
-    m_toolBar->widgetForAction(debugGrid)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
+    m_debugGridButton->setEnabled(false);
+    m_toolBar->widgetForAction(m_debugGridButton)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
 }
 
 void frmMain::createStatusBar()
 {
-    m_statusBar = statusBar();
-    m_statusBar->setObjectName(QStringLiteral("sbStatusBar"));
-    m_textPanel = new QLabel(m_statusBar);
-    m_datePanel = new QLabel(m_statusBar);
-    m_timePanel = new QLabel(m_statusBar);
-    m_datePanel->setToolTip(QStringLiteral("Current Date"));
-    m_timePanel->setToolTip(QStringLiteral("Current Time"));
-    for (QLabel *panel : {m_datePanel, m_timePanel}) {
-        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        panel->setContentsMargins(6, 0, 6, 0);
-    }
-    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
-    m_statusBar->addWidget(m_textPanel, 1);
-    m_cellStatus = new CellStatusPanel(m_mdi, m_textPanel, this);
-    m_statusBar->addPermanentWidget(m_datePanel);
-    m_statusBar->addPermanentWidget(m_timePanel);
-
-    m_progressBar = new QProgressBar(m_statusBar);
-    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
-    m_progressBar->setTextVisible(false);
-    m_progressBar->hide();
-    m_statusBar->addWidget(m_progressBar, 1);
-
-    // The date and time panels keep themselves current.
-    showClock();
-    auto *clock = new QTimer(this);
-    connect(clock, &QTimer::timeout, this, &frmMain::showClock);
-    clock->start(1000);
-}
-
-// Today in the display date format, as the schedule shows its dates.
-void frmMain::showClock()
-{
-    const QDateTime now = QDateTime::currentDateTime();
-    m_datePanel->setText(m_state.format.FormatDate(Functions::FromQDate(now.date())));
-    m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    m_status = new MainStatusBar(statusBar(), m_state.format, this);
+    m_cellStatus = new CellStatusPanel(m_mdi, m_status->textPanel(), this);
 }
 
 void frmMain::updateMenus()
@@ -497,12 +429,8 @@ void frmMain::updateMenus()
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
-    a.tbToolBar[16]->setEnabled(false);
-    for (frmChild *child : m_documents)
-        child->showChangedMark();
+    m_debugGridButton->setEnabled(false);
 }
-
-void frmMain::SetToolbar() { updateMenus(); }
 
 void frmMain::CheckSelectedView()
 {
@@ -544,10 +472,19 @@ void frmMain::updateWindowMenu()
     }
 }
 
-void frmMain::setStatusText(const QString &text) { m_textPanel->setText(text); }
+ProgressSink &frmMain::progress() { return *m_status; }
 
-void frmMain::showContextMenu(const QPoint &globalPos)
+void frmMain::setStatusText(const QString &text) { m_status->setStatusText(text); }
+
+void frmMain::showContextMenu(const QPoint &globalPos, ContextMenu items)
 {
+    // The summary offers the edit and view items only.
+    const MainActions &a = m_actions;
+    HiddenMenuItems summaryOnly(
+        m_mnuContext1,
+        items == ContextMenu::Summary
+            ? QList<QAction *>{a.mnuContext1LumpSum, a.mnuContext1AutofitColumns, a.mnuContext1TimeLeft}
+            : QList<QAction *>{});
     updateMenus();
     m_mnuContext1->exec(globalPos);
 }
@@ -557,69 +494,26 @@ void frmMain::showContextMenu(const QPoint &globalPos)
 
 void frmMain::startUp(const QString &commandLinePath)
 {
-    readSettings();
-    m_settings->readDisplaySettings(m_state);
-    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
-    showClock();
-    show();
-    RefreshRecentFilesMenu();
-    SetToolbar();
-    if (!commandLinePath.isEmpty())
-        OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
-}
-
-void frmMain::readSettings()
-{
     // Resizes while the placement is restored are not recorded.
     m_loading = true;
-    const WindowPlacement p = m_settings->readPlacement();
-    const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-    auto px = [](float twips, double dpi) { return int(std::lround(twips * dpi / 1440)); };
-    // A placement from a screen that is gone, or larger than this one, opens inside the screen
-    // with its title bar in reach: at the default position when it lies on no screen, shrunk
-    // when it does not fit. With none stored (a first start) the window takes most of the screen.
-    const WindowPlacement first;
-    const QRect placed = !m_settings->hasStoredPlacement()
-        ? ScreenFit::firstStartGeometry(this)
-        : ScreenFit::restoredGeometry(
-            this, QRect(px(p.left, dpiX), px(p.top, dpiY), px(p.width, dpiX), px(p.height, dpiY)),
-            QPoint(px(first.left, dpiX), px(first.top, dpiY)), QSize(px(first.width, dpiX), px(first.height, dpiY)));
-    move(placed.topLeft());
-    resize(placed.size());
-    if (p.state == qint16(StoredWindowState::Minimised))
-        setWindowState(Qt::WindowMinimized);
-    else if (p.state == qint16(StoredWindowState::Maximised))
-        setWindowState(Qt::WindowMaximized);
+    MainPlacement::restore(this, *m_settings);
     m_loading = false;
     setWindowTitle(kMainCaption);
-}
-
-void frmMain::writePlacement()
-{
-    WindowPlacement p = m_settings->readPlacement();
-    p.state = storedState(this);
-    if (p.state == qint16(StoredWindowState::Normal)) {
-        const double dpiX = logicalDpiX(), dpiY = logicalDpiY();
-        auto px = [](float twips, double dpi) { return std::lround(twips * dpi / 1440); };
-        // A pixel position that the stored twips already give is kept as stored, so a restart
-        // does not drift by rounding.
-        if (px(p.left, dpiX) != x())
-            p.left = float(x() * 1440 / dpiX);
-        if (px(p.top, dpiY) != y())
-            p.top = float(y() * 1440 / dpiY);
-        if (px(p.width, dpiX) != width())
-            p.width = float(width() * 1440 / dpiX);
-        if (px(p.height, dpiY) != height())
-            p.height = float(height() * 1440 / dpiY);
-    }
-    m_settings->writePlacement(p);
+    m_settings->readDisplaySettings(m_state);
+    m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
+    m_status->showClock();
+    show();
+    RefreshRecentFilesMenu();
+    updateMenus();
+    if (!commandLinePath.isEmpty())
+        m_lifecycle.OpenFilePath(QDir::cleanPath(QDir::current().absoluteFilePath(commandLinePath)));
 }
 
 void frmMain::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     if (!m_loading && isVisible())
-        writePlacement();
+        MainPlacement::store(this, *m_settings);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -632,7 +526,7 @@ void frmMain::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    writePlacement();
+    MainPlacement::store(this, *m_settings);
     m_settings->store().sync();
     if (m_help)
         m_help->close();
@@ -640,47 +534,10 @@ void frmMain::closeEvent(QCloseEvent *event)
 }
 
 // ---------------------------------------------------------------------------------------------
-// Progress bar
+// The window list
 
-bool frmMain::progressBarVisible() const { return !m_progressBar->isHidden(); }
-
-void frmMain::ShowProgressBar(bool visible)
+void frmMain::addDocumentWindow(frmChild *child)
 {
-    m_phase.reset();
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
-    m_textPanel->setVisible(!visible);
-    m_datePanel->setVisible(!visible);
-    m_timePanel->setVisible(!visible);
-    m_progressBar->setVisible(visible);
-    // Either way the status bar is shown again, whatever the View menu's check mark says.
-    m_statusBar->show();
-    // A long operation does not return to the event loop: lay out and paint now.
-    if (QLayout *layout = m_statusBar->layout())
-        layout->activate();
-    if (isVisible())
-        m_statusBar->repaint();
-}
-
-void frmMain::SetProgressBarUbound(int upperBound) { m_phase.SetProgressBarUbound(upperBound); }
-
-void frmMain::SetProgressBar(qint64 value, qint64 max)
-{
-    if (!m_phase.SetProgressBar(value, max))
-        return;
-    m_progressBar->setValue(m_phase.value());
-    if (m_progressBar->isVisible())
-        m_progressBar->repaint();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Documents
-
-frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
-{
-    doc->gstrPathName = gstrLastDirectory;
-    doc->gstrFileName = gstrLastFileTitle;
-    auto *child = new frmChild(m_state, slot, std::move(doc), this);
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
@@ -688,8 +545,7 @@ frmChild *frmMain::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> 
     m_cellStatus->watch(child);
     m_undoGroup->addStack(child->editor()->undoStack());
     m_activeDocument = child;
-    m_state.gintActiveSlot = slot;
-    return child;
+    connect(child, &frmChild::closed, this, &frmMain::documentClosed);
 }
 
 void frmMain::showDocumentWindow(frmChild *child)
@@ -708,17 +564,17 @@ void frmMain::showDocumentWindow(frmChild *child)
     }
     m_mdi->setActiveSubWindow(window);
     m_activeDocument = child;
-    m_state.gintActiveSlot = child->slot();
     m_undoGroup->setActiveStack(child->editor()->undoStack());
     CheckSelectedView();
 }
+
+void frmMain::activateFrontDocument() { documentActivated(m_mdi->activeSubWindow()); }
 
 void frmMain::documentActivated(QMdiSubWindow *window)
 {
     auto *child = window ? qobject_cast<frmChild *>(window->widget()) : nullptr;
     if (child && m_documents.contains(child)) {
         m_activeDocument = child;
-        m_state.gintActiveSlot = child->slot();
         m_undoGroup->setActiveStack(child->editor()->undoStack());
         CheckSelectedView();
     } else if (m_comparison->inFront()) {
@@ -727,291 +583,37 @@ void frmMain::documentActivated(QMdiSubWindow *window)
     updateMenus(); // the keys follow the window in front, no menu opened
 }
 
-frmChild *frmMain::newDocument()
-{
-    DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.state(slot).blnChanged = -1;
-    registry.state(slot).blnUntitled = -1;
-    const MdiArrangement::Snapshot others(m_mdi); // put back if the wizard is cancelled
-    frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
-    child->grid()->Init();
-    const QString caption = QStringLiteral("Untitled%1").arg(slot);
-    child->setCaption(caption);
-    child->doc().gstrFileName = caption;
-    showDocumentWindow(child);
-    SetToolbar();
-
-    gblnWizardCancelled = false;
-    const WizardOutcome outcome = m_wizard(child->doc(), false, this);
-    if (outcome.gblnWizardCancelled) {
-        // The new window is discarded without a prompt.
-        gblnWizardCancelled = true;
-        child->setCloseWithoutPrompt(true);
-        child->subWindow()->close();
-        gblnWizardCancelled = false;
-        others.restore();
-        documentActivated(m_mdi->activeSubWindow());
-        return nullptr;
-    }
-
-    ShowProgressBar(true);
-    SetProgressBarUbound(80);
-    child->calculateAndRefresh(*this);
-    SetProgressBarUbound(100);
-    child->grid()->AutoSizeMainGrid(this);
-    ShowProgressBar(false);
-    child->grid()->setRedraw(true);
-    SetToolbar();
-    registry.SetPageOptionDefault(slot);
-    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
-    return child;
-}
-
-void frmMain::openDocument()
-{
-    const QString path = m_files->openFileName(kFilter);
-    if (path.isEmpty())
-        return;
-    const QFileInfo info(path);
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    OpenDocumentFile(path);
-    SetToolbar();
-    UpdateRecentFiles(path, gblnOpenFailed);
-}
-
-void frmMain::OpenFilePath(const QString &path)
-{
-    const int p = path.lastIndexOf(QLatin1Char('/'));
-    if (p >= 0) {
-        gstrLastDirectory = path.left(p);
-        gstrLastFileTitle = path.mid(p + 1);
-    }
-    OpenDocumentFile(path);
-    SetToolbar();
-    UpdateRecentFiles(path, gblnOpenFailed);
-}
-
 void frmMain::openHandedOver(const QStringList &paths)
 {
     for (const QString &path : paths)
-        OpenFilePath(path);
+        m_lifecycle.OpenFilePath(path);
     if (isMinimized())
         showNormal();
     raise();
     activateWindow();
 }
 
-frmChild *frmMain::OpenDocumentFile(const QString &path)
-{
-    gblnOpenFailed = false;
-    auto doc = std::make_unique<LoanDocument>(&m_state.format);
-    ColumnProperties columns;
-    PrintOptions print;
-    DocumentFile::ReadResult result;
-    {
-        BusyPointer busy;
-        result = DocumentFile::read(path, *doc, columns, print);
-    }
-    if (!result.ok()) {
-        // Missing, wrong format or values the program cannot compute with: no window.
-        if (!result.message.isEmpty())
-            m_messages->message(result.message, applicationTitle());
-        gblnOpenFailed = true;
-        m_openFailedMissing = result.status == DocumentFile::ReadResult::Status::Missing;
-        return nullptr;
-    }
-
-    DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.columns(slot) = columns;
-    registry.printOptions(slot) = print;
-    registry.state(slot).blnUntitled = 0;
-    registry.state(slot).blnChanged = 0;
-    frmChild *child = createDocumentWindow(slot, std::move(doc));
-    child->doc().gstrFileName = path;
-    child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
-    showDocumentWindow(child);
-    if (!result.message.isEmpty())
-        m_messages->message(result.message, applicationTitle()); // the corruption notice, once
-
-    BusyPointer busy;
-    child->grid()->Init();
-    child->recompute(*this);
-    child->grid()->setRedraw(true);
-    MdiArrangement::presentNewWindow(m_mdi, child->subWindow());
-    return child;
-}
-
-bool frmMain::writeDocument(frmChild *child, const QString &path)
-{
-    child->commitOpenEntry();
-    child->grid()->StoreToArray();
-    const int slot = child->slot();
-    QString error;
-    bool ok;
-    {
-        BusyPointer busy;
-        ok = DocumentFile::write(path, child->doc(), m_state.documentSlots.columns(slot),
-                                 m_state.documentSlots.printOptions(slot), &error);
-    }
-    if (!ok) {
-        // The former file, if any, is untouched; the document stays open and changed. The reason
-        // ("it is a folder") becomes a sentence of its own.
-        if (!error.isEmpty()) {
-            error[0] = error[0].toUpper();
-            if (!error.endsWith(QLatin1Char('.')))
-                error += QLatin1Char('.');
-        }
-        m_messages->message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
-                                           "The document stays open with its changes.")
-                                .arg(QDir::toNativeSeparators(path), error),
-                            applicationTitle(), MessageSink::Icon::Warning);
-    } else {
-        DamagedSave::saved(child->doc());
-        child->editor()->documentSaved(); // undoing back to here leaves the document unchanged
-        m_files->saved(path);
-    }
-    return ok;
-}
-
-bool frmMain::saveDocument(frmChild *child)
-{
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    if (state.blnUntitled)
-        return saveDocumentAs(child);
-    switch (DamagedSave::beforeSave(child->doc(), child->doc().gstrFileName, *m_messages)) {
-    case DamagedSave::Decision::SaveAs:
-        return saveDocumentAs(child);
-    case DamagedSave::Decision::Cancel:
-        return false;
-    case DamagedSave::Decision::Write:
-        break;
-    }
-    if (!writeDocument(child, child->doc().gstrFileName))
-        return false;
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
-    return true;
-}
-
-bool frmMain::saveDocumentAs(frmChild *child)
-{
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    QString defaultName = child->doc().gstrFileName;
-    if (state.blnUntitled)
-        defaultName += QLatin1String(".pva");
-    const QString path = AskSaveFileName(defaultName);
-    if (path.isEmpty())
-        return false;
-    // The existing file is replaced only once the new one is complete.
-    if (!writeDocument(child, path))
-        return false;
-    const QFileInfo info(path);
-    child->doc().gstrFileName = path;
-    child->setCaption(info.fileName());
-    child->subWindow()->show();
-    m_mdi->setActiveSubWindow(child->subWindow());
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    UpdateRecentFiles(path, false);
-    return true;
-}
-
-QString frmMain::AskSaveFileName(const QString &defaultName)
-{
-    QString path = m_files->saveFileName(tr("Save As"), defaultName, kFilter);
-    if (path.isEmpty())
-        return {};
-    if (!path.contains(QLatin1Char('.'))) {
-        path += QLatin1String(".pva");
-        // The dialog confirmed the name without the extension; ask for the one we write.
-        if (QFileInfo::exists(path)
-            && m_messages->askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?")
-                                              .arg(QDir::toNativeSeparators(path)),
-                                          applicationTitle(), MessageSink::Icon::Question)
-                != MessageSink::Answer::Yes)
-            return {};
-    }
-    return path;
-}
-
-void frmMain::editProperties(frmChild *child)
-{
-    const LoanDocument before = child->editor()->parametersOf();
-    const WizardOutcome outcome = m_wizard(child->doc(), true, this);
-    gblnWizardCancelled = false;
-    if (outcome.blnChanged || outcome.gblnWizardApplied)
-        child->editor()->parametersEdited(before, outcome.gblnWizardApplied, QStringLiteral("Properties"));
-}
-
-bool frmMain::queryCloseDocument(frmChild *child)
-{
-    if (gblnWizardCancelled || child->closeWithoutPrompt())
-        return true;
-    DocumentState &state = m_state.documentSlots.state(child->slot());
-    if (!state.blnChanged)
-        return true;
-    const MessageSink::Answer answer = m_messages->askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child->windowName()), kMainCaption,
-        MessageSink::Icon::Information);
-    if (answer == MessageSink::Answer::No)
-        return true;
-    if (answer != MessageSink::Answer::Yes)
-        return false;
-    bool untitled = state.blnUntitled;
-    QString path = untitled ? AskSaveFileName(child->caption() + QLatin1String(".pva")) : child->doc().gstrFileName;
-    if (!untitled) {
-        const DamagedSave::Decision decision = DamagedSave::beforeSave(child->doc(), path, *m_messages);
-        if (decision == DamagedSave::Decision::Cancel)
-            return false;
-        if (decision == DamagedSave::Decision::SaveAs) {
-            path = AskSaveFileName(path);
-            untitled = true; // a new name: listed among the recent files like an untitled one
-        }
-    }
-    if (path.isEmpty())
-        return false;
-    // A save that fails keeps the window open: closing it would lose the changes.
-    if (!writeDocument(child, path))
-        return false;
-    state.blnUntitled = 0;
-    state.blnChanged = 0;
-    if (untitled) {
-        child->doc().gstrFileName = path;
-        UpdateRecentFiles(path, false);
-    }
-    return true;
-}
-
+// The window has given its slot back.
 void frmMain::documentClosed(frmChild *child)
 {
-    m_state.documentSlots.freeSlot(child->slot());
     m_documents.removeAll(child);
     m_undoGroup->removeStack(child->editor()->undoStack());
-    if (m_activeDocument == child) {
+    if (m_activeDocument == child)
         m_activeDocument = nullptr;
-        m_state.gintActiveSlot = 0;
-    }
     if (QMdiSubWindow *window = child->subWindow())
-        m_settings->setChildWindowState(storedState(window));
-    gblnWizardCancelled = false;
+        m_settings->setChildWindowState(MainPlacement::storedState(window));
     m_cellStatus->frontChanged();
-    SetToolbar();
+    updateMenus();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Recent files
 
-void frmMain::UpdateRecentFiles(const QString &path, bool openFailed)
+void frmMain::UpdateRecentFiles(const QString &path, RecentFiles::OpenOutcome outcome)
 {
-    using Outcome = RecentFiles::OpenOutcome;
     RecentFiles list;
     list.load(m_settings->store());
-    list.update(path, !openFailed ? Outcome::Opened : m_openFailedMissing ? Outcome::Missing : Outcome::Refused);
+    list.update(path, outcome);
     list.save(m_settings->store());
     RefreshRecentFilesMenu();
 }
@@ -1049,7 +651,7 @@ void frmMain::setView(int view)
     updateMenus(); // Paste follows the view
 }
 
-void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, *this); }
+void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, progress()); }
 
 void frmMain::toggleHiddenGrids()
 {
@@ -1062,25 +664,25 @@ void frmMain::showPageSetup()
 {
     if (m_activeDocument)
         PrintCommands::showPageSetup(MainPrintHost::target(m_state, *m_activeDocument),
-                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                     std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::OpenPrintPreview()
 {
     if (m_activeDocument)
         PrintCommands::OpenPrintPreview(MainPrintHost::target(m_state, *m_activeDocument),
-                                        std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                        std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::PrintDocument()
 {
     if (m_activeDocument)
         PrintCommands::PrintDocument(MainPrintHost::target(m_state, *m_activeDocument),
-                                     std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                     std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::exportPdf()
 {
     if (m_activeDocument)
         PrintCommands::exportPdf(MainPrintHost::target(m_state, *m_activeDocument),
-                                 std::make_unique<MainPrintHost>(*this, *m_messages, *m_files));
+                                 std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
@@ -1088,9 +690,8 @@ void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_m
 void frmMain::showOptions()
 {
     if (m_activeDocument)
-        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, *this, *m_messages, this);
+        OptionsCommand::run(m_state, *m_settings, *m_activeDocument, m_documents, progress(), *m_messages, this);
 }
-void frmMain::SetColumnAlignment(qint16 Value) { EditCommands::setColumnAlignment(m_activeDocument, Value); }
 
 void frmMain::showTimeLeft()
 {

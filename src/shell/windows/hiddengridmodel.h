@@ -1,8 +1,11 @@
 #pragma once
-// A read-only table model over one of a document's hidden tables: a change table (four text
-// columns) or the schedule table gridMain0 (14 columns, the last the day-number key), row 0
-// included as it is stored. Used by the diagnostic Toggle Hidden Grids view.
+// A read-only table model over one of a document's hidden tables: a change table (its three
+// text columns and a fourth, the schedule row where the last computation applied the record) or
+// the schedule table gridMain0 (14 columns, the last the day-number key), row 0 included as it is
+// stored. Used by the diagnostic Toggle Hidden Grids view.
 #include <QAbstractTableModel>
+
+#include <vector>
 
 class ChangeTable;
 class DisplayFormat;
@@ -12,7 +15,7 @@ class HiddenGridModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    HiddenGridModel(const ChangeTable *table, QObject *parent = nullptr);
+    HiddenGridModel(const ChangeTable *table, const std::vector<int> *appliedRows, QObject *parent = nullptr);
     HiddenGridModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -25,6 +28,7 @@ public:
 
 private:
     const ChangeTable *m_table = nullptr;
+    const std::vector<int> *m_appliedRows = nullptr;
     const Schedule *m_schedule = nullptr;
     const DisplayFormat *m_format = nullptr;
 };

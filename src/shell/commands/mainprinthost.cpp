@@ -1,21 +1,21 @@
 #include "mainprinthost.h"
 
 #include "appstate.h"
+#include "documenthost.h"
 #include "filechooser.h"
 #include "frmchild.h"
-#include "frmmain.h"
 
+#include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QToolBar>
 
-MainPrintHost::MainPrintHost(frmMain &main, MessageSink &messages, FileChooser &files)
-    : m_main(main), m_messages(messages), m_files(files)
-{}
+MainPrintHost::MainPrintHost(DocumentHost &host) : m_host(host) {}
 
-QWidget *MainPrintHost::mainWindow() { return &m_main; }
-QMdiArea *MainPrintHost::mdiArea() { return m_main.mdiArea(); }
-ProgressSink &MainPrintHost::progress() { return m_main; }
+QWidget *MainPrintHost::mainWindow() { return m_host.mainWindow(); }
+QMdiArea *MainPrintHost::mdiArea() { return m_host.mdiArea(); }
+ProgressSink &MainPrintHost::progress() { return m_host.progress(); }
+MessageSink &MainPrintHost::messages() { return m_host.messages(); }
 
 void MainPrintHost::setBarsVisible(bool visible)
 {
@@ -23,10 +23,10 @@ void MainPrintHost::setBarsVisible(bool visible)
         if (m_hidden)
             return;
         m_hidden = true;
-        m_toolBarWasVisible = m_main.toolBar()->isVisible();
-        m_main.toolBar()->hide();
+        m_toolBarWasVisible = m_host.toolBar()->isVisible();
+        m_host.toolBar()->hide();
         m_menusHidden.clear();
-        for (QAction *menu : m_main.menuBar()->actions())
+        for (QAction *menu : m_host.mainWindow()->menuBar()->actions())
             if (menu->isVisible()) {
                 menu->setVisible(false);
                 m_menusHidden << menu;
@@ -37,7 +37,7 @@ void MainPrintHost::setBarsVisible(bool visible)
         return;
     m_hidden = false;
     if (m_toolBarWasVisible)
-        m_main.toolBar()->show();
+        m_host.toolBar()->show();
     for (QAction *menu : std::as_const(m_menusHidden))
         menu->setVisible(true);
     m_menusHidden.clear();
@@ -45,16 +45,14 @@ void MainPrintHost::setBarsVisible(bool visible)
 
 // In the first panel itself: a message of the status bar would hide the panel and bring its old
 // text back when cleared, and a progress bar shown meanwhile would show the panel under it.
-void MainPrintHost::setStatusText(const QString &text) { m_main.setStatusText(text); }
+void MainPrintHost::setStatusText(const QString &text) { m_host.setStatusText(text); }
 
 QString MainPrintHost::saveFileName(const QString &title, const QString &proposedName, const QString &filter)
 {
-    return m_files.saveFileName(title, proposedName, filter);
+    return m_host.files().saveFileName(title, proposedName, filter);
 }
 
-void MainPrintHost::fileSaved(const QString &path) { m_files.saved(path); }
-
-void MainPrintHost::documentChanged() { m_main.updateMenus(); } // the changed marks with the rest
+void MainPrintHost::fileSaved(const QString &path) { m_host.files().saved(path); }
 
 PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
 {
@@ -67,5 +65,6 @@ PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
     t.window = child.subWindow();
     t.detailedGrid = child.grid();
     t.documentFile = child.filePath();
+    t.editor = child.editor();
     return t;
 }

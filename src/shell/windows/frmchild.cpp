@@ -3,9 +3,9 @@
 #include "appstate.h"
 #include "celleditor.h"
 #include "documenteditor.h"
-#include "frmmain.h"
+#include "documenthost.h"
+#include "documentlifecycle.h"
 #include "hiddengrids.h"
-#include "hiddenmenuitems.h"
 #include "loandocument.h"
 #include "progress.h"
 #include "schedulegrid.h"
@@ -21,11 +21,11 @@
 
 #include <algorithm>
 
-frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main)
-    : m_state(state), m_main(main), m_slot(slot), m_doc(std::move(doc))
+frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, DocumentHost &host,
+                   DocumentLifecycle &lifecycle)
+    : m_state(state), m_host(host), m_lifecycle(lifecycle), m_slot(slot), m_doc(std::move(doc))
 {
     m_doc->slot = slot;
-    m_state.documentSlots.Documents(slot) = m_doc.get();
     setObjectName(QStringLiteral("frmChild"));
 
     m_layout = new QVBoxLayout(this);
@@ -39,11 +39,10 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
 
     // The one path of a change: command, recomputation, the views refreshed.
     m_editor = new DocumentEditor(*m_doc, m_state.documentSlots, this);
-    m_editor->setRecompute([this] { recompute(*m_main); });
-    // After the editor has set the changed flag from the stack (connected first, so called first).
-    connect(m_editor->undoStack(), &QUndoStack::indexChanged, this, &frmChild::showChangedMark);
-    m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(m_main); });
-    m_cellEditor = new CellEditor(m_grid, m_editor, &m_main->messages(), m_state.format, this);
+    m_editor->setRecompute([this] { recompute(m_host.progress()); });
+    connect(m_editor->undoStack(), &QUndoStack::cleanChanged, this, &frmChild::showChangedMark);
+    m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(&m_host.progress()); });
+    m_cellEditor = new CellEditor(m_grid, m_editor, &m_host.messages(), m_state.format, this);
     m_editor->setBeforeChange([this] {
         if (m_cellEditor)
             m_cellEditor->cancelEdit();
@@ -55,20 +54,16 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
 
     if (QTableView *view = m_grid->view()) {
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint &pos) { m_main->showContextMenu(view->viewport()->mapToGlobal(pos)); });
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint &pos) {
+            m_host.showContextMenu(view->viewport()->mapToGlobal(pos), DocumentHost::ContextMenu::Detailed);
+        });
     }
 
     m_summary = new SummaryView(this);
     m_layout->addWidget(m_summary, 1);
     m_summary->hide();
-    connect(m_summary, &SummaryView::contextMenuRequested, this, [this](const QPoint &globalPos) {
-        // The summary offers the edit and view items only.
-        const MainActions &a = m_main->actions();
-        HiddenMenuItems summaryOnly(m_main->contextMenu(),
-                                    {a.mnuContext1LumpSum, a.mnuContext1AutofitColumns, a.mnuContext1TimeLeft});
-        m_main->showContextMenu(globalPos);
-    });
+    connect(m_summary, &SummaryView::contextMenuRequested, this,
+            [this](const QPoint &globalPos) { m_host.showContextMenu(globalPos, DocumentHost::ContextMenu::Summary); });
 }
 
 frmChild::~frmChild()
@@ -110,7 +105,7 @@ QString frmChild::filePath() const
 void frmChild::setCaption(const QString &caption)
 {
     m_caption = caption;
-    QList<frmChild *> documents = m_main->documents();
+    QList<frmChild *> documents = m_host.documents();
     QList<WindowNames::Window> others;
     for (const frmChild *other : std::as_const(documents))
         if (other != this)
@@ -139,9 +134,9 @@ void frmChild::nameWindows(const QList<frmChild *> &documents)
     }
 }
 
-// The one place that sets the changed mark: after every change on the undo stack and every
-// command of the main window.
-void frmChild::showChangedMark() { setWindowModified(m_state.documentSlots.state(m_slot).blnChanged != 0); }
+// The one place that sets the changed mark: whenever the undo stack reaches or leaves the state
+// last saved.
+void frmChild::showChangedMark() { setWindowModified(m_editor->isChanged()); }
 
 void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
@@ -202,15 +197,22 @@ void frmChild::commitOpenEntry()
         m_cellEditor->commitEdit();
 }
 
+void frmChild::discard()
+{
+    m_discarded = true;
+    subWindow()->close();
+}
+
 void frmChild::closeEvent(QCloseEvent *event)
 {
     commitOpenEntry();
-    if (!m_main->queryCloseDocument(this)) {
+    if (!m_discarded && !m_lifecycle.maybeSave(*this)) {
         event->ignore();
         return;
     }
     event->accept();
+    m_state.documentSlots.freeSlot(m_slot);
     m_slotHeld = false;
-    m_main->documentClosed(this);
-    nameWindows(m_main->documents()); // one left alone with its name drops its number
+    emit closed(this);
+    nameWindows(m_host.documents()); // one left alone with its name drops its number
 }

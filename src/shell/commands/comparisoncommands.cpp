@@ -1,8 +1,8 @@
 #include "comparisoncommands.h"
 
 #include "comparisonwindow.h"
+#include "documenthost.h"
 #include "frmchild.h"
-#include "frmmain.h"
 #include "loancomparison.h"
 #include "mdiarrangement.h"
 #include "windowplacement.h"
@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -19,8 +20,8 @@
 
 #include <algorithm>
 
-ComparisonCommands::ComparisonCommands(frmMain *main)
-    : QObject(main), m_main(main), m_compare(new QAction(QStringLiteral("Co&mpare Loans..."), this)),
+ComparisonCommands::ComparisonCommands(DocumentHost &host, QObject *parent)
+    : QObject(parent), m_host(host), m_compare(new QAction(QStringLiteral("Co&mpare Loans..."), this)),
       m_withoutChanges(new QAction(QStringLiteral("Compare &with this loan without its changes"), this))
 {
     m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
@@ -40,26 +41,27 @@ void ComparisonCommands::setEnabled(bool documentsOpen, bool documentInFront)
 
 bool ComparisonCommands::inFront() const
 {
-    const QMdiSubWindow *front = m_main->mdiArea()->currentSubWindow();
+    const QMdiSubWindow *front = m_host.mdiArea()->currentSubWindow();
     return front && qobject_cast<ComparisonWindow *>(front->widget());
 }
 
 ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)
 {
     auto *comparison = new ComparisonWindow(documents, withoutChanges);
-    QMdiSubWindow *window = m_main->mdiArea()->addSubWindow(comparison);
+    QMdiSubWindow *window = m_host.mdiArea()->addSubWindow(comparison);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowIcon(m_main->windowIcon());
+    window->setWindowIcon(m_host.mainWindow()->windowIcon());
     connect(comparison, &ComparisonWindow::emptied, window, &QMdiSubWindow::close);
     window->show();
     // The whole table and the chart below it, inside the area.
-    MdiArrangement::presentNewWindow(m_main->mdiArea(), window);
+    MdiArrangement::presentNewWindow(m_host.mdiArea(), window);
     return comparison;
 }
 
 void ComparisonCommands::compareLoans()
 {
-    const QList<frmChild *> picked = pickLoansToCompare(m_main->documents(), m_main->activeDocument(), m_main);
+    const QList<frmChild *> picked =
+        pickLoansToCompare(m_host.documents(), m_host.activeDocument(), m_host.mainWindow());
     if (picked.size() == 1)
         open(picked, true);
     else if (picked.size() >= LoanComparison::kMinLoans)
@@ -68,7 +70,7 @@ void ComparisonCommands::compareLoans()
 
 void ComparisonCommands::compareWithoutChanges()
 {
-    if (frmChild *current = m_main->activeDocument())
+    if (frmChild *current = m_host.activeDocument())
         open({current}, true);
 }
 

@@ -18,8 +18,9 @@ void pasteNumber(frmChild *child);
 // Paste is offered while the clipboard holds text and the document shows its detailed grid (the
 // summary has no cell that takes an entry).
 bool canPaste(const frmChild *child);
-// Alignment code 1 left, 4 centre, 7 right for the selected columns of the visible grid. On the
-// detailed grid it is a change of the document's column layout, and can be undone.
+// An alignment (ColumnProperties::kAlignLeft, kAlignCentre or kAlignRight) for the selected
+// columns of the visible grid. On the detailed grid it is a change of the document's column
+// layout, and can be undone.
 void setColumnAlignment(frmChild *child, qint16 code);
 // The lump sums dialog, modal, owned by `owner`; OK with a changed list writes it back.
 void showLumpSums(frmChild *child, MessageSink &messages, QWidget *owner);

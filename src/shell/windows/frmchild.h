@@ -1,7 +1,8 @@
 #pragma once
 // A document window (the content of one QMdiSubWindow): owns one LoanDocument in its slot and
-// the detailed grid that shows it. Asking it to close runs the main window's close prompt;
-// once closed it gives its slot back.
+// the detailed grid that shows it. Its lifecycle (DocumentLifecycle) makes it for New and Open
+// and holds the close prompt; it reaches the main window only through DocumentHost. Once closed
+// it gives its slot back and says so (closed).
 #include <QWidget>
 
 #include <memory>
@@ -10,6 +11,8 @@ struct AppState;
 class CellEditor;
 class DocumentEditor;
 class DocumentGrid;
+class DocumentHost;
+class DocumentLifecycle;
 class HiddenGrids;
 class LoanDocument;
 class ProgressSink;
@@ -17,7 +20,6 @@ class QMdiSubWindow;
 class QVBoxLayout;
 class ScheduleGrid;
 class SummaryView;
-class frmMain;
 
 class frmChild final : public QWidget
 {
@@ -29,8 +31,9 @@ public:
         Summary
     };
 
-    // Takes the document of slot `slot`; the slot's Documents entry points at it from now on.
-    frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, frmMain *main);
+    // Takes the document of slot `slot`.
+    frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc, DocumentHost &host,
+             DocumentLifecycle &lifecycle);
     ~frmChild() override;
 
     LoanDocument &doc() { return *m_doc; }
@@ -57,7 +60,7 @@ public:
     // The name the title bar, the Window menu and the comparisons show: the caption, numbered
     // while another window shows the same one ("mortgage.pva:2").
     QString windowName() const { return m_windowName; }
-    // Shows in the title bar whether the document has unsaved changes (its slot's blnChanged).
+    // Shows in the title bar whether the document has unsaved changes (its editor's isChanged).
     void showChangedMark();
 
     // The engine and the view steps that follow it, inside the caller's progress phases.
@@ -76,9 +79,8 @@ public:
     void toggleHiddenGrids();
     HiddenGrids *hiddenGrids() const { return m_hidden; }
 
-    // The window is closed without the close prompt (the wizard of New was cancelled).
-    void setCloseWithoutPrompt(bool on) { m_closeWithoutPrompt = on; }
-    bool closeWithoutPrompt() const { return m_closeWithoutPrompt; }
+    // Closes the window without the close prompt: the wizard of New was cancelled.
+    void discard();
 
     // The default size of a new window; once computed, as wide as the grid's visible columns.
     QSize sizeHint() const override;
@@ -88,6 +90,8 @@ signals:
     void documentRefreshed();
     // The detailed grid or the summary view was chosen.
     void viewChanged();
+    // The window closed and gave its slot back.
+    void closed(frmChild *child);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -97,10 +101,11 @@ private:
     static void nameWindows(const QList<frmChild *> &documents);
 
     AppState &m_state;
-    frmMain *m_main;
+    DocumentHost &m_host;
+    DocumentLifecycle &m_lifecycle;
     int m_slot;
     bool m_slotHeld = true;
-    bool m_closeWithoutPrompt = false;
+    bool m_discarded = false;
     View m_view = View::Detailed;
     QString m_caption;
     int m_windowNumber = 0;

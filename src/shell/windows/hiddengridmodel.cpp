@@ -4,8 +4,8 @@
 #include "displayformat.h"
 #include "schedule.h"
 
-HiddenGridModel::HiddenGridModel(const ChangeTable *table, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table)
+HiddenGridModel::HiddenGridModel(const ChangeTable *table, const std::vector<int> *appliedRows, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_appliedRows(appliedRows)
 {}
 
 HiddenGridModel::HiddenGridModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent)
@@ -23,15 +23,20 @@ int HiddenGridModel::columnCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
         return 0;
-    return m_table ? ChangeTable::kColumns : Schedule::kColumns;
+    return m_table ? ChangeTable::kColumns + 1 : Schedule::kColumns;
 }
 
 QVariant HiddenGridModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
-    if (m_table)
-        return m_table->cell(index.row(), index.column());
+    if (m_table) {
+        if (index.column() < ChangeTable::kColumns)
+            return m_table->cell(index.row(), index.column());
+        const size_t record = size_t(index.row());
+        const int row = record < m_appliedRows->size() ? (*m_appliedRows)[record] : 0;
+        return row > 0 ? QString::number(row) : QString();
+    }
     const ScheduleRow &row = m_schedule->row(index.row());
     const auto column = ScheduleColumn(index.column());
     if (column == ScheduleColumn::DayNumber)

@@ -7,15 +7,15 @@
 #include <QObject>
 
 class ComparisonWindow;
+class DocumentHost;
 class QAction;
 class frmChild;
-class frmMain;
 
 class ComparisonCommands final : public QObject
 {
     Q_OBJECT
 public:
-    explicit ComparisonCommands(frmMain *main);
+    ComparisonCommands(DocumentHost &host, QObject *parent = nullptr);
 
     QList<QAction *> actions() const { return {m_compare, m_withoutChanges}; }
     // Compare Loans with documents open; Compare with this loan with a document in front.
@@ -31,7 +31,7 @@ public:
     void compareWithoutChanges();
 
 private:
-    frmMain *m_main;
+    DocumentHost &m_host;
     QAction *m_compare;
     QAction *m_withoutChanges;
 };

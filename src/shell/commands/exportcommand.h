@@ -3,20 +3,20 @@
 // --csv` writes it (the same function), into a file the user names.
 #include <QObject>
 
+class DocumentHost;
 class QAction;
-class frmMain;
 
 class ExportCommand final : public QObject
 {
     Q_OBJECT
 public:
-    explicit ExportCommand(frmMain *main);
+    ExportCommand(DocumentHost &host, QObject *parent = nullptr);
 
     QAction *action() const { return m_action; }
     // Asks for the file and writes it; a failure says why.
     void exportSchedule();
 
 private:
-    frmMain *m_main;
+    DocumentHost &m_host;
     QAction *m_action;
 };

@@ -1,0 +1,259 @@
+#include "documentlifecycle.h"
+
+#include "appstate.h"
+#include "damagedsave.h"
+#include "documenteditor.h"
+#include "documentfile.h"
+#include "documenthost.h"
+#include "filechooser.h"
+#include "frmchild.h"
+#include "loandocument.h"
+#include "mdiarrangement.h"
+#include "messagesink.h"
+#include "progress.h"
+#include "schedulegrid.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
+const QString kPromptTitle = QStringLiteral("Prentiva"); // the main window's caption
+
+// The busy pointer for the length of a scope.
+struct BusyPointer
+{
+    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+DocumentLifecycle::DocumentLifecycle(AppState &state, DocumentHost &host)
+    : m_state(state), m_host(host), m_wizard([this](LoanDocument &doc, bool edit, QWidget *owner) {
+          return runLoanWizard(doc, edit, owner, &m_host.messages());
+      })
+{}
+
+frmChild *DocumentLifecycle::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
+{
+    doc->gstrPathName = gstrLastDirectory;
+    doc->gstrFileName = gstrLastFileTitle;
+    auto *child = new frmChild(m_state, slot, std::move(doc), m_host, *this);
+    m_host.addDocumentWindow(child);
+    return child;
+}
+
+frmChild *DocumentLifecycle::newDocument()
+{
+    DocumentSlots &registry = m_state.documentSlots;
+    const int slot = registry.AllocateDocumentSlot();
+    registry.state(slot).blnUntitled = true; // and so changed: it has no saved state
+    const MdiArrangement::Snapshot others(m_host.mdiArea()); // put back if the wizard is cancelled
+    frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
+    child->grid()->Init();
+    const QString caption = QStringLiteral("Untitled%1").arg(slot);
+    child->setCaption(caption);
+    child->doc().gstrFileName = caption;
+    m_host.showDocumentWindow(child);
+    m_host.updateMenus();
+
+    const WizardOutcome outcome = m_wizard(child->doc(), false, m_host.mainWindow());
+    if (outcome.gblnWizardCancelled) {
+        child->discard();
+        others.restore();
+        m_host.activateFrontDocument();
+        return nullptr;
+    }
+
+    ProgressSink &progress = m_host.progress();
+    progress.ShowProgressBar(true);
+    progress.SetProgressBarUbound(80);
+    child->calculateAndRefresh(progress);
+    progress.SetProgressBarUbound(100);
+    child->grid()->AutoSizeMainGrid(&progress);
+    progress.ShowProgressBar(false);
+    child->grid()->setRedraw(true);
+    m_host.updateMenus();
+    registry.SetPageOptionDefault(slot);
+    MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
+    return child;
+}
+
+void DocumentLifecycle::openDocument()
+{
+    const QString path = m_host.files().openFileName(kFilter);
+    if (!path.isEmpty())
+        OpenFilePath(path);
+}
+
+frmChild *DocumentLifecycle::OpenFilePath(const QString &path)
+{
+    const QFileInfo info(path);
+    gstrLastDirectory = info.absolutePath();
+    gstrLastFileTitle = info.fileName();
+    frmChild *child = OpenDocumentFile(path);
+    m_host.updateMenus();
+    m_host.UpdateRecentFiles(path, m_lastOpen);
+    return child;
+}
+
+frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
+{
+    gblnOpenFailed = false;
+    m_lastOpen = RecentFiles::OpenOutcome::Opened;
+    auto doc = std::make_unique<LoanDocument>(&m_state.format);
+    ColumnProperties columns;
+    PrintOptions print;
+    DocumentFile::ReadResult result;
+    {
+        BusyPointer busy;
+        result = DocumentFile::read(path, *doc, columns, print);
+    }
+    if (!result.ok()) {
+        // Missing, wrong format or values the program cannot compute with: no window.
+        if (!result.message.isEmpty())
+            m_host.messages().message(result.message, applicationTitle());
+        gblnOpenFailed = true;
+        m_lastOpen = result.status == DocumentFile::ReadResult::Status::Missing ? RecentFiles::OpenOutcome::Missing
+                                                                                : RecentFiles::OpenOutcome::Refused;
+        return nullptr;
+    }
+
+    DocumentSlots &registry = m_state.documentSlots;
+    const int slot = registry.AllocateDocumentSlot();
+    registry.columns(slot) = columns;
+    registry.printOptions(slot) = print;
+    registry.state(slot).blnUntitled = false;
+    frmChild *child = createDocumentWindow(slot, std::move(doc));
+    child->doc().gstrFileName = path;
+    child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
+    m_host.showDocumentWindow(child);
+    if (!result.message.isEmpty())
+        m_host.messages().message(result.message, applicationTitle()); // the corruption notice, once
+
+    BusyPointer busy;
+    child->grid()->Init();
+    child->recompute(m_host.progress());
+    child->grid()->setRedraw(true);
+    MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
+    return child;
+}
+
+void DocumentLifecycle::editProperties(frmChild &child)
+{
+    const LoanDocument before = child.editor()->parametersOf();
+    const WizardOutcome outcome = m_wizard(child.doc(), true, m_host.mainWindow());
+    if (outcome.blnChanged || outcome.gblnWizardApplied)
+        child.editor()->parametersEdited(before, outcome.gblnWizardApplied, QStringLiteral("Properties"));
+}
+
+bool DocumentLifecycle::save(frmChild &child) { return saveDocument(child, false, false); }
+
+bool DocumentLifecycle::saveAs(frmChild &child) { return saveDocument(child, true, false); }
+
+bool DocumentLifecycle::maybeSave(frmChild &child)
+{
+    if (!child.editor()->isChanged())
+        return true;
+    const MessageSink::Answer answer = m_host.messages().askYesNoCancel(
+        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
+        MessageSink::Icon::Information);
+    if (answer == MessageSink::Answer::No)
+        return true;
+    return answer == MessageSink::Answer::Yes && saveDocument(child, false, true);
+}
+
+bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing)
+{
+    LoanDocument &doc = child.doc();
+    DocumentState &state = m_state.documentSlots.state(child.slot());
+    QString path = doc.gstrFileName;
+    bool newName = askName || state.blnUntitled;
+    if (!newName) {
+        switch (DamagedSave::beforeSave(doc, path, m_host.messages())) {
+        case DamagedSave::Decision::Write:
+            break;
+        case DamagedSave::Decision::SaveAs:
+            newName = true;
+            break;
+        case DamagedSave::Decision::Cancel:
+            return false;
+        }
+    }
+    if (newName) {
+        path = AskSaveFileName(state.blnUntitled ? path + QLatin1String(".pva") : path);
+        if (path.isEmpty())
+            return false;
+    }
+    // The existing file is replaced only once the new one is complete.
+    if (!writeDocument(child, path))
+        return false;
+    state.blnUntitled = false;
+    if (newName) {
+        const QFileInfo info(path);
+        doc.gstrFileName = path;
+        gstrLastDirectory = info.absolutePath();
+        gstrLastFileTitle = info.fileName();
+        if (!closing) {
+            child.setCaption(info.fileName());
+            child.subWindow()->show();
+            m_host.mdiArea()->setActiveSubWindow(child.subWindow());
+        }
+        m_host.UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
+    }
+    return true;
+}
+
+bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
+{
+    child.commitOpenEntry();
+    child.grid()->StoreToArray();
+    const int slot = child.slot();
+    QString error;
+    bool ok;
+    {
+        BusyPointer busy;
+        ok = DocumentFile::write(path, child.doc(), m_state.documentSlots.columns(slot),
+                                 m_state.documentSlots.printOptions(slot), &error);
+    }
+    if (!ok) {
+        // The former file, if any, is untouched; the document stays open and changed. The reason
+        // ("it is a folder") becomes a sentence of its own.
+        if (!error.isEmpty()) {
+            error[0] = error[0].toUpper();
+            if (!error.endsWith(QLatin1Char('.')))
+                error += QLatin1Char('.');
+        }
+        m_host.messages().message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
+                                                 "The document stays open with its changes.")
+                                      .arg(QDir::toNativeSeparators(path), error),
+                                  applicationTitle(), MessageSink::Icon::Warning);
+        return false;
+    }
+    DamagedSave::saved(child.doc());
+    child.editor()->documentSaved(); // undoing back to here leaves the document unchanged
+    m_host.files().saved(path);
+    return true;
+}
+
+QString DocumentLifecycle::AskSaveFileName(const QString &defaultName)
+{
+    QString path = m_host.files().saveFileName(tr("Save As"), defaultName, kFilter);
+    if (path.isEmpty())
+        return {};
+    if (!path.contains(QLatin1Char('.'))) {
+        path += QLatin1String(".pva");
+        // The dialog confirmed the name without the extension; ask for the one we write.
+        if (QFileInfo::exists(path)
+            && m_host.messages().askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?")
+                                                    .arg(QDir::toNativeSeparators(path)),
+                                                applicationTitle(), MessageSink::Icon::Question)
+                != MessageSink::Answer::Yes)
+            return {};
+    }
+    return path;
+}
