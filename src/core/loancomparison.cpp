@@ -122,6 +122,7 @@ std::vector<Row> rows(const std::vector<Loan> &loans, const DisplayFormat &forma
         return out;
     const std::vector<Figure> labels = figures(*loans.front().doc);
     std::vector<std::vector<Figure>> all;
+    all.reserve(loans.size());
     for (const Loan &loan : loans)
         all.push_back(figures(*loan.doc));
     for (size_t i = 0; i < labels.size(); ++i) {

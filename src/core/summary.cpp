@@ -36,7 +36,7 @@ std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &
         return {};
     const double step = RoundUp(N / 50, 0);
     qint64 P = qint64(RoundUp(N / step, 0));
-    if ((P - 1) * step + 1 != N)
+    if (double(P - 1) * step + 1 != N)
         ++P;
 
     auto point = [&](int r) {

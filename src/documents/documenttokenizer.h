@@ -175,10 +175,10 @@ private:
         return true;
     }
 
-    static constexpr qint64 kChunk = 1024 * 1024;
+    static constexpr qint64 kChunk = qint64(1024) * 1024;
     // More items than the fullest document holds (three full change tables of four items a
     // record, and a few hundred more) mean a damaged file: the reading ends there.
-    static constexpr qint64 kMaxItems = 4 * 3 * qint64(kMaxTableRecords) + 100000;
+    static constexpr qint64 kMaxItems = qint64(kMaxTableRecords) * 3 * 4 + 100000;
     qint64 m_items = 0;
     QFile &m_file;
     QByteArray m_buffer;

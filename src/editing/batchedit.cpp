@@ -21,7 +21,8 @@ int BatchEdit::paymentRow(DateValue date)
     if (date >= m_changedFrom || (!m_complete && date > m_computedThrough)) {
         m_complete = m_doc.CalculateThrough(m_steps, m_changedFrom, date);
         m_changedFrom = kNever;
-        m_computedThrough = m_complete ? kNever : date;
+        // clang-tidy 14 takes the infinite constant for a double that no double can hold.
+        m_computedThrough = m_complete ? kNever : date; // NOLINT(bugprone-narrowing-conversions)
     }
     const Schedule &schedule = m_doc.gridMain0;
     // The rows are in date order: the first one dated `date`, then the payment row among those.

@@ -83,7 +83,7 @@ int OptionsEditor::moveDown(int visiblePlace)
         return -1;
     if (size_t(visiblePlace) + 1 >= m_visible.size())
         return visiblePlace;
-    std::swap(m_visible[size_t(visiblePlace)], m_visible[size_t(visiblePlace + 1)]);
+    std::swap(m_visible[size_t(visiblePlace)], m_visible[size_t(visiblePlace) + 1]);
     return visiblePlace + 1;
 }
 

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kTwipsPerInch = 1440;
-constexpr int mm(double millimetres) { return int(millimetres * kTwipsPerInch / 25.4 + 0.5); }
+int mm(double millimetres) { return int(std::lround(millimetres * kTwipsPerInch / 25.4)); }
 
 // Portrait width and height of the 13 papers, in the order of the paper list.
 const std::array<QSize, 13> kPapers = {{

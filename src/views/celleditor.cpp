@@ -34,9 +34,10 @@ QString notNumericMessage()
 struct CellEditor::Private
 {
     ScheduleGrid *grid;
-    // Children of the grid: gone (null) once the grid is being torn down, when no event may
-    // reach the grid any more.
-    QPointer<QTableView> view;
+    // Children of the grid. While the grid tears down its children, events still come through
+    // the filters; once the view's own destructor has run it is no QTableView any more, which
+    // qobject_cast sees (it asks the object what it is now) where a cast would assume it.
+    QPointer<QObject> viewObject;
     QPointer<ScheduleModel> model;
     DocumentEditor *editor;
     MessageSink *messages;
@@ -55,9 +56,10 @@ struct CellEditor::Private
     int returnTopRow = 0;
 
     Private(ScheduleGrid *g, DocumentEditor *e, MessageSink *m, const DisplayFormat &f)
-        : grid(g), view(g->view()), model(g->model()), editor(e), messages(m), format(f)
+        : grid(g), viewObject(g->view()), model(g->model()), editor(e), messages(m), format(f)
     {}
-    bool alive() const { return view && model; }
+    QTableView *view() const { return qobject_cast<QTableView *>(viewObject.data()); }
+    bool alive() const { return view() && !model.isNull(); }
 };
 
 CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *messages, const DisplayFormat &format,
@@ -97,7 +99,7 @@ CellEditor::~CellEditor() { delete d; }
 
 QLineEdit *CellEditor::txtCell() const { return d->box; }
 bool CellEditor::isEditing() const { return d->alive() && d->box && !d->box->isHidden(); }
-QTableView *CellEditor::view() const { return d->view; }
+QTableView *CellEditor::view() const { return d->view(); }
 
 CellEditRules::EditColumn CellEditor::currentEditColumn() const
 {

@@ -183,11 +183,10 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
             widest = std::max(widest, width(m_format.FormatDate(row.date)));
             continue;
         }
-        const size_t key =
-            size_t((((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits);
-        if (seen[key])
+        const int key = (((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits;
+        if (seen[size_t(key)])
             continue;
-        seen[key] = true;
+        seen[size_t(key)] = true;
         widest = std::max(widest, width(m_format.FormatDate(row.date)));
     }
     return widest;

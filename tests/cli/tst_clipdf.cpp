@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -140,7 +142,7 @@ void tst_CliPdf::unwritableOutLeavesNoFile()
 
     // A FIFO is not replaced by the PDF.
     const QString fifo = folder + "/pipe.pdf";
-    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QVERIFY2(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0, std::strerror(errno));
     const Run onFifo = cli({"pdf", carLoan, fifo});
     QCOMPARE(onFifo.code, 1);
     QVERIFY2(onFifo.err.contains(QStringLiteral("it is not a regular file")), qPrintable(onFifo.err));
@@ -238,7 +240,8 @@ void tst_CliPdf::footerDateFollowsTheDateFormat()
     bytes.replace("\"FooterListIndex\",2\r\n", "\"FooterListIndex\",3\r\n"); // Date
     const QString in = m_dir.filePath("dated.pva"), out = m_dir.filePath("dated.pdf");
     QFile copy(in);
-    QVERIFY(copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size());
+    QVERIFY2(copy.open(QIODevice::WriteOnly), qPrintable(copy.errorString()));
+    QCOMPARE(copy.write(bytes), bytes.size());
     copy.close();
     QCOMPARE(cli({"pdf", in, out, "--date-format", "yyyy-MM-dd"}).code, 0);
     const Run text = run("pdftotext", {"-l", "1", out, "-"});

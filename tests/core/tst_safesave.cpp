@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
 class tst_SafeSave : public QObject
@@ -25,7 +27,7 @@ void tst_SafeSave::writesAndReplaces()
 {
     const QString path = m_dir.filePath(QStringLiteral("a.csv"));
     QVERIFY(SafeSave::write(path, "first"));
-    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY2(::chmod(QFile::encodeName(path).constData(), 0640) == 0, std::strerror(errno));
     QString error;
     QVERIFY2(SafeSave::write(path, "second", &error), qPrintable(error));
     QFile f(path);
@@ -33,7 +35,7 @@ void tst_SafeSave::writesAndReplaces()
     QCOMPARE(f.readAll(), QByteArray("second"));
     struct stat st
     {};
-    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, std::strerror(errno));
     QCOMPARE(st.st_mode & 07777, mode_t(0640));
     // Nothing is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.csv")});
@@ -54,7 +56,7 @@ void tst_SafeSave::refusesWhatIsNoRegularFile()
     QFETCH(QString, reason);
     QString path = m_dir.filePath(kind);
     if (kind == QLatin1String("fifo"))
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QVERIFY2(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0, std::strerror(errno));
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir(m_dir.path()).mkdir(kind));
     else
@@ -64,7 +66,7 @@ void tst_SafeSave::refusesWhatIsNoRegularFile()
     QCOMPARE(error, reason);
     struct stat st
     {};
-    QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+    QVERIFY2(::stat(QFile::encodeName(path).constData(), &st) == 0, std::strerror(errno));
     QVERIFY(!S_ISREG(st.st_mode)); // still what it was
 }
 

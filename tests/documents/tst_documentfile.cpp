@@ -689,8 +689,9 @@ private slots:
         QVERIFY(l->columns.positionsValid());
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
             QVERIFY(l->columns.Width[size_t(i)] >= 0);
-            QVERIFY(l->columns.Alignment[size_t(i)] == 1 || l->columns.Alignment[size_t(i)] == 4
-                    || l->columns.Alignment[size_t(i)] == 7);
+            const auto alignment = l->columns.Alignment[size_t(i)];
+            QVERIFY2(alignment == 1 || alignment == 4 || alignment == 7,
+                     qPrintable(QStringLiteral("column %1 has alignment %2").arg(i).arg(alignment)));
         }
         QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
         QVERIFY(std::isfinite(l->print.MarginTop));

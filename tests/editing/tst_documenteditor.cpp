@@ -126,7 +126,7 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     QCOMPARE(o.changed(), true);
     const QStringList after = scheduleTexts(doc);
     if (change == "columns")
-        QVERIFY(!(o.editor.columns() == layoutBefore));
+        QVERIFY2(o.editor.columns() != layoutBefore, "the change did not reach the layout");
     else if (change == "page setup")
         QCOMPARE(page.MarginTop, 1.5f);
     else
@@ -136,8 +136,8 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     QCOMPARE(scheduleTexts(doc), before);
     QCOMPARE(tableTexts(doc.gridAnnualRate), ratesBefore);
     QCOMPARE(tableTexts(doc.gridLumpSum), lumpsBefore);
-    QVERIFY(o.editor.columns() == layoutBefore);
-    QVERIFY2(page == pageBefore, "the page setup as it was");
+    QCOMPARE(o.editor.columns(), layoutBefore);
+    QCOMPARE(page, pageBefore);
     QCOMPARE(o.changed(), false);
     QCOMPARE(doc.gstrTitle, o.f->doc->gstrTitle);
 

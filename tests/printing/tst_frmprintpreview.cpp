@@ -408,7 +408,7 @@ void tst_frmPrintPreview::setupFromThePreviewHidesPrintButtons()
     QCOMPARE(dialog.findChild<QSlider *>("Slider1")->value(), 3);
     dialog.findChild<QPushButton *>("cmdOK")->click();
     QCOMPARE(dialog.outcome(), frmPageSetup::Outcome::Ok);
-    QVERIFY(m_fixture->state.documentSlots.printOptions(slot) == before); // nothing touched, nothing changed
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(slot), before); // nothing touched, nothing changed
 }
 
 void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()

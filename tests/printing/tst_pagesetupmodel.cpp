@@ -90,7 +90,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     model.commit();
     QVERIFY(!model.changed());
     QVERIFY2(changes.made.isEmpty(), "nothing for the undo stack");
-    QVERIFY(slots_.printOptions(slot) == before);
+    QCOMPARE(slots_.printOptions(slot), before);
 }
 
 void tst_PageSetupModel::aChangeChangedBackStillCounts()
@@ -153,7 +153,7 @@ void tst_PageSetupModel::cancelLeavesTheRecord()
     QCOMPARE(slots_.printOptions(slot).changedInDialog, false);
     QCOMPARE(slots_.printOptions(slot).Orientation, PageOrientation::Portrait);
     QVERIFY(changes.made.isEmpty());
-    QVERIFY(slots_.printOptions(slot) == before);
+    QCOMPARE(slots_.printOptions(slot), before);
 }
 
 void tst_PageSetupModel::previewCells_data()

@@ -99,7 +99,7 @@ void tst_PageSurface::wrapReportsLinesInOrder()
     }
     const int n = int(reported.size());
     QCOMPARE(s.MeasuredHeight(), n == 0 ? 0 : s.LineHeight() + 80 + (n - 1) * s.LineAdvance());
-    QVERIFY(s.PageCount() == 0); // wrapping draws nothing
+    QCOMPARE(s.PageCount(), 0); // wrapping draws nothing
 }
 
 void tst_PageSurface::longWordsAreCutIntoFullLines_data()

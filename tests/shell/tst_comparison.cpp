@@ -120,7 +120,7 @@ void tst_Comparison::followsEditsAndCloses()
     QCOMPARE(w->view()->table()->columnCount(), 2);
     closeWithoutSaving(a);
     QVERIFY(!w);
-    QVERIFY(m_main->mdiArea()->subWindowList().size() == 1);
+    QCOMPARE(m_main->mdiArea()->subWindowList().size(), 1);
 }
 
 void tst_Comparison::withoutChangesShowsTheSavings()

@@ -39,7 +39,8 @@ public:
         dialog.setWindowTitle(QStringLiteral("Open"));
         dialog.show();
         dialog.activateWindow();
-        QTest::qWaitForWindowActive(&dialog);
+        if (!QTest::qWaitForWindowActive(&dialog))
+            QTest::qFail("the stand-in file dialog never became active", __FILE__, __LINE__);
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
     QString saveFileName(const QString &, const QString &, const QString &) override { return {}; }
@@ -181,7 +182,8 @@ void tst_DocumentWindows::newWindowComesToTheFront()
             QWidget dialog;
             dialog.show();
             dialog.activateWindow();
-            QTest::qWaitForWindowActive(&dialog);
+            if (!QTest::qWaitForWindowActive(&dialog))
+                QTest::qFail("the stand-in wizard never became active", __FILE__, __LINE__);
             return m_wizard(doc, edit, parent);
         });
         m_main->actions().mnuFileNew->trigger();

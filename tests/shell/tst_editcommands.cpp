@@ -296,7 +296,7 @@ void tst_EditCommands::alignRightUndone()
     for (int p = 0; p < model->columnCount(); ++p)
         QCOMPARE(model->alignmentCode(p), codes[p]);
     QCOMPARE(view->selectionModel()->selection(), aligned());
-    QVERIFY(child->editor()->columns() == before);
+    QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), false);
 }
 
@@ -313,9 +313,9 @@ void tst_EditCommands::autoFitUndone()
     QCOMPARE(changed(child), true);
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
     m_main->actions().mnuEditUndo->trigger();
-    QVERIFY(child->editor()->columns() == before);
+    QCOMPARE(child->editor()->columns(), before);
     grid->StoreToArray();
-    QVERIFY(child->editor()->columns() == before);
+    QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), false);
 }
 

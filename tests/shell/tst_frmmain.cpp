@@ -664,7 +664,7 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
 {
     frmChild *child = newDoc();
     QVERIFY(child);
-    QVERIFY(m_main->lifecycle().saveAs(*child) == false); // dialog cancelled: still untitled and changed
+    QVERIFY(!m_main->lifecycle().saveAs(*child)); // dialog cancelled: still untitled and changed
     child->editor()->undoStack()->setClean();
     QCoreApplication::processEvents();
     child->grid()->setTopRow(200);

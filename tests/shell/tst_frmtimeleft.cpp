@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
+
 class tst_frmTimeLeft : public QObject
 {
     Q_OBJECT
@@ -107,6 +109,23 @@ private slots:
         }
         QVERIFY(messages.boxes.isEmpty());
         dialog.reject();
+    }
+
+    // Closed with a date no row falls on still typed in the box, the dialog used to take that
+    // date once its own members were gone (a use after free, reported by the sanitizer run).
+    void closedWhileADateIsTyped()
+    {
+        FakeMessages messages;
+        auto dialog = std::make_unique<frmTimeLeft>(m_doc, m_state.format, 1, messages);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        QComboBox *list = dialog->cboDate();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, m_state.format.FormatDate(m_doc.gridMain0.row(40).date + 3));
+        dialog.reset();
+        QVERIFY(messages.boxes.isEmpty());
     }
 
     void listOpensFromTheKeyboard_data()

@@ -232,7 +232,7 @@ void tst_PrintCommands::exportToPdf()
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     QFile pdf(path + ".pdf"); // the extension the dialog left off
     QVERIFY(pdf.open(QIODevice::ReadOnly));
-    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QCOMPARE(m_dialogs.savedPaths, QStringList{path + ".pdf"});
 }
 

@@ -108,7 +108,8 @@ void tst_SummaryView::chartFollowsChartTable()
         QCOMPARE(Functions::FromQDate(date), table[size_t(i)].dateValue);
     }
     // The axes hold every point: from 0 to above the loan, from before the first to after the last date.
-    QVERIFY(chart->valueAxis()->min() == 0 && chart->valueAxis()->max() >= 100000);
+    QCOMPARE(chart->valueAxis()->min(), 0.0);
+    QCOMPARE_GE(chart->valueAxis()->max(), 100000.0);
     auto dateAt = [](qreal msecs) { return QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date(); };
     QCOMPARE(dateAt(chart->timeAxis()->min()), QDate(1998, 1, 1));
     QCOMPARE(dateAt(chart->timeAxis()->max()), QDate(2024, 1, 1));

@@ -158,7 +158,7 @@ void frmLumpSums::fillList(int selected)
         const QString texts[2] = {m_list.dateText(i), m_list.amountText(i)};
         for (int c = 0; c < 2; ++c) {
             auto *cell = new QTableWidgetItem(texts[c]);
-            cell->setTextAlignment(c == 1 ? int(Qt::AlignRight | Qt::AlignVCenter) : int(Qt::AlignCenter));
+            cell->setTextAlignment(c == 1 ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment(Qt::AlignCenter));
             m_grid->setItem(i, c, cell);
         }
     }

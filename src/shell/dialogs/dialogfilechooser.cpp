@@ -22,7 +22,7 @@ QString DialogFileChooser::openFileName(const QString &filter)
     QFileDialog dialog(m_owner, QCoreApplication::translate("DialogFileChooser", "Open"), m_folders.forOpen(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    const QString path = run(dialog);
+    QString path = run(dialog);
     if (!path.isEmpty())
         m_folders.opened(path);
     return path;

@@ -96,6 +96,14 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
     WindowPlacement::prepareFixedDialog(this);
 }
 
+// QDialog's destructor hides the dialog, and the box losing the focus then finishes its editing:
+// by then this dialog's own members are gone, so nothing of it may answer any more.
+frmTimeLeft::~frmTimeLeft()
+{
+    m_typedDate->disconnect(this);
+    m_cboDate->disconnect(this);
+}
+
 int frmTimeLeft::itemOfDate(QDate date) const
 {
     const Schedule &schedule = m_doc.gridMain0;

@@ -20,6 +20,7 @@ public:
     // `currentRow` is the detailed grid's current schedule row (0 none); its date is preselected.
     frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
                 QWidget *parent = nullptr);
+    ~frmTimeLeft() override;
 
     QComboBox *cboDate() const { return m_cboDate; }
     QLineEdit *txtPayments() const { return m_txtPayments; }

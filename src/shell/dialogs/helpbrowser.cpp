@@ -28,7 +28,7 @@ QSizeF HelpBrowser::fittedSize(QSizeF natural, double room)
 
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
-    const QVariant data = QTextBrowser::loadResource(type, name);
+    QVariant data = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::ImageResource)
         return data;
     QImage image;

@@ -17,7 +17,7 @@ StartFolder::StartFolder(QString fallback) : m_fallback(std::move(fallback)) {}
 
 QString StartFolder::userFolder()
 {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir())
         return documents;
     return QDir::homePath();

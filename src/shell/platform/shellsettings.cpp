@@ -123,7 +123,7 @@ void ShellSettings::writeScrollTrack(qint16 track) { m_store->setValue(QLatin1St
 qint16 ShellSettings::childWindowState() const
 {
     const qint16 state = readInt16(kChildWinState, 0);
-    return state >= 0 && state <= 2 ? state : 0;
+    return state >= 0 && state <= 2 ? state : qint16(0);
 }
 
 void ShellSettings::setChildWindowState(qint16 state)
