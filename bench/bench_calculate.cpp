@@ -1,9 +1,9 @@
 // Calculate on the common and the longest terms, producing every cell text of the longest, and
 // the check of a lump sum larger than the balance as it is entered (two computations).
-#include "functions.h"
-#include "loandocument.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "editing/lumpsumbalance.h"
 #include "longdocument.h"
-#include "lumpsumbalance.h"
 
 #include <benchmark/benchmark.h>
 

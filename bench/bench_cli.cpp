@@ -1,9 +1,9 @@
 // prentiva-cli as a script runs it: the whole process printing the schedule of a 90000-period
 // document, as text and as CSV, into a file. Goal: each under 120 ms.
-#include "appstate.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loandocument.h"
+#include "core/appstate.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "documents/documentfile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 // prentiva-cli edit with many options, as a script that replays a year of changes runs it: the
 // whole process, its time and its peak memory ("maxrss_MB"). Goal: 10000 options on the example
 // mortgage in under 2 s and 100 MB, and time and memory that grow linearly with the options.
-#include "appstate.h"
-#include "columnproperties.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/appstate.h"
+#include "core/columnproperties.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QCoreApplication>
 #include <QDate>

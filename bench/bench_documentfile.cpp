@@ -1,10 +1,10 @@
 // Writing and reading a .pva document with a few dozen change records.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QDate>
 #include <QTemporaryDir>

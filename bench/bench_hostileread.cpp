@@ -1,11 +1,11 @@
 // Reading files as large as the reader takes (64 MiB) of what a damaged or hostile file may
 // hold after a real document: any of them is read or refused in well under a second. Goal:
 // every case below 1000 ms.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

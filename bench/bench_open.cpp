@@ -1,13 +1,13 @@
 // Opening a 90000-period document in the main window until its grid is filled and painted:
 // read, compute, fill the detailed grid, paint the visible part. Goal: under 300 ms.
-#include "appstate.h"
-#include "documentfile.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "messagesink.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "documents/documentfile.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
+#include "views/schedulegrid.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

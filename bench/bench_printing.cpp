@@ -2,16 +2,16 @@
 // surface, from the document and from the detailed grid the window shows, and writing the PDF.
 // Goals: all pages composed in under 3 s, the PDF in under 10 s. The pages are drawing
 // records only; the "record_MB" counter is what they hold.
-#include "appstate.h"
-#include "documentfile.h"
-#include "documentgridtable.h"
-#include "documenttables.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "pagecomposer.h"
-#include "pagesurface.h"
-#include "pdfexport.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "documents/documentfile.h"
+#include "printing/dialogs/documentgridtable.h"
+#include "printing/documenttables.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesurface.h"
+#include "printing/pdfexport.h"
+#include "views/schedulegrid.h"
 
 #include <QApplication>
 #include <QDate>

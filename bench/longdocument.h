@@ -2,8 +2,8 @@
 // The benchmarks' long document: 90000 weekly payments that repay 250,000 at 0.26 % a year about
 // the end of the term. The amortization (1731 years) and the last payment date (year 3755) stay
 // within the program's limits, and every amount stays an ordinary amount.
-#include "functions.h"
-#include "loandocument.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
 
 #include <QDate>
 

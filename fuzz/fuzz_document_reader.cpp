@@ -4,13 +4,13 @@
 //  - no schedule cell, summary line or chart text reads inf, nan or Infinity;
 //  - the writer takes what the reader accepted (its values lie within the limits);
 //  - what is written reads back, without a notice, to the same document.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "loandocument.h"
-#include "loanlimits.h"
-#include "printoptions.h"
-#include "summary.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "core/printoptions.h"
+#include "core/summary.h"
+#include "documents/documentfile.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 #pragma once
 // What the whole application shares: the display settings, the display format built from them
 // and the document slots. One object is passed where needed, so tests can build two of them.
-#include "displayformat.h"
-#include "documentslots.h"
+#include "core/displayformat.h"
+#include "core/documentslots.h"
 
 #include <QSettings>
 

@@ -1,7 +1,7 @@
-#include "changetable.h"
+#include "core/changetable.h"
 
-#include "displayformat.h"
-#include "localenumber.h"
+#include "core/displayformat.h"
+#include "core/localenumber.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 //   column 2  date as a day number
 // The schedule row where a computation applied a record is its result, kept beside the tables
 // (LoanDocument::appliedRows).
-#include "types.h"
+#include "core/types.h"
 
 #include <QLocale>
 #include <QString>

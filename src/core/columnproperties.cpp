@@ -1,4 +1,4 @@
-#include "columnproperties.h"
+#include "core/columnproperties.h"
 
 const std::array<ScheduleColumnInfo, ColumnProperties::kColumns> &ColumnProperties::columnTable()
 {

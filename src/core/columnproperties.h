@@ -2,7 +2,7 @@
 // The layout of the 13 schedule columns of one document's detailed grid: title, display position
 // (-1 hidden, "No." always at 0), alignment code (1 left, 4 centre, 7 right) and width in twips.
 // Saved in the document file; one record per document slot.
-#include "schedule.h"
+#include "core/schedule.h"
 
 #include <QString>
 

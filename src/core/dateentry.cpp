@@ -1,4 +1,4 @@
-#include "dateentry.h"
+#include "core/dateentry.h"
 
 #include <algorithm>
 

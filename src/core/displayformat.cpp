@@ -1,7 +1,7 @@
-#include "displayformat.h"
+#include "core/displayformat.h"
 
-#include "functions.h"
-#include "localenumber.h"
+#include "core/functions.h"
+#include "core/localenumber.h"
 
 #include <algorithm>
 #include <charconv>

@@ -3,7 +3,7 @@
 // "#.0000000%", "#.00000000%", the display date format (FormatDate / DateFromText) and the
 // readers of displayed numbers (CleanNumericText, NumberOrZero). One instance per application
 // state; every view, the file reader and the command-line tool format through it.
-#include "types.h"
+#include "core/types.h"
 
 #include <QLocale>
 #include <QString>

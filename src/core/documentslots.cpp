@@ -1,6 +1,6 @@
-#include "documentslots.h"
+#include "core/documentslots.h"
 
-#include "progress.h"
+#include "core/progress.h"
 
 DocumentSlots::DocumentSlots() : m_state(2), m_columns(2), m_print(2) { m_state[1].blnFree = true; }
 

@@ -3,8 +3,8 @@
 // together. At start-up there is one free slot. AllocateDocumentSlot takes the lowest free slot.
 // Whether a document has unsaved changes is not kept here: it is its undo stack's clean state
 // (DocumentEditor::isChanged).
-#include "columnproperties.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/printoptions.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 // due dates, periods per year, amortization lengths, date differences and the code labels.
 // Locale-dependent text routines (FormatDate, DateFromText, CleanNumericText, NumberOrZero)
 // live in DisplayFormat, which carries the locale and the display date format.
-#include "types.h"
+#include "core/types.h"
 
 #include <QDate>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "loancomparison.h"
+#include "core/loancomparison.h"
 
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
 
 #include <algorithm>
 #include <cmath>

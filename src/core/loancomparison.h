@@ -2,7 +2,7 @@
 // Two to four computed loans side by side: the figures the comparison window and
 // `prentiva-cli compare` show, one column per loan, and the differences from the first loan.
 // Also the same loan without its rate, payment and lump-sum changes, to show what they save.
-#include "types.h"
+#include "core/types.h"
 
 #include <QString>
 #include <QStringList>

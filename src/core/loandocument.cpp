@@ -1,8 +1,8 @@
-#include "loandocument.h"
+#include "core/loandocument.h"
 
-#include "functions.h"
-#include "loanlimits.h"
-#include "progress.h"
+#include "core/functions.h"
+#include "core/loanlimits.h"
+#include "core/progress.h"
 
 #include <algorithm>
 #include <array>

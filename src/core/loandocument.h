@@ -3,11 +3,11 @@
 // change tables and the computed schedule (gridMain0). Calculate() rebuilds the schedule and the
 // results from the parameters and the change tables; it touches no widget, the views refresh
 // themselves afterwards. The window that shows a document (frmChild) owns it.
-#include "changetable.h"
-#include "displayformat.h"
-#include "schedule.h"
-#include "termdates.h"
-#include "types.h"
+#include "core/changetable.h"
+#include "core/displayformat.h"
+#include "core/schedule.h"
+#include "core/termdates.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "loanlimits.h"
+#include "core/loanlimits.h"
 
-#include "codepage.h"
-#include "displayformat.h"
+#include "core/codepage.h"
+#include "core/displayformat.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // The limits of a loan's values, in one place: the wizard's fields hold no value outside them,
 // the reader refuses a file with one, and the writer never writes one. Within them every value
 // computes to finite results and is written in a form that reads back to the same value.
-#include "types.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "localenumber.h"
+#include "core/localenumber.h"
 
 std::optional<double> LocaleNumber::read(const QString &text, const QLocale &locale, Options options)
 {

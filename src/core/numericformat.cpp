@@ -1,7 +1,7 @@
-#include "numericformat.h"
+#include "core/numericformat.h"
 
-#include "functions.h"
-#include "localenumber.h"
+#include "core/functions.h"
+#include "core/localenumber.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // a percent followed by "%", a plain decimal or a whole number, each with fixed decimals and a
 // range. Widget-free, so the field rules and the command-line tool print a field exactly as the
 // edit box (NumericEdit) shows it.
-#include "displayformat.h"
-#include "types.h"
+#include "core/displayformat.h"
+#include "core/types.h"
 
 #include <QCoreApplication>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "printoptions.h"
+#include "core/printoptions.h"
 
 void PrintOptions::applyDefaults()
 {

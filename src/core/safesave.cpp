@@ -1,6 +1,6 @@
-#include "safesave.h"
+#include "core/safesave.h"
 
-#include "regularfile.h"
+#include "core/regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,6 +1,6 @@
-#include "schedule.h"
+#include "core/schedule.h"
 
-#include "displayformat.h"
+#include "core/displayformat.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 // A start row fills the period, the date and the day number; a lump-sum row the date, the
 // interest, the lump sum, the cumulative payments and the day number; a payment row every
 // column but the lump sum, which it fills only when a lump sum falls on its due date.
-#include "types.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "appstate.h"
+#include "core/appstate.h"
 
-#include "regularfile.h"
+#include "core/regularfile.h"
 
 #include <QFile>
 #include <QStandardPaths>

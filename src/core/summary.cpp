@@ -1,8 +1,8 @@
-#include "summary.h"
+#include "core/summary.h"
 
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
 
 using namespace Functions;
 

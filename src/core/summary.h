@@ -1,7 +1,7 @@
 #pragma once
 // What the summary view and the command-line tool show of a computed document: the 14 summary
 // rows and the chart points (gridChart) of the remaining principal and the cumulative interest.
-#include "types.h"
+#include "core/types.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "termdates.h"
+#include "core/termdates.h"
 
-#include "functions.h"
-#include "loanlimits.h"
+#include "core/functions.h"
+#include "core/loanlimits.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // loan's start (one period before the first payment) to the last payment; a record dated
 // anywhere else is never applied, and holds back the records after it in its table. The lump
 // sums dialog offers these dates, and Properties keeps the records that still fall on them.
-#include "types.h"
+#include "core/types.h"
 
 #include <QtGlobal>
 

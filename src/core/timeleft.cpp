@@ -1,9 +1,9 @@
-#include "timeleft.h"
+#include "core/timeleft.h"
 
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "loanlimits.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
 
 #include <cmath>
 

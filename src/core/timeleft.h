@@ -1,7 +1,7 @@
 #pragma once
 // Time left to amortize from a date of the schedule, if the payment and rate in effect there
 // stay as they are.
-#include "types.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // Basic value types shared by the loan core.
-#include "loancodes.h"
+#include "core/loancodes.h"
 
 #include <optional>
 

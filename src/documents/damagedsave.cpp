@@ -1,7 +1,7 @@
-#include "damagedsave.h"
+#include "documents/damagedsave.h"
 
-#include "loandocument.h"
-#include "messagesink.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
 
 #include <QDir>
 

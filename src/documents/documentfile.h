@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "loanlimits.h"
+#include "core/loanlimits.h"
 
 class LoanDocument;
 struct ColumnProperties;

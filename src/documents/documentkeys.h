@@ -9,9 +9,9 @@
 //   "[AnnualRates]",2,n         n records "Date",day "Amount",value; [BasicPayments], [LumpSums] alike
 //   "[ColumnsProperties]",4,13  13 records "RecordNo",i "Width",w "Alignment",a "Position",p
 //   "[PrintOptions]",25,1       the print options below (26 of them: the count has always read 25)
-#include "loancodes.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/loancodes.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
 
 #include <QByteArrayView>
 

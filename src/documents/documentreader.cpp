@@ -1,15 +1,15 @@
 // Reading a .pva file: the keys of documentkeys.h looked up as the tokenizer gives them, each
 // acted on as its table says. Every file is hostile: the reader takes what it can use and stops
 // at the first value it cannot; what is read only in part opens with the corruption notice.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "documentkeys.h"
-#include "documentrepair.h"
-#include "documenttokenizer.h"
-#include "loandocument.h"
-#include "printoptions.h"
-#include "regularfile.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "core/regularfile.h"
+#include "documents/documentfile.h"
+#include "documents/documentkeys.h"
+#include "documents/documentrepair.h"
+#include "documents/documenttokenizer.h"
 
 #include <QFile>
 

@@ -1,12 +1,12 @@
-#include "documentrepair.h"
+#include "documents/documentrepair.h"
 
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "documentkeys.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
+#include "documents/documentkeys.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 // One pass, no allocation per item, so that a file up to the size cap is read in well under a
 // second whatever it holds. It is defined here, in the header, so that the reader's loop over
 // the items compiles to one piece with it (out of line, the loop runs measurably slower).
-#include "codepage.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "types.h"
+#include "core/codepage.h"
+#include "core/functions.h"
+#include "core/types.h"
+#include "documents/documentfile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

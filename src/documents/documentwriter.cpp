@@ -1,15 +1,15 @@
 // Writing a .pva file: the sections of documentkeys.h in their order, Windows-1252 text with
 // CR LF line ends, numbers in C's form whatever the locale.
-#include "codepage.h"
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "documentkeys.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "messagesink.h"
-#include "printoptions.h"
-#include "safesave.h"
+#include "core/codepage.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "core/printoptions.h"
+#include "core/safesave.h"
+#include "documents/documentfile.h"
+#include "documents/documentkeys.h"
 
 #include <cmath>
 

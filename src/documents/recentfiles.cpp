@@ -1,4 +1,4 @@
-#include "recentfiles.h"
+#include "documents/recentfiles.h"
 
 #include <QSettings>
 

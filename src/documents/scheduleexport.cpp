@@ -1,10 +1,10 @@
-#include "scheduleexport.h"
+#include "documents/scheduleexport.h"
 
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "safesave.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/safesave.h"
 
 #include <QStringEncoder>
 

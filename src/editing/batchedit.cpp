@@ -1,7 +1,7 @@
-#include "batchedit.h"
+#include "editing/batchedit.h"
 
-#include "displayformat.h"
-#include "lumpsumlist.h"
+#include "core/displayformat.h"
+#include "editing/lumpsumlist.h"
 
 #include <algorithm>
 

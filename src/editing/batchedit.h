@@ -7,8 +7,8 @@
 // (LoanDocument::CalculateThrough), so thousands of changes cost time and memory in proportion
 // to their number: the undo stack would keep a copy of the tables for each and recompute the
 // whole schedule after each.
-#include "celleditrules.h"
-#include "loandocument.h"
+#include "core/loandocument.h"
+#include "editing/celleditrules.h"
 
 #include <limits>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "celleditrules.h"
+#include "editing/celleditrules.h"
 
-#include "displayformat.h"
-#include "loandocument.h"
-#include "loanlimits.h"
-#include "schedule.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "core/schedule.h"
 
 #include <cmath>
 

@@ -3,9 +3,9 @@
 // how the in-cell box is set up for each, how the box's text is read, and how a value becomes a
 // record of a change table (written, replaced or deleted, the table sorted). The grid, the paste
 // command and `prentiva-cli edit` all come through here.
-#include "changetable.h"
-#include "numericformat.h"
-#include "types.h"
+#include "core/changetable.h"
+#include "core/numericformat.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "documentcommands.h"
+#include "editing/documentcommands.h"
 
 ChangeTablesCommand::ChangeTablesCommand(DocumentEditor &editor, DocumentEditor::ChangeTables before,
                                          DocumentEditor::ChangeTables after, const QString &name,

@@ -1,8 +1,8 @@
 #pragma once
 // The commands of a document's undo stack, one per kind of state a change writes. Each holds
 // the exact state before and after, so undo gives back the identical schedule.
-#include "documenteditor.h"
-#include "loandocument.h"
+#include "core/loandocument.h"
+#include "editing/documenteditor.h"
 
 #include <QUndoCommand>
 

@@ -1,8 +1,8 @@
-#include "documenteditor.h"
+#include "editing/documenteditor.h"
 
-#include "documentcommands.h"
-#include "documentslots.h"
-#include "loandocument.h"
+#include "core/documentslots.h"
+#include "core/loandocument.h"
+#include "editing/documentcommands.h"
 
 #include <algorithm>
 

@@ -5,10 +5,10 @@
 // recompute it, and the views refresh. Whether the document has unsaved changes is the stack's
 // clean state and nothing else: undoing back to the state last saved clears it. The document window owns one editor;
 // `prentiva-cli edit`, which keeps no history, goes through BatchEdit instead.
-#include "celleditrules.h"
-#include "changetable.h"
-#include "columnproperties.h"
-#include "printoptions.h"
+#include "core/changetable.h"
+#include "core/columnproperties.h"
+#include "core/printoptions.h"
+#include "editing/celleditrules.h"
 
 #include <QObject>
 #include <QUndoStack>

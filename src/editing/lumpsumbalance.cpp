@@ -1,8 +1,8 @@
-#include "lumpsumbalance.h"
+#include "editing/lumpsumbalance.h"
 
-#include "celleditrules.h"
-#include "loandocument.h"
-#include "messagesink.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "editing/celleditrules.h"
 
 #include <QCoreApplication>
 

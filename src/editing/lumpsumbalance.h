@@ -4,8 +4,8 @@
 // paid above 100 %). The cell and the lump sums dialog say so as the amount is entered: the
 // message gives the amount that repays the loan on that date, and the user enters it instead or
 // keeps their own.
-#include "changetable.h"
-#include "types.h"
+#include "core/changetable.h"
+#include "core/types.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "lumpsumlist.h"
+#include "editing/lumpsumlist.h"
 
-#include "displayformat.h"
-#include "loandocument.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
 
 #include <algorithm>
 

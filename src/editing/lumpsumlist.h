@@ -3,9 +3,9 @@
 // proposed when it opens, adding (a lump sum on a date that has one replaces it), removing, and
 // whether the list differs from the document's table. The dialog and `prentiva-cli edit
 // --lump-sum` use it; the tests drive it.
-#include "changetable.h"
-#include "loanlimits.h"
-#include "types.h"
+#include "core/changetable.h"
+#include "core/loanlimits.h"
+#include "core/types.h"
 
 #include <QString>
 

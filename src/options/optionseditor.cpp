@@ -1,7 +1,7 @@
-#include "optionseditor.h"
+#include "options/optionseditor.h"
 
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
 
 #include <algorithm>
 

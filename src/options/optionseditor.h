@@ -5,7 +5,7 @@
 //
 // The lists hold schedule column numbers (1 to 12; "No." is always shown first and never listed),
 // so that two columns that happen to carry the same title stay two columns.
-#include "columnproperties.h"
+#include "core/columnproperties.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "documenttables.h"
+#include "printing/documenttables.h"
 
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "loandocument.h"
-#include "pagesurface.h"
-#include "summary.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/summary.h"
+#include "printing/pagesurface.h"
 
 ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
     : m_doc(doc), m_format(format)

@@ -1,8 +1,8 @@
 #pragma once
 // Print tables made from a document without any window, for the command-line tool and the
 // tests: the detailed schedule in the slot's column layout and widths, and the summary figures.
-#include "columnproperties.h"
-#include "printtable.h"
+#include "core/columnproperties.h"
+#include "printing/printtable.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "gridfont.h"
+#include "printing/gridfont.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
-#include "pagecomposer.h"
+#include "printing/pagecomposer.h"
 
-#include "displayformat.h"
-#include "functions.h"
-#include "pagesurface.h"
-#include "printtable.h"
-#include "progress.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/progress.h"
+#include "printing/pagesurface.h"
+#include "printing/printtable.h"
 
 #include <QDate>
 

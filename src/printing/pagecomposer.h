@@ -4,7 +4,7 @@
 // takes), the heading row (on every page when asked), the body rows with gridlines and shading
 // bands, the columns that fit across the page, centring, and the header and footer of each page.
 // All geometry is twips.
-#include "printoptions.h"
+#include "core/printoptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "pagesetupmodel.h"
+#include "printing/pagesetupmodel.h"
 
-#include "documentslots.h"
-#include "pagesurface.h"
+#include "core/documentslots.h"
+#include "printing/pagesurface.h"
 
 #include <QDate>
 #include <QLocale>

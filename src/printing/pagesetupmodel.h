@@ -2,8 +2,8 @@
 // The rules of the page setup dialog, without widgets: the pending copy of a document's print
 // settings, the change flag, the slider mapping, the header and footer previews, the margin
 // check of OK and the commit. The dialog's controls call it; the tests drive it directly.
-#include "printoptions.h"
-#include "types.h"
+#include "core/printoptions.h"
+#include "core/types.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "pagesurface.h"
+#include "printing/pagesurface.h"
 
-#include "gridfont.h"
+#include "printing/gridfont.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -9,7 +9,7 @@
 // wide. PageWidth and PageHeight report the paper as the drawing sees it (margins at their true
 // size, the area inside them divided by the scale), so that a layout that tests
 // "PageHeight - MarginTop - MarginBottom" finds the room it really has at that scale.
-#include "printoptions.h"
+#include "core/printoptions.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "pdfexport.h"
+#include "printing/pdfexport.h"
 
-#include "pagesurface.h"
-#include "safesave.h"
+#include "core/safesave.h"
+#include "printing/pagesurface.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

@@ -1,4 +1,4 @@
-#include "accessiblechart.h"
+#include "views/accessiblechart.h"
 
 AccessibleChart::AccessibleChart(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
 

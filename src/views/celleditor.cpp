@@ -1,15 +1,15 @@
-#include "celleditor.h"
-#include "numericinput.h"
-#include "numericvalidator.h"
+#include "views/celleditor.h"
+#include "widgets/numericinput.h"
+#include "widgets/numericvalidator.h"
 
-#include "displayformat.h"
-#include "documenteditor.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "lumpsumbalance.h"
-#include "messagesink.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "editing/documenteditor.h"
+#include "editing/lumpsumbalance.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
 
 #include <QApplication>
 #include <QCursor>

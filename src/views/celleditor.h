@@ -4,8 +4,8 @@
 // Shift+Tab), and the commit when it loses the focus. What an entry means (which cells take one, how the box reads,
 // which record it writes) is CellEditRules'; the change itself goes through the document's
 // DocumentEditor, so it is recomputed and can be undone.
-#include "celleditrules.h"
-#include "documenteditor.h"
+#include "editing/celleditrules.h"
+#include "editing/documenteditor.h"
 
 #include <QObject>
 #include <QString>

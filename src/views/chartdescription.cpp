@@ -1,7 +1,7 @@
-#include "chartdescription.h"
+#include "views/chartdescription.h"
 
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // the lines show (where they start and end, and the years the chart spans), made from the same
 // figures that feed the chart. No widgets: the summary chart and the comparison set these texts
 // as the chart's accessible name and description after every computation.
-#include "summary.h"
-#include "types.h"
+#include "core/summary.h"
+#include "core/types.h"
 
 #include <QCoreApplication>
 #include <QString>

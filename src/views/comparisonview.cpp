@@ -1,11 +1,11 @@
-#include "comparisonview.h"
+#include "views/comparisonview.h"
 
-#include "chartdescription.h"
-#include "datedchart.h"
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "schedulegrid.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "views/chartdescription.h"
+#include "views/datedchart.h"
+#include "views/schedulegrid.h"
 
 #include <QChart>
 #include <QHeaderView>

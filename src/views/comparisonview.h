@@ -2,7 +2,7 @@
 // The comparison of loans as a window shows it: the table of LoanComparison's rows, one column
 // per loan headed by its caption, and below it one chart of the loans' remaining balances on a
 // shared year axis, one line per loan, in the look of the summary view's chart.
-#include "loancomparison.h"
+#include "core/loancomparison.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "datedchart.h"
+#include "views/datedchart.h"
 
-#include "accessiblechart.h"
-#include "schedulegrid.h"
+#include "views/accessiblechart.h"
+#include "views/schedulegrid.h"
 
 #include <QCategoryAxis>
 #include <QChart>

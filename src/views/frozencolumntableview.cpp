@@ -1,4 +1,4 @@
-#include "frozencolumntableview.h"
+#include "views/frozencolumntableview.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "gridcommands.h"
+#include "views/gridcommands.h"
 
-#include "documentgrid.h"
+#include "views/documentgrid.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

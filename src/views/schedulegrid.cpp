@@ -1,14 +1,14 @@
-#include "schedulegrid.h"
+#include "views/schedulegrid.h"
 
-#include "appstate.h"
-#include "columnproperties.h"
-#include "frozencolumntableview.h"
-#include "gridfont.h"
-#include "loandocument.h"
-#include "progress.h"
-#include "scheduleheaderview.h"
-#include "schedulemodel.h"
-#include "scheduletextmeasurer.h"
+#include "core/appstate.h"
+#include "core/columnproperties.h"
+#include "core/loandocument.h"
+#include "core/progress.h"
+#include "printing/gridfont.h"
+#include "views/frozencolumntableview.h"
+#include "views/scheduleheaderview.h"
+#include "views/schedulemodel.h"
+#include "views/scheduletextmeasurer.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

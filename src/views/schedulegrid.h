@@ -1,7 +1,7 @@
 #pragma once
 // The detailed grid of a document window (gridMain1): a QTableView over a model of the
 // document's schedule and its slot's ColumnProperties, with "No." as a fixed first column.
-#include "documentgrid.h"
+#include "views/documentgrid.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "scheduleheaderview.h"
+#include "views/scheduleheaderview.h"
 
 #include <QPainter>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "schedulemodel.h"
+#include "views/schedulemodel.h"
 
-#include "appstate.h"
-#include "columnproperties.h"
-#include "loandocument.h"
+#include "core/appstate.h"
+#include "core/columnproperties.h"
+#include "core/loandocument.h"
 
 #include <QBrush>
 

@@ -1,8 +1,8 @@
-#include "scheduletextmeasurer.h"
+#include "views/scheduletextmeasurer.h"
 
-#include "displayformat.h"
-#include "functions.h"
-#include "schedule.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/schedule.h"
 
 #include <QFontMetricsF>
 #include <QHash>

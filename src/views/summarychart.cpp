@@ -1,8 +1,8 @@
-#include "summarychart.h"
+#include "views/summarychart.h"
 
-#include "chartdescription.h"
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "views/chartdescription.h"
 
 #include <QLineSeries>
 

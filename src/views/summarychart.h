@@ -2,8 +2,8 @@
 // The chart of the summary view (MSChart1): the remaining principal and the cumulative
 // interest over the life of the loan, as two line series fed from the chart table (gridChart).
 // The chart owns no data: every computation feeds it again.
-#include "datedchart.h"
-#include "summary.h"
+#include "core/summary.h"
+#include "views/datedchart.h"
 
 #include <vector>
 

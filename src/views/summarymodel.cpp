@@ -1,6 +1,6 @@
-#include "summarymodel.h"
+#include "views/summarymodel.h"
 
-#include "schedulemodel.h"
+#include "views/schedulemodel.h"
 
 namespace {
 const std::array<Qt::Alignment, SummaryModel::kColumns> kPopulatedAlignment = {

@@ -1,10 +1,10 @@
-#include "summaryview.h"
+#include "views/summaryview.h"
 
-#include "displayformat.h"
-#include "loandocument.h"
-#include "schedulegrid.h"
-#include "summarychart.h"
-#include "summarymodel.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "views/schedulegrid.h"
+#include "views/summarychart.h"
+#include "views/summarymodel.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>

@@ -8,8 +8,8 @@
 // as wide as its columns + 100 and as tall as its rows + 50 + 60; the chart directly right of the
 // grid, at least 5500 wide and as tall as the grid. The scrollable extent is the grid and the
 // least chart; a window larger than that makes the frame fill it, and the chart grows with it.
-#include "documentgrid.h"
-#include "summary.h"
+#include "core/summary.h"
+#include "views/documentgrid.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "dateedit.h"
+#include "widgets/dateedit.h"
 
-#include "refusalnote.h"
+#include "widgets/refusalnote.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -7,7 +7,7 @@
 // date() is the typed date while the text is a whole date within the range, and invalid
 // otherwise, so no other date is ever taken for it. Enter, or leaving the box, with a text that is
 // no such date keeps the text for correcting and says under the box which dates it takes.
-#include "dateentry.h"
+#include "core/dateentry.h"
 
 #include <QDate>
 #include <QLineEdit>

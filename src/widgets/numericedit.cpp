@@ -1,6 +1,6 @@
-#include "numericedit.h"
-#include "numericinput.h"
-#include "numericvalidator.h"
+#include "widgets/numericedit.h"
+#include "widgets/numericinput.h"
+#include "widgets/numericvalidator.h"
 
 #include <QFocusEvent>
 #include <QTimer>

@@ -5,8 +5,8 @@
 // reports only the user's edits (valueEdited), never values set by the program. Typing follows
 // the locale (NumericInput): its decimal sign, also from the numeric keypad; a refused key
 // beeps and says why.
-#include "displayformat.h"
-#include "numericformat.h"
+#include "core/displayformat.h"
+#include "core/numericformat.h"
 
 #include <QLineEdit>
 

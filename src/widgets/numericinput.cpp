@@ -1,7 +1,7 @@
-#include "numericinput.h"
+#include "widgets/numericinput.h"
 
-#include "numericvalidator.h"
-#include "refusalnote.h"
+#include "widgets/numericvalidator.h"
+#include "widgets/refusalnote.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // NumericFormat: the number boxes of the dialogs and the grid's in-cell box share it. A decimal
 // sign typed as the other of "." and "," (where the locale takes it) is written as the locale's
 // own. The box's NumericInput reads why the last text was refused, to say so.
-#include "numericformat.h"
+#include "core/numericformat.h"
 
 #include <QLocale>
 #include <QValidator>

@@ -1,4 +1,4 @@
-#include "radiotabstop.h"
+#include "widgets/radiotabstop.h"
 
 #include <QAbstractButton>
 

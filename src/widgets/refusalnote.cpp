@@ -1,4 +1,4 @@
-#include "refusalnote.h"
+#include "widgets/refusalnote.h"
 
 #include <QApplication>
 #include <QToolTip>

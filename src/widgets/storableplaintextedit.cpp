@@ -1,6 +1,6 @@
-#include "storableplaintextedit.h"
+#include "widgets/storableplaintextedit.h"
 
-#include "loanlimits.h"
+#include "core/loanlimits.h"
 
 #include <QMimeData>
 #include <QTextCursor>

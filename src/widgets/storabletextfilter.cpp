@@ -1,7 +1,7 @@
-#include "storabletextfilter.h"
+#include "widgets/storabletextfilter.h"
 
-#include "loanlimits.h"
-#include "storableplaintextedit.h"
+#include "core/loanlimits.h"
+#include "widgets/storableplaintextedit.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

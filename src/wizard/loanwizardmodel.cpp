@@ -1,9 +1,9 @@
-#include "loanwizardmodel.h"
+#include "wizard/loanwizardmodel.h"
 
-#include "functions.h"
-#include "loandocument.h"
-#include "loanlimits.h"
-#include "messagesink.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "core/messagesink.h"
 
 #include <QCoreApplication>
 

@@ -3,10 +3,10 @@
 // what each field shows (value, enabled state, warning colour), the handlers of the user's edits
 // that keep the fields consistent and solve the calculated field, and the step navigation with
 // what Finish writes into the document. frmLoanData only mirrors this state; the CLI drives it.
-#include "displayformat.h"
-#include "loandocument.h"
-#include "numericformat.h"
-#include "types.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/numericformat.h"
+#include "core/types.h"
 
 #include <QDate>
 #include <QString>

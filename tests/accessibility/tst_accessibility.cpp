@@ -3,13 +3,13 @@
 // accessible tree, the access keys and the Tab order. And the checker on small windows that each
 // carry one fault, so that a pass means something.
 #include "accessibilitychecker.h"
-#include "appstate.h"
-#include "datedchart.h"
+#include "core/appstate.h"
 #include "fakes.h"
-#include "frmmain.h"
-#include "frmprintpreview.h"
-#include "messageboxsink.h"
-#include "shellsettings.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "shell/dialogs/messageboxsink.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/frmmain.h"
+#include "views/datedchart.h"
 
 #include <QAccessible>
 #include <QApplication>

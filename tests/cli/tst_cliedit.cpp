@@ -1,10 +1,10 @@
 // prentiva-cli edit as scripts run it: the records land where the grid would put them, the
 // result reopens, and every refusal exits 1 without writing.
-#include "columnproperties.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,7 +1,7 @@
 // How a date box reads a typed date: whole dates in the display format are taken exactly,
 // anything else is refused with a message naming the allowed dates.
-#include "dateentry.h"
-#include "displayformat.h"
+#include "core/dateentry.h"
+#include "core/displayformat.h"
 
 #include <QTest>
 

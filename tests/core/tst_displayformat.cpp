@@ -1,5 +1,5 @@
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "displayformat.h"
-#include "documentslots.h"
+#include "core/displayformat.h"
+#include "core/documentslots.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "functions.h"
+#include "core/functions.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The comparison of loans: its rows, the savings of a loan's changes, and the texts it writes.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loancomparison.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loancomparison.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "functions.h"
-#include "loandocument.h"
-#include "loanlimits.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
 
 #include <QTest>
 

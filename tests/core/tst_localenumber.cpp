@@ -1,5 +1,5 @@
 // Reading a number in the user's locale, then in C's: what each option adds to the plain reading.
-#include "localenumber.h"
+#include "core/localenumber.h"
 
 #include <QTest>
 

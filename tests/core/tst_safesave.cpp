@@ -1,6 +1,6 @@
 // Writing a file the safe way: complete or not at all, never over a FIFO, a device or a folder,
 // and keeping the mode of the file it replaces.
-#include "safesave.h"
+#include "core/safesave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "functions.h"
-#include "loandocument.h"
-#include "summary.h"
-#include "timeleft.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/summary.h"
+#include "core/timeleft.h"
 
 #include <QTest>
 

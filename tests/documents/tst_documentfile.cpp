@@ -1,13 +1,13 @@
 // The .pva reader and writer: byte-exact round trips of hand-written files, the edge cases of
 // the format, the refusals with their exact texts, hostile files, and safe writing.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "loanlimits.h"
-#include "printoptions.h"
-#include "summary.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "core/printoptions.h"
+#include "core/summary.h"
+#include "documents/documentfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The recent-files list: eight at most, most recent first, no repeats without regard to case,
 // a listed file that is gone dropped, one that was refused kept; and its place in the settings
 // store.
-#include "recentfiles.h"
+#include "documents/recentfiles.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 // Changes without an undo history (prentiva-cli edit): each is taken or refused as the grid's
 // cell and the lump sums dialog take it through the document's editor, and the tables and the
 // schedule they leave are the same, however the computation was cut into steps.
-#include "batchedit.h"
-#include "documenteditor.h"
-#include "lumpsumlist.h"
+#include "editing/batchedit.h"
+#include "editing/documenteditor.h"
+#include "editing/lumpsumlist.h"
 #include "schedulefixture.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // Which cells of the detailed grid take an entry, how the box's text is read, and what a value
 // does to a change table.
-#include "celleditrules.h"
+#include "editing/celleditrules.h"
 #include "schedulefixture.h"
 
 #include <QTest>

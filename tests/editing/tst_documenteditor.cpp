@@ -1,6 +1,6 @@
 // The one path of a change: every kind of change can be undone and redone to the identical
 // schedule, and the changed flag is the undo stack's clean state.
-#include "documenteditor.h"
+#include "editing/documenteditor.h"
 #include "schedulefixture.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // A lump sum larger than what the loan owes where it takes effect: the amount that repays the
 // loan instead, checked against the engine's own schedule.
-#include "celleditrules.h"
-#include "lumpsumbalance.h"
-#include "messagesink.h"
+#include "core/messagesink.h"
+#include "editing/celleditrules.h"
+#include "editing/lumpsumbalance.h"
 #include "schedulefixture.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 // The lump sums dialog's rules: the allowed dates, the proposal, add / replace / remove and the
 // comparison with the document's table.
-#include "lumpsumlist.h"
+#include "editing/lumpsumlist.h"
 #include "schedulefixture.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 // The options dialog's widgets: what it shows at opening, the tabs (Ctrl+Tab, the tab kept for
 // the run), the list buttons and double-clicks, the colour, the date sample, and OK refusing a
 // row interval the setting cannot hold.
-#include "displayformat.h"
-#include "frmoptions.h"
-#include "messagesink.h"
-#include "numericedit.h"
-#include "optionseditor.h"
+#include "core/displayformat.h"
+#include "core/messagesink.h"
+#include "options/dialogs/frmoptions.h"
+#include "options/optionseditor.h"
+#include "widgets/numericedit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The rules of the options dialog: the column lists and their moves, the positions written back,
 // the date sample and the refused row interval.
-#include "displayformat.h"
-#include "optionseditor.h"
+#include "core/displayformat.h"
+#include "options/optionseditor.h"
 
 #include <QTest>
 

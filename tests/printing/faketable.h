@@ -1,8 +1,8 @@
 #pragma once
 // A print table built in code: R rows (row 0 the heading) by C columns of given widths, each
 // cell "r,c" unless set otherwise.
-#include "pagesurface.h"
-#include "printtable.h"
+#include "printing/pagesurface.h"
+#include "printing/printtable.h"
 
 #include <QHash>
 

@@ -2,17 +2,17 @@
 // widgets with a stand-in for the main window: paging and its buttons, the status text, the
 // zoom list, the bars hidden while the preview is open, the page range of a print, Setup, and
 // the dialog's buttons and margin check.
-#include "documenttables.h"
-#include "frmpagesetup.h"
-#include "frmprintpreview.h"
-#include "messagesink.h"
-#include "pagecomposer.h"
-#include "pagesetupmodel.h"
-#include "printcommands.h"
-#include "printhost.h"
-#include "progress.h"
+#include "core/messagesink.h"
+#include "core/progress.h"
+#include "printing/dialogs/frmpagesetup.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "printing/dialogs/printcommands.h"
+#include "printing/dialogs/printhost.h"
+#include "printing/documenttables.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesetupmodel.h"
 #include "schedulefixture.h"
-#include "schedulegrid.h"
+#include "views/schedulegrid.h"
 
 #include <QApplication>
 #include <QComboBox>

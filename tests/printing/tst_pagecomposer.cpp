@@ -1,10 +1,10 @@
 // The page composer on a recording surface: page breaks with and without the repeated heading,
 // columns that do not fit, centring, the title block, shading bands, headers and footers, the
 // summary table, and pages too small for a row.
-#include "documenttables.h"
 #include "faketable.h"
-#include "pagecomposer.h"
-#include "pagesurface.h"
+#include "printing/documenttables.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesurface.h"
 #include "schedulefixture.h"
 
 #include <QTest>

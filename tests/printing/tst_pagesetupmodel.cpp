@@ -1,7 +1,7 @@
 // The rules of the page setup dialog: the pending copy and the change flag, the slider mapping,
 // the number boxes' empty values, the header previews, the margin check and the commit.
-#include "documentslots.h"
-#include "pagesetupmodel.h"
+#include "core/documentslots.h"
+#include "printing/pagesetupmodel.h"
 
 #include <QTest>
 

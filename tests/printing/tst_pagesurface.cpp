@@ -1,5 +1,5 @@
 // The page surface: paper, orientation and scale, wrapping, and the header carried to later pages.
-#include "pagesurface.h"
+#include "printing/pagesurface.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // PDF output of composed pages, read back with pdftotext and pdfinfo: header, footer, heading
 // row on page 1, page count, a page range, and a failed export that leaves no file.
-#include "documenttables.h"
-#include "pagecomposer.h"
-#include "pagesurface.h"
-#include "pdfexport.h"
+#include "printing/documenttables.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesurface.h"
+#include "printing/pdfexport.h"
 #include "schedulefixture.h"
 
 #include <QDir>

@@ -1,12 +1,12 @@
 #pragma once
 // Test doubles for the main window's seams: message boxes, file dialogs and the loan wizard.
-#include "appstate.h"
-#include "filechooser.h"
-#include "frmmain.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "loanwizard.h"
-#include "messagesink.h"
+#include "core/appstate.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "shell/dialogs/filechooser.h"
+#include "shell/windows/frmmain.h"
+#include "wizard/dialogs/loanwizard.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -1,16 +1,16 @@
 // The comparison window following its documents, and the schedule's CSV export.
-#include "appstate.h"
-#include "comparisoncommands.h"
-#include "comparisonview.h"
-#include "comparisonwindow.h"
-#include "datedchart.h"
-#include "documenteditor.h"
-#include "documentfile.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "loandocument.h"
+#include "core/appstate.h"
+#include "core/loandocument.h"
+#include "documents/documentfile.h"
+#include "editing/documenteditor.h"
+#include "shell/commands/comparisoncommands.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/comparisonwindow.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "shellsettings.h"
+#include "views/comparisonview.h"
+#include "views/datedchart.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,14 +1,14 @@
 // The main window's document windows as a user meets them: the close keys, which window is in
 // front after New and Open, what a cancelled New leaves, refused files and the recent list,
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
-#include "appstate.h"
-#include "documenteditor.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "editing/documenteditor.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "shellsettings.h"
-#include "summaryview.h"
+#include "views/schedulegrid.h"
+#include "views/summaryview.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,19 +1,19 @@
 // The Edit and Format commands through the main window: Undo / Redo named after the change and
 // following the active document, the saved state as the clean one, alignment, AutoFit,
 // Properties and the lump sums dialog undone to the identical schedule, Copy and Paste.
-#include "appstate.h"
-#include "celleditor.h"
-#include "dateedit.h"
-#include "documenteditor.h"
-#include "documentfile.h"
-#include "frmchild.h"
-#include "frmlumpsums.h"
-#include "frmmain.h"
-#include "loanwizardmodel.h"
-#include "numericedit.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "core/appstate.h"
+#include "documents/documentfile.h"
+#include "editing/dialogs/frmlumpsums.h"
+#include "editing/documenteditor.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
+#include "views/celleditor.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
+#include "widgets/dateedit.h"
+#include "widgets/numericedit.h"
+#include "wizard/loanwizardmodel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,15 +1,15 @@
 // Widget tests of the main window: enabling rules, the document lifecycle through the fake
 // seams (close prompt, failed saves, recent files), the progress bar and the hidden grids.
-#include "appstate.h"
-#include "documenteditor.h"
-#include "documentfile.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "hiddengrids.h"
-#include "mainstatusbar.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "documents/documentfile.h"
+#include "editing/documenteditor.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
+#include "shell/windows/hiddengrids.h"
+#include "shell/windows/mainstatusbar.h"
 #include "shellfixture.h"
-#include "shellsettings.h"
+#include "views/schedulegrid.h"
 
 #include <QApplication>
 #include <QClipboard>

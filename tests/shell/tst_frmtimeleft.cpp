@@ -1,12 +1,12 @@
 // The time-left dialog's wiring: one date per schedule row, the grid's row preselected, the
 // fields showing what TimeLeft::compute gives, and a lump-sum row computed from the next payment.
-#include "appstate.h"
-#include "dateedit.h"
-#include "documentfile.h"
+#include "core/appstate.h"
+#include "core/loandocument.h"
+#include "core/timeleft.h"
+#include "documents/documentfile.h"
 #include "fakes.h"
-#include "frmtimeleft.h"
-#include "loandocument.h"
-#include "timeleft.h"
+#include "shell/dialogs/frmtimeleft.h"
+#include "widgets/dateedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The help window shows the user guide bundled in the program's resources, closes from the
 // keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
 // gives them (run at 100 % and 200 %).
-#include "helpbrowser.h"
-#include "helpwindow.h"
+#include "shell/dialogs/helpbrowser.h"
+#include "shell/dialogs/helpwindow.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // What OK of the options dialog does to the open documents and the settings store, and the
 // command around the dialog (the columns read before it opens, Cancel, the changed mark: it
 // shows exactly when the file would differ).
-#include "appstate.h"
-#include "documenteditor.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "frmoptions.h"
-#include "mainstatusbar.h"
-#include "optionscommand.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "core/appstate.h"
+#include "editing/documenteditor.h"
+#include "options/dialogs/frmoptions.h"
+#include "shell/commands/optionscommand.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
+#include "shell/windows/mainstatusbar.h"
 #include "shellfixture.h"
-#include "shellsettings.h"
-#include "summarymodel.h"
-#include "summaryview.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
+#include "views/summarymodel.h"
+#include "views/summaryview.h"
 
 #include <QApplication>
 #include <QPushButton>

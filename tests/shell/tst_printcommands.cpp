@@ -2,18 +2,18 @@
 // "Page 1 of n" in the status bar, and closing it brings them back; Export to PDF writes the
 // pages to the file chosen and says why when it cannot. And the status bar's first panel, which
 // the preview shares with the documents' cell status.
-#include "appstate.h"
-#include "comparisoncommands.h"
-#include "comparisonwindow.h"
-#include "documenteditor.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "frmpagesetup.h"
-#include "frmprintpreview.h"
-#include "pagesurface.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "core/appstate.h"
+#include "editing/documenteditor.h"
+#include "printing/dialogs/frmpagesetup.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "printing/pagesurface.h"
+#include "shell/commands/comparisoncommands.h"
+#include "shell/windows/comparisonwindow.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
 
 #include <QApplication>
 #include <QCheckBox>

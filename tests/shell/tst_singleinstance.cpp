@@ -2,9 +2,9 @@
 // and ends; a client that sends anything else is dropped; a socket left behind is replaced; the
 // socket lets in no other user.
 #include "fakes.h"
-#include "frmchild.h"
-#include "handovermessage.h"
-#include "singleinstance.h"
+#include "shell/platform/handovermessage.h"
+#include "shell/platform/singleinstance.h"
+#include "shell/windows/frmchild.h"
 
 #include <QDir>
 #include <QFile>

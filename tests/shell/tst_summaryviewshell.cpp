@@ -1,15 +1,15 @@
 // The summary view inside a document window: the view switch from the View menu, the pop-up
 // menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
 // pop-up menu without the detailed grid's items.
-#include "appstate.h"
-#include "frmchild.h"
-#include "frmmain.h"
-#include "hiddenmenuitems.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/frmmain.h"
+#include "shell/windows/hiddenmenuitems.h"
 #include "shellfixture.h"
-#include "summarychart.h"
-#include "summarymodel.h"
-#include "summaryview.h"
+#include "views/schedulegrid.h"
+#include "views/summarychart.h"
+#include "views/summarymodel.h"
+#include "views/summaryview.h"
 
 #include <QAction>
 #include <QApplication>

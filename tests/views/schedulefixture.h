@@ -3,9 +3,9 @@
 // document in slot 1, laid out as a new document, computed on demand. Its texts are a U.S.
 // user's in every locale the suites run in, so that a text made with the process's locale
 // instead of the display format shows as a difference.
-#include "appstate.h"
-#include "functions.h"
-#include "loandocument.h"
+#include "core/appstate.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
 
 #include <QDate>
 

@@ -1,15 +1,15 @@
 // In-cell editing of the detailed grid, driven as a user drives it: the box over the cell, the
 // keys that open it, Enter / Escape / Down, scrolling, the commit into the change tables and the
 // recomputed, highlighted schedule; Copy and Paste on the grid.
-#include "celleditor.h"
-#include "documenteditor.h"
-#include "gridcommands.h"
-#include "lumpsumbalance.h"
-#include "messagesink.h"
-#include "numericinput.h"
+#include "core/messagesink.h"
+#include "editing/documenteditor.h"
+#include "editing/lumpsumbalance.h"
 #include "schedulefixture.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "views/celleditor.h"
+#include "views/gridcommands.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
+#include "widgets/numericinput.h"
 
 #include <QApplication>
 #include <QClipboard>

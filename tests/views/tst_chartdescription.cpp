@@ -1,8 +1,8 @@
 // The words a screen reader says of the charts: where the lines start and end, the interest paid
 // at the end, and the years the chart spans, from the points that feed the chart.
-#include "chartdescription.h"
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "views/chartdescription.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The detailed grid as the keyboard and the mouse meet it: the fixed "No." column wherever the
 // grid is scrolled, the cursor and the selection moving together, whole rows and columns
 // selected from the titles and the "No." cells.
-#include "frozencolumntableview.h"
 #include "schedulefixture.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "views/frozencolumntableview.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,10 +1,10 @@
 // The detailed grid widget: Init / StoreToArray / ReadFromArray, auto-size, progress phases,
 // the fixed "No." column, scroll tracking and the look of a filled grid.
-#include "documentfile.h"
-#include "progress.h"
+#include "core/progress.h"
+#include "documents/documentfile.h"
 #include "schedulefixture.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,8 +1,8 @@
 // The widest-text search of auto-size: its shortcut must give exactly what measuring every
 // text gives, over long schedules, every column, several date formats and locales.
 #include "schedulefixture.h"
-#include "schedulegrid.h"
-#include "scheduletextmeasurer.h"
+#include "views/schedulegrid.h"
+#include "views/scheduletextmeasurer.h"
 
 #include <QApplication>
 #include <QTest>

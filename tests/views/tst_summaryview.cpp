@@ -1,10 +1,10 @@
 // The summary view: the summary grid and its sizes, the chart fed from the chart table, the
 // layout in a small and a large window, and the chart's axis scales.
-#include "chartdescription.h"
 #include "schedulefixture.h"
-#include "summarychart.h"
-#include "summarymodel.h"
-#include "summaryview.h"
+#include "views/chartdescription.h"
+#include "views/summarychart.h"
+#include "views/summarymodel.h"
+#include "views/summaryview.h"
 
 #include <QApplication>
 #include <QCategoryAxis>

@@ -1,9 +1,9 @@
 // The title and comment boxes take only what the document file can store: characters outside
 // windows-1252 are left out as they are typed or pasted, with a note, and the text stops at the
 // document's length cap. It used to be kept in the window and turned into '?' in the file.
-#include "loanlimits.h"
-#include "storableplaintextedit.h"
-#include "storabletextfilter.h"
+#include "core/loanlimits.h"
+#include "widgets/storableplaintextedit.h"
+#include "widgets/storabletextfilter.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // Window placement: a stored or default frame always lands inside the screen's available area.
-#include "windowplacement.h"
+#include "widgets/windowplacement.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
-#include "dateedit.h"
-#include "frmloandata.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "loanlimits.h"
-#include "loanwizard.h"
-#include "messagesink.h"
-#include "numericedit.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "core/messagesink.h"
+#include "widgets/dateedit.h"
+#include "widgets/numericedit.h"
+#include "wizard/dialogs/frmloandata.h"
+#include "wizard/dialogs/loanwizard.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The field rules of the loan data wizard, driven as a user drives the dialog.
-#include "functions.h"
-#include "loandocument.h"
-#include "loanwizardmodel.h"
-#include "messagesink.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "wizard/loanwizardmodel.h"
 
 #include <QTest>
 

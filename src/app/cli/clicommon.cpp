@@ -1,7 +1,7 @@
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "documentfile.h"
-#include "loanlimits.h"
+#include "core/loanlimits.h"
+#include "documents/documentfile.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,10 +1,10 @@
 #pragma once
 // Shared pieces of prentiva-cli: option parsing, loading a document as the GUI opens it, and
 // output. Messages go to standard error with the texts the GUI shows.
-#include "columnproperties.h"
-#include "displayformat.h"
-#include "loandocument.h"
-#include "printoptions.h"
+#include "core/columnproperties.h"
+#include "core/displayformat.h"
+#include "core/loandocument.h"
+#include "core/printoptions.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // compare: two to four documents side by side, or one against itself without its changes, as
 // the comparison window shows them.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "loancomparison.h"
+#include "core/loancomparison.h"
 
 #include <QFileInfo>
 

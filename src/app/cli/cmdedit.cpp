@@ -2,13 +2,13 @@
 // applied as the grid applies an entry typed into that row's cell, or as the lump sums dialog's
 // Add does, through the same editing rules (BatchEdit, without an undo history); the file is
 // written once at the end, and not at all when an option is refused.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "batchedit.h"
-#include "celleditrules.h"
-#include "documentfile.h"
-#include "functions.h"
-#include "lumpsumlist.h"
+#include "core/functions.h"
+#include "documents/documentfile.h"
+#include "editing/batchedit.h"
+#include "editing/celleditrules.h"
+#include "editing/lumpsumlist.h"
 
 #include <QRegularExpression>
 

@@ -1,13 +1,13 @@
 // pdf: the document's detailed grid (or its summary) laid out with its saved page setup and
 // written to a PDF file, as the desktop program prints it.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "appstate.h"
-#include "documenttables.h"
-#include "pagecomposer.h"
-#include "pagesurface.h"
-#include "pdfexport.h"
-#include "safesave.h"
+#include "core/appstate.h"
+#include "core/safesave.h"
+#include "printing/documenttables.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesurface.h"
+#include "printing/pdfexport.h"
 
 #include <QFileInfo>
 

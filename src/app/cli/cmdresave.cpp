@@ -1,7 +1,7 @@
 // resave: reads a document as the GUI opens it and writes it back, as Save does.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "documentfile.h"
+#include "documents/documentfile.h"
 
 int Cli::runResave(const QStringList &args)
 {

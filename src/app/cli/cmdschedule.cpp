@@ -1,11 +1,11 @@
 // schedule, summary and time-left: what the document windows show, as text.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "functions.h"
-#include "messagesink.h"
-#include "scheduleexport.h"
-#include "summary.h"
-#include "timeleft.h"
+#include "core/functions.h"
+#include "core/messagesink.h"
+#include "core/summary.h"
+#include "core/timeleft.h"
+#include "documents/scheduleexport.h"
 
 #include <QDate>
 

@@ -1,12 +1,12 @@
 // solve and new: the loan data wizard driven as a user drives it in a new document, without a
 // display. solve prints the step-3 fields as the wizard shows them; new finishes the wizard and
 // writes the document that Finish and a Save would write.
-#include "clicommon.h"
+#include "app/cli/clicommon.h"
 
-#include "documentfile.h"
-#include "functions.h"
-#include "loanlimits.h"
-#include "loanwizardmodel.h"
+#include "core/functions.h"
+#include "core/loanlimits.h"
+#include "documents/documentfile.h"
+#include "wizard/loanwizardmodel.h"
 
 #include <algorithm>
 

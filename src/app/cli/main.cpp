@@ -1,7 +1,7 @@
 // prentiva-cli: the loan core from the command line, for scripts and for checking results
 // without a display.
-#include "clicommon.h"
-#include "messagesink.h"
+#include "app/cli/clicommon.h"
+#include "core/messagesink.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,10 +1,10 @@
 // prentiva: the desktop application.
-#include "appstate.h"
-#include "fileassociation.h"
-#include "frmmain.h"
-#include "frmprintpreview.h"
-#include "messagesink.h"
-#include "singleinstance.h"
+#include "core/appstate.h"
+#include "core/messagesink.h"
+#include "printing/dialogs/frmprintpreview.h"
+#include "shell/platform/fileassociation.h"
+#include "shell/platform/singleinstance.h"
+#include "shell/windows/frmmain.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "frmlumpsums.h"
+#include "editing/dialogs/frmlumpsums.h"
 
-#include "dateedit.h"
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "lumpsumbalance.h"
-#include "messagesink.h"
-#include "numericedit.h"
-#include "windowplacement.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "editing/lumpsumbalance.h"
+#include "widgets/dateedit.h"
+#include "widgets/numericedit.h"
+#include "widgets/windowplacement.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -3,7 +3,7 @@
 // document on a copy of its table. The rules are LumpSumList's; the dialog shows them. After OK,
 // changed() tells whether the list differs from the document and table() gives the new table;
 // the caller writes it through the document's undo stack.
-#include "lumpsumlist.h"
+#include "editing/lumpsumlist.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "frmoptions.h"
+#include "options/dialogs/frmoptions.h"
 
-#include "displayformat.h"
-#include "messagesink.h"
-#include "numericedit.h"
-#include "optionseditor.h"
-#include "windowplacement.h"
+#include "core/displayformat.h"
+#include "core/messagesink.h"
+#include "options/optionseditor.h"
+#include "widgets/numericedit.h"
+#include "widgets/windowplacement.h"
 
 #include <QApplication>
 #include <QCheckBox>

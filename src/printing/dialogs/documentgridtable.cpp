@@ -1,7 +1,7 @@
-#include "documentgridtable.h"
+#include "printing/dialogs/documentgridtable.h"
 
-#include "columnproperties.h"
-#include "documentgrid.h"
+#include "core/columnproperties.h"
+#include "views/documentgrid.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>

@@ -2,7 +2,7 @@
 // The print table of a grid a document window shows (DocumentGrid): its heading row (the column
 // titles, or the first line of a grid without titles, as in the summary), its rows, the
 // alignment and on-screen width of each column and the grid's font.
-#include "printtable.h"
+#include "printing/printtable.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "frmpagesetup.h"
+#include "printing/dialogs/frmpagesetup.h"
 
-#include "messagesink.h"
-#include "numericedit.h"
-#include "pagecomposer.h"
-#include "pagesetupmodel.h"
-#include "radiotabstop.h"
-#include "windowplacement.h"
+#include "core/messagesink.h"
+#include "printing/pagecomposer.h"
+#include "printing/pagesetupmodel.h"
+#include "widgets/numericedit.h"
+#include "widgets/radiotabstop.h"
+#include "widgets/windowplacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,15 +1,15 @@
-#include "frmprintpreview.h"
+#include "printing/dialogs/frmprintpreview.h"
 
-#include "appstate.h"
-#include "documenteditor.h"
-#include "documentgridtable.h"
-#include "messagesink.h"
-#include "pagecomposer.h"
-#include "pagepreview.h"
-#include "printcommands.h"
-#include "printhost.h"
-#include "progress.h"
-#include "schedulegrid.h"
+#include "core/appstate.h"
+#include "core/messagesink.h"
+#include "core/progress.h"
+#include "editing/documenteditor.h"
+#include "printing/dialogs/documentgridtable.h"
+#include "printing/dialogs/pagepreview.h"
+#include "printing/dialogs/printcommands.h"
+#include "printing/dialogs/printhost.h"
+#include "printing/pagecomposer.h"
+#include "views/schedulegrid.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

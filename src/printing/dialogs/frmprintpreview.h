@@ -6,8 +6,8 @@
 // of File > Print (print without preview). While it is open the main window's toolbar and menus
 // are hidden; closing it restores them, the document window's state, its grid's top row and the
 // status text. Its title is "Print Preview: " and the caption of the document it previews.
-#include "pagesurface.h"
-#include "printtarget.h"
+#include "printing/dialogs/printtarget.h"
+#include "printing/pagesurface.h"
 
 #include <QRect>
 #include <QWidget>

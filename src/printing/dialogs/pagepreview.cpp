@@ -1,6 +1,6 @@
-#include "pagepreview.h"
+#include "printing/dialogs/pagepreview.h"
 
-#include "pagesurface.h"
+#include "printing/pagesurface.h"
 
 #include <QPainter>
 #include <QScrollBar>

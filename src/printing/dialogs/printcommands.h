@@ -1,9 +1,9 @@
 #pragma once
 // The printing commands of the main window, for the active document: File > Page Setup,
 // Print Preview, Print and Export to PDF.
-#include "frmpagesetup.h"
-#include "pagecomposer.h"
-#include "printtarget.h"
+#include "printing/dialogs/frmpagesetup.h"
+#include "printing/dialogs/printtarget.h"
+#include "printing/pagecomposer.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
-#include "comparisoncommands.h"
+#include "shell/commands/comparisoncommands.h"
 
-#include "comparisonwindow.h"
-#include "documenthost.h"
-#include "frmchild.h"
-#include "loancomparison.h"
-#include "mdiarrangement.h"
-#include "windowplacement.h"
+#include "core/loancomparison.h"
+#include "shell/windows/comparisonwindow.h"
+#include "shell/windows/documenthost.h"
+#include "shell/windows/frmchild.h"
+#include "shell/windows/mdiarrangement.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QDialog>

@@ -1,16 +1,16 @@
-#include "editcommands.h"
+#include "shell/commands/editcommands.h"
 
-#include "celleditor.h"
-#include "columnproperties.h"
-#include "documenteditor.h"
-#include "documentgrid.h"
-#include "frmchild.h"
-#include "frmlumpsums.h"
-#include "gridcommands.h"
-#include "loandocument.h"
-#include "progress.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
+#include "core/columnproperties.h"
+#include "core/loandocument.h"
+#include "core/progress.h"
+#include "editing/dialogs/frmlumpsums.h"
+#include "editing/documenteditor.h"
+#include "shell/windows/frmchild.h"
+#include "views/celleditor.h"
+#include "views/documentgrid.h"
+#include "views/gridcommands.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

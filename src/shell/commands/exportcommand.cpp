@@ -1,12 +1,12 @@
-#include "exportcommand.h"
+#include "shell/commands/exportcommand.h"
 
-#include "documenthost.h"
-#include "filechooser.h"
-#include "frmchild.h"
-#include "loandocument.h"
-#include "messagesink.h"
-#include "safesave.h"
-#include "scheduleexport.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "core/safesave.h"
+#include "documents/scheduleexport.h"
+#include "shell/dialogs/filechooser.h"
+#include "shell/windows/documenthost.h"
+#include "shell/windows/frmchild.h"
 
 #include <QAction>
 #include <QDir>

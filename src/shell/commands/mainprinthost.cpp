@@ -1,9 +1,9 @@
-#include "mainprinthost.h"
+#include "shell/commands/mainprinthost.h"
 
-#include "appstate.h"
-#include "documenthost.h"
-#include "filechooser.h"
-#include "frmchild.h"
+#include "core/appstate.h"
+#include "shell/dialogs/filechooser.h"
+#include "shell/windows/documenthost.h"
+#include "shell/windows/frmchild.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>

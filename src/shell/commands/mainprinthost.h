@@ -1,8 +1,8 @@
 #pragma once
 // The main window as the printing commands see it (PrintHost, over the DocumentHost), and the
 // print target of a document window.
-#include "printhost.h"
-#include "printtarget.h"
+#include "printing/dialogs/printhost.h"
+#include "printing/dialogs/printtarget.h"
 
 #include <QList>
 

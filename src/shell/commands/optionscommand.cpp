@@ -1,16 +1,16 @@
-#include "optionscommand.h"
+#include "shell/commands/optionscommand.h"
 
-#include "documenteditor.h"
+#include "editing/documenteditor.h"
 
-#include "appstate.h"
-#include "frmchild.h"
-#include "frmoptions.h"
-#include "loandocument.h"
-#include "progress.h"
-#include "schedulegrid.h"
-#include "schedulemodel.h"
-#include "shellsettings.h"
-#include "summaryview.h"
+#include "core/appstate.h"
+#include "core/loandocument.h"
+#include "core/progress.h"
+#include "options/dialogs/frmoptions.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/frmchild.h"
+#include "views/schedulegrid.h"
+#include "views/schedulemodel.h"
+#include "views/summaryview.h"
 
 namespace OptionsCommand {
 

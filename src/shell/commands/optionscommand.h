@@ -11,8 +11,8 @@
 //      and re-shades every open document;
 //   4. a changed scroll tracking is stored ("ScrollTrack") and set on every open document.
 // Unchanged settings are not written.
-#include "columnproperties.h"
-#include "optionseditor.h"
+#include "core/columnproperties.h"
+#include "options/optionseditor.h"
 
 #include <QList>
 

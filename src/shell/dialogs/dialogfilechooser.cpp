@@ -1,4 +1,4 @@
-#include "dialogfilechooser.h"
+#include "shell/dialogs/dialogfilechooser.h"
 
 #include <QCoreApplication>
 #include <QDir>

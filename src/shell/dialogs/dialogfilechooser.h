@@ -2,9 +2,9 @@
 // FileChooser shown as the toolkit's own QFileDialog, modal to its owner. The dialogs open where
 // StartFolder says, and their icons and type names come from file names only, so that nothing
 // a dialog lists is ever read (a file of /proc can block a read for ever).
-#include "filechooser.h"
-#include "filenameiconprovider.h"
-#include "startfolder.h"
+#include "shell/dialogs/filechooser.h"
+#include "shell/dialogs/filenameiconprovider.h"
+#include "shell/dialogs/startfolder.h"
 
 #include <functional>
 

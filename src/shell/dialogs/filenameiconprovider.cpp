@@ -1,4 +1,4 @@
-#include "filenameiconprovider.h"
+#include "shell/dialogs/filenameiconprovider.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "frmabout.h"
+#include "shell/dialogs/frmabout.h"
 
-#include "messagesink.h"
+#include "core/messagesink.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

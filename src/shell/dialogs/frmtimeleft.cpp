@@ -1,13 +1,13 @@
-#include "frmtimeleft.h"
+#include "shell/dialogs/frmtimeleft.h"
 
-#include "dateedit.h"
-#include "displayformat.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "messagesink.h"
-#include "refusalnote.h"
-#include "timeleft.h"
-#include "windowplacement.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/messagesink.h"
+#include "core/timeleft.h"
+#include "widgets/dateedit.h"
+#include "widgets/refusalnote.h"
+#include "widgets/windowplacement.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

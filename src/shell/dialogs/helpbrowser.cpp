@@ -1,4 +1,4 @@
-#include "helpbrowser.h"
+#include "shell/dialogs/helpbrowser.h"
 
 #include <QEvent>
 #include <QTextBlock>

@@ -1,8 +1,8 @@
-#include "helpwindow.h"
-#include "helpbrowser.h"
+#include "shell/dialogs/helpwindow.h"
 #include "prentivaversion.h"
+#include "shell/dialogs/helpbrowser.h"
 
-#include "windowplacement.h"
+#include "widgets/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "messageboxsink.h"
+#include "shell/dialogs/messageboxsink.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The GUI's message boxes: the MessageSink seam shown as QMessageBox, owned by a window so the
 // boxes are modal to it.
-#include "messagesink.h"
+#include "core/messagesink.h"
 
 class QWidget;
 

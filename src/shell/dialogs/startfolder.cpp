@@ -1,4 +1,4 @@
-#include "startfolder.h"
+#include "shell/dialogs/startfolder.h"
 
 #include <QDir>
 #include <QFileInfo>

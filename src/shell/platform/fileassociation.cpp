@@ -1,6 +1,6 @@
-#include "fileassociation.h"
+#include "shell/platform/fileassociation.h"
 #include "prentivaversion.h"
-#include "shellresources.h"
+#include "shell/resources/shellresources.h"
 
 #include <QCoreApplication>
 #include <QDir>

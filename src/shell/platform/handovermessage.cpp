@@ -1,4 +1,4 @@
-#include "handovermessage.h"
+#include "shell/platform/handovermessage.h"
 
 #include <QStringDecoder>
 

@@ -1,6 +1,6 @@
-#include "shellsettings.h"
+#include "shell/platform/shellsettings.h"
 
-#include "appstate.h"
+#include "core/appstate.h"
 
 #include <QSettings>
 

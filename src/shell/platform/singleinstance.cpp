@@ -1,6 +1,6 @@
-#include "singleinstance.h"
+#include "shell/platform/singleinstance.h"
 
-#include "handovermessage.h"
+#include "shell/platform/handovermessage.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shellresources.h"
+#include "shell/resources/shellresources.h"
 
 #include <QtGlobal>
 

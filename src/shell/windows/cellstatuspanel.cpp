@@ -1,8 +1,8 @@
-#include "cellstatuspanel.h"
+#include "shell/windows/cellstatuspanel.h"
 
-#include "celleditor.h"
-#include "comparisonwindow.h"
-#include "frmchild.h"
+#include "shell/windows/comparisonwindow.h"
+#include "shell/windows/frmchild.h"
+#include "views/celleditor.h"
 
 #include <QLabel>
 #include <QMdiArea>

@@ -1,7 +1,7 @@
-#include "comparisonwindow.h"
+#include "shell/windows/comparisonwindow.h"
 
-#include "comparisonview.h"
-#include "frmchild.h"
+#include "shell/windows/frmchild.h"
+#include "views/comparisonview.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 // documents: a recomputation, a new caption or a new date format on any of them refreshes it;
 // closing one removes its column, and the window closes when fewer than two loans remain. In the
 // form "without changes" it compares one document with itself without its change tables.
-#include "loandocument.h"
+#include "core/loandocument.h"
 
 #include <QList>
 #include <QPointer>

@@ -3,7 +3,7 @@
 // seams (message boxes, file dialogs, the progress bar), the window list and the menus. frmMain
 // is the one implementation; the print commands see it through MainPrintHost, which adapts it
 // to PrintHost.
-#include "recentfiles.h"
+#include "documents/recentfiles.h"
 
 #include <QList>
 #include <QString>

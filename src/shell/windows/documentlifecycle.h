@@ -5,8 +5,8 @@
 // prompt, with the rule for a file opened damaged (DamagedSave). Save, Save As, the close
 // prompt and so Exit end in one save path. frmMain makes one lifecycle and wires its commands
 // to it; a document window asks it before it closes.
-#include "loanwizard.h"
-#include "recentfiles.h"
+#include "documents/recentfiles.h"
+#include "wizard/dialogs/loanwizard.h"
 
 #include <QCoreApplication>
 #include <QString>

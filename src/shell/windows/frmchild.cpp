@@ -1,16 +1,16 @@
-#include "frmchild.h"
+#include "shell/windows/frmchild.h"
 
-#include "appstate.h"
-#include "celleditor.h"
-#include "documenteditor.h"
-#include "documenthost.h"
-#include "documentlifecycle.h"
-#include "hiddengrids.h"
-#include "loandocument.h"
-#include "progress.h"
-#include "schedulegrid.h"
-#include "summaryview.h"
-#include "windownames.h"
+#include "core/appstate.h"
+#include "core/loandocument.h"
+#include "core/progress.h"
+#include "editing/documenteditor.h"
+#include "shell/windows/documenthost.h"
+#include "shell/windows/documentlifecycle.h"
+#include "shell/windows/hiddengrids.h"
+#include "shell/windows/windownames.h"
+#include "views/celleditor.h"
+#include "views/schedulegrid.h"
+#include "views/summaryview.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

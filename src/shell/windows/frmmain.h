@@ -6,9 +6,9 @@
 // lifecycle (DocumentLifecycle: new, open, save, properties, the close prompt), the edit,
 // print, options, export and comparison commands. Document windows and commands see it as a
 // DocumentHost.
-#include "documenthost.h"
-#include "documentlifecycle.h"
-#include "frmchild.h"
+#include "shell/windows/documenthost.h"
+#include "shell/windows/documentlifecycle.h"
+#include "shell/windows/frmchild.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "hiddengridmodel.h"
+#include "shell/windows/hiddengridmodel.h"
 
-#include "changetable.h"
-#include "displayformat.h"
-#include "schedule.h"
+#include "core/changetable.h"
+#include "core/displayformat.h"
+#include "core/schedule.h"
 
 HiddenGridModel::HiddenGridModel(const ChangeTable *table, const std::vector<int> *appliedRows, QObject *parent)
     : QAbstractTableModel(parent), m_table(table), m_appliedRows(appliedRows)

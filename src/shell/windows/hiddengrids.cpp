@@ -1,7 +1,7 @@
-#include "hiddengrids.h"
+#include "shell/windows/hiddengrids.h"
 
-#include "hiddengridmodel.h"
-#include "loandocument.h"
+#include "core/loandocument.h"
+#include "shell/windows/hiddengridmodel.h"
 
 #include <QHeaderView>
 #include <QLabel>

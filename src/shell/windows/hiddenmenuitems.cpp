@@ -1,4 +1,4 @@
-#include "hiddenmenuitems.h"
+#include "shell/windows/hiddenmenuitems.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "mainplacement.h"
+#include "shell/windows/mainplacement.h"
 
-#include "screenfit.h"
-#include "shellsettings.h"
+#include "shell/platform/shellsettings.h"
+#include "shell/windows/screenfit.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "mainstatusbar.h"
+#include "shell/windows/mainstatusbar.h"
 
-#include "displayformat.h"
-#include "functions.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
 
 #include <QDateTime>
 #include <QLabel>

@@ -2,8 +2,8 @@
 // The main window's status bar: the text panel (the cell status, the preview's page), today's
 // date in the display format and the time, kept current; and the progress bar that takes their
 // place while a long operation runs (the ProgressSink every computation reports to).
-#include "progress.h"
-#include "progressphase.h"
+#include "core/progress.h"
+#include "shell/windows/progressphase.h"
 
 #include <QObject>
 

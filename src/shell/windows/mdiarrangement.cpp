@@ -1,6 +1,6 @@
-#include "mdiarrangement.h"
+#include "shell/windows/mdiarrangement.h"
 
-#include "windowplacement.h"
+#include "widgets/windowplacement.h"
 
 #include <QAction>
 #include <QChildEvent>

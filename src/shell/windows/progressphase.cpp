@@ -1,4 +1,4 @@
-#include "progressphase.h"
+#include "shell/windows/progressphase.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "screenfit.h"
+#include "shell/windows/screenfit.h"
 
-#include "windowplacement.h"
+#include "widgets/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

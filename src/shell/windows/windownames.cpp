@@ -1,4 +1,4 @@
-#include "windownames.h"
+#include "shell/windows/windownames.h"
 
 #include <QSet>
 

@@ -1,12 +1,12 @@
-#include "frmloandata.h"
+#include "wizard/dialogs/frmloandata.h"
 
-#include "dateedit.h"
-#include "functions.h"
-#include "loandocument.h"
-#include "numericedit.h"
-#include "radiotabstop.h"
-#include "storableplaintextedit.h"
-#include "storabletextfilter.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "widgets/dateedit.h"
+#include "widgets/numericedit.h"
+#include "widgets/radiotabstop.h"
+#include "widgets/storableplaintextedit.h"
+#include "widgets/storabletextfilter.h"
 
 #include <QAccessible>
 #include <QButtonGroup>

@@ -2,7 +2,7 @@
 // The loan data wizard dialog: four step panels beside a picture, Back / Next (Finish) / Cancel.
 // Every user edit goes to LoanWizardModel, which holds the rules; the dialog then shows the
 // model's state again. Finish writes the loan into the document it was opened on.
-#include "loanwizardmodel.h"
+#include "wizard/loanwizardmodel.h"
 
 #include <QDialog>
 

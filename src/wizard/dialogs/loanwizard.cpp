@@ -1,8 +1,8 @@
-#include "loanwizard.h"
+#include "wizard/dialogs/loanwizard.h"
 
-#include "appstate.h"
-#include "frmloandata.h"
-#include "windowplacement.h"
+#include "core/appstate.h"
+#include "widgets/windowplacement.h"
+#include "wizard/dialogs/frmloandata.h"
 
 namespace {
 const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
