@@ -6,6 +6,7 @@
 // The lists hold schedule column numbers (1 to 12; "No." is always shown first and never listed),
 // so that two columns that happen to carry the same title stay two columns.
 #include "core/columnproperties.h"
+#include "options/languagechoice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -19,13 +20,15 @@ class DisplayFormat;
 
 // The application-wide display settings the dialog edits (gstrDateFormat, gintRowInterval,
 // gvarRowIntervalColor, gintScrollTrack). The interval is wider than its stored 16 bits so that
-// a larger number typed into the box can be refused rather than cut.
+// a larger number typed into the box can be refused rather than cut. The language is the user's
+// setting, used from the next start.
 struct DisplayOptions
 {
     QString dateFormat;
     qint64 rowInterval = 4;
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
     qint16 scrollTrack = 1; // 1 on, 0 off
+    LanguageSetting language = LanguageSetting::Automatic;
     bool operator==(const DisplayOptions &) const = default;
 };
 

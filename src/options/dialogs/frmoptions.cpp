@@ -143,11 +143,31 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     formattingLayout->addLayout(scrollRow);
     formattingLayout->addLayout(dateLayout);
     formattingLayout->addWidget(fraSample);
+
+    // The language names itself in its own tongue, so that a user who cannot read the
+    // other one still finds it.
+    m_cboLanguage = new QComboBox(fraFormatting);
+    m_cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    m_cboLanguage->addItem(tr("Automatic", "language"), int(LanguageSetting::Automatic));
+    m_cboLanguage->addItem(QStringLiteral("English"), int(LanguageSetting::English));
+    m_cboLanguage->addItem(QStringLiteral("Fran\u00e7ais"), int(LanguageSetting::French));
+    auto *languageLabel = new QLabel(tr("&Language:"), fraFormatting);
+    languageLabel->setBuddy(m_cboLanguage);
+    auto *languageNote = new QLabel(tr("Takes effect at the next start."), fraFormatting);
+    languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    languageNote->setWordWrap(true);
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(m_cboLanguage);
+    languageRow->addWidget(languageNote, 1);
+    formattingLayout->addLayout(languageRow);
     formattingLayout->addStretch();
     connect(m_cboDateFormat, &QComboBox::currentIndexChanged, this, [this] {
         m_editor.settings().dateFormat = m_cboDateFormat->currentText();
         showDateSample();
     });
+    connect(m_cboLanguage, &QComboBox::currentIndexChanged, this,
+            [this] { m_editor.settings().language = LanguageSetting(m_cboLanguage->currentData().toInt()); });
     connect(m_chkScrollTrack, &QCheckBox::toggled, this,
             [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
     connect(m_txtInterval, &NumericEdit::valueEdited, this,
@@ -182,6 +202,10 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     showDateSample();
     m_txtInterval->setValue(double(s.rowInterval));
     m_chkScrollTrack->setChecked(s.scrollTrack != 0);
+    {
+        const QSignalBlocker quiet(m_cboLanguage);
+        m_cboLanguage->setCurrentIndex(m_cboLanguage->findData(int(s.language)));
+    }
     showColour();
 
     if (m_optionsTab != 1 && m_optionsTab != 2)

@@ -78,6 +78,10 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
             child->grid()->applyScrollTrack();
     }
 
+    // The language takes effect at the next start: only the setting changes.
+    if (after.language != settings.readLanguage())
+        settings.writeLanguage(after.language);
+
     SetGridsRedraw(documents, true);
     return true;
 }
@@ -87,7 +91,9 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
 {
     // Widths and alignments changed in the grid reach the record before the dialog edits it.
     current.grid()->StoreToArray();
-    OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
+    DisplayOptions shown = currentSettings(state);
+    shown.language = settings.readLanguage();
+    OptionsEditor editor(state.documentSlots.columns(current.slot()), shown);
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
