@@ -3,6 +3,8 @@
 #include "core/displayformat.h"
 #include "core/functions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 OptionsEditor::OptionsEditor(const ColumnProperties &columns, const DisplayOptions &settings)
@@ -108,6 +110,7 @@ QString OptionsEditor::dateSample(const QString &format, const QDateTime &now, c
 std::optional<QString> OptionsEditor::refusalOf(const DisplayOptions &settings)
 {
     if (settings.rowInterval < 0 || settings.rowInterval > kMaxRowInterval)
-        return QStringLiteral("The row interval must be a whole number from 0 to %1.").arg(kMaxRowInterval);
+        return QCoreApplication::translate("OptionsEditor", "The row interval must be a whole number from 0 to %1.")
+            .arg(kMaxRowInterval);
     return std::nullopt;
 }

@@ -12,6 +12,8 @@
 #include "views/schedulemodel.h"
 #include "views/summaryview.h"
 
+#include <QCoreApplication>
+
 namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
@@ -43,7 +45,7 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (before.Position != choice.positions) {
         ColumnProperties after = before;
         after.Position = choice.positions;
-        current.editor()->setColumns(before, after, QStringLiteral("Column Options"));
+        current.editor()->setColumns(before, after, QCoreApplication::translate("OptionsCommand", "Column Options"));
     }
     current.recompute(progress);
 

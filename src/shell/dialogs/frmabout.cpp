@@ -15,7 +15,7 @@ frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Prentiva"));
+    setWindowTitle(tr("About Prentiva"));
 
     auto *icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/prentiva.svg")).pixmap(64, 64));
@@ -31,16 +31,16 @@ frmAbout::frmAbout(QWidget *parent)
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setReadOnly(true);
     description->setPlainText(
-        QStringLiteral("Prentiva is one of the few mortgage programs adapted for\n"
-                       "Canadian and U.S. mortgage calculation.\n"
-                       "\n"
-                       "It computes the complete amortization schedule of a personal loan or a mortgage, "
-                       "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
-                       "payments, changes of the rate and of the payment, and lump-sum prepayments."));
+        tr("Prentiva is one of the few mortgage programs adapted for\n"
+           "Canadian and U.S. mortgage calculation.\n"
+           "\n"
+           "It computes the complete amortization schedule of a personal loan or a mortgage, "
+           "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
+           "payments, changes of the rate and of the payment, and lump-sum prepayments."));
     description->setFixedSize(420, 120);
     description->setAccessibleName(tr("Description"));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Escape rejects, which closes too

@@ -29,7 +29,7 @@ QString HelpWindow::userGuidePath() { return userGuidePathFor(QCoreApplication::
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Prentiva Help"));
+    setWindowTitle(tr("Prentiva Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
