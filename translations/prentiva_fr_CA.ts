@@ -782,6 +782,11 @@ Entrer %3 à la place, ou garder %1?</translation>
         <source>The smallest value here is %1.</source>
         <translation>La plus petite valeur permise ici est %1.</translation>
     </message>
+    <message>
+        <source>“%1”</source>
+        <extracomment>the decimal sign quoted in the notes below</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>OptionsCommand</name>
@@ -1620,6 +1625,11 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossible d’afficher le contenu de l’aide. Aucune aide n’est associée à ce programme.</translation>
+    </message>
+    <message>
+        <source>&amp;AutoFit Columns</source>
+        <comment>pop-up menu</comment>
+        <translation>A&amp;justement automatique des colonnes</translation>
     </message>
 </context>
 <context>

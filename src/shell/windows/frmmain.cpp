@@ -177,7 +177,7 @@ void frmMain::createActions()
     a.mnuContext1Copy = make(tr("&Copy"));
     a.mnuContext1Paste = make(tr("&Paste"));
     a.mnuContext1LumpSum = make(tr("&Lump Sum"));
-    a.mnuContext1AutofitColumns = make(tr("&AutoFit Columns"));
+    a.mnuContext1AutofitColumns = make(tr("&AutoFit Columns", "pop-up menu"));
     a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize")); // T is Cut's
     a.mnuContext1DetailedView = make(tr("&Detailed View"));
     a.mnuContext1SummaryView = make(tr("&Summary View"));
