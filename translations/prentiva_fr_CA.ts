@@ -305,15 +305,15 @@ Voulez-vous le remplacer?</translation>
     <name>EditCommands</name>
     <message>
         <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
+        <translation>Alignement à gauche</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Aligner à droite</translation>
+        <translation>Alignement à droite</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centrer</translation>
+        <translation>Centrage</translation>
     </message>
     <message>
         <source>AutoFit Columns</source>
@@ -1142,8 +1142,8 @@ Voulez-vous le remplacer?</translation>
 Canadian and U.S. mortgage calculation.
 
 It computes the complete amortization schedule of a personal loan or a mortgage, with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly payments, changes of the rate and of the payment, and lump-sum prepayments.</source>
-        <translation>Prentiva est l’un des rares programmes de prêt hypothécaire adaptés
-au calcul hypothécaire canadien et américain.
+        <translation>Prentiva est l’un des rares programmes adaptés au calcul
+hypothécaire canadien et américain.
 
 Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un prêt hypothécaire, avec des intérêts composés semestriellement, mensuellement, annuellement ou trimestriellement, des versements mensuels, aux deux semaines ou hebdomadaires, des changements de taux et de versement, et des remboursements anticipés par paiements forfaitaires.</translation>
     </message>

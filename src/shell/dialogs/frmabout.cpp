@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 QString frmAbout::heading() { return QStringLiteral("Prentiva ") + programVersion(); }
 
@@ -37,7 +41,15 @@ frmAbout::frmAbout(QWidget *parent)
            "It computes the complete amortization schedule of a personal loan or a mortgage, "
            "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
            "payments, changes of the rate and of the payment, and lump-sum prepayments."));
-    description->setFixedSize(420, 120);
+    // As high as its text needs at this width (a translation may be longer than the English),
+    // never lower than the English was laid out for.
+    const int width = 420;
+    const QMargins frame = description->contentsMargins();
+    const int margin = int(std::ceil(description->document()->documentMargin()));
+    const QRect needed =
+        description->fontMetrics().boundingRect(QRect(0, 0, width - frame.left() - frame.right() - 2 * margin, 100000),
+                                                Qt::TextWordWrap, description->toPlainText());
+    description->setFixedSize(width, std::max(120, needed.height() + frame.top() + frame.bottom() + 2 * margin + 2));
     description->setAccessibleName(tr("Description"));
 
     auto *ok = new QPushButton(tr("OK"), this);
