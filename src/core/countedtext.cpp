@@ -4,7 +4,7 @@
 
 QString countedText(const char *context, const char *source, int n)
 {
-    const QString translated = QCoreApplication::translate(context, source, nullptr, n);
+    QString translated = QCoreApplication::translate(context, source, nullptr, n);
     QString english = QString::fromUtf8(source);
     english.replace(QLatin1String("%n"), QString::number(n));
     if (translated != english)
