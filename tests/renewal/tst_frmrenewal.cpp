@@ -43,7 +43,6 @@ private slots:
     void cleanup();
     void showsWhatTheRenewalGives();
     void refusedTermSaysWhyAndStaysOpen();
-    void screenshot();
 };
 
 void tst_frmRenewal::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open"); }
@@ -96,20 +95,6 @@ void tst_frmRenewal::refusedTermSaysWhyAndStaysOpen()
     QVERIFY(dialog.isVisible());
     QCOMPARE(messages.texts.size(), 1);
     QCOMPARE(messages.texts.first(), dialog.lblRefusal()->text());
-    dialog.reject();
-}
-
-void tst_frmRenewal::screenshot()
-{
-    auto f = fiveYearTerm();
-    RecordingMessages messages;
-    frmRenewal dialog(*f->doc, messages);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    type(dialog.txtAnnualRate(), QStringLiteral("5.29"));
-    const QString out = qEnvironmentVariable("PRENTIVA_RENEWAL_SHOT");
-    if (!out.isEmpty())
-        QVERIFY(dialog.grab().save(out));
     dialog.reject();
 }
 
