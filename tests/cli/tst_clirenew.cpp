@@ -110,6 +110,9 @@ void tst_CliRenew::refusals_data()
                                        << "Option --rate 5,29: '5,29' is not a number.";
     QTest::newRow("rate with four decimals")
         << kFiveYears << QStringList{"--rate", "5.2925"} << 1 << "has more than 3 decimals";
+    QTest::newRow("negative rate") << kFiveYears << QStringList{"--rate", "-1"} << 1 << "annual rate must be";
+    QTest::newRow("term not whole") << kFiveYears << QStringList{"--rate", "5", "--term", "1.5"} << 1
+                                    << "Option --term 1.5: '1.5' is not a whole number.";
     QTest::newRow("term of no payment") << kFiveYears << QStringList{"--rate", "5", "--term", "0"} << 1
                                         << "new term must be from 1 to 89940 payments";
     QTest::newRow("term past the limit of periods")

@@ -25,9 +25,8 @@ const QString kRenewUsage = QStringLiteral(
 // A plain number in C with at most `decimals` decimals; false with a message naming the option.
 bool plainNumber(const QString &option, const QString &text, int decimals, double &out)
 {
-    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
-    static const QRegularExpression signedPlain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    bool ok = (option == QLatin1String("--payment") ? signedPlain : plain).match(text).hasMatch();
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    bool ok = plain.match(text).hasMatch();
     const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
     if (!ok || !std::isfinite(v)) {
         Cli::printError(QStringLiteral("Option %1 %2: '%2' is not a number.").arg(option, text));
@@ -36,7 +35,9 @@ bool plainNumber(const QString &option, const QString &text, int decimals, doubl
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0 && text.size() - point - 1 > decimals) {
         Cli::printError(
-            QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
+            decimals == 0
+                ? QStringLiteral("Option %1 %2: '%2' is not a whole number.").arg(option, text)
+                : QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
         return false;
     }
     out = v;
