@@ -68,6 +68,7 @@ private slots:
     void renewMonthlyMortgage_data();
     void renewMonthlyMortgage();
     void keptAmortizationEndsWithTheAmortization();
+    void noAmortizationLeftRepaysWithinTheNewTerm();
     void renewTwoWeeklyAccelerated();
     void renewRenewedLoan();
     void paidOffLoanIsRefused();
@@ -145,6 +146,21 @@ void tst_Renewal::keptAmortizationEndsWithTheAmortization()
     const double roundingCarried = 0.005 * (std::pow(1 + r, 240) - 1) / r;
     QVERIFY2(std::abs(out.balanceAtEndOfTerm) <= roundingCarried,
              qPrintable(QStringLiteral("%1 left, at most %2").arg(out.balanceAtEndOfTerm).arg(roundingCarried)));
+}
+
+void tst_Renewal::noAmortizationLeftRepaysWithinTheNewTerm()
+{
+    // Amortized over five years but paid as over 25: the term's 60 payments use up the whole
+    // amortization, so the renewal repays the balance over its own 24 payments.
+    auto f = fiveYearTerm();
+    f->doc->amortization = 5;
+    const Renewal::Start start = Renewal::startOf(*f->doc);
+    QCOMPARE(start.remainingAmortization, 0.0);
+    const Renewal::Outcome out = Renewal::plan(*f->doc, {5.29, 24, Renewal::PaymentRule::KeepAmortization, 0});
+    QVERIFY2(out.ok(), qPrintable(out.refusal));
+    QCOMPARE(out.payment, cents(pmt(0.0529, 12, 24, start.balance)));
+    QCOMPARE(out.lastPaymentDate, f->due(84));
+    QVERIFY2(std::abs(out.balanceAtEndOfTerm) < 0.2, qPrintable(QString::number(out.balanceAtEndOfTerm)));
 }
 
 void tst_Renewal::renewTwoWeeklyAccelerated()
