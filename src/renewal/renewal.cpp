@@ -17,14 +17,16 @@ namespace Renewal {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("Renewal", text); }
-
 // A balance that shows as $0.00 is no balance to renew.
 bool leavesBalance(double balance) { return RoundAmount(balance, 2) > 0; }
 
 } // namespace
 
-QString changeName() { return tr("Renewal"); }
+QString changeName()
+{
+    //: The name of the change in Edit > Undo and Redo ("Undo Renewal").
+    return QCoreApplication::translate("Renewal", "Renewal");
+}
 
 Start startOf(const LoanDocument &doc)
 {
@@ -70,21 +72,24 @@ Outcome plan(const LoanDocument &doc, const Request &request)
     const Start start = startOf(doc);
     const DisplayFormat &f = doc.format();
     if (!start.renewable) {
-        out.refusal = tr("The loan is repaid within its term: nothing is owed at the end of the term to renew.");
+        out.refusal = QCoreApplication::translate(
+            "Renewal", "The loan is repaid within its term: nothing is owed at the end of the term to renew.");
         return out;
     }
     using CellEditRules::EditColumn;
     const NumericFormat rateBox = CellEditRules::boxFormat(EditColumn::AnnualRate);
     if (!std::isfinite(request.annualRatePercent) || !rateBox.inRange(request.annualRatePercent)) {
-        out.refusal = tr("The annual rate must be from %1 to %2.")
+        out.refusal = QCoreApplication::translate("Renewal", "The annual rate must be from %1 to %2.")
                           .arg(rateBox.text(rateBox.minimum, f), rateBox.text(rateBox.maximum, f));
         return out;
     }
     if (request.term < 1 || request.term > start.maxTerm) {
         out.refusal = start.maxTerm < 1
-            ? tr("The schedule already has %1 payments, the most a loan can have: it cannot be renewed.")
+            ? QCoreApplication::translate(
+                  "Renewal", "The schedule already has %1 payments, the most a loan can have: it cannot be renewed.")
                   .arg(LoanLimits::MaxPeriods)
-            : tr("The new term must be from 1 to %1 payments (a loan has at most %2).")
+            : QCoreApplication::translate("Renewal",
+                                          "The new term must be from 1 to %1 payments (a loan has at most %2).")
                   .arg(start.maxTerm)
                   .arg(LoanLimits::MaxPeriods);
         return out;
@@ -92,8 +97,9 @@ Outcome plan(const LoanDocument &doc, const Request &request)
     const DateValue newEnd =
         GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, qint32(start.payments + request.term));
     if (!IsHandledDate(newEnd)) {
-        out.refusal =
-            tr("The new term would end after %1, the last date the program handles.").arg(f.FormatDate(MaxDate()));
+        out.refusal = QCoreApplication::translate("Renewal",
+                                                  "The new term would end after %1, the last date the program handles.")
+                          .arg(f.FormatDate(MaxDate()));
         return out;
     }
 
@@ -111,9 +117,11 @@ Outcome plan(const LoanDocument &doc, const Request &request)
     const NumericFormat paymentBox = CellEditRules::boxFormat(EditColumn::Payment);
     if (!std::isfinite(out.payment) || !paymentBox.inRange(out.payment)) {
         out.refusal = request.rule == PaymentRule::Given
-            ? tr("The payment must be from %1 to %2.")
+            ? QCoreApplication::translate("Renewal", "The payment must be from %1 to %2.")
                   .arg(f.currency(paymentBox.minimum), f.currency(paymentBox.maximum))
-            : tr("The payment that keeps the amortization would be more than %1: choose another rate or term.")
+            : QCoreApplication::translate(
+                  "Renewal",
+                  "The payment that keeps the amortization would be more than %1: choose another rate or term.")
                   .arg(f.currency(paymentBox.maximum));
         return out;
     }
