@@ -971,6 +971,53 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RenewCommand</name>
+    <message>
+        <source>Re&amp;new at End of Term...</source>
+        <translation>Re&amp;nouveler à la fin du terme...</translation>
+    </message>
+    <message>
+        <source>Renews the loan for a new term at a new rate</source>
+        <translation>Renouvelle le prêt pour un nouveau terme à un nouveau taux</translation>
+    </message>
+</context>
+<context>
+    <name>Renewal</name>
+    <message>
+        <source>Renewal</source>
+        <extracomment>The name of the change in Edit &gt; Undo and Redo (&quot;Undo Renewal&quot;).</extracomment>
+        <translation>Renouvellement</translation>
+    </message>
+    <message>
+        <source>The loan is repaid within its term: nothing is owed at the end of the term to renew.</source>
+        <translation>Le prêt est remboursé pendant son terme&#xa0;: rien n’est dû à la fin du terme, il n’y a rien à renouveler.</translation>
+    </message>
+    <message>
+        <source>The annual rate must be from %1 to %2.</source>
+        <translation>Le taux annuel doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The schedule already has %1 payments, the most a loan can have: it cannot be renewed.</source>
+        <translation>Le tableau compte déjà %1 versements, le maximum qu’un prêt peut avoir&#xa0;: il ne peut pas être renouvelé.</translation>
+    </message>
+    <message>
+        <source>The new term must be from 1 to %1 payments (a loan has at most %2).</source>
+        <translation>Le nouveau terme doit compter de 1 à %1 versements (un prêt en a au plus %2).</translation>
+    </message>
+    <message>
+        <source>The new term would end after %1, the last date the program handles.</source>
+        <translation>Le nouveau terme finirait après le %1, la dernière date que le programme traite.</translation>
+    </message>
+    <message>
+        <source>The payment must be from %1 to %2.</source>
+        <translation>Le versement doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The payment that keeps the amortization would be more than %1: choose another rate or term.</source>
+        <translation>Le versement qui garde la période d’amortissement dépasserait %1&#xa0;: choisissez un autre taux ou un autre terme.</translation>
+    </message>
+</context>
+<context>
     <name>ScheduleColumn</name>
     <message>
         <source>No.</source>
@@ -1089,6 +1136,10 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Interest Paid</source>
         <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term</source>
+        <translation>Solde à la fin du terme</translation>
     </message>
 </context>
 <context>
@@ -1992,6 +2043,101 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmRenewal</name>
+    <message>
+        <source>Renew at End of Term</source>
+        <translation>Renouveler à la fin du terme</translation>
+    </message>
+    <message>
+        <source>End of the Term</source>
+        <translation>Fin du terme</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term:</source>
+        <translation>Solde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End of Term:</source>
+        <translation>Fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First Payment of the New Term:</source>
+        <translation>Premier versement du nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Term</source>
+        <translation>Nouveau terme</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of &amp;Payments:</source>
+        <translation>Nombre de &amp;versements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term Length:</source>
+        <translation>Durée du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term Length in Years</source>
+        <translation>Durée du terme en années</translation>
+    </message>
+    <message>
+        <source>Term Length in Months</source>
+        <translation>Durée du terme en mois</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Recompute it to &amp;keep the amortization</source>
+        <translation>Le recalculer pour &amp;garder la période d’amortissement</translation>
+    </message>
+    <message>
+        <source>Keep it as it &amp;is (%1)</source>
+        <translation>Le garder tel &amp;quel (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Give it:</source>
+        <translation>Le &amp;fixer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Given Payment</source>
+        <translation>Versement fixé</translation>
+    </message>
+    <message>
+        <source>After the Renewal</source>
+        <translation>Après le renouvellement</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance at End of New Term:</source>
+        <translation>Solde à la fin du nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest over the New Term:</source>
+        <translation>Intérêts sur le nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Payment Date:</source>
+        <translation>Date du dernier versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "core/displayformat.h"
 #include "core/functions.h"
+#include "core/loancomparison.h"
 #include "core/loandocument.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
         {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
         {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.gdblTotalPayments)},
         {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.gdblTotalInterest)},
+        {QCoreApplication::translate("Summary", "Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
     };
 }
 
