@@ -66,6 +66,26 @@ bool DocumentEditor::setLumpSums(const ChangeTable &table)
     return true;
 }
 
+bool DocumentEditor::setTables(const ChangeTables &after, const QString &name)
+{
+    ChangeTables before = tables();
+    const QLocale &locale = m_doc.format().locale();
+    const DateValue lumpSum = firstDifference(before.gridLumpSum, after.gridLumpSum, locale);
+    const DateValue payment = firstDifference(before.gridBasicPayment, after.gridBasicPayment, locale);
+    const DateValue rate = firstDifference(before.gridAnnualRate, after.gridAnnualRate, locale);
+    if (!lumpSum && !payment && !rate)
+        return false;
+    // The cell shown on undo and redo: the earliest change.
+    using CellEditRules::EditColumn;
+    ChangedCell changed{lumpSum, EditColumn::LumpSum};
+    if (payment && (!changed.date || payment < changed.date))
+        changed = {payment, EditColumn::Payment};
+    if (rate && (!changed.date || rate < changed.date))
+        changed = {rate, EditColumn::AnnualRate};
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), after, name, changed));
+    return true;
+}
+
 bool DocumentEditor::setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name)
 {
     m_stack.push(new ColumnLayoutCommand(*this, before, after, name));

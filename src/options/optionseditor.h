@@ -6,6 +6,7 @@
 // The lists hold schedule column numbers (1 to 12; "No." is always shown first and never listed),
 // so that two columns that happen to carry the same title stay two columns.
 #include "core/columnproperties.h"
+#include "core/privilegelimits.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,6 +27,7 @@ struct DisplayOptions
     qint64 rowInterval = 4;
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
     qint16 scrollTrack = 1; // 1 on, 0 off
+    PrivilegeLimits privileges; // the prepayment privileges in percent, 0 no check
     bool operator==(const DisplayOptions &) const = default;
 };
 

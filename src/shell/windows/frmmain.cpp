@@ -10,6 +10,7 @@
 #include "shell/commands/exportcommand.h"
 #include "shell/commands/mainprinthost.h"
 #include "shell/commands/optionscommand.h"
+#include "shell/commands/prepaymentcommand.h"
 #include "shell/dialogs/dialogfilechooser.h"
 #include "shell/dialogs/frmabout.h"
 #include "shell/dialogs/frmtimeleft.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createActions();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
+    m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -290,7 +292,7 @@ void frmMain::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
     m_editMenu->addSeparator();
-    m_editMenu->addAction(a.mnuEditLumpSums);
+    m_editMenu->addActions({a.mnuEditLumpSums, m_prepayment->action()});
 
     m_viewMenu = bar->addMenu(QStringLiteral("&View"));
     m_viewMenu->addActions({a.mnuViewDetails, a.mnuViewSummary});
@@ -428,6 +430,7 @@ void frmMain::updateMenus()
         item->setEnabled(docs);
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
+    m_prepayment->action()->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_debugGridButton->setEnabled(false);
 }
@@ -686,7 +689,7 @@ void frmMain::exportPdf()
 }
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
-void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, this); }
+void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, m_state.privileges, this); }
 void frmMain::showOptions()
 {
     if (m_activeDocument)

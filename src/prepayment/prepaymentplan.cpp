@@ -1,0 +1,185 @@
+#include "prepayment/prepaymentplan.h"
+
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loancomparison.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "editing/batchedit.h"
+#include "editing/lumpsumlist.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PrepaymentPlan {
+
+std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
+{
+    std::vector<DateValue> out;
+    const QDate first = Functions::ToQDate(series.first);
+    if (!first.isValid() || series.months < 1 || series.months > kMaxMonths)
+        return out;
+    const DateValue last = series.last != 0 ? series.last : endOfSchedule;
+    // Counted from the first date each time: 31 January, 28 February, 31 March, not the 28th on.
+    for (qint64 k = 0;; ++k) {
+        const qint64 months = k * series.months;
+        if (months > qint64(LoanLimits::MaxPeriods) * 12)
+            break;
+        const QDate d = first.addMonths(int(months));
+        if (!d.isValid())
+            break;
+        const DateValue day = Functions::FromQDate(d);
+        if (day > last || !Functions::IsHandledDate(day))
+            break;
+        out.push_back(day);
+    }
+    return out;
+}
+
+double raisedPayment(double payment, double percent)
+{
+    const double cents = payment * (1 + percent / 100) * 100;
+    // The product carries binary noise far below a cent: 1000.10 raised by 5 % is 105010.5
+    // cents, held as 105010.49999...; it is taken to a ten-thousandth of a cent first.
+    const double snapped = std::abs(cents) < 1e11 ? std::round(cents * 1e4) / 1e4 : cents;
+    return std::round(snapped) / 100; // std::round: halves away from zero
+}
+
+DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
+{
+    const TermDates term = doc.termDates();
+    if (!std::isfinite(date) || term.firstDue == 0)
+        return 0;
+    using Functions::GetPaymentDate;
+    qint64 n = 1;
+    if (date > term.firstDue) {
+        switch (term.frequency) {
+        case PaymentFrequency::Monthly: {
+            const QDate first = Functions::ToQDate(term.firstDue), d = Functions::ToQDate(date);
+            n = (qint64(d.year()) - first.year()) * 12 + (d.month() - first.month()) + 1;
+            break;
+        }
+        case PaymentFrequency::TwoWeeksAccelerated:
+        case PaymentFrequency::TwoWeeks:
+            n = qint64(std::floor((date - term.firstDue) / 14)) + 1;
+            break;
+        case PaymentFrequency::WeeklyAccelerated:
+        case PaymentFrequency::Weekly:
+            n = qint64(std::floor((date - term.firstDue) / 7)) + 1;
+            break;
+        }
+    }
+    const qint64 maxN = qint64(LoanLimits::MaxPeriods) + 1;
+    n = std::clamp<qint64>(n, 1, maxN);
+    while (n < maxN && GetPaymentDate(term.firstDue, term.frequency, qint32(n)) < date)
+        ++n;
+    while (n > 1 && GetPaymentDate(term.firstDue, term.frequency, qint32(n - 1)) >= date)
+        --n;
+    const DateValue due = GetPaymentDate(term.firstDue, term.frequency, qint32(n));
+    return due >= date && due <= term.lastDue ? due : 0;
+}
+
+Added addLumpSums(BatchEdit &edit, const Series &series)
+{
+    Added out;
+    for (const DateValue date : dates(series, edit.document().gdtmLastPaymentDue)) {
+        if (edit.setLumpSum(date, series.value)) {
+            ++out.added;
+            out.dates.push_back(date);
+        } else {
+            ++out.leftOut;
+        }
+    }
+    return out;
+}
+
+namespace {
+// The payment in force on `date`: the last payment change dated on or before it, else the
+// loan's basic payment.
+double paymentInForce(const LoanDocument &doc, DateValue date)
+{
+    const ChangeTable &table = doc.gridBasicPayment;
+    double payment = doc.gdblBasicPayment;
+    DateValue latest = -std::numeric_limits<DateValue>::infinity();
+    for (int r = 1; r < table.rowCount(); ++r)
+        if (table.date(r) <= date && table.date(r) >= latest) {
+            latest = table.date(r);
+            payment = table.value(r, doc.format().locale());
+        }
+    return payment;
+}
+} // namespace
+
+Added addPaymentIncreases(BatchEdit &edit, const Series &series)
+{
+    Added out;
+    const LoanDocument &doc = edit.document();
+    for (const DateValue date : dates(series, doc.gdtmLastPaymentDue)) {
+        const DateValue due = dueDateOnOrAfter(doc, date);
+        // No payment row there: after the term, or after the loan is paid off in the schedule
+        // the increases so far leave.
+        if (due == 0 || edit.paymentRow(due) == 0) {
+            ++out.leftOut;
+            continue;
+        }
+        const double payment = std::min(raisedPayment(paymentInForce(doc, due), series.value), LoanLimits::MaxAmount);
+        if (edit.editPaymentCell(due, CellEditRules::EditColumn::Payment, payment)) {
+            ++out.added;
+            out.dates.push_back(due);
+        } else {
+            ++out.leftOut;
+        }
+    }
+    return out;
+}
+
+Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &format)
+{
+    Result result;
+    result.interestBefore = doc.gdblTotalInterest;
+    result.lastPaymentBefore = doc.gdtmActualLastPaymentDate;
+    LoanDocument planned = doc;
+    BatchEdit edit(planned, format);
+    if (plan.lumpSums)
+        result.lumpSums = addLumpSums(edit, *plan.lumpSums);
+    if (plan.increases)
+        result.increases = addPaymentIncreases(edit, *plan.increases);
+    edit.finish();
+    result.tables = {planned.gridAnnualRate, planned.gridBasicPayment, planned.gridLumpSum};
+    result.interestAfter = planned.gdblTotalInterest;
+    result.lastPaymentAfter = planned.gdtmActualLastPaymentDate;
+    result.lumpSumsAfterPayoff = int(std::count_if(result.lumpSums.dates.begin(), result.lumpSums.dates.end(),
+                                                   [&](DateValue d) { return d > result.lastPaymentAfter; }));
+    return result;
+}
+
+QString summaryText(const Result &r, const DisplayFormat &format)
+{
+    auto tr = [](const char *text) { return QCoreApplication::translate("PrepaymentPlan", text); };
+    QStringList lines;
+    lines << (r.records() == 1 ? tr("Adds 1 record.") : tr("Adds %1 records.").arg(r.records()));
+    if (r.lumpSums.added)
+        lines << (r.lumpSums.added == 1 ? tr("%1 lump sum, %2 after the loan is paid off.")
+                                        : tr("%1 lump sums, %2 after the loan is paid off."))
+                     .arg(r.lumpSums.added)
+                     .arg(r.lumpSumsAfterPayoff);
+    if (r.increases.added)
+        lines << (r.increases.added == 1 ? tr("1 payment increase.") : tr("%1 payment increases."))
+                     .arg(r.increases.added);
+    if (r.leftOut())
+        lines << (r.leftOut() == 1 ? tr("1 date left out (no lump sum allowed or no payment due then).")
+                                   : tr("%1 dates left out (no lump sum allowed or no payment due then)."))
+                     .arg(r.leftOut());
+    const double saved = r.interestSaved();
+    lines << tr("Interest saved: %1")
+                 .arg(saved < -0.005 ? QStringLiteral("\u2212") + format.currency(-saved)
+                                     : format.currency(std::max(saved, 0.0)));
+    lines << tr("Time saved: %1").arg(LoanComparison::monthsText(r.lastPaymentAfter, r.lastPaymentBefore));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString changeName() { return QCoreApplication::translate("PrepaymentPlan", "Prepayment Plan"); }
+
+} // namespace PrepaymentPlan
