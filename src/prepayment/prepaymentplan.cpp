@@ -159,17 +159,17 @@ QString summaryText(const Result &r, const DisplayFormat &format)
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("PrepaymentPlan", text); };
     QStringList lines;
-    lines << (r.records() == 1 ? tr("Adds 1 record.") : tr("Adds %1 records.").arg(r.records()));
+    lines << (r.records() == 1 ? tr("Adds %1 record.") : tr("Adds %1 records.")).arg(r.records());
     if (r.lumpSums.added)
         lines << (r.lumpSums.added == 1 ? tr("%1 lump sum, %2 after the loan is paid off.")
                                         : tr("%1 lump sums, %2 after the loan is paid off."))
                      .arg(r.lumpSums.added)
                      .arg(r.lumpSumsAfterPayoff);
     if (r.increases.added)
-        lines << (r.increases.added == 1 ? tr("1 payment increase.") : tr("%1 payment increases."))
+        lines << (r.increases.added == 1 ? tr("%1 payment increase.") : tr("%1 payment increases."))
                      .arg(r.increases.added);
     if (r.leftOut())
-        lines << (r.leftOut() == 1 ? tr("1 date left out (no lump sum allowed or no payment due then).")
+        lines << (r.leftOut() == 1 ? tr("%1 date left out (no lump sum allowed or no payment due then).")
                                    : tr("%1 dates left out (no lump sum allowed or no payment due then)."))
                      .arg(r.leftOut());
     const double saved = r.interestSaved();

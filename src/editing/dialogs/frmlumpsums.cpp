@@ -172,10 +172,10 @@ void frmLumpSums::addPlanClicked()
     current.gridBasicPayment = m_payments;
     current.Calculate();
     frmPrepaymentPlan dialog(current, m_format, m_limits, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.result().records() == 0)
+    if (dialog.exec() != QDialog::Accepted || dialog.planResult().records() == 0)
         return;
-    m_list.setItems(dialog.result().tables.gridLumpSum);
-    m_payments = dialog.result().tables.gridBasicPayment;
+    m_list.setItems(dialog.planResult().tables.gridLumpSum);
+    m_payments = dialog.planResult().tables.gridBasicPayment;
     m_planAdded = true;
     fillList(-1);
     UpdateLumpSumButtons();

@@ -2,7 +2,7 @@
 // The prepayment plan dialog ("Prepayment Plan"): a recurring lump sum and / or a recurring
 // payment increase, with what the plan adds, what it saves against the loan as it is, and the
 // prepayment privileges it goes beyond, all shown before OK. The rules are PrepaymentPlan's and
-// PrepaymentPrivileges'; after OK, result() holds the new change tables for the caller to write
+// PrepaymentPrivileges'; after OK, planResult() holds the new change tables for the caller to write
 // through the document's undo stack.
 #include "core/privilegelimits.h"
 #include "prepayment/prepaymentplan.h"
@@ -27,7 +27,7 @@ public:
                       QWidget *parent = nullptr);
 
     PrepaymentPlan::Plan plan() const;
-    const PrepaymentPlan::Result &result() const { return m_result; }
+    const PrepaymentPlan::Result &planResult() const { return m_result; }
 
     // The controls, for the tests.
     QGroupBox *fraLumpSums() const { return m_lumpGroup; }

@@ -27,7 +27,7 @@ void PrepaymentCommand::showPlan()
     CellEditor *cells = child->cellEditor();
     cells->GridMain1_Scroll();
     frmPrepaymentPlan dialog(child->doc(), child->doc().format(), m_limits, m_host.mainWindow());
-    if (dialog.exec() == QDialog::Accepted && dialog.result().records() > 0)
-        child->editor()->setTables(dialog.result().tables, PrepaymentPlan::changeName());
+    if (dialog.exec() == QDialog::Accepted && dialog.planResult().records() > 0)
+        child->editor()->setTables(dialog.planResult().tables, PrepaymentPlan::changeName());
     cells->UpdateCellCoordinates();
 }
