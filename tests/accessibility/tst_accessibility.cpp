@@ -45,6 +45,7 @@ enum class Surface
     PrintPreview,
     Help,
     LumpSums,
+    PrepaymentPlan,
     OptionsColumns,
     OptionsFormatting,
     PageSetupPage,
@@ -233,6 +234,8 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     }
     case Surface::LumpSums:
         return inModal([&] { a.mnuEditLumpSums->trigger(); });
+    case Surface::PrepaymentPlan:
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuEditPrepaymentPlan"))->trigger(); });
     case Surface::OptionsColumns:
         return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
     case Surface::OptionsFormatting:
@@ -294,6 +297,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("print preview") << Surface::PrintPreview;
     QTest::newRow("help") << Surface::Help;
     QTest::newRow("lump sums") << Surface::LumpSums;
+    QTest::newRow("prepayment plan") << Surface::PrepaymentPlan;
     QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
     QTest::newRow("options, Formatting") << Surface::OptionsFormatting;
     QTest::newRow("page setup, Page") << Surface::PageSetupPage;
