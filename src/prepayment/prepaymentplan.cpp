@@ -96,19 +96,16 @@ Added addLumpSums(BatchEdit &edit, const Series &series)
 }
 
 namespace {
-// The payment in force on `date`: the last payment change dated on or before it, else the
-// loan's basic payment.
+// The payment in force on `date`: the last payment change dated on or before it (the table is
+// in date order), else the loan's basic payment. Found from the end, where a plan's increases
+// go, and only its value read: a plan of thousands of increases reads each record once.
 double paymentInForce(const LoanDocument &doc, DateValue date)
 {
     const ChangeTable &table = doc.gridBasicPayment;
-    double payment = doc.gdblBasicPayment;
-    DateValue latest = -std::numeric_limits<DateValue>::infinity();
-    for (int r = 1; r < table.rowCount(); ++r)
-        if (table.date(r) <= date && table.date(r) >= latest) {
-            latest = table.date(r);
-            payment = table.value(r, doc.format().locale());
-        }
-    return payment;
+    for (int r = table.recordCount(); r >= 1; --r)
+        if (table.date(r) <= date)
+            return table.value(r, doc.format().locale());
+    return doc.gdblBasicPayment;
 }
 } // namespace
 
