@@ -70,19 +70,19 @@ bool DocumentEditor::setTables(const ChangeTables &after, const QString &name)
 {
     ChangeTables before = tables();
     const QLocale &locale = m_doc.format().locale();
-    const DateValue lumpSum = firstDifference(before.gridLumpSum, after.gridLumpSum, locale);
-    const DateValue payment = firstDifference(before.gridBasicPayment, after.gridBasicPayment, locale);
-    const DateValue rate = firstDifference(before.gridAnnualRate, after.gridAnnualRate, locale);
-    if (!lumpSum && !payment && !rate)
-        return false;
-    // The cell shown on undo and redo: the earliest change.
     using CellEditRules::EditColumn;
-    ChangedCell changed{lumpSum, EditColumn::LumpSum};
-    if (payment && (!changed.date || payment < changed.date))
-        changed = {payment, EditColumn::Payment};
-    if (rate && (!changed.date || rate < changed.date))
-        changed = {rate, EditColumn::AnnualRate};
-    m_stack.push(new ChangeTablesCommand(*this, std::move(before), after, name, changed));
+    // The cell shown on undo and redo: the earliest record that changed (0: none in that table).
+    const ChangedCell candidates[] = {
+        {firstDifference(before.gridLumpSum, after.gridLumpSum, locale), EditColumn::LumpSum},
+        {firstDifference(before.gridBasicPayment, after.gridBasicPayment, locale), EditColumn::Payment},
+        {firstDifference(before.gridAnnualRate, after.gridAnnualRate, locale), EditColumn::AnnualRate}};
+    const ChangedCell *changed = nullptr;
+    for (const ChangedCell &c : candidates)
+        if (c.date != 0 && (!changed || c.date < changed->date))
+            changed = &c;
+    if (!changed)
+        return false;
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), after, name, *changed));
     return true;
 }
 

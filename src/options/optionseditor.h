@@ -1,7 +1,8 @@
 #pragma once
 // The rules of the options dialog without its widgets: the lists of visible and hidden schedule
 // columns with their moves, and the four display settings being edited (row interval and
-// colour, scroll tracking, date format). The dialog calls it; tests drive it directly.
+// colour, scroll tracking, date format) with the prepayment privileges. The dialog calls it; tests
+// drive it directly.
 //
 // The lists hold schedule column numbers (1 to 12; "No." is always shown first and never listed),
 // so that two columns that happen to carry the same title stay two columns.

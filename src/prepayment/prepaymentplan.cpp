@@ -154,21 +154,14 @@ Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &for
 
 QString summaryText(const Result &r, const DisplayFormat &format)
 {
+    // Always the same six lines, so that the dialog keeps its size as the plan changes.
     auto tr = [](const char *text) { return QCoreApplication::translate("PrepaymentPlan", text); };
     QStringList lines;
     lines << (r.records() == 1 ? tr("Adds %1 record.") : tr("Adds %1 records.")).arg(r.records());
-    if (r.lumpSums.added)
-        lines << (r.lumpSums.added == 1 ? tr("%1 lump sum, %2 after the loan is paid off.")
-                                        : tr("%1 lump sums, %2 after the loan is paid off."))
-                     .arg(r.lumpSums.added)
-                     .arg(r.lumpSumsAfterPayoff);
-    if (r.increases.added)
-        lines << (r.increases.added == 1 ? tr("%1 payment increase.") : tr("%1 payment increases."))
-                     .arg(r.increases.added);
-    if (r.leftOut())
-        lines << (r.leftOut() == 1 ? tr("%1 date left out (no lump sum allowed or no payment due then).")
-                                   : tr("%1 dates left out (no lump sum allowed or no payment due then)."))
-                     .arg(r.leftOut());
+    lines
+        << tr("Lump sums: %1, %2 of them after the loan is paid off.").arg(r.lumpSums.added).arg(r.lumpSumsAfterPayoff);
+    lines << tr("Payment increases: %1.").arg(r.increases.added);
+    lines << tr("Left out: %1 (no lump sum allowed or no payment due then).").arg(r.leftOut());
     const double saved = r.interestSaved();
     lines << tr("Interest saved: %1")
                  .arg(saved < -0.005 ? QStringLiteral("\u2212") + format.currency(-saved)

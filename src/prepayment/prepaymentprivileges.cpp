@@ -114,12 +114,28 @@ QString text(const Excess &e, const PrivilegeLimits &limits, const DisplayFormat
              format.currency(e.over));
 }
 
-QString notes(const std::vector<Excess> &excesses, const PrivilegeLimits &limits, const DisplayFormat &format)
+QString notes(const std::vector<Excess> &excesses, const PrivilegeLimits &limits, const DisplayFormat &format,
+              int shown)
 {
     QStringList lines;
-    for (const Excess &e : excesses)
-        lines << text(e, limits, format);
+    const int n = int(excesses.size());
+    const int listed = shown >= 0 && n > shown ? shown : n;
+    for (int i = 0; i < listed; ++i)
+        lines << text(excesses[size_t(i)], limits, format);
+    if (listed < n)
+        lines << (n - listed == 1 ? QCoreApplication::translate("PrepaymentPrivileges",
+                                                                "\u2026and 1 more loan year beyond a privilege.")
+                                  : QCoreApplication::translate("PrepaymentPrivileges",
+                                                                "\u2026and %1 more loan years beyond a privilege.")
+                                        .arg(n - listed));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString withinText(const PrivilegeLimits &limits)
+{
+    if (limits.lumpSumPercent <= 0 && limits.paymentIncreasePercent <= 0)
+        return {};
+    return QCoreApplication::translate("PrepaymentPrivileges", "Within the prepayment privileges.");
 }
 
 } // namespace PrepaymentPrivileges

@@ -46,7 +46,12 @@ std::vector<Excess> checkYearOf(const LoanDocument &doc, const ChangeTable &lump
 // "Loan year 3 (2027-08-01 to 2028-07-31): lump sums exceed the 15 % privilege by $1,234.00",
 // in the display formats.
 QString text(const Excess &excess, const PrivilegeLimits &limits, const DisplayFormat &format);
-// The warnings one a line; empty when there is none.
-QString notes(const std::vector<Excess> &excesses, const PrivilegeLimits &limits, const DisplayFormat &format);
+// The warnings one a line; empty when there is none. With `shown`, at most that many, then
+// "...and 3 more loan years beyond a privilege." (a dialog's note of a fixed size).
+QString notes(const std::vector<Excess> &excesses, const PrivilegeLimits &limits, const DisplayFormat &format,
+              int shown = -1);
+// What a note says when nothing goes beyond: "Within the prepayment privileges." (nothing when
+// neither is checked).
+QString withinText(const PrivilegeLimits &limits);
 
 } // namespace PrepaymentPrivileges

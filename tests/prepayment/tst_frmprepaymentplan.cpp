@@ -79,7 +79,7 @@ void tst_frmPrepaymentPlan::opensWithAYearlyLumpSumFromTheFirstAnniversary()
     QCOMPARE(dialog.txtLumpSumLast()->date(), QDate(2049, 7, 1));
     QCOMPARE(dialog.txtIncreaseLast()->date(), QDate(2049, 7, 1));
     QVERIFY2(!dialog.cmdOk()->isEnabled(), "OK without an amount");
-    QVERIFY(dialog.lblPrivileges()->isHidden());
+    QVERIFY(!dialog.warned());
 }
 
 void tst_frmPrepaymentPlan::showsWhatThePlanDoesBeforeOk()
@@ -95,15 +95,19 @@ void tst_frmPrepaymentPlan::showsWhatThePlanDoesBeforeOk()
     QVERIFY2(summary.contains(QStringLiteral("Interest saved: $")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Time saved: ")), qPrintable(summary));
     // With the document's own 10,000 of 15 March 2026, 60,000 in loan year 2: within 15 % of 417,555.
-    QVERIFY2(dialog.lblPrivileges()->isHidden(), qPrintable(dialog.lblPrivileges()->text()));
+    QVERIFY2(!dialog.warned(), qPrintable(dialog.lblPrivileges()->text()));
+    QCOMPARE(dialog.lblPrivileges()->text(), QStringLiteral("Within the prepayment privileges."));
     // Beyond the privilege: a warning that a screen reader reads too, and OK still takes it.
     type(dialog.txtAmount(), QStringLiteral("70000"));
-    QVERIFY(!dialog.lblPrivileges()->isHidden());
+    QVERIFY(dialog.warned());
     QVERIFY2(dialog.lblPrivileges()->text().startsWith(
                  QStringLiteral("Loan year 2 (2025-08-01 to 2026-07-31): lump sums exceed the 15 % privilege by "
                                 "$17,366.75")),
              qPrintable(dialog.lblPrivileges()->text()));
-    QCOMPARE(dialog.lblPrivileges()->accessibleDescription(), dialog.lblPrivileges()->text());
+    // Two shown, every one read out.
+    QVERIFY2(dialog.lblPrivileges()->text().endsWith(QStringLiteral("more loan years beyond a privilege.")),
+             qPrintable(dialog.lblPrivileges()->text()));
+    QCOMPARE(dialog.lblPrivileges()->accessibleDescription().count(QStringLiteral("Loan year ")), 24);
     QVERIFY(dialog.cmdOk()->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), QDialog::Accepted);
@@ -117,7 +121,7 @@ void tst_frmPrepaymentPlan::planFromTheLumpSumsDialog()
     lumpSums.setPrivileges(PrivilegeLimits());
     lumpSums.show();
     QVERIFY(QTest::qWaitForWindowExposed(&lumpSums));
-    QVERIFY(lumpSums.lblPrivileges()->isHidden());
+    QVERIFY(!lumpSums.warned());
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
         auto *plan = qobject_cast<frmPrepaymentPlan *>(QApplication::activeModalWidget());
@@ -141,7 +145,7 @@ void tst_frmPrepaymentPlan::planFromTheLumpSumsDialog()
     // The increases of August 2025 and 2026, and the document's change of 1 August 2029.
     QCOMPARE(lumpSums.payments().recordCount(), 3);
     // Beyond the privilege in every year: warned under the list, nothing refused.
-    QVERIFY(!lumpSums.lblPrivileges()->isHidden());
+    QVERIFY(lumpSums.warned());
     QVERIFY2(lumpSums.lblPrivileges()->text().contains(QStringLiteral("Loan year 2 (")),
              qPrintable(lumpSums.lblPrivileges()->text()));
     QVERIFY2(messages.texts.isEmpty(), qPrintable(messages.texts.join(QLatin1Char('\n'))));

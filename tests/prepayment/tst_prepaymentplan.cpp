@@ -158,7 +158,7 @@ void tst_PrepaymentPlan::planThatPaysOffEarlyKeepsEveryDateInRange()
     QVERIFY2(after > 15, "the loan is not paid off early");
     QCOMPARE(r.lumpSumsAfterPayoff, after);
     QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format)
-                 .contains(QStringLiteral("24 lump sums, %1 after the loan is paid off.").arg(after)),
+                 .contains(QStringLiteral("Lump sums: 24, %1 of them after the loan is paid off.").arg(after)),
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
     QCOMPARE(r.lastPaymentBefore, m.doc->gdtmActualLastPaymentDate);
 }
@@ -235,7 +235,7 @@ void tst_PrepaymentPlan::leftOut()
     const PrepaymentPlan::Added &a = lumpSums ? r.lumpSums : r.increases;
     QCOMPARE(a.added, added);
     QCOMPARE(a.leftOut, leftOut);
-    QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format).contains(QStringLiteral("%1 date").arg(leftOut)),
+    QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format).contains(QStringLiteral("Left out: %1 ").arg(leftOut)),
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
 }
 

@@ -31,6 +31,7 @@ private slots:
     void warnings_data();
     void warnings();
     void onlyTheYearOfADate();
+    void shortNoteCountsTheRest();
 
 private:
     ChangeTable table(const QList<Record> &records) const;
@@ -125,6 +126,18 @@ void tst_PrepaymentPrivileges::onlyTheYearOfADate()
                                                Functions::FromQDate(QDate(2028, 8, 1)))
                  .empty(),
              "year 5 has no lump sum");
+}
+
+void tst_PrepaymentPrivileges::shortNoteCountsTheRest()
+{
+    const ChangeTable lumpSums = table({{{2025, 8, 1}, 70000}, {{2026, 8, 1}, 70000}, {{2027, 8, 1}, 70000}});
+    const PrivilegeLimits limits;
+    const auto excesses = PrepaymentPrivileges::check(*m_doc, lumpSums, ChangeTable(), limits);
+    const QStringList lines = PrepaymentPrivileges::notes(excesses, limits, m_state.format, 1).split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Loan year 2 ")), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QStringLiteral("\u2026and 2 more loan years beyond a privilege."));
+    QCOMPARE(PrepaymentPrivileges::notes(excesses, limits, m_state.format, 3).count(QLatin1Char('\n')), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_PrepaymentPrivileges)

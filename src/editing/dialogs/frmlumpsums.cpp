@@ -56,8 +56,11 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_privilegeNote->setObjectName(QStringLiteral("lblPrivileges"));
     m_privilegeNote->setAccessibleName(tr("Prepayment privileges"));
     m_privilegeNote->setWordWrap(true);
+    m_privilegeNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_privilegeNote->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_privilegeNote->setFocusPolicy(Qt::StrongFocus);
+    // A fixed dialog: room for one warning of two lines and the count of the rest.
+    m_privilegeNote->setFixedHeight(m_privilegeNote->fontMetrics().lineSpacing() * 3 + 4);
 
     // The list shows the date and the amount; the day number it sorts by stays in LumpSumList,
     // so that no hidden column is read out.
@@ -156,12 +159,15 @@ void frmLumpSums::setPrivileges(const PrivilegeLimits &limits)
 
 void frmLumpSums::showPrivileges()
 {
-    // A warning, never a refusal: the list stays as the user made it.
-    const QString notes = PrepaymentPrivileges::notes(
-        PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits), m_limits, m_format);
-    m_privilegeNote->setText(notes);
-    m_privilegeNote->setAccessibleDescription(notes);
-    m_privilegeNote->setVisible(!notes.isEmpty());
+    // A warning, never a refusal: the list stays as the user made it. Shown: the first one; read
+    // out and in the tool tip: every one.
+    const auto excesses = PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits);
+    const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
+    m_privilegeNote->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
+                                              : PrepaymentPrivileges::notes(excesses, m_limits, m_format, 1));
+    m_privilegeNote->setAccessibleDescription(excesses.empty() ? m_privilegeNote->text() : all);
+    m_privilegeNote->setToolTip(all);
+    m_warned = !excesses.empty();
 }
 
 void frmLumpSums::addPlanClicked()

@@ -42,6 +42,8 @@ public:
     QPushButton *cmdRemove() const { return m_remove; }
     QPushButton *cmdAddPlan() const { return m_addPlan; }
     QLabel *lblPrivileges() const { return m_privilegeNote; }
+    // The list goes beyond a prepayment privilege (a warning under the list, nothing refused).
+    bool warned() const { return m_warned; }
     QTableWidget *gridLumpSum2() const { return m_grid; }
 
 private:
@@ -62,7 +64,7 @@ private:
     DateValue mdtmLumpSumDate = 0;
     double mdblLumpSumAmount = 0;
     ChangeTable m_payments;
-    bool m_planAdded = false;
+    bool m_planAdded = false, m_warned = false;
     PrivilegeLimits m_limits;
 
     DateEdit *m_date;

@@ -314,16 +314,18 @@ QGroupBox *frmOptions::privilegesGroup(const DisplayFormat &display)
     m_txtLumpSumPrivilege->setObjectName(QStringLiteral("txtLumpSumPrivilege"));
     m_txtIncreasePrivilege = new NumericEdit(percent, display, group);
     m_txtIncreasePrivilege->setObjectName(QStringLiteral("txtIncreasePrivilege"));
-    auto *lumpLabel = new QLabel(tr("Lump su&ms (%):"), group);
+    auto *lumpLabel = new QLabel(tr("Lump su&ms a year:"), group);
     lumpLabel->setBuddy(m_txtLumpSumPrivilege);
-    auto *increaseLabel = new QLabel(tr("Payment &increase (%):"), group);
+    auto *increaseLabel = new QLabel(tr("Payment &increase:"), group);
     increaseLabel->setBuddy(m_txtIncreasePrivilege);
     auto *layout = new QGridLayout(group);
     layout->addWidget(lumpLabel, 0, 0);
     layout->addWidget(m_txtLumpSumPrivilege, 0, 1);
     layout->addWidget(increaseLabel, 1, 0);
     layout->addWidget(m_txtIncreasePrivilege, 1, 1);
-    auto *note = new QLabel(tr("0 checks nothing. Beyond a privilege the editing warns, never refuses."), group);
+    auto *note = new QLabel(tr("Of the loan amount, and above the original payment. 0 checks nothing; beyond a "
+                               "privilege the editing warns, never refuses."),
+                            group);
     note->setWordWrap(true);
     layout->addWidget(note, 2, 0, 1, 3);
     layout->setColumnStretch(2, 1);

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayFormat &format,
                                      const PrivilegeLimits &limits, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_format(format), m_limits(limits)
@@ -88,8 +90,12 @@ frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayForma
     m_privileges->setObjectName(QStringLiteral("lblPrivileges"));
     m_privileges->setAccessibleName(tr("Prepayment privileges"));
     m_privileges->setWordWrap(true);
+    m_privileges->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_privileges->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_privileges->setFocusPolicy(Qt::StrongFocus);
+    // The dialog keeps its size: room for two warnings of two or three lines and the count of the
+    // rest.
+    m_privileges->setFixedHeight(m_privileges->fontMetrics().lineSpacing() * 6 + 4);
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_ok = box->button(QDialogButtonBox::Ok);
@@ -112,7 +118,11 @@ frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayForma
         connect(edit, &DateEdit::dateChanged, this, &frmPrepaymentPlan::update);
 
     update();
-    setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    // Wide enough for the longest line of the summary with a count of three digits.
+    const QString widest = PrepaymentPlan::summaryText({}, m_format).split(QLatin1Char('\n')).value(3);
+    // (The layout's hint, which the fixed size follows.)
+    m_summary->setMinimumWidth(
+        std::max(fontMetrics().averageCharWidth() * 90, fontMetrics().horizontalAdvance(widest) + 20));
     WindowPlacement::prepareFixedDialog(this);
     QTimer::singleShot(0, m_amount, [this] { m_amount->setFocus(); });
 }
@@ -149,11 +159,14 @@ void frmPrepaymentPlan::update()
     m_result = PrepaymentPlan::apply(m_doc, p, m_format);
     m_summary->setText(PrepaymentPlan::summaryText(m_result, m_format));
     m_summary->setAccessibleDescription(m_summary->text());
-    const QString warnings = PrepaymentPrivileges::notes(
-        PrepaymentPrivileges::check(m_doc, m_result.tables.gridLumpSum, m_result.tables.gridBasicPayment, m_limits),
-        m_limits, m_format);
-    m_privileges->setText(warnings);
-    m_privileges->setAccessibleDescription(warnings);
-    m_privileges->setVisible(!warnings.isEmpty());
+    const auto excesses =
+        PrepaymentPrivileges::check(m_doc, m_result.tables.gridLumpSum, m_result.tables.gridBasicPayment, m_limits);
+    // Shown: the first two; read out and in the tool tip: every one.
+    const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
+    m_privileges->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
+                                           : PrepaymentPrivileges::notes(excesses, m_limits, m_format, 2));
+    m_privileges->setAccessibleDescription(excesses.empty() ? m_privileges->text() : all);
+    m_privileges->setToolTip(all);
+    m_warned = !excesses.empty();
     m_ok->setEnabled(m_result.records() > 0);
 }

@@ -42,6 +42,8 @@ public:
     DateEdit *txtIncreaseLast() const { return m_increaseLast; }
     QLabel *lblSummary() const { return m_summary; }
     QLabel *lblPrivileges() const { return m_privileges; }
+    // The plan goes beyond a prepayment privilege (a warning, OK still takes it).
+    bool warned() const { return m_warned; }
     QPushButton *cmdOk() const { return m_ok; }
 
 private:
@@ -52,6 +54,7 @@ private:
     const DisplayFormat &m_format;
     PrivilegeLimits m_limits;
     PrepaymentPlan::Result m_result;
+    bool m_warned = false;
 
     QGroupBox *m_lumpGroup, *m_increaseGroup;
     NumericEdit *m_amount, *m_lumpMonths, *m_percent, *m_increaseMonths;
