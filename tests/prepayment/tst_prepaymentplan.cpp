@@ -59,6 +59,8 @@ using PrepaymentPlan::Series;
 
 } // namespace
 
+Q_DECLARE_METATYPE(PrepaymentPlan::Plan)
+
 class tst_PrepaymentPlan : public QObject
 {
     Q_OBJECT
@@ -73,6 +75,7 @@ private slots:
     void noIncreaseAfterThePayoff();
     void leftOut_data();
     void leftOut();
+    void undoGivesTheIdenticalScheduleAndTheCleanState_data();
     void undoGivesTheIdenticalScheduleAndTheCleanState();
 };
 
@@ -239,27 +242,41 @@ void tst_PrepaymentPlan::leftOut()
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
 }
 
+void tst_PrepaymentPlan::undoGivesTheIdenticalScheduleAndTheCleanState_data()
+{
+    QTest::addColumn<PrepaymentPlan::Plan>("plan");
+    PrepaymentPlan::Plan on31st, paysOff, increases, both;
+    on31st.lumpSums = Series{day(2025, 1, 31), 12, 2000, day(2028, 12, 31)};
+    paysOff.lumpSums = Series{day(2025, 8, 1), 12, 60000, 0};
+    increases.increases = Series{day(2025, 8, 1), 12, 5, day(2034, 8, 1)};
+    both.lumpSums = Series{day(2025, 1, 31), 12, 20000, 0};
+    both.increases = Series{day(2025, 8, 1), 12, 5, 0};
+    QTest::newRow("yearly on the 31st") << on31st;
+    QTest::newRow("paid off early") << paysOff;
+    QTest::newRow("5 % a year for ten years") << increases;
+    QTest::newRow("lump sums and increases") << both;
+}
+
 void tst_PrepaymentPlan::undoGivesTheIdenticalScheduleAndTheCleanState()
 {
+    QFETCH(PrepaymentPlan::Plan, plan);
     Mortgage m;
     DocumentEditor editor(*m.doc, m.state.documentSlots);
     const QStringList before = scheduleTexts(*m.doc);
     const DocumentEditor::ChangeTables tablesBefore = editor.tables();
-    PrepaymentPlan::Plan plan;
-    plan.lumpSums = Series{day(2025, 1, 31), 12, 20000, 0};
-    plan.increases = Series{day(2025, 8, 1), 12, 5, 0};
     const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
     QVERIFY(editor.setTables(r.tables, PrepaymentPlan::changeName()));
     QCOMPARE(editor.undoStack()->count(), 1);
     QCOMPARE(editor.undoStack()->undoText(), QStringLiteral("Prepayment Plan"));
     QVERIFY2(editor.isChanged(), "the plan left the document unchanged");
+    // The document computes what the plan showed before OK.
     QCOMPARE(m.doc->gdblTotalInterest, r.interestAfter);
+    QCOMPARE(m.doc->gdtmActualLastPaymentDate, r.lastPaymentAfter);
     editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(*m.doc), before);
     QCOMPARE(recordDates(m.doc->gridLumpSum), recordDates(tablesBefore.gridLumpSum));
     QCOMPARE(recordDates(m.doc->gridBasicPayment), recordDates(tablesBefore.gridBasicPayment));
     QVERIFY2(!editor.isChanged(), "undo did not reach the clean state");
-    // Afterwards the plan's records are ordinary ones: the same tables give the same schedule.
     editor.undoStack()->redo();
     QCOMPARE(m.doc->gdblTotalInterest, r.interestAfter);
 }

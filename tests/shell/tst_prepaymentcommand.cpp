@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/loancomparison.h"
 #include "core/loandocument.h"
+#include "editing/dialogs/frmlumpsums.h"
 #include "editing/documenteditor.h"
 #include "prepayment/dialogs/frmprepaymentplan.h"
 #include "shell/commands/comparisoncommands.h"
@@ -19,12 +20,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -50,6 +53,7 @@ private slots:
     void init();
     void cleanup() { stopMain(); }
     void planIsOneChangeUndoneToTheCleanState();
+    void planFromTheLumpSumsDialogIsOneChange();
     void cellEntryBeyondThePrivilegeWarnsAndStays();
 
 private:
@@ -120,6 +124,43 @@ void tst_PrepaymentCommand::planIsOneChangeUndoneToTheCleanState()
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QVERIFY2(!child->editor()->isChanged(), "the undone plan left the document changed");
+}
+
+void tst_PrepaymentCommand::planFromTheLumpSumsDialogIsOneChange()
+{
+    frmChild *child = openMortgage();
+    QVERIFY(child);
+    const QStringList before = scheduleTexts(child->doc());
+    bool planned = false;
+    QTimer::singleShot(0, this, [this, &planned] {
+        auto *lumpSums = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        if (!lumpSums)
+            return;
+        QTimer::singleShot(0, this, [&planned] {
+            auto *plan = qobject_cast<frmPrepaymentPlan *>(QApplication::activeModalWidget());
+            if (!plan)
+                return;
+            plan->fraLumpSums()->setChecked(false);
+            plan->fraIncreases()->setChecked(true);
+            plan->txtPercent()->setFocus();
+            QTest::keyClicks(plan->txtPercent(), QStringLiteral("3"));
+            planned = plan->cmdOk()->isEnabled();
+            plan->accept();
+        });
+        lumpSums->cmdAddPlan()->click();
+        lumpSums->accept();
+    });
+    m_main->actions().mnuEditLumpSums->trigger();
+    QVERIFY2(planned, "no plan was made in the lump sums dialog");
+    // Yearly increases from 1 August 2025 until the loan is paid off (the one of 2029 replacing
+    // the document's own), as one change.
+    QCOMPARE(child->doc().gridBasicPayment.recordCount(), 18);
+    QCOMPARE(child->doc().GetBasicPayment(1), 2450.22);
+    QCOMPARE(child->editor()->undoStack()->count(), 1);
+    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Prepayment Plan"));
+    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(scheduleTexts(child->doc()), before);
+    QVERIFY(!child->editor()->isChanged());
 }
 
 void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
