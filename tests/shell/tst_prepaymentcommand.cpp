@@ -20,8 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
