@@ -19,6 +19,7 @@ namespace {
 
 const QString kEditUsage = QStringLiteral(
     "prentiva-cli edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "    [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  DATE is yyyy-mm-dd; PCT a percent (7.25); AMOUNT a plain number with a period (1500.50).\n"
     "  --rate and --payment change the payment row due on DATE; --lump-sum adds or replaces the\n"
     "  lump sum dated DATE. An empty value (--rate 2025-06-01=) deletes that record.\n"
