@@ -6,6 +6,7 @@
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
 #include "editing/batchedit.h"
+#include "editing/lumpsumbalance.h"
 #include "editing/lumpsumlist.h"
 
 #include <QCoreApplication>
@@ -81,6 +82,18 @@ DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
     return due >= date && due <= term.lastDue ? due : 0;
 }
 
+namespace {
+// The dates of the last two payment rows of a computed schedule (0 where there is none).
+std::pair<DateValue, DateValue> lastTwoPayments(const Schedule &s)
+{
+    DateValue last = 0, before = 0;
+    for (int r = s.rowCount() - 1; r >= 1 && !before; --r)
+        if (s.row(r).kind == RowKind::Payment)
+            (last ? before : last) = s.row(r).date;
+    return {before, last};
+}
+} // namespace
+
 Added addLumpSums(BatchEdit &edit, const Series &series)
 {
     Added out;
@@ -93,6 +106,30 @@ Added addLumpSums(BatchEdit &edit, const Series &series)
         }
     }
     return out;
+}
+
+bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount)
+{
+    if (added.dates.empty())
+        return false;
+    // A schedule that ends below zero: a lump sum of the last period paid more than the loan
+    // owed. (One computation for the changes, two for the amount that repays the loan.)
+    edit.finish();
+    const LoanDocument &doc = edit.document();
+    if (!(LoanComparison::balanceAtEndOfTerm(doc) < -0.005))
+        return false;
+    const auto [before, last] = lastTwoPayments(doc.gridMain0);
+    const auto after = std::upper_bound(added.dates.begin(), added.dates.end(), last);
+    if (after == added.dates.begin() || *(after - 1) <= before)
+        return false; // the lump sum that overshoots is not one of these
+    const DateValue date = *(after - 1);
+    const std::optional<double> repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, amount);
+    if (!repaying || !(*repaying > 0) || !edit.setLumpSum(date, *repaying))
+        return false;
+    edit.finish();
+    added.loweredDate = date;
+    added.loweredTo = *repaying;
+    return true;
 }
 
 namespace {
@@ -143,6 +180,8 @@ Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &for
         result.lumpSums = addLumpSums(edit, *plan.lumpSums);
     if (plan.increases)
         result.increases = addPaymentIncreases(edit, *plan.increases);
+    if (plan.lumpSums)
+        lowerRepayingLumpSum(edit, result.lumpSums, plan.lumpSums->value);
     edit.finish();
     result.tables = {planned.gridAnnualRate, planned.gridBasicPayment, planned.gridLumpSum};
     result.interestAfter = planned.gdblTotalInterest;
@@ -167,6 +206,9 @@ QString summaryText(const Result &r, const DisplayFormat &format)
                  .arg(saved < -0.005 ? QStringLiteral("\u2212") + format.currency(-saved)
                                      : format.currency(std::max(saved, 0.0)));
     lines << tr("Time saved: %1").arg(LoanComparison::monthsText(r.lastPaymentAfter, r.lastPaymentBefore));
+    if (r.lumpSums.loweredDate != 0)
+        lines << tr("The lump sum of %1 repays the loan: %2, what it owes then.")
+                     .arg(format.FormatDate(r.lumpSums.loweredDate), format.currency(r.lumpSums.loweredTo));
     return lines.join(QLatin1Char('\n'));
 }
 

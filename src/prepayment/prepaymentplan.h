@@ -46,10 +46,19 @@ struct Added
     int added = 0; // records written (a record on a date that had one replaced)
     int leftOut = 0; // lump sums outside the allowed dates, increases with no payment row
     std::vector<DateValue> dates; // of the records written, in order
+    // The lump sum that repays the loan, when the plan's amount was more than the loan owed then:
+    // its date and the amount written instead (0: none lowered).
+    DateValue loweredDate = 0;
+    double loweredTo = 0;
 };
 
 // The lump sums of a series onto a batch of changes, as the lump sums dialog's Add writes each.
 Added addLumpSums(BatchEdit &edit, const Series &series);
+// Once every change is made: when the schedule ends below zero because one of the lump sums
+// written (`added`, of `amount`) was more than the loan owed where it repays it, that one is
+// lowered to the amount that repays the loan (what the lump sums dialog offers for a lump sum
+// typed in); those after it stay. True when one was lowered (told in `added`).
+bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount);
 // The payment increases of a series, each on the payment row due on or after its date in the
 // schedule the increases before it leave, raising the payment in force there.
 Added addPaymentIncreases(BatchEdit &edit, const Series &series);
@@ -75,7 +84,7 @@ struct Result
 Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &format);
 
 // The plan dialog's summary of a result: the records it adds, those after the payoff, those
-// left out, and the interest and time it saves.
+// left out, and the interest and time it saves; six lines, and a seventh for a lowered lump sum.
 QString summaryText(const Result &result, const DisplayFormat &format);
 
 // The name of the change in the Edit menu.

@@ -48,6 +48,7 @@ private slots:
     void recordsWhereTheyBelong();
     void sameFileInAndOut();
     void plansInTheOrderGiven();
+    void planLumpSumLargerThanOwedRepaysTheLoan();
     void refusals_data();
     void refusals();
 };
@@ -145,6 +146,30 @@ void tst_CliEdit::plansInTheOrderGiven()
     QCOMPARE(doc.GetBasicPayment(1), first);
     QCOMPARE(doc.GetBasicPaymentDate(2), day(2000, 7, 1));
     QCOMPARE(doc.GetBasicPayment(2), std::round(first * 110) / 100);
+}
+
+void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
+{
+    // 60,000 a year from 15 January 1999 on a loan of 100,000: the one of 15 January 2000 repays
+    // it, lowered to what the loan owes then; the schedule no longer ends below zero.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pva"));
+    QCOMPARE(cli({kMortgage, QStringLiteral("-o"), out, QStringLiteral("--lump-sum-plan"),
+                  QStringLiteral("1999-01-15,12,60000,2003-12-31")})
+                 .code,
+             0);
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
+    doc.Calculate();
+    const ScheduleRow &last = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    QVERIFY2(last.closing > -0.005, qPrintable(QString::number(last.closing)));
+    int lowered = 0;
+    for (int r = 1; r < doc.gridLumpSum.rowCount(); ++r)
+        lowered += doc.GetLumpSumAmount(r) > 0 && doc.GetLumpSumAmount(r) < 60000
+            && doc.GetLumpSumDate(r) != day(1999, 11, 1) && doc.GetLumpSumDate(r) != day(2002, 3, 15);
+    QCOMPARE(lowered, 1);
 }
 
 void tst_CliEdit::refusals_data()

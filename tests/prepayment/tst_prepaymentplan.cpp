@@ -71,6 +71,7 @@ private slots:
     void raisedPaymentRoundsHalfAwayFromZero();
     void yearlyLumpSumOnThe31st();
     void planThatPaysOffEarlyKeepsEveryDateInRange();
+    void lumpSumLargerThanOwedIsLoweredToWhatRepaysIt();
     void fivePercentAYearForTenYears();
     void noIncreaseAfterThePayoff();
     void leftOut_data();
@@ -164,6 +165,28 @@ void tst_PrepaymentPlan::planThatPaysOffEarlyKeepsEveryDateInRange()
                  .contains(QStringLiteral("Lump sums: 24, %1 of them after the loan is paid off.").arg(after)),
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
     QCOMPARE(r.lastPaymentBefore, m.doc->gdtmActualLastPaymentDate);
+}
+
+void tst_PrepaymentPlan::lumpSumLargerThanOwedIsLoweredToWhatRepaysIt()
+{
+    // 100,000 a year: the fourth finds 39,248.55 owed after the payment of 1 August 2028. Written
+    // as it was, it ended the schedule at ($62,975.17).
+    Mortgage m;
+    PrepaymentPlan::Plan plan;
+    plan.lumpSums = Series{day(2025, 8, 1), 12, 100000, 0};
+    const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
+    QCOMPARE(date(r.lumpSums.loweredDate), QDate(2028, 8, 1));
+    QCOMPARE(r.lumpSums.loweredTo, 37024.83);
+    QCOMPARE(r.lumpSums.added, 24); // the ones after it stay
+    QCOMPARE(date(r.lastPaymentAfter), QDate(2028, 8, 1));
+    LoanDocument planned = *m.doc;
+    planned.gridLumpSum = r.tables.gridLumpSum;
+    planned.Calculate();
+    const double closing = planned.gridMain0.row(planned.gridMain0.rowCount() - 1).closing;
+    QVERIFY2(closing >= 0 && closing < 0.005, qPrintable(QString::number(closing))); // $0.00
+    QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format)
+                 .endsWith(QStringLiteral("The lump sum of 8/1/2028 repays the loan: $37,024.83, what it owes then.")),
+             qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
 }
 
 void tst_PrepaymentPlan::fivePercentAYearForTenYears()

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -144,13 +145,23 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     return true;
 }
 
-bool apply(BatchEdit &edit, const Change &c)
+// The lump sums each --lump-sum-plan wrote, for the one that repays the loan (lowered once every
+// option is applied).
+struct WrittenPlan
+{
+    PrepaymentPlan::Added added;
+    double amount = 0;
+};
+
+bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
 {
     using CellEditRules::EditColumn;
     if (c.plan) {
         const bool lumpSums = c.option == QLatin1String("--lump-sum-plan");
         const PrepaymentPlan::Added added =
             lumpSums ? PrepaymentPlan::addLumpSums(edit, *c.plan) : PrepaymentPlan::addPaymentIncreases(edit, *c.plan);
+        if (lumpSums)
+            plans.push_back({added, c.plan->value});
         // Left out, as the plan dialog says: not refused, the rest of the plan is written.
         if (added.leftOut)
             Cli::printError(QStringLiteral("Option %1 %2: %3 of %4 dates left out (%5).")
@@ -213,9 +224,15 @@ int Cli::runEdit(const QStringList &args)
         return kRefused;
     // Each change applies to the schedule the ones before it left; nothing is kept to undo it.
     BatchEdit edit(*loaded.doc, format);
+    std::vector<WrittenPlan> plans;
     for (const Change &c : changes)
-        if (!apply(edit, c))
+        if (!apply(edit, c, plans))
             return kRefused;
+    // As the plan dialog does: a plan's lump sum larger than what the loan owes where it repays
+    // it becomes the amount that repays it, so that the schedule does not end below zero.
+    for (WrittenPlan &p : plans)
+        if (PrepaymentPlan::lowerRepayingLumpSum(edit, p.added, p.amount))
+            break;
     edit.finish();
 
     QString reason;

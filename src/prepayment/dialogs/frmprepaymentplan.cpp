@@ -86,6 +86,9 @@ frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayForma
     m_summary->setAccessibleName(tr("What the plan does"));
     m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     m_summary->setFocusPolicy(Qt::StrongFocus);
+    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Six lines, and room for a seventh when the lump sum that repays the loan is lowered.
+    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 7 + 2);
     m_privileges = new QLabel(this);
     m_privileges->setObjectName(QStringLiteral("lblPrivileges"));
     m_privileges->setAccessibleName(tr("Prepayment privileges"));
