@@ -37,7 +37,7 @@ namespace {
 constexpr double kHalfCent = 0.005;
 
 std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                                 const PrivilegeLimits &limits, std::optional<int> onlyYear)
+                                 const PrivilegeLimits &limits, std::optional<int> onlyYear, DateValue lastPayment)
 {
     const QLocale &locale = doc.format().locale();
     std::map<int, Excess> byYear[2];
@@ -55,6 +55,8 @@ std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lum
     if (limits.lumpSumPercent > 0) {
         std::map<int, double> sums;
         for (int r = 1; r < lumpSums.rowCount(); ++r) {
+            if (lumpSums.date(r) > lastPayment)
+                continue;
             const int year = loanYearOf(doc, lumpSums.date(r));
             if (!onlyYear || *onlyYear == year)
                 sums[year] += lumpSums.value(r, locale);
@@ -67,6 +69,8 @@ std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lum
     if (limits.paymentIncreasePercent > 0) {
         const double highest = doc.gdblBasicPayment * (1 + limits.paymentIncreasePercent / 100);
         for (int r = 1; r < payments.rowCount(); ++r) {
+            if (payments.date(r) > lastPayment)
+                continue;
             const int year = loanYearOf(doc, payments.date(r));
             const double payment = payments.value(r, locale);
             if ((onlyYear && *onlyYear != year) || !(payment - highest > kHalfCent))
@@ -89,15 +93,15 @@ std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lum
 } // namespace
 
 std::vector<Excess> check(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                          const PrivilegeLimits &limits)
+                          const PrivilegeLimits &limits, DateValue lastPayment)
 {
-    return checkRecords(doc, lumpSums, payments, limits, std::nullopt);
+    return checkRecords(doc, lumpSums, payments, limits, std::nullopt, lastPayment);
 }
 
 std::vector<Excess> checkYearOf(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                                const PrivilegeLimits &limits, DateValue date)
+                                const PrivilegeLimits &limits, DateValue date, DateValue lastPayment)
 {
-    return checkRecords(doc, lumpSums, payments, limits, loanYearOf(doc, date));
+    return checkRecords(doc, lumpSums, payments, limits, loanYearOf(doc, date), lastPayment);
 }
 
 QString text(const Excess &e, const PrivilegeLimits &limits, const DisplayFormat &format)

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 class DisplayFormat;
@@ -37,11 +38,14 @@ std::pair<DateValue, DateValue> loanYearDates(const LoanDocument &doc, int loanY
 
 // The loan years in which the records of `lumpSums` and `payments` go beyond the privileges of
 // the loan `doc` (its amount and basic payment), in year order; a percentage of 0 checks nothing.
+// Records dated after `lastPayment` (the loan repaid) never take effect and count for nothing.
 std::vector<Excess> check(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                          const PrivilegeLimits &limits);
+                          const PrivilegeLimits &limits,
+                          DateValue lastPayment = std::numeric_limits<DateValue>::infinity());
 // Only the loan year of `date`.
 std::vector<Excess> checkYearOf(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                                const PrivilegeLimits &limits, DateValue date);
+                                const PrivilegeLimits &limits, DateValue date,
+                                DateValue lastPayment = std::numeric_limits<DateValue>::infinity());
 
 // "Loan year 3 (2027-08-01 to 2028-07-31): lump sums exceed the 15 % privilege by $1,234.00",
 // in the display formats.

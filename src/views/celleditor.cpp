@@ -337,7 +337,8 @@ void CellEditor::commit()
         if (written && value && d->privileges && d->messages && d->column != CellEditRules::EditColumn::AnnualRate) {
             // Beyond the prepayment privileges of the entry's loan year: told, the entry stays.
             const QString notes = PrepaymentPrivileges::notes(
-                PrepaymentPrivileges::checkYearOf(doc, doc.gridLumpSum, doc.gridBasicPayment, *d->privileges, date),
+                PrepaymentPrivileges::checkYearOf(doc, doc.gridLumpSum, doc.gridBasicPayment, *d->privileges, date,
+                                                  doc.gdtmActualLastPaymentDate),
                 *d->privileges, d->format);
             if (!notes.isEmpty())
                 d->messages->message(notes, applicationTitle(), MessageSink::Icon::Warning);

@@ -104,10 +104,11 @@ void tst_frmPrepaymentPlan::showsWhatThePlanDoesBeforeOk()
                  QStringLiteral("Loan year 2 (2025-08-01 to 2026-07-31): lump sums exceed the 15 % privilege by "
                                 "$17,366.75")),
              qPrintable(dialog.lblPrivileges()->text()));
-    // Two shown, every one read out.
-    QVERIFY2(dialog.lblPrivileges()->text().endsWith(QStringLiteral("more loan years beyond a privilege.")),
+    // Two shown, every one read out: the years 2 to 5. The lump sum that repays the loan is lowered
+    // within the allowance, and those after it never take effect.
+    QVERIFY2(dialog.lblPrivileges()->text().endsWith(QStringLiteral("\u2026and 2 more loan years beyond a privilege.")),
              qPrintable(dialog.lblPrivileges()->text()));
-    QCOMPARE(dialog.lblPrivileges()->accessibleDescription().count(QStringLiteral("Loan year ")), 24);
+    QCOMPARE(dialog.lblPrivileges()->accessibleDescription().count(QStringLiteral("Loan year ")), 4);
     QVERIFY(dialog.cmdOk()->isEnabled());
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), QDialog::Accepted);

@@ -31,6 +31,7 @@ private slots:
     void warnings_data();
     void warnings();
     void onlyTheYearOfADate();
+    void nothingCountsAfterTheLastPayment();
     void shortNoteCountsTheRest();
 
 private:
@@ -126,6 +127,17 @@ void tst_PrepaymentPrivileges::onlyTheYearOfADate()
                                                Functions::FromQDate(QDate(2028, 8, 1)))
                  .empty(),
              "year 5 has no lump sum");
+}
+
+void tst_PrepaymentPrivileges::nothingCountsAfterTheLastPayment()
+{
+    // A plan's lump sums after the loan is repaid never take effect: no warning for their years.
+    const ChangeTable lumpSums = table({{{2025, 8, 1}, 70000}, {{2026, 8, 1}, 70000}});
+    const ChangeTable payments = table({{{2026, 9, 1}, 5000}});
+    const auto excesses = PrepaymentPrivileges::check(*m_doc, lumpSums, payments, PrivilegeLimits(),
+                                                      Functions::FromQDate(QDate(2026, 7, 1)));
+    QCOMPARE(excesses.size(), size_t(1));
+    QCOMPARE(excesses.front().loanYear, 2);
 }
 
 void tst_PrepaymentPrivileges::shortNoteCountsTheRest()

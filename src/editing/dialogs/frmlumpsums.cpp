@@ -161,7 +161,9 @@ void frmLumpSums::showPrivileges()
 {
     // A warning, never a refusal: the list stays as the user made it. Shown: the first one; read
     // out and in the tool tip: every one.
-    const auto excesses = PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits);
+    // (Records after the loan is repaid in the document's schedule count for nothing.)
+    const auto excesses =
+        PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits, m_doc.gdtmActualLastPaymentDate);
     const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
     m_privilegeNote->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
                                               : PrepaymentPrivileges::notes(excesses, m_limits, m_format, 1));

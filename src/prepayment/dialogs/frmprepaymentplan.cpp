@@ -162,8 +162,8 @@ void frmPrepaymentPlan::update()
     m_result = PrepaymentPlan::apply(m_doc, p, m_format);
     m_summary->setText(PrepaymentPlan::summaryText(m_result, m_format));
     m_summary->setAccessibleDescription(m_summary->text());
-    const auto excesses =
-        PrepaymentPrivileges::check(m_doc, m_result.tables.gridLumpSum, m_result.tables.gridBasicPayment, m_limits);
+    const auto excesses = PrepaymentPrivileges::check(
+        m_doc, m_result.tables.gridLumpSum, m_result.tables.gridBasicPayment, m_limits, m_result.lastPaymentAfter);
     // Shown: the first two; read out and in the tool tip: every one.
     const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
     m_privileges->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
