@@ -46,6 +46,7 @@ enum class Surface
     Help,
     LumpSums,
     PrepaymentPlan,
+    Renewal,
     OptionsColumns,
     OptionsFormatting,
     PageSetupPage,
@@ -236,6 +237,14 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
         return inModal([&] { a.mnuEditLumpSums->trigger(); });
     case Surface::PrepaymentPlan:
         return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuEditPrepaymentPlan"))->trigger(); });
+    case Surface::Renewal: {
+        // A loan that leaves a balance at the end of its term.
+        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
+        auto *renew = m_main->findChild<QAction *>(QStringLiteral("mnuEditRenew"));
+        if (!renew || !renew->isEnabled())
+            return {QStringLiteral("Renew at End of Term is not offered")};
+        return inModal([&] { renew->trigger(); });
+    }
     case Surface::OptionsColumns:
         return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
     case Surface::OptionsFormatting:
@@ -298,6 +307,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("help") << Surface::Help;
     QTest::newRow("lump sums") << Surface::LumpSums;
     QTest::newRow("prepayment plan") << Surface::PrepaymentPlan;
+    QTest::newRow("renew at end of term") << Surface::Renewal;
     QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
     QTest::newRow("options, Formatting") << Surface::OptionsFormatting;
     QTest::newRow("page setup, Page") << Surface::PageSetupPage;

@@ -26,6 +26,7 @@ const char *const kUsage =
     "  new [options] -o FILE.pva\n"
     "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
     "      [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
+    "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
@@ -55,6 +56,8 @@ int run(const QStringList &arguments)
         return Cli::runNew(args);
     if (command == QLatin1String("edit"))
         return Cli::runEdit(args);
+    if (command == QLatin1String("renew"))
+        return Cli::runRenew(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
     if (command == QLatin1String("--version")) {

@@ -21,6 +21,7 @@ class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class PrepaymentCommand;
+class RenewCommand;
 class FileChooser;
 class MainStatusBar;
 class MessageSink;
@@ -140,6 +141,7 @@ private:
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
     PrepaymentCommand *m_prepayment = nullptr;
+    RenewCommand *m_renew = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;
 
