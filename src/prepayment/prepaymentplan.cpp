@@ -87,9 +87,10 @@ namespace {
 std::pair<DateValue, DateValue> lastTwoPayments(const Schedule &s)
 {
     DateValue last = 0, before = 0;
-    for (int r = s.rowCount() - 1; r >= 1 && !before; --r)
+    int found = 0;
+    for (int r = s.rowCount() - 1; r >= 1 && found < 2; --r)
         if (s.row(r).kind == RowKind::Payment)
-            (last ? before : last) = s.row(r).date;
+            (found++ == 0 ? last : before) = s.row(r).date;
     return {before, last};
 }
 } // namespace
