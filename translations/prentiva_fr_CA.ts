@@ -801,6 +801,10 @@ Entrer %3 à la place, ou garder %1?</translation>
         <source>The row interval must be a whole number from 0 to %1.</source>
         <translation>L’intervalle des lignes doit être un nombre entier de 0 à %1.</translation>
     </message>
+    <message>
+        <source>A prepayment privilege must be from 0 to %1 %.</source>
+        <translation>Un privilège de remboursement anticipé doit être de 0 à %1 %.</translation>
+    </message>
 </context>
 <context>
     <name>PageComposer</name>
@@ -837,6 +841,83 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>the pages could not be drawn</source>
         <translation>les pages n’ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>PrepaymentCommand</name>
+    <message>
+        <source>Prepay&amp;ment Plan...</source>
+        <translation>Plan de re&amp;mboursement anticipé...</translation>
+    </message>
+    <message>
+        <source>Adds a recurring lump sum or payment increase</source>
+        <translation>Ajoute un paiement forfaitaire ou une augmentation du versement récurrents</translation>
+    </message>
+</context>
+<context>
+    <name>PrepaymentPlan</name>
+    <message>
+        <source>Adds %1 record.</source>
+        <translation>Ajoute %1 enregistrement.</translation>
+    </message>
+    <message>
+        <source>Adds %1 records.</source>
+        <translation>Ajoute %1 enregistrements.</translation>
+    </message>
+    <message>
+        <source>Lump sums: %1, %2 of them after the loan is paid off.</source>
+        <translation>Paiements forfaitaires&#xa0;: %1, dont %2 après le remboursement du prêt.</translation>
+    </message>
+    <message>
+        <source>Payment increases: %1.</source>
+        <translation>Augmentations du versement&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Left out: %1 (no lump sum allowed or no payment due then).</source>
+        <translation>Laissés de côté&#xa0;: %1 (aucun paiement forfaitaire permis ou aucun versement dû à cette date).</translation>
+    </message>
+    <message>
+        <source>Interest saved: %1</source>
+        <translation>Intérêts épargnés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Time saved: %1</source>
+        <translation>Temps gagné&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The lump sum of %1 repays the loan: %2, what it owes then.</source>
+        <translation>Le paiement forfaitaire de %1 rembourse le prêt&#xa0;: %2, ce qu’il doit alors.</translation>
+    </message>
+    <message>
+        <source>Prepayment Plan</source>
+        <translation>Plan de remboursement anticipé</translation>
+    </message>
+</context>
+<context>
+    <name>PrepaymentPrivileges</name>
+    <message>
+        <source>Loan year %1 (%2 to %3)</source>
+        <translation>Année de prêt %1 (du %2 au %3)</translation>
+    </message>
+    <message>
+        <source>%1: lump sums exceed the %2 % privilege by %3</source>
+        <translation>%1&#xa0;: les paiements forfaitaires dépassent le privilège de %2 % de %3</translation>
+    </message>
+    <message>
+        <source>%1: the payment of %2 exceeds the %3 % increase privilege by %4</source>
+        <translation>%1&#xa0;: le versement de %2 dépasse le privilège d’augmentation de %3 % de %4</translation>
+    </message>
+    <message>
+        <source>…and 1 more loan year beyond a privilege.</source>
+        <translation>…et 1 autre année de prêt au-delà d’un privilège.</translation>
+    </message>
+    <message>
+        <source>…and %1 more loan years beyond a privilege.</source>
+        <translation>…et %1 autres années de prêt au-delà d’un privilège.</translation>
+    </message>
+    <message>
+        <source>Within the prepayment privileges.</source>
+        <translation>Dans les limites des privilèges de remboursement anticipé.</translation>
     </message>
 </context>
 <context>
@@ -1442,6 +1523,14 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Add &amp;Plan...</source>
+        <translation>Ajouter un pla&amp;n...</translation>
+    </message>
+    <message>
+        <source>Prepayment privileges</source>
+        <translation>Privilèges de remboursement anticipé</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1794,6 +1883,22 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>Set Options for Group 2</source>
         <translation>Régler les options du groupe 2</translation>
     </message>
+    <message>
+        <source>Prepayment privileges:</source>
+        <translation>Privilèges de remboursement anticipé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lump su&amp;ms a year:</source>
+        <translation>Paiements forfaitaires par a&amp;nnée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment &amp;increase:</source>
+        <translation>Augmentation du &amp;versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Of the loan amount, and above the original payment. 0 checks nothing; beyond a privilege the editing warns, never refuses.</source>
+        <translation>Du montant du prêt, et au-dessus du versement d’origine. 0 ne vérifie rien; au-delà d’un privilège, la saisie avertit sans jamais refuser.</translation>
+    </message>
 </context>
 <context>
     <name>frmPageSetup</name>
@@ -1992,6 +2097,69 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>More</source>
         <translation>Plus</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrepaymentPlan</name>
+    <message>
+        <source>Prepayment Plan</source>
+        <translation>Plan de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>&amp;Lump sums</source>
+        <translation>Paiements &amp;forfaitaires</translation>
+    </message>
+    <message>
+        <source>&amp;Payment increases</source>
+        <translation>&amp;Augmentations du versement</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>&amp;Montant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Première date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Every (months):</source>
+        <translation>&amp;Tous les (mois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>La&amp;st date:</source>
+        <translation>&amp;Dernière date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pe&amp;rcent:</source>
+        <translation>Pour&amp;centage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>F&amp;irst date:</source>
+        <translation>P&amp;remière date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Every (mo&amp;nths):</source>
+        <translation>Tous les (m&amp;ois)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Las&amp;t date:</source>
+        <translation>Dernièr&amp;e date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What the plan does</source>
+        <translation>Ce que fait le plan</translation>
+    </message>
+    <message>
+        <source>Prepayment privileges</source>
+        <translation>Privilèges de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

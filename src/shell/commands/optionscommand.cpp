@@ -18,7 +18,8 @@ namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
 {
-    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack};
+    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack,
+            state.privileges};
 }
 
 namespace {
@@ -78,6 +79,12 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
         settings.writeScrollTrack(track);
         for (frmChild *child : documents)
             child->grid()->applyScrollTrack();
+    }
+
+    // The prepayment privileges: read by the editing each time it warns.
+    if (after.privileges != state.privileges) {
+        state.privileges = after.privileges;
+        settings.writePrivileges(state.privileges);
     }
 
     // The language takes effect at the next start: only the setting changes.
