@@ -857,14 +857,6 @@ Entrer %3 à la place, ou garder %1?</translation>
 <context>
     <name>PrepaymentPlan</name>
     <message>
-        <source>Adds %1 record.</source>
-        <translation>Ajoute %1 enregistrement.</translation>
-    </message>
-    <message>
-        <source>Adds %1 records.</source>
-        <translation>Ajoute %1 enregistrements.</translation>
-    </message>
-    <message>
         <source>Lump sums: %1, %2 of them after the loan is paid off.</source>
         <translation>Paiements forfaitaires&#xa0;: %1, dont %2 après le remboursement du prêt.</translation>
     </message>
@@ -891,6 +883,13 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>Prepayment Plan</source>
         <translation>Plan de remboursement anticipé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds %n record(s).</source>
+        <translation>
+            <numerusform>Ajoute %n enregistrement.</numerusform>
+            <numerusform>Ajoute %n enregistrements.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
