@@ -7,26 +7,51 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-QString HelpWindow::userGuidePathFor(const QString &programDir)
+QString HelpWindow::guideLanguage() { return QLocale().uiLanguages().value(0); }
+
+QString HelpWindow::userGuideIn(const QString &folder, const QString &language)
 {
-    const QString guide = QStringLiteral("userguide.html");
-    QStringList candidates{QDir(programDir).filePath(QStringLiteral(PRENTIVA_DOC_FROM_BIN "/") + guide)};
-    if (const QString source = QStringLiteral(PRENTIVA_SOURCE_DATA); !source.isEmpty())
-        candidates << QDir(source).filePath(QStringLiteral("docs/") + guide);
-    for (const QString &path : candidates)
+    // Only a plain language code names a file: "fr" of "fr_CA.UTF-8", nothing of "C" or "../x".
+    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
+    const QString code = language.section(separator, 0, 0).toLower();
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+    QStringList names;
+    if (plain.match(code).hasMatch() && code != QLatin1String("en"))
+        names << QStringLiteral("userguide.%1.html").arg(code);
+    names << QStringLiteral("userguide.html");
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
         if (QFileInfo(path).isFile())
             return QDir::cleanPath(path);
-    return QStringLiteral(":/docs/") + guide;
+    }
+    return {};
 }
 
-QString HelpWindow::userGuidePath() { return userGuidePathFor(QCoreApplication::applicationDirPath()); }
+QString HelpWindow::userGuidePathFor(const QString &programDir, const QString &language)
+{
+    QStringList folders{QDir(programDir).filePath(QStringLiteral(PRENTIVA_DOC_FROM_BIN))};
+    if (const QString source = QStringLiteral(PRENTIVA_SOURCE_DATA); !source.isEmpty())
+        folders << QDir(source).filePath(QStringLiteral("docs"));
+    for (const QString &folder : folders)
+        if (QString path = userGuideIn(folder, language); !path.isEmpty())
+            return path;
+    const QString bundled = userGuideIn(QStringLiteral(":/docs"), language);
+    return bundled.isEmpty() ? QStringLiteral(":/docs/userguide.html") : bundled;
+}
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+QString HelpWindow::userGuidePath()
+{
+    return userGuidePathFor(QCoreApplication::applicationDirPath(), guideLanguage());
+}
+
+HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("Prentiva Help"));
@@ -34,7 +59,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
     m_browser->setAccessibleName(tr("User Guide"));
-    const QString path = userGuidePath();
+    const QString path = userGuidePathFor(QCoreApplication::applicationDirPath(), language);
     m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
                                                            : QUrl::fromLocalFile(path));
     auto *layout = new QVBoxLayout(this);
