@@ -14,16 +14,31 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-QString HelpWindow::guideLanguage() { return QLocale().uiLanguages().value(0); }
+namespace {
+// The language of a code, when it is a plain one: "fr" of "fr", "fr_CA", "fr-CA" or "fr_CA.UTF-8";
+// empty for "", "C" or "../x".
+QString languageCode(const QString &code)
+{
+    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+    const QString language = code.section(separator, 0, 0).toLower();
+    return plain.match(language).hasMatch() ? language : QString();
+}
+} // namespace
+
+QString HelpWindow::guideLanguage()
+{
+    // The first of the user's languages that the program speaks, as its texts follow them.
+    for (const QString &code : QLocale().uiLanguages())
+        if (QString language = languageCode(code); language == QLatin1String("fr") || language == QLatin1String("en"))
+            return language;
+    return QStringLiteral("en");
+}
 
 QString HelpWindow::userGuideIn(const QString &folder, const QString &language)
 {
-    // Only a plain language code names a file: "fr" of "fr_CA.UTF-8", nothing of "C" or "../x".
-    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
-    const QString code = language.section(separator, 0, 0).toLower();
-    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
     QStringList names;
-    if (plain.match(code).hasMatch() && code != QLatin1String("en"))
+    if (const QString code = languageCode(language); !code.isEmpty() && code != QLatin1String("en"))
         names << QStringLiteral("userguide.%1.html").arg(code);
     names << QStringLiteral("userguide.html");
     for (const QString &name : names) {
