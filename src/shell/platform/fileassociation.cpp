@@ -96,7 +96,9 @@ QByteArray FileAssociation::desktopEntry(const QString &programPath)
     entry += "Icon=prentiva\n"
              "Terminal=false\n"
              "MimeType=application/x-prentiva;\n"
-             "Categories=Office;Finance;\n";
+             "Categories=Office;Finance;\n"
+             "Keywords=loan;mortgage;amortization;calculator;interest;\n"
+             "Keywords[fr]=prêt;hypothèque;hypothécaire;amortissement;calculatrice;intérêts;\n";
     return entry;
 }
 
