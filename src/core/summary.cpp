@@ -2,6 +2,7 @@
 
 #include "core/displayformat.h"
 #include "core/functions.h"
+#include "core/loancomparison.h"
 #include "core/loandocument.h"
 
 using namespace Functions;
@@ -25,6 +26,7 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
         {QStringLiteral("Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
         {QStringLiteral("Total Payments"), f.currency(d.gdblTotalPayments)},
         {QStringLiteral("Interest Paid"), f.currency(d.gdblTotalInterest)},
+        {QStringLiteral("Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
     };
 }
 

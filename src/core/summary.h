@@ -1,5 +1,5 @@
 #pragma once
-// What the summary view and the command-line tool show of a computed document: the 14 summary
+// What the summary view and the command-line tool show of a computed document: the 15 summary
 // rows and the chart points (gridChart) of the remaining principal and the cumulative interest.
 #include "core/types.h"
 
@@ -14,7 +14,9 @@ class LoanDocument;
 
 namespace Summary {
 
-// The 14 rows "Loan Type" ... "Interest Paid" as (label, value) texts.
+// The 15 rows "Loan Type" ... "Interest Paid", "Balance at End of Term" as (label, value) texts.
+// The balance is what the comparison shows (LoanComparison::balanceAtEndOfTerm): $0.00 for a loan
+// repaid within its term.
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const DisplayFormat &format);
 
 // One point of gridChart: the texts of the schedule's period, date, ending balance, cumulative

@@ -1,5 +1,5 @@
 #pragma once
-// The table model of the summary grid (gridSummary): 14 rows of a label and its value, no
+// The table model of the summary grid (gridSummary): 15 rows of a label and its value, no
 // heading row. The labels are right-aligned and vertically centred, the values left-aligned at
 // the top, until the alignment commands set a column's code (1 left, 4 centre, 7 right).
 #include <QAbstractTableModel>

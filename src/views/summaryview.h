@@ -1,5 +1,5 @@
 #pragma once
-// The summary view of a document window: the summary grid (gridSummary, the 14 key figures) and,
+// The summary view of a document window: the summary grid (gridSummary, the 15 key figures) and,
 // to its right, the chart (MSChart1) of the remaining principal and the cumulative interest, on
 // a frame (fraContainer) inside a scroll area (ScrollCon1). Everything is rebuilt from the
 // computed document by refresh(); the view keeps nothing of its own between computations.

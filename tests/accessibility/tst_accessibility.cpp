@@ -45,6 +45,7 @@ enum class Surface
     PrintPreview,
     Help,
     LumpSums,
+    Renewal,
     OptionsColumns,
     OptionsFormatting,
     PageSetupPage,
@@ -233,6 +234,14 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     }
     case Surface::LumpSums:
         return inModal([&] { a.mnuEditLumpSums->trigger(); });
+    case Surface::Renewal: {
+        // A loan that leaves a balance at the end of its term.
+        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
+        auto *renew = m_main->findChild<QAction *>(QStringLiteral("mnuEditRenew"));
+        if (!renew || !renew->isEnabled())
+            return {QStringLiteral("Renew at End of Term is not offered")};
+        return inModal([&] { renew->trigger(); });
+    }
     case Surface::OptionsColumns:
         return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
     case Surface::OptionsFormatting:
@@ -294,6 +303,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("print preview") << Surface::PrintPreview;
     QTest::newRow("help") << Surface::Help;
     QTest::newRow("lump sums") << Surface::LumpSums;
+    QTest::newRow("renew at end of term") << Surface::Renewal;
     QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
     QTest::newRow("options, Formatting") << Surface::OptionsFormatting;
     QTest::newRow("page setup, Page") << Surface::PageSetupPage;

@@ -133,12 +133,13 @@ void tst_Cli::summary()
     const Run r = cli({QStringLiteral("summary"), carLoan});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.size(), 15);
     QCOMPARE(lines[0], QStringLiteral("Loan Type\tPersonal Loan"));
     QCOMPARE(lines[1], QStringLiteral("Interest Compounded\tMonthly"));
     QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
     QCOMPARE(lines[7], QStringLiteral("Periodic Rate\t.5000000%"));
     QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
+    QCOMPARE(lines[14], QStringLiteral("Balance at End of Term\t$0.00"));
 }
 
 void tst_Cli::summaryChart()

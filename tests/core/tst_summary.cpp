@@ -34,6 +34,7 @@ class tst_Summary : public QObject
     Q_OBJECT
 private slots:
     void summaryRows();
+    void balanceAtEndOfTermOfFiveYearTerm();
     void chartPoints_data();
     void chartPoints();
     void chartPointsOfLoanPaidOffEarly();
@@ -49,16 +50,16 @@ void tst_Summary::summaryRows()
     setLoan(doc, 300, 700.42);
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    QCOMPARE(rows.size(), size_t(14));
+    QCOMPARE(rows.size(), size_t(15));
     const QStringList labels = {"Loan Type",          "Interest Compounded", "Loan Amount",
                                 "Annual Rate",        "Amortization",        "Frequency of Installment",
                                 "Basic Payments",     "Periodic Rate",       "Periods per Year",
                                 "First Payment Date", "Last Payment Date",   "Number of Periods",
-                                "Total Payments",     "Interest Paid"};
-    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",     "25",
-                                "Monthly",       "$700.42",       ".5750039%",   "12",         "11/1/1998",
-                                "10/1/2023",     "300",           "$210,122.61", "$110,122.61"};
-    for (int i = 0; i < 14; ++i) {
+                                "Total Payments",     "Interest Paid",       "Balance at End of Term"};
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25",
+                                "Monthly",       "$700.42",       ".5750039%",   "12",          "11/1/1998",
+                                "10/1/2023",     "300",           "$210,122.61", "$110,122.61", "$0.00"};
+    for (int i = 0; i < 15; ++i) {
         QCOMPARE(rows[size_t(i)].first, labels[i]);
         QCOMPARE(rows[size_t(i)].second, values[i]);
     }
@@ -66,6 +67,19 @@ void tst_Summary::summaryRows()
     QCOMPARE(Summary::rows(doc, usFormat())[1].second, QStringLiteral("Monthly"));
     doc.amortization = 20.3992136307975;
     QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("20.3992136307975"));
+}
+
+void tst_Summary::balanceAtEndOfTermOfFiveYearTerm()
+{
+    // The same mortgage contracted for five years: 100,000 grown 60 periods at .5750039 % less
+    // 60 payments of 700.42 (a spreadsheet's FV(0.005750039, 60, 700.42, -100000) gives 91,044.29).
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 60, 700.42);
+    doc.Calculate();
+    const auto rows = Summary::rows(doc, usFormat());
+    QCOMPARE(rows.back().first, QStringLiteral("Balance at End of Term"));
+    QCOMPARE(rows.back().second, QStringLiteral("$91,044.29"));
+    QCOMPARE(rows[10].second, QStringLiteral("10/1/2003")); // Last Payment Date: the term's, not the loan's
 }
 
 void tst_Summary::chartPoints_data()
@@ -159,6 +173,7 @@ void tst_Summary::summaryRowsOfPersonalLoan()
         QCOMPARE(rows[size_t(i)].second, values[i]);
     QCOMPARE(rows[12].second, usFormat().currency(doc.gdblTotalPayments));
     QCOMPARE(rows[13].second, usFormat().currency(doc.gdblTotalPayments - 15000));
+    QCOMPARE(rows[14].second, QStringLiteral("$0.00")); // repaid within its term
 }
 
 void tst_Summary::timeLeft_data()

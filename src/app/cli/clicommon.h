@@ -88,6 +88,7 @@ int runResave(const QStringList &args);
 int runSolve(const QStringList &args);
 int runNew(const QStringList &args);
 int runEdit(const QStringList &args);
+int runRenew(const QStringList &args);
 int runCompare(const QStringList &args);
 int runPdf(const QStringList &args); // only where the printing library is built
 

@@ -25,6 +25,7 @@ const char *const kUsage =
     "  solve [options]      (prentiva-cli solve --help)\n"
     "  new [options] -o FILE.pva\n"
     "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
@@ -54,6 +55,8 @@ int run(const QStringList &arguments)
         return Cli::runNew(args);
     if (command == QLatin1String("edit"))
         return Cli::runEdit(args);
+    if (command == QLatin1String("renew"))
+        return Cli::runRenew(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
     if (command == QLatin1String("--version")) {

@@ -10,6 +10,7 @@
 #include "shell/commands/exportcommand.h"
 #include "shell/commands/mainprinthost.h"
 #include "shell/commands/optionscommand.h"
+#include "shell/commands/renewcommand.h"
 #include "shell/dialogs/dialogfilechooser.h"
 #include "shell/dialogs/frmabout.h"
 #include "shell/dialogs/frmtimeleft.h"
@@ -77,6 +78,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createActions();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
+    m_renew = new RenewCommand(*this, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -290,7 +292,8 @@ void frmMain::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
     m_editMenu->addSeparator();
-    m_editMenu->addAction(a.mnuEditLumpSums);
+    m_editMenu->addActions({a.mnuEditLumpSums, m_renew->action()});
+    connect(m_editMenu, &QMenu::aboutToShow, this, &frmMain::updateMenus); // the balance follows the edits
 
     m_viewMenu = bar->addMenu(QStringLiteral("&View"));
     m_viewMenu->addActions({a.mnuViewDetails, a.mnuViewSummary});
@@ -428,6 +431,7 @@ void frmMain::updateMenus()
         item->setEnabled(docs);
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
+    m_renew->updateEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_debugGridButton->setEnabled(false);
 }

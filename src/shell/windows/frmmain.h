@@ -20,6 +20,7 @@ struct AppState;
 class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
+class RenewCommand;
 class FileChooser;
 class MainStatusBar;
 class MessageSink;
@@ -138,6 +139,7 @@ private:
     ComparisonCommands *m_comparison = nullptr;
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
+    RenewCommand *m_renew = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;
 

@@ -1,0 +1,106 @@
+// renew: the loan renewed at the end of its term, as Edit > Renew at End of Term... does it, for
+// scripts. The file is written only when the renewal is made; a loan with nothing owed at the end
+// of its term, or a refused value, writes nothing.
+#include "app/cli/clicommon.h"
+
+#include "core/loanlimits.h"
+#include "documents/documentfile.h"
+#include "renewal/renewal.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kRenewUsage = QStringLiteral(
+    "prentiva-cli renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
+    "                   [--locale NAME] [--date-format FMT]\n"
+    "  PCT is the new annual rate in percent (5.29); PAYMENTS the payments of the new term (by\n"
+    "  default as many as the current term has); AMOUNT a plain number with a period (2500.00).\n"
+    "  Without --payment or --keep-payment the payment is recomputed to keep the amortization.\n"
+    "  Prints the renewal date, the annual rate, the payment and the balance at the end of the new term.");
+
+// A plain number in C with at most `decimals` decimals; false with a message naming the option.
+bool plainNumber(const QString &option, const QString &text, int decimals, double &out)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    bool ok = plain.match(text).hasMatch();
+    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
+    if (!ok || !std::isfinite(v)) {
+        Cli::printError(QStringLiteral("Option %1 %2: '%2' is not a number.").arg(option, text));
+        return false;
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 > decimals) {
+        Cli::printError(
+            decimals == 0
+                ? QStringLiteral("Option %1 %2: '%2' is not a whole number.").arg(option, text)
+                : QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+} // namespace
+
+int Cli::runRenew(const QStringList &args)
+{
+    Options options;
+    if (const auto status =
+            parseCommandLine(args,
+                             {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--term"),
+                              QStringLiteral("--payment"), QStringLiteral("--locale"), QStringLiteral("--date-format")},
+                             {QStringLiteral("--keep-payment")}, kRenewUsage, 1, options))
+        return *status;
+    const auto out = options.value(QStringLiteral("-o"));
+    const auto rate = options.value(QStringLiteral("--rate"));
+    const auto term = options.value(QStringLiteral("--term"));
+    const auto payment = options.value(QStringLiteral("--payment"));
+    const bool keepPayment = options.flag(QStringLiteral("--keep-payment"));
+    if (!out || out->isEmpty() || !rate || (payment && keepPayment))
+        return usage(kRenewUsage);
+
+    // Every value is read before anything is loaded or written.
+    Renewal::Request request;
+    if (!plainNumber(QStringLiteral("--rate"), *rate, 3, request.annualRatePercent))
+        return kRefused;
+    double termValue = 0;
+    if (term && !plainNumber(QStringLiteral("--term"), *term, 0, termValue))
+        return kRefused;
+    if (payment) {
+        if (!plainNumber(QStringLiteral("--payment"), *payment, 2, request.payment))
+            return kRefused;
+        request.rule = Renewal::PaymentRule::Given;
+    } else if (keepPayment) {
+        request.rule = Renewal::PaymentRule::KeepPayment;
+    }
+
+    DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return usage(kRenewUsage);
+    Loaded loaded;
+    if (!load(options.rest.first(), format, loaded))
+        return kRefused;
+    const Renewal::Start start = Renewal::startOf(*loaded.doc);
+    // A term beyond what an int holds is refused by the rules as any term beyond the limit.
+    request.term = term ? int(std::min(termValue, double(LoanLimits::MaxPeriods) + 1)) : start.defaultTerm;
+
+    const Renewal::Outcome outcome = Renewal::plan(*loaded.doc, request);
+    if (!outcome.ok()) {
+        printError(outcome.refusal);
+        return kRefused;
+    }
+    QString reason;
+    if (!DocumentFile::write(*out, outcome.renewed, loaded.columns, loaded.print, &reason)) {
+        printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
+        return kRefused;
+    }
+    printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
+    printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
+    printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
+    printLine(QStringLiteral("Balance at End of Term\t") + format.currency(outcome.balanceAtEndOfTerm));
+    return kOk;
+}
