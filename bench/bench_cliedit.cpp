@@ -160,6 +160,21 @@ QStringList longRates(int n, bool shuffled)
 void BM_EditLongRatesInOrder(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), false)); }
 void BM_EditLongRatesShuffled(benchmark::State &state) { runEdit(state, g_long, longRates(int(state.range(0)), true)); }
 
+// Prepayment plans on the 90000-period document: a lump sum every `months` months over its
+// 1731 years (20772 records for a monthly one), and a payment increase every `months` months.
+QStringList longPlan(const char *option, int months, const char *value)
+{
+    return {QString::fromLatin1(option), QStringLiteral("2025-01-02,%1,%2").arg(months).arg(QLatin1String(value))};
+}
+void BM_EditLongLumpSumPlan(benchmark::State &state)
+{
+    runEdit(state, g_long, longPlan("--lump-sum-plan", int(state.range(0)), "1"));
+}
+void BM_EditLongIncreasePlan(benchmark::State &state)
+{
+    runEdit(state, g_long, longPlan("--payment-increase-plan", int(state.range(0)), "0.01"));
+}
+
 BENCHMARK(BM_EditLumpSums)
     ->Arg(1000)
     ->Arg(2000)
@@ -171,6 +186,9 @@ BENCHMARK(BM_EditRatesAndPayments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_EditMixed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongRatesInOrder)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongRatesShuffled)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+// Months between the records: 12 (1731 records), 3 (6924), 1 (20772).
+BENCHMARK(BM_EditLongLumpSumPlan)->Arg(12)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditLongIncreasePlan)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 QString writeLongDocument(const QString &dir)
 {

@@ -3,6 +3,7 @@
 // and the document slots. One object is passed where needed, so tests can build two of them.
 #include "core/displayformat.h"
 #include "core/documentslots.h"
+#include "core/privilegelimits.h"
 
 #include <QSettings>
 
@@ -14,6 +15,7 @@ struct AppState
     qint16 gintRowInterval = 4; // rows per shading band, 0 no shading
     quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor: 0x00BBGGRR, light grey; never empty
     qint16 gintScrollTrack = 1;
+    PrivilegeLimits privileges; // the prepayment privileges the editing warns of (Options)
     qint16 gintOptionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
     DocumentSlots documentSlots;
 };

@@ -34,6 +34,10 @@ public:
     DateValue minLumpSumDate() const { return m_minLumpSum; }
     DateValue maxLumpSumDate() const { return m_maxLumpSum; }
 
+    // The document being changed, and the schedule as far as the changes so far were computed
+    // (paymentRow computes it through the date it is asked for).
+    const LoanDocument &document() const { return m_doc; }
+
     // Computes the rest of the schedule and the results.
     void finish();
 

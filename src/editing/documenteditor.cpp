@@ -66,6 +66,26 @@ bool DocumentEditor::setLumpSums(const ChangeTable &table)
     return true;
 }
 
+bool DocumentEditor::setTables(const ChangeTables &after, const QString &name)
+{
+    ChangeTables before = tables();
+    const QLocale &locale = m_doc.format().locale();
+    using CellEditRules::EditColumn;
+    // The cell shown on undo and redo: the earliest record that changed (0: none in that table).
+    const ChangedCell candidates[] = {
+        {firstDifference(before.gridLumpSum, after.gridLumpSum, locale), EditColumn::LumpSum},
+        {firstDifference(before.gridBasicPayment, after.gridBasicPayment, locale), EditColumn::Payment},
+        {firstDifference(before.gridAnnualRate, after.gridAnnualRate, locale), EditColumn::AnnualRate}};
+    const ChangedCell *changed = nullptr;
+    for (const ChangedCell &c : candidates)
+        if (c.date != 0 && (!changed || c.date < changed->date))
+            changed = &c;
+    if (!changed)
+        return false;
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), after, name, *changed));
+    return true;
+}
+
 bool DocumentEditor::setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name)
 {
     m_stack.push(new ColumnLayoutCommand(*this, before, after, name));

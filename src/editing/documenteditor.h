@@ -59,6 +59,8 @@ public:
     CellEditRules::Outcome editCell(int scheduleRow, CellEditRules::EditColumn column, std::optional<double> value);
     // The lump sums dialog's OK: the new lump-sum table, when it differs.
     bool setLumpSums(const ChangeTable &table);
+    // Several tables at once under one name (a prepayment plan): the new tables, when they differ.
+    bool setTables(const ChangeTables &after, const QString &name);
     // A new column layout (alignment, AutoFit). `before` is the layout the change started from.
     bool setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name);
     // Properties: the document already holds the new parameters; `before` is a copy taken

@@ -11,9 +11,14 @@ LumpSumList::LumpSumList(const LoanDocument &doc, const DisplayFormat &format) :
     const TermDates term = doc.termDates();
     m_min = term.firstLumpSumDate();
     m_max = term.lastDue;
-    const ChangeTable &table = doc.gridLumpSum;
+    setItems(doc.gridLumpSum);
+}
+
+void LumpSumList::setItems(const ChangeTable &table)
+{
+    m_items.clear();
     for (int r = 1; r < table.rowCount(); ++r)
-        m_items.push_back({table.date(r), table.value(r, format.locale())});
+        m_items.push_back({table.date(r), table.value(r, m_format.locale())});
     std::stable_sort(m_items.begin(), m_items.end(), [](const Item &a, const Item &b) { return a.date < b.date; });
 }
 

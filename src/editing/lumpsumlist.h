@@ -56,6 +56,8 @@ public:
     };
     AddResult add(DateValue date, double amount);
     void remove(int i);
+    // The list becomes the records of `table` (a prepayment plan's lump sums).
+    void setItems(const ChangeTable &table);
     // The item dated `date`, or -1.
     int indexOf(DateValue date) const;
 

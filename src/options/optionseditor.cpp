@@ -1,5 +1,7 @@
 #include "options/optionseditor.h"
 
+#include <QCoreApplication>
+
 #include "core/displayformat.h"
 #include "core/functions.h"
 
@@ -109,5 +111,9 @@ std::optional<QString> OptionsEditor::refusalOf(const DisplayOptions &settings)
 {
     if (settings.rowInterval < 0 || settings.rowInterval > kMaxRowInterval)
         return QStringLiteral("The row interval must be a whole number from 0 to %1.").arg(kMaxRowInterval);
+    for (const double percent : {settings.privileges.lumpSumPercent, settings.privileges.paymentIncreasePercent})
+        if (!(percent >= 0 && percent <= PrivilegeLimits::kMaxPercent))
+            return QCoreApplication::translate("OptionsEditor", "A prepayment privilege must be from 0 to %1 %.")
+                .arg(PrivilegeLimits::kMaxPercent);
     return std::nullopt;
 }

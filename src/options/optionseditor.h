@@ -1,11 +1,13 @@
 #pragma once
 // The rules of the options dialog without its widgets: the lists of visible and hidden schedule
 // columns with their moves, and the four display settings being edited (row interval and
-// colour, scroll tracking, date format). The dialog calls it; tests drive it directly.
+// colour, scroll tracking, date format) with the prepayment privileges. The dialog calls it; tests
+// drive it directly.
 //
 // The lists hold schedule column numbers (1 to 12; "No." is always shown first and never listed),
 // so that two columns that happen to carry the same title stay two columns.
 #include "core/columnproperties.h"
+#include "core/privilegelimits.h"
 
 #include <QDateTime>
 #include <QString>
@@ -26,6 +28,7 @@ struct DisplayOptions
     qint64 rowInterval = 4;
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
     qint16 scrollTrack = 1; // 1 on, 0 off
+    PrivilegeLimits privileges; // the prepayment privileges in percent, 0 no check
     bool operator==(const DisplayOptions &) const = default;
 };
 

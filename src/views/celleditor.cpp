@@ -8,6 +8,7 @@
 #include "core/messagesink.h"
 #include "editing/documenteditor.h"
 #include "editing/lumpsumbalance.h"
+#include "prepayment/prepaymentprivileges.h"
 #include "views/schedulegrid.h"
 #include "views/schedulemodel.h"
 
@@ -44,6 +45,7 @@ struct CellEditor::Private
     const DisplayFormat &format;
     QPointer<QLineEdit> box;
     QLabel *percentSign = nullptr;
+    const PrivilegeLimits *privileges = nullptr;
     CellEditRules::EditColumn column = CellEditRules::EditColumn::None;
     bool dropping = false; // the box is being closed without its entry
 
@@ -329,10 +331,23 @@ void CellEditor::commit()
                 doc, doc.gridLumpSum, doc.gridMain0.row(d->editRow).date, *value, *d->messages);
             value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
         }
-        d->editor->editCell(d->editRow, d->column, value);
+        const LoanDocument &doc = d->editor->document();
+        const DateValue date = doc.gridMain0.row(d->editRow).date;
+        const bool written = d->editor->editCell(d->editRow, d->column, value) != CellEditRules::Outcome::NoChange;
+        if (written && value && d->privileges && d->messages && d->column != CellEditRules::EditColumn::AnnualRate) {
+            // Beyond the prepayment privileges of the entry's loan year: told, the entry stays.
+            const QString notes = PrepaymentPrivileges::notes(
+                PrepaymentPrivileges::checkYearOf(doc, doc.gridLumpSum, doc.gridBasicPayment, *d->privileges, date,
+                                                  doc.gdtmActualLastPaymentDate),
+                *d->privileges, d->format);
+            if (!notes.isEmpty())
+                d->messages->message(notes, applicationTitle(), MessageSink::Icon::Warning);
+        }
     }
     UpdateCellCoordinates();
 }
+
+void CellEditor::setPrivileges(const PrivilegeLimits *limits) { d->privileges = limits; }
 
 void CellEditor::UpdateCellCoordinates()
 {

@@ -11,6 +11,7 @@
 #include <QString>
 
 class DisplayFormat;
+struct PrivilegeLimits;
 class MessageSink;
 class QLineEdit;
 class QTableView;
@@ -53,6 +54,9 @@ public:
     // Takes an open entry as if the box were left: before the document is saved, exported or
     // closed, so what the user typed is in it.
     void commitEdit();
+    // The prepayment privileges a lump sum or payment entry is checked against (a warning after
+    // the entry, never a refusal); none checks nothing. `limits` outlives the editor.
+    void setPrivileges(const PrivilegeLimits *limits);
     // Makes the cell of an undone or redone change current and selected, scrolled into view: the
     // row of its date (the row before it once a lump sum's own row is gone), in its column.
     void showChangedCell(const DocumentEditor::ChangedCell &changed);

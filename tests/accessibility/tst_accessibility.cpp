@@ -45,6 +45,7 @@ enum class Surface
     PrintPreview,
     Help,
     LumpSums,
+    PrepaymentPlan,
     Renewal,
     OptionsColumns,
     OptionsFormatting,
@@ -234,6 +235,8 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     }
     case Surface::LumpSums:
         return inModal([&] { a.mnuEditLumpSums->trigger(); });
+    case Surface::PrepaymentPlan:
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuEditPrepaymentPlan"))->trigger(); });
     case Surface::Renewal: {
         // A loan that leaves a balance at the end of its term.
         m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
@@ -303,6 +306,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("print preview") << Surface::PrintPreview;
     QTest::newRow("help") << Surface::Help;
     QTest::newRow("lump sums") << Surface::LumpSums;
+    QTest::newRow("prepayment plan") << Surface::PrepaymentPlan;
     QTest::newRow("renew at end of term") << Surface::Renewal;
     QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
     QTest::newRow("options, Formatting") << Surface::OptionsFormatting;

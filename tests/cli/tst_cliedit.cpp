@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 struct Run
 {
@@ -45,6 +47,8 @@ class tst_CliEdit : public QObject
 private slots:
     void recordsWhereTheyBelong();
     void sameFileInAndOut();
+    void plansInTheOrderGiven();
+    void planLumpSumLargerThanOwedRepaysTheLoan();
     void refusals_data();
     void refusals();
 };
@@ -106,6 +110,68 @@ void tst_CliEdit::sameFileInAndOut()
     QCOMPARE(doc.gridLumpSum.recordCount(), 1);
 }
 
+void tst_CliEdit::plansInTheOrderGiven()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pva"));
+    LoanDocument before;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(kMortgage, before, columns, print).ok());
+    // A yearly lump sum from 31 January, one of its dates replaced by the --lump-sum after it; a
+    // monthly one from the loan's start, whose first date is one day too early; two increases.
+    const Run r = cli({kMortgage, QStringLiteral("-o"), out, QStringLiteral("--lump-sum-plan"),
+                       QStringLiteral("1999-01-31,12,1000,2001-12-31"), QStringLiteral("--lump-sum"),
+                       QStringLiteral("2000-01-31=1500"), QStringLiteral("--lump-sum-plan"),
+                       QStringLiteral("1998-10-01,1,100,1998-12-31"), QStringLiteral("--payment-increase-plan"),
+                       QStringLiteral("1999-06-15,12,10,2000-12-31")});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err.trimmed(),
+             QStringLiteral("Option --lump-sum-plan 1998-10-01,1,100,1998-12-31: 1 of 3 dates left "
+                            "out (lump sums from 1998-10-02 to 2023-10-01 only)."));
+    LoanDocument doc;
+    QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
+    const QList<QPair<DateValue, double>> lumpSums{
+        {day(1998, 11, 1), 100},  {day(1998, 12, 1), 100},  {day(1999, 1, 31), 1000}, {day(1999, 11, 1), 5000},
+        {day(2000, 1, 31), 1500}, {day(2001, 1, 31), 1000}, {day(2002, 3, 15), 2500}};
+    QCOMPARE(doc.gridLumpSum.recordCount(), int(lumpSums.size()));
+    for (int i = 0; i < lumpSums.size(); ++i) {
+        QCOMPARE(doc.GetLumpSumDate(i + 1), lumpSums[i].first);
+        QCOMPARE(doc.GetLumpSumAmount(i + 1), lumpSums[i].second);
+    }
+    // On the payment rows due on or after 15 June: 1 July 1999 and 2000, each on the one before.
+    const double first = std::round(before.gdblBasicPayment * 110) / 100;
+    QCOMPARE(doc.gridBasicPayment.recordCount(), 3);
+    QCOMPARE(doc.GetBasicPaymentDate(1), day(1999, 7, 1));
+    QCOMPARE(doc.GetBasicPayment(1), first);
+    QCOMPARE(doc.GetBasicPaymentDate(2), day(2000, 7, 1));
+    QCOMPARE(doc.GetBasicPayment(2), std::round(first * 110) / 100);
+}
+
+void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
+{
+    // 60,000 a year from 15 January 1999 on a loan of 100,000: the one of 15 January 2000 repays
+    // it, lowered to what the loan owes then; the schedule no longer ends below zero.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.pva"));
+    QCOMPARE(cli({kMortgage, QStringLiteral("-o"), out, QStringLiteral("--lump-sum-plan"),
+                  QStringLiteral("1999-01-15,12,60000,2003-12-31")})
+                 .code,
+             0);
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
+    doc.Calculate();
+    const ScheduleRow &last = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    QVERIFY2(last.closing > -0.005, qPrintable(QString::number(last.closing)));
+    int lowered = 0;
+    for (int r = 1; r < doc.gridLumpSum.rowCount(); ++r)
+        lowered += doc.GetLumpSumAmount(r) > 0 && doc.GetLumpSumAmount(r) < 60000
+            && doc.GetLumpSumDate(r) != day(1999, 11, 1) && doc.GetLumpSumDate(r) != day(2002, 3, 15);
+    QCOMPARE(lowered, 1);
+}
+
 void tst_CliEdit::refusals_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -133,6 +199,38 @@ void tst_CliEdit::refusals_data()
     QTest::newRow("a rate after the lump sum that repays the loan")
         << QStringList{"--rate", "1999-06-01=8", "--lump-sum", "1999-01-15=99000", "--rate", "1999-07-01=8"}
         << "Option --rate 1999-07-01=8: no payment is due on 1999-07-01.";
+    QTest::newRow("plan without its amount")
+        << QStringList{"--lump-sum-plan", "1999-01-31,12"}
+        << "Option --lump-sum-plan 1999-01-31,12: expected FIRST,MONTHS,AMOUNT[,LAST].";
+    QTest::newRow("plan from no date") << QStringList{"--lump-sum-plan", "1999-02-30,12,1000"}
+                                       << "Option --lump-sum-plan 1999-02-30,12,1000: '1999-02-30' is not a date "
+                                          "(yyyy-mm-dd).";
+    QTest::newRow("plan every 0 months")
+        << QStringList{"--lump-sum-plan", "1999-01-31,0,1000"}
+        << "Option --lump-sum-plan 1999-01-31,0,1000: '0' is not a whole number of months from 1 to 1200.";
+    QTest::newRow("plan every 1.5 months")
+        << QStringList{"--payment-increase-plan", "1999-01-31,1.5,5"}
+        << "Option --payment-increase-plan 1999-01-31,1.5,5: '1.5' is not a whole number of months from 1 to 1200.";
+    QTest::newRow("plan of no lump sum") << QStringList{
+        "--lump-sum-plan",
+        "1999-01-31,12,0"} << "Option --lump-sum-plan 1999-01-31,12,0: '0' is not more than 0 and at most 9000000000.";
+    QTest::newRow("plan with a grouped amount")
+        << QStringList{"--lump-sum-plan", "1999-01-31,12,1,000"}
+        << "Option --lump-sum-plan 1999-01-31,12,1,000: '000' is not a date (yyyy-mm-dd).";
+    QTest::newRow("plan amount with three decimals")
+        << QStringList{"--lump-sum-plan", "1999-01-31,12,100.555"}
+        << "Option --lump-sum-plan 1999-01-31,12,100.555: '100.555' has more than 2 decimals.";
+    QTest::newRow("increase over 100 %")
+        << QStringList{"--payment-increase-plan", "1999-01-31,12,150"}
+        << "Option --payment-increase-plan 1999-01-31,12,150: '150' is not more than 0 and at most 100.";
+    QTest::newRow("a decrease") << QStringList{"--payment-increase-plan", "1999-01-31,12,-5"}
+                                << "Option --payment-increase-plan 1999-01-31,12,-5: '-5' is not a number.";
+    QTest::newRow("plan ending before it starts")
+        << QStringList{"--lump-sum-plan", "2000-01-31,12,1000,1999-01-31"}
+        << "Option --lump-sum-plan 2000-01-31,12,1000,1999-01-31: the last date is before the first.";
+    QTest::newRow("a plan, then a bad option")
+        << QStringList{"--lump-sum-plan", "1999-01-31,12,1000", "--rate", "1999-03-05=9"}
+        << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";
     // A refusal after a good change still writes nothing.
     QTest::newRow("good, then bad") << QStringList{"--rate", "1999-03-01=8", "--rate", "1999-03-05=9"}
                                     << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";

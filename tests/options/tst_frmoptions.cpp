@@ -33,7 +33,7 @@ ColumnProperties defaultLayout()
     return cp;
 }
 
-DisplayOptions settings() { return {QStringLiteral("M/d/yyyy"), 4, 15724527, 1}; }
+DisplayOptions settings() { return {QStringLiteral("M/d/yyyy"), 4, 15724527, 1, {}}; }
 } // namespace
 
 class tst_frmOptions : public QObject

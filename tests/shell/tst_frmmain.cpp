@@ -126,9 +126,9 @@ void tst_frmMain::menuItems_data()
                                          "-",
                                          "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z",           "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X",
-                                         "&Copy\tCtrl+C",           "&Paste\tCtrl+V",      "-", "&Lump Sums...\tCtrl+L",
-                                         "Re&new at End of Term..."};
+                          << QStringList{"&Undo\tCtrl+Z",       "&Redo\tCtrl+Shift+Z",     "-", "Cu&t\tCtrl+X",
+                                         "&Copy\tCtrl+C",       "&Paste\tCtrl+V",          "-", "&Lump Sums...\tCtrl+L",
+                                         "Prepay&ment Plan...", "Re&new at End of Term..."};
     QTest::newRow("View")
         << QStringLiteral("&View")
         << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",

@@ -43,6 +43,7 @@ private slots:
     void dialogCancelChangesNothing();
     void undoOfColumnOptionsClearsTheMark();
     void dateFormatChangesNoDocument();
+    void prepaymentPrivilegesStoredAndReadBack();
 
 private:
     QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
@@ -280,6 +281,27 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         child->grid()->StoreToArray();
         QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
     }
+}
+
+void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()
+{
+    markSaved(m_first);
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.settings.privileges = {10, 0};
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
+    QCOMPARE(m_state->privileges, (PrivilegeLimits{10, 0}));
+    QStringList keys = storedKeys();
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"Settings/LumpSumPrivilegePercent", "Settings/PaymentIncreasePrivilegePercent"}));
+    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), (PrivilegeLimits{10, 0}));
+    // A value no percentage from 0 to 100 reads as the default; the document is not changed.
+    auto store = openSettingsStore();
+    store->setValue(QStringLiteral("Settings/LumpSumPrivilegePercent"), QStringLiteral("150"));
+    store->setValue(QStringLiteral("Settings/PaymentIncreasePrivilegePercent"), QStringLiteral("many"));
+    store->sync();
+    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), PrivilegeLimits());
+    QVERIFY(!changedFlag(m_first));
 }
 
 QTEST_MAIN(tst_OptionsCommand)

@@ -9,25 +9,38 @@
 #include "editing/batchedit.h"
 #include "editing/celleditrules.h"
 #include "editing/lumpsumlist.h"
+#include "prepayment/prepaymentplan.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
 const QString kEditUsage = QStringLiteral(
     "prentiva-cli edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "    [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  DATE is yyyy-mm-dd; PCT a percent (7.25); AMOUNT a plain number with a period (1500.50).\n"
     "  --rate and --payment change the payment row due on DATE; --lump-sum adds or replaces the\n"
-    "  lump sum dated DATE. An empty value (--rate 2025-06-01=) deletes that record.");
+    "  lump sum dated DATE. An empty value (--rate 2025-06-01=) deletes that record.\n"
+    "  --lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST] adds a lump sum on FIRST and every MONTHS months\n"
+    "  after it up to LAST (default: the last payment date); --payment-increase-plan\n"
+    "  FIRST,MONTHS,PCT[,LAST] raises the payment in force by PCT on the payment row due on or after\n"
+    "  each such date. Dates no lump sum or payment falls on are left out (told on stderr).");
 
 struct Change
 {
     QString option, argument;
     DateValue date = 0;
     std::optional<double> value; // empty: delete
+    std::optional<PrepaymentPlan::Series> plan; // --lump-sum-plan, --payment-increase-plan
 };
+
+bool isPlan(const QString &option)
+{
+    return option == QLatin1String("--lump-sum-plan") || option == QLatin1String("--payment-increase-plan");
+}
 
 bool refuse(const Change &c, const QString &why)
 {
@@ -35,9 +48,68 @@ bool refuse(const Change &c, const QString &why)
     return false;
 }
 
+std::optional<DateValue> parseDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || !Functions::IsHandledDate(Functions::FromQDate(date)))
+        return std::nullopt;
+    return Functions::FromQDate(date);
+}
+
+// FIRST,MONTHS,VALUE[,LAST]: the value an amount of the lump sums dialog or a percent.
+bool parsePlan(const QString &option, const QString &argument, Change &out)
+{
+    out.option = option;
+    out.argument = argument;
+    const bool lumpSums = option == QLatin1String("--lump-sum-plan");
+    const QStringList parts = argument.split(QLatin1Char(','));
+    if (parts.size() != 3 && parts.size() != 4)
+        return refuse(out,
+                      lumpSums ? QStringLiteral("expected FIRST,MONTHS,AMOUNT[,LAST].")
+                               : QStringLiteral("expected FIRST,MONTHS,PCT[,LAST]."));
+    PrepaymentPlan::Series series;
+    for (const int i : {0, 3}) {
+        if (i >= parts.size())
+            continue;
+        const auto date = parseDate(parts[i].trimmed());
+        if (!date)
+            return refuse(out, QStringLiteral("'%1' is not a date (yyyy-mm-dd).").arg(parts[i].trimmed()));
+        (i == 0 ? series.first : series.last) = *date;
+    }
+    if (series.last != 0 && series.last < series.first)
+        return refuse(out, QStringLiteral("the last date is before the first."));
+    static const QRegularExpression whole(QStringLiteral("^[0-9]+$"));
+    const QString months = parts[1].trimmed();
+    bool ok = whole.match(months).hasMatch();
+    series.months = ok ? QLocale::c().toInt(months, &ok) : 0;
+    if (!ok || series.months < 1 || series.months > PrepaymentPlan::kMaxMonths)
+        return refuse(out,
+                      QStringLiteral("'%1' is not a whole number of months from 1 to %2.")
+                          .arg(months)
+                          .arg(PrepaymentPlan::kMaxMonths));
+    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    const QString text = parts[2].trimmed();
+    ok = plain.match(text).hasMatch();
+    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
+    const int decimals = lumpSums ? 2 : 3;
+    const double maximum = lumpSums ? LumpSumList::kMaxAmount : PrepaymentPlan::kMaxIncreasePercent;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (!ok || !std::isfinite(v))
+        return refuse(out, QStringLiteral("'%1' is not a number.").arg(text));
+    if (point >= 0 && text.size() - point - 1 > decimals)
+        return refuse(out, QStringLiteral("'%1' has more than %2 decimals.").arg(text).arg(decimals));
+    if (!(v > 0 && v <= maximum))
+        return refuse(out, QStringLiteral("'%1' is not more than 0 and at most %2.").arg(text, plainDecimal(maximum)));
+    series.value = v;
+    out.plan = series;
+    return true;
+}
+
 // DATE=VALUE with the value read as the box of the column would take it.
 bool parseChange(const QString &option, const QString &argument, Change &out)
 {
+    if (isPlan(option))
+        return parsePlan(option, argument, out);
     out.option = option;
     out.argument = argument;
     const qsizetype eq = argument.indexOf(QLatin1Char('='));
@@ -73,9 +145,36 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     return true;
 }
 
-bool apply(BatchEdit &edit, const Change &c)
+// The lump sums each --lump-sum-plan wrote, for the one that repays the loan (lowered once every
+// option is applied).
+struct WrittenPlan
+{
+    PrepaymentPlan::Added added;
+    double amount = 0;
+};
+
+bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
 {
     using CellEditRules::EditColumn;
+    if (c.plan) {
+        const bool lumpSums = c.option == QLatin1String("--lump-sum-plan");
+        const PrepaymentPlan::Added added =
+            lumpSums ? PrepaymentPlan::addLumpSums(edit, *c.plan) : PrepaymentPlan::addPaymentIncreases(edit, *c.plan);
+        if (lumpSums)
+            plans.push_back({added, c.plan->value});
+        // Left out, as the plan dialog says: not refused, the rest of the plan is written.
+        if (added.leftOut)
+            Cli::printError(QStringLiteral("Option %1 %2: %3 of %4 dates left out (%5).")
+                                .arg(c.option, c.argument)
+                                .arg(added.leftOut)
+                                .arg(added.leftOut + added.added)
+                                .arg(lumpSums
+                                         ? QStringLiteral("lump sums from %1 to %2 only")
+                                               .arg(Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
+                                                    Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate))
+                                         : QStringLiteral("no payment due on or after them")));
+        return true;
+    }
     if (c.option == QLatin1String("--lump-sum")) {
         if (!edit.setLumpSum(c.date, c.value))
             return refuse(c,
@@ -99,7 +198,8 @@ int Cli::runEdit(const QStringList &args)
     Options options;
     if (const auto status = parseCommandLine(
             args,
-            {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum")},
+            {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum"),
+             QStringLiteral("--lump-sum-plan"), QStringLiteral("--payment-increase-plan")},
             {}, kEditUsage, 1, options))
         return *status;
     const auto out = options.value(QStringLiteral("-o"));
@@ -124,9 +224,15 @@ int Cli::runEdit(const QStringList &args)
         return kRefused;
     // Each change applies to the schedule the ones before it left; nothing is kept to undo it.
     BatchEdit edit(*loaded.doc, format);
+    std::vector<WrittenPlan> plans;
     for (const Change &c : changes)
-        if (!apply(edit, c))
+        if (!apply(edit, c, plans))
             return kRefused;
+    // As the plan dialog does: a plan's lump sum larger than what the loan owes where it repays
+    // it becomes the amount that repays it, so that the schedule does not end below zero.
+    for (WrittenPlan &p : plans)
+        if (PrepaymentPlan::lowerRepayingLumpSum(edit, p.added, p.amount))
+            break;
     edit.finish();
 
     QString reason;

@@ -25,6 +25,7 @@ const char *const kUsage =
     "  solve [options]      (prentiva-cli solve --help)\n"
     "  new [options] -o FILE.pva\n"
     "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
+    "      [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
 #ifdef PRENTIVA_HAVE_PRINTING

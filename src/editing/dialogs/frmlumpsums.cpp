@@ -5,6 +5,8 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "editing/lumpsumbalance.h"
+#include "prepayment/dialogs/frmprepaymentplan.h"
+#include "prepayment/prepaymentprivileges.h"
 #include "widgets/dateedit.h"
 #include "widgets/numericedit.h"
 #include "widgets/windowplacement.h"
@@ -21,7 +23,8 @@
 
 frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
                          QWidget *parent)
-    : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format)
+    : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format),
+      m_payments(doc.gridBasicPayment)
 {
     setObjectName(QStringLiteral("frmLumpSums"));
     setWindowTitle(QStringLiteral("Lump Sums Dialog"));
@@ -46,6 +49,18 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_remove->setObjectName(QStringLiteral("cmdRemove"));
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
+    m_addPlan = new QPushButton(tr("Add &Plan..."), this);
+    m_addPlan->setObjectName(QStringLiteral("cmdAddPlan"));
+    m_addPlan->setAutoDefault(false);
+    m_privilegeNote = new QLabel(this);
+    m_privilegeNote->setObjectName(QStringLiteral("lblPrivileges"));
+    m_privilegeNote->setAccessibleName(tr("Prepayment privileges"));
+    m_privilegeNote->setWordWrap(true);
+    m_privilegeNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_privilegeNote->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    m_privilegeNote->setFocusPolicy(Qt::StrongFocus);
+    // A fixed dialog: room for one warning of two lines and the count of the rest.
+    m_privilegeNote->setFixedHeight(m_privilegeNote->fontMetrics().lineSpacing() * 3 + 4);
 
     // The list shows the date and the amount; the day number it sorts by stays in LumpSumList,
     // so that no hidden column is read out.
@@ -77,6 +92,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(m_add);
     buttons->addWidget(m_remove);
+    buttons->addWidget(m_addPlan);
     buttons->addStretch(1);
     left->addLayout(buttons, 3, 1);
     left->setRowStretch(4, 1);
@@ -94,6 +110,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     box->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addWidget(m_privilegeNote);
     layout->addWidget(line);
     layout->addWidget(box);
 
@@ -101,6 +118,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_add, &QPushButton::clicked, this, &frmLumpSums::addClicked);
     connect(m_remove, &QPushButton::clicked, this, &frmLumpSums::removeClicked);
+    connect(m_addPlan, &QPushButton::clicked, this, &frmLumpSums::addPlanClicked);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
     connect(m_date, &DateEdit::dateChanged, this, [this](QDate d) {
         mdtmLumpSumDate = d.isValid() ? Functions::FromQDate(d) : 0;
@@ -131,7 +149,45 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     });
 }
 
-bool frmLumpSums::changed() const { return m_list.differsFrom(m_doc.gridLumpSum); }
+bool frmLumpSums::changed() const { return m_planAdded || m_list.differsFrom(m_doc.gridLumpSum); }
+
+void frmLumpSums::setPrivileges(const PrivilegeLimits &limits)
+{
+    m_limits = limits;
+    showPrivileges();
+}
+
+void frmLumpSums::showPrivileges()
+{
+    // A warning, never a refusal: the list stays as the user made it. Shown: the first one; read
+    // out and in the tool tip: every one.
+    // (Records after the loan is repaid in the document's schedule count for nothing.)
+    const auto excesses =
+        PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits, m_doc.gdtmActualLastPaymentDate);
+    const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
+    m_privilegeNote->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
+                                              : PrepaymentPrivileges::notes(excesses, m_limits, m_format, 1));
+    m_privilegeNote->setAccessibleDescription(excesses.empty() ? m_privilegeNote->text() : all);
+    m_privilegeNote->setToolTip(all);
+    m_warned = !excesses.empty();
+}
+
+void frmLumpSums::addPlanClicked()
+{
+    // The plan starts from the list as it stands, with its schedule.
+    LoanDocument current = m_doc;
+    current.gridLumpSum = m_list.toTable();
+    current.gridBasicPayment = m_payments;
+    current.Calculate();
+    frmPrepaymentPlan dialog(current, m_format, m_limits, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.planResult().records() == 0)
+        return;
+    m_list.setItems(dialog.planResult().tables.gridLumpSum);
+    m_payments = dialog.planResult().tables.gridBasicPayment;
+    m_planAdded = true;
+    fillList(-1);
+    UpdateLumpSumButtons();
+}
 
 void frmLumpSums::ShowLumpSumDate()
 {
@@ -152,6 +208,7 @@ void frmLumpSums::UpdateLumpSumButtons()
 
 void frmLumpSums::fillList(int selected)
 {
+    showPrivileges();
     m_grid->clearSelection();
     m_grid->setRowCount(m_list.count());
     for (int i = 0; i < m_list.count(); ++i) {

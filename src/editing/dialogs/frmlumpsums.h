@@ -3,6 +3,7 @@
 // document on a copy of its table. The rules are LumpSumList's; the dialog shows them. After OK,
 // changed() tells whether the list differs from the document and table() gives the new table;
 // the caller writes it through the document's undo stack.
+#include "core/privilegelimits.h"
 #include "editing/lumpsumlist.h"
 
 #include <QDialog>
@@ -12,6 +13,7 @@ class DisplayFormat;
 class LoanDocument;
 class MessageSink;
 class NumericEdit;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -26,6 +28,11 @@ public:
 
     bool changed() const;
     ChangeTable table() const { return m_list.toTable(); }
+    // The payment changes, which only a prepayment plan added from the dialog changes.
+    const ChangeTable &payments() const { return m_payments; }
+    bool planAdded() const { return m_planAdded; }
+    // The prepayment privileges the list is checked against (warned of under the list).
+    void setPrivileges(const PrivilegeLimits &limits);
     const LumpSumList &list() const { return m_list; }
 
     // The controls, for the tests.
@@ -33,6 +40,10 @@ public:
     NumericEdit *txtLumpSumAmount() const { return m_amount; }
     QPushButton *cmdAdd() const { return m_add; }
     QPushButton *cmdRemove() const { return m_remove; }
+    QPushButton *cmdAddPlan() const { return m_addPlan; }
+    QLabel *lblPrivileges() const { return m_privilegeNote; }
+    // The list goes beyond a prepayment privilege (a warning under the list, nothing refused).
+    bool warned() const { return m_warned; }
     QTableWidget *gridLumpSum2() const { return m_grid; }
 
 private:
@@ -43,6 +54,8 @@ private:
     void rowClicked(int row);
     void addClicked();
     void removeClicked();
+    void addPlanClicked();
+    void showPrivileges();
 
     const LoanDocument &m_doc;
     const DisplayFormat &m_format;
@@ -50,9 +63,13 @@ private:
     LumpSumList m_list;
     DateValue mdtmLumpSumDate = 0;
     double mdblLumpSumAmount = 0;
+    ChangeTable m_payments;
+    bool m_planAdded = false, m_warned = false;
+    PrivilegeLimits m_limits;
 
     DateEdit *m_date;
     NumericEdit *m_amount;
-    QPushButton *m_add, *m_remove;
+    QPushButton *m_add, *m_remove, *m_addPlan;
+    QLabel *m_privilegeNote;
     QTableWidget *m_grid;
 };

@@ -143,6 +143,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     formattingLayout->addLayout(scrollRow);
     formattingLayout->addLayout(dateLayout);
     formattingLayout->addWidget(fraSample);
+    formattingLayout->addWidget(privilegesGroup(display));
     formattingLayout->addStretch();
     connect(m_cboDateFormat, &QComboBox::currentIndexChanged, this, [this] {
         m_editor.settings().dateFormat = m_cboDateFormat->currentText();
@@ -182,6 +183,8 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     showDateSample();
     m_txtInterval->setValue(double(s.rowInterval));
     m_chkScrollTrack->setChecked(s.scrollTrack != 0);
+    m_txtLumpSumPrivilege->setValue(s.privileges.lumpSumPercent);
+    m_txtIncreasePrivilege->setValue(s.privileges.paymentIncreasePercent);
     showColour();
 
     if (m_optionsTab != 1 && m_optionsTab != 2)
@@ -299,4 +302,36 @@ void frmOptions::accept()
         return;
     }
     QDialog::accept();
+}
+
+QGroupBox *frmOptions::privilegesGroup(const DisplayFormat &display)
+{
+    // Closed mortgages allow each loan year lump sums up to a percentage of the amount and a
+    // payment up to a percentage above the original one: the editing warns beyond them.
+    auto *group = new QGroupBox(tr("Prepayment privileges:"));
+    const NumericFormat percent{NumericFormat::Kind::Percent, 2, 0, PrivilegeLimits::kMaxPercent};
+    m_txtLumpSumPrivilege = new NumericEdit(percent, display, group);
+    m_txtLumpSumPrivilege->setObjectName(QStringLiteral("txtLumpSumPrivilege"));
+    m_txtIncreasePrivilege = new NumericEdit(percent, display, group);
+    m_txtIncreasePrivilege->setObjectName(QStringLiteral("txtIncreasePrivilege"));
+    auto *lumpLabel = new QLabel(tr("Lump su&ms a year:"), group);
+    lumpLabel->setBuddy(m_txtLumpSumPrivilege);
+    auto *increaseLabel = new QLabel(tr("Payment &increase:"), group);
+    increaseLabel->setBuddy(m_txtIncreasePrivilege);
+    auto *layout = new QGridLayout(group);
+    layout->addWidget(lumpLabel, 0, 0);
+    layout->addWidget(m_txtLumpSumPrivilege, 0, 1);
+    layout->addWidget(increaseLabel, 1, 0);
+    layout->addWidget(m_txtIncreasePrivilege, 1, 1);
+    auto *note = new QLabel(tr("Of the loan amount, and above the original payment. 0 checks nothing; beyond a "
+                               "privilege the editing warns, never refuses."),
+                            group);
+    note->setWordWrap(true);
+    layout->addWidget(note, 2, 0, 1, 3);
+    layout->setColumnStretch(2, 1);
+    connect(m_txtLumpSumPrivilege, &NumericEdit::valueEdited, this,
+            [this](OptionalDouble v) { m_editor.settings().privileges.lumpSumPercent = v.value_or(0); });
+    connect(m_txtIncreasePrivilege, &NumericEdit::valueEdited, this,
+            [this](OptionalDouble v) { m_editor.settings().privileges.paymentIncreasePercent = v.value_or(0); });
+    return group;
 }

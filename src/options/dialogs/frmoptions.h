@@ -15,6 +15,7 @@ class NumericEdit;
 class OptionsEditor;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -52,6 +53,7 @@ private:
     void chooseColour();
     void showColour();
     void showDateSample();
+    QGroupBox *privilegesGroup(const DisplayFormat &display);
 
     OptionsEditor &m_editor;
     const DisplayFormat &m_display;
@@ -61,7 +63,7 @@ private:
 
     QTabWidget *m_tabs;
     QListWidget *m_list1, *m_list2;
-    NumericEdit *m_txtInterval;
+    NumericEdit *m_txtInterval, *m_txtLumpSumPrivilege = nullptr, *m_txtIncreasePrivilege = nullptr;
     QLineEdit *m_txtColor, *m_txtDateFormatSample;
     QCheckBox *m_chkScrollTrack;
     QComboBox *m_cboDateFormat;

@@ -5,6 +5,7 @@
 #include "core/progress.h"
 #include "editing/dialogs/frmlumpsums.h"
 #include "editing/documenteditor.h"
+#include "prepayment/prepaymentplan.h"
 #include "shell/windows/frmchild.h"
 #include "views/celleditor.h"
 #include "views/documentgrid.h"
@@ -59,15 +60,22 @@ void setColumnAlignment(frmChild *child, qint16 code)
     child->editor()->setColumns(before, after, name);
 }
 
-void showLumpSums(frmChild *child, MessageSink &messages, QWidget *owner)
+void showLumpSums(frmChild *child, MessageSink &messages, const PrivilegeLimits &limits, QWidget *owner)
 {
     if (!child)
         return;
     CellEditor *cells = child->cellEditor();
     cells->GridMain1_Scroll();
     frmLumpSums dialog(child->doc(), child->doc().format(), child->grid()->currentRow(), messages, owner);
-    if (dialog.exec() == QDialog::Accepted && dialog.changed())
-        child->editor()->setLumpSums(dialog.table());
+    dialog.setPrivileges(limits);
+    if (dialog.exec() == QDialog::Accepted && dialog.changed()) {
+        DocumentEditor *editor = child->editor();
+        if (dialog.planAdded())
+            editor->setTables({child->doc().gridAnnualRate, dialog.payments(), dialog.table()},
+                              PrepaymentPlan::changeName());
+        else
+            editor->setLumpSums(dialog.table());
+    }
     cells->UpdateCellCoordinates();
 }
 

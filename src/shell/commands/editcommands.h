@@ -8,6 +8,7 @@ class MessageSink;
 class ProgressSink;
 class QWidget;
 class frmChild;
+struct PrivilegeLimits;
 
 namespace EditCommands {
 
@@ -22,8 +23,9 @@ bool canPaste(const frmChild *child);
 // columns of the visible grid. On the detailed grid it is a change of the document's column
 // layout, and can be undone.
 void setColumnAlignment(frmChild *child, qint16 code);
-// The lump sums dialog, modal, owned by `owner`; OK with a changed list writes it back.
-void showLumpSums(frmChild *child, MessageSink &messages, QWidget *owner);
+// The lump sums dialog, modal, owned by `owner`; OK with a changed list writes it back (with
+// the payment changes of a plan added from it, as one "Prepayment Plan").
+void showLumpSums(frmChild *child, MessageSink &messages, const PrivilegeLimits &limits, QWidget *owner);
 // AutoFit Columns on the detailed grid, framed by the progress bar, keeping the top row.
 void autoFitColumns(frmChild *child, ProgressSink &progress);
 

@@ -16,7 +16,8 @@ namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
 {
-    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack};
+    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack,
+            state.privileges};
 }
 
 namespace {
@@ -76,6 +77,12 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
         settings.writeScrollTrack(track);
         for (frmChild *child : documents)
             child->grid()->applyScrollTrack();
+    }
+
+    // The prepayment privileges: read by the editing each time it warns.
+    if (after.privileges != state.privileges) {
+        state.privileges = after.privileges;
+        settings.writePrivileges(state.privileges);
     }
 
     SetGridsRedraw(documents, true);

@@ -17,6 +17,9 @@ const char *const kDateFormat = "Settings/DateFormatString";
 const char *const kRowInterval = "Settings/RowInterval";
 const char *const kRowIntervalColor = "Settings/RowIntervalColor";
 const char *const kScrollTrack = "Settings/ScrollTrack";
+// The prepayment privileges in percent (the C locale's digits), 0 no check.
+const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
+const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
 const char *const kChildWinState = "Settings/ChildWinState";
 
 QString int16Text(qint16 value) { return QString::number(value); }
@@ -101,6 +104,26 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     state.gintScrollTrack = readInt16(kScrollTrack, 1);
     if (state.gintScrollTrack != 0 && state.gintScrollTrack != 1)
         state.gintScrollTrack = 1;
+    state.privileges = readPrivileges();
+}
+
+PrivilegeLimits ShellSettings::readPrivileges() const
+{
+    // A value that is no percentage from 0 to 100 (damaged, or written by hand) is the default.
+    const PrivilegeLimits defaults;
+    auto percent = [this](const char *key, double fallback) {
+        bool ok = false;
+        const double v = m_store->value(QLatin1String(key)).toString().trimmed().toDouble(&ok);
+        return ok && v >= 0 && v <= PrivilegeLimits::kMaxPercent ? v : fallback;
+    };
+    return {percent(kLumpSumPrivilege, defaults.lumpSumPercent),
+            percent(kPaymentIncreasePrivilege, defaults.paymentIncreasePercent)};
+}
+
+void ShellSettings::writePrivileges(const PrivilegeLimits &limits)
+{
+    m_store->setValue(QLatin1String(kLumpSumPrivilege), QString::number(limits.lumpSumPercent));
+    m_store->setValue(QLatin1String(kPaymentIncreasePrivilege), QString::number(limits.paymentIncreasePercent));
 }
 
 void ShellSettings::writeDisplaySettings(const AppState &state)
@@ -108,6 +131,7 @@ void ShellSettings::writeDisplaySettings(const AppState &state)
     writeDateFormat(state.format.dateFormat());
     writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
     writeScrollTrack(state.gintScrollTrack);
+    writePrivileges(state.privileges);
 }
 
 void ShellSettings::writeDateFormat(const QString &format) { m_store->setValue(QLatin1String(kDateFormat), format); }

@@ -2,6 +2,8 @@
 // Reads and writes the "Settings" section of the per-user store: the main window's placement,
 // the four global display settings and the state of new document windows. Every key has its
 // default, so a missing or unreadable store behaves like a first start.
+#include "core/privilegelimits.h"
+
 #include <QString>
 
 #include <memory>
@@ -48,6 +50,9 @@ public:
     void writeDateFormat(const QString &format);
     void writeRowInterval(qint16 interval, quint32 colour); // "RowInterval" and "RowIntervalColor"
     void writeScrollTrack(qint16 track);
+    // "LumpSumPrivilegePercent" and "PaymentIncreasePrivilegePercent".
+    PrivilegeLimits readPrivileges() const;
+    void writePrivileges(const PrivilegeLimits &limits);
 
     qint16 childWindowState() const;
     void setChildWindowState(qint16 state);

@@ -43,6 +43,7 @@ frmChild::frmChild(AppState &state, int slot, std::unique_ptr<LoanDocument> doc,
     connect(m_editor->undoStack(), &QUndoStack::cleanChanged, this, &frmChild::showChangedMark);
     m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(&m_host.progress()); });
     m_cellEditor = new CellEditor(m_grid, m_editor, &m_host.messages(), m_state.format, this);
+    m_cellEditor->setPrivileges(&m_state.privileges);
     m_editor->setBeforeChange([this] {
         if (m_cellEditor)
             m_cellEditor->cancelEdit();

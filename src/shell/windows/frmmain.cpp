@@ -10,6 +10,7 @@
 #include "shell/commands/exportcommand.h"
 #include "shell/commands/mainprinthost.h"
 #include "shell/commands/optionscommand.h"
+#include "shell/commands/prepaymentcommand.h"
 #include "shell/commands/renewcommand.h"
 #include "shell/dialogs/dialogfilechooser.h"
 #include "shell/dialogs/frmabout.h"
@@ -78,6 +79,7 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createActions();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
+    m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     createMenus();
     createToolBar();
@@ -292,7 +294,7 @@ void frmMain::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({a.mnuEditLumpSums, m_renew->action()});
+    m_editMenu->addActions({a.mnuEditLumpSums, m_prepayment->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &frmMain::updateMenus); // the balance follows the edits
 
     m_viewMenu = bar->addMenu(QStringLiteral("&View"));
@@ -431,6 +433,7 @@ void frmMain::updateMenus()
         item->setEnabled(docs);
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
+    m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_debugGridButton->setEnabled(false);
@@ -690,7 +693,7 @@ void frmMain::exportPdf()
 }
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }
-void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, this); }
+void frmMain::showLumpSums() { EditCommands::showLumpSums(m_activeDocument, *m_messages, m_state.privileges, this); }
 void frmMain::showOptions()
 {
     if (m_activeDocument)

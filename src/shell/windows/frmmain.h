@@ -20,6 +20,7 @@ struct AppState;
 class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
+class PrepaymentCommand;
 class RenewCommand;
 class FileChooser;
 class MainStatusBar;
@@ -139,6 +140,7 @@ private:
     ComparisonCommands *m_comparison = nullptr;
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
+    PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;

@@ -1,0 +1,218 @@
+#include "prepayment/prepaymentplan.h"
+
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loancomparison.h"
+#include "core/loandocument.h"
+#include "core/loanlimits.h"
+#include "editing/batchedit.h"
+#include "editing/lumpsumbalance.h"
+#include "editing/lumpsumlist.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PrepaymentPlan {
+
+std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
+{
+    std::vector<DateValue> out;
+    const QDate first = Functions::ToQDate(series.first);
+    if (!first.isValid() || series.months < 1 || series.months > kMaxMonths)
+        return out;
+    const DateValue last = series.last != 0 ? series.last : endOfSchedule;
+    // Counted from the first date each time: 31 January, 28 February, 31 March, not the 28th on.
+    for (qint64 k = 0;; ++k) {
+        const qint64 months = k * series.months;
+        if (months > qint64(LoanLimits::MaxPeriods) * 12)
+            break;
+        const QDate d = first.addMonths(int(months));
+        if (!d.isValid())
+            break;
+        const DateValue day = Functions::FromQDate(d);
+        if (day > last || !Functions::IsHandledDate(day))
+            break;
+        out.push_back(day);
+    }
+    return out;
+}
+
+double raisedPayment(double payment, double percent)
+{
+    const double cents = payment * (1 + percent / 100) * 100;
+    // The product carries binary noise far below a cent: 1000.10 raised by 5 % is 105010.5
+    // cents, held as 105010.49999...; it is taken to a ten-thousandth of a cent first.
+    const double snapped = std::abs(cents) < 1e11 ? std::round(cents * 1e4) / 1e4 : cents;
+    return std::round(snapped) / 100; // std::round: halves away from zero
+}
+
+DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
+{
+    const TermDates term = doc.termDates();
+    if (!std::isfinite(date) || term.firstDue == 0)
+        return 0;
+    using Functions::GetPaymentDate;
+    qint64 n = 1;
+    if (date > term.firstDue) {
+        switch (term.frequency) {
+        case PaymentFrequency::Monthly: {
+            const QDate first = Functions::ToQDate(term.firstDue), d = Functions::ToQDate(date);
+            n = (qint64(d.year()) - first.year()) * 12 + (d.month() - first.month()) + 1;
+            break;
+        }
+        case PaymentFrequency::TwoWeeksAccelerated:
+        case PaymentFrequency::TwoWeeks:
+            n = qint64(std::floor((date - term.firstDue) / 14)) + 1;
+            break;
+        case PaymentFrequency::WeeklyAccelerated:
+        case PaymentFrequency::Weekly:
+            n = qint64(std::floor((date - term.firstDue) / 7)) + 1;
+            break;
+        }
+    }
+    const qint64 maxN = qint64(LoanLimits::MaxPeriods) + 1;
+    n = std::clamp<qint64>(n, 1, maxN);
+    while (n < maxN && GetPaymentDate(term.firstDue, term.frequency, qint32(n)) < date)
+        ++n;
+    while (n > 1 && GetPaymentDate(term.firstDue, term.frequency, qint32(n - 1)) >= date)
+        --n;
+    const DateValue due = GetPaymentDate(term.firstDue, term.frequency, qint32(n));
+    return due >= date && due <= term.lastDue ? due : 0;
+}
+
+namespace {
+// The dates of the last two payment rows of a computed schedule (0 where there is none).
+std::pair<DateValue, DateValue> lastTwoPayments(const Schedule &s)
+{
+    DateValue last = 0, before = 0;
+    int found = 0;
+    for (int r = s.rowCount() - 1; r >= 1 && found < 2; --r)
+        if (s.row(r).kind == RowKind::Payment)
+            (found++ == 0 ? last : before) = s.row(r).date;
+    return {before, last};
+}
+} // namespace
+
+Added addLumpSums(BatchEdit &edit, const Series &series)
+{
+    Added out;
+    for (const DateValue date : dates(series, edit.document().gdtmLastPaymentDue)) {
+        if (edit.setLumpSum(date, series.value)) {
+            ++out.added;
+            out.dates.push_back(date);
+        } else {
+            ++out.leftOut;
+        }
+    }
+    return out;
+}
+
+bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount)
+{
+    if (added.dates.empty())
+        return false;
+    // A schedule that ends below zero: a lump sum of the last period paid more than the loan
+    // owed. (One computation for the changes, two for the amount that repays the loan.)
+    edit.finish();
+    const LoanDocument &doc = edit.document();
+    if (!(LoanComparison::balanceAtEndOfTerm(doc) < -0.005))
+        return false;
+    const auto [before, last] = lastTwoPayments(doc.gridMain0);
+    const auto after = std::upper_bound(added.dates.begin(), added.dates.end(), last);
+    if (after == added.dates.begin() || *(after - 1) <= before)
+        return false; // the lump sum that overshoots is not one of these
+    const DateValue date = *(after - 1);
+    const std::optional<double> repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, amount);
+    if (!repaying || !(*repaying > 0) || !edit.setLumpSum(date, *repaying))
+        return false;
+    edit.finish();
+    added.loweredDate = date;
+    added.loweredTo = *repaying;
+    return true;
+}
+
+namespace {
+// The payment in force on `date`: the last payment change dated on or before it (the table is
+// in date order), else the loan's basic payment. Found from the end, where a plan's increases
+// go, and only its value read: a plan of thousands of increases reads each record once.
+double paymentInForce(const LoanDocument &doc, DateValue date)
+{
+    const ChangeTable &table = doc.gridBasicPayment;
+    for (int r = table.recordCount(); r >= 1; --r)
+        if (table.date(r) <= date)
+            return table.value(r, doc.format().locale());
+    return doc.gdblBasicPayment;
+}
+} // namespace
+
+Added addPaymentIncreases(BatchEdit &edit, const Series &series)
+{
+    Added out;
+    const LoanDocument &doc = edit.document();
+    for (const DateValue date : dates(series, doc.gdtmLastPaymentDue)) {
+        const DateValue due = dueDateOnOrAfter(doc, date);
+        // No payment row there: after the term, or after the loan is paid off in the schedule
+        // the increases so far leave.
+        if (due == 0 || edit.paymentRow(due) == 0) {
+            ++out.leftOut;
+            continue;
+        }
+        const double payment = std::min(raisedPayment(paymentInForce(doc, due), series.value), LoanLimits::MaxAmount);
+        if (edit.editPaymentCell(due, CellEditRules::EditColumn::Payment, payment)) {
+            ++out.added;
+            out.dates.push_back(due);
+        } else {
+            ++out.leftOut;
+        }
+    }
+    return out;
+}
+
+Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &format)
+{
+    Result result;
+    result.interestBefore = doc.gdblTotalInterest;
+    result.lastPaymentBefore = doc.gdtmActualLastPaymentDate;
+    LoanDocument planned = doc;
+    BatchEdit edit(planned, format);
+    if (plan.lumpSums)
+        result.lumpSums = addLumpSums(edit, *plan.lumpSums);
+    if (plan.increases)
+        result.increases = addPaymentIncreases(edit, *plan.increases);
+    if (plan.lumpSums)
+        lowerRepayingLumpSum(edit, result.lumpSums, plan.lumpSums->value);
+    edit.finish();
+    result.tables = {planned.gridAnnualRate, planned.gridBasicPayment, planned.gridLumpSum};
+    result.interestAfter = planned.gdblTotalInterest;
+    result.lastPaymentAfter = planned.gdtmActualLastPaymentDate;
+    result.lumpSumsAfterPayoff = int(std::count_if(result.lumpSums.dates.begin(), result.lumpSums.dates.end(),
+                                                   [&](DateValue d) { return d > result.lastPaymentAfter; }));
+    return result;
+}
+
+QString summaryText(const Result &r, const DisplayFormat &format)
+{
+    // Always the same six lines, so that the dialog keeps its size as the plan changes.
+    auto tr = [](const char *text) { return QCoreApplication::translate("PrepaymentPlan", text); };
+    QStringList lines;
+    lines << (r.records() == 1 ? tr("Adds %1 record.") : tr("Adds %1 records.")).arg(r.records());
+    lines
+        << tr("Lump sums: %1, %2 of them after the loan is paid off.").arg(r.lumpSums.added).arg(r.lumpSumsAfterPayoff);
+    lines << tr("Payment increases: %1.").arg(r.increases.added);
+    lines << tr("Left out: %1 (no lump sum allowed or no payment due then).").arg(r.leftOut());
+    const double saved = r.interestSaved();
+    lines << tr("Interest saved: %1")
+                 .arg(saved < -0.005 ? QStringLiteral("\u2212") + format.currency(-saved)
+                                     : format.currency(std::max(saved, 0.0)));
+    lines << tr("Time saved: %1").arg(LoanComparison::monthsText(r.lastPaymentAfter, r.lastPaymentBefore));
+    if (r.lumpSums.loweredDate != 0)
+        lines << tr("The lump sum of %1 repays the loan: %2, what it owes then.")
+                     .arg(format.FormatDate(r.lumpSums.loweredDate), format.currency(r.lumpSums.loweredTo));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString changeName() { return QCoreApplication::translate("PrepaymentPlan", "Prepayment Plan"); }
+
+} // namespace PrepaymentPlan
