@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -36,10 +37,17 @@ struct ScheduleGrid::Private
     // The twips each display column was last given, so that a width the user did not touch goes
     // back to the record exactly and not through a rounding to pixels.
     std::vector<int> widthTwips;
-    // The "Date" column shown wider than its layout keeps, because the date format needs more
-    // room: the width the layout keeps (-1 when the column shows at that width). Only the
-    // display is widened; the document keeps its width until the user sizes the column.
-    int dateKeptTwips = -1;
+    // A column shown wider than its layout keeps, because its texts need more room (a longer date
+    // format, a locale's longer amounts, a translated title): the width the layout keeps, by
+    // schedule column (-1 when the column shows at that width). Only the display is widened; the
+    // document keeps its width until the user sizes the column.
+    std::array<int, ColumnProperties::kColumns> keptTwips = filledKept();
+    static std::array<int, ColumnProperties::kColumns> filledKept()
+    {
+        std::array<int, ColumnProperties::kColumns> kept{};
+        kept.fill(-1);
+        return kept;
+    }
     // Built on first use and kept while the font, resolution and locale stay the same.
     std::optional<ScheduleTextMeasurer> measurer;
     QString measurerKey;
@@ -131,23 +139,34 @@ void ScheduleGrid::StoreToArray()
     }
 }
 
-void ScheduleGrid::fitDateColumnToFormat(int keptTwips)
+void ScheduleGrid::fitColumnToTexts(ScheduleColumn column, int keptTwips)
 {
-    d->dateKeptTwips = -1;
-    const int p = d->model->displayColumnOf(ScheduleColumn::Date);
+    d->keptTwips[size_t(column)] = -1;
+    const int p = d->model->displayColumnOf(column);
     if (p < 0)
         return;
     keptTwips = std::clamp(keptTwips, kMinimumColumnTwips, 32767);
     const int lastRow = d->model->rowCount();
-    const int widest =
-        lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, ScheduleColumn::Date, 1, lastRow) : 0;
+    const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, column, 1, lastRow) : 0;
     // The room the cell leaves its text: the grid line and the item's margin on each side.
     const int margin = d->view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->view) + 1;
-    const bool fits = widest <= d->toPixelsX(keptTwips) - 1 - 2 * margin;
-    // Too narrow: as wide as AutoFit would make it.
-    d->setDisplayColumnWidth(p, fits ? keptTwips : std::max(d->toTwipsX(widest) + kAutoSizeMarginTwips, keptTwips));
-    if (!fits)
-        d->dateKeptTwips = keptTwips;
+    // A title wraps at its spaces: its longest word needs the header's margins.
+    const QFontMetrics titleMetrics(d->view->horizontalHeader()->font(), d->view);
+    const int headerMargin = d->view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, d->view);
+    int widestWord = 0;
+    for (const QString &word : d->model->title(p).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, titleMetrics.horizontalAdvance(word));
+    const int room = d->toPixelsX(keptTwips);
+    const bool fits = widest <= room - 1 - 2 * margin && widestWord <= room - 2 * headerMargin;
+    if (fits) {
+        d->setDisplayColumnWidth(p, keptTwips);
+        return;
+    }
+    // Too narrow: as wide as AutoFit would make it, or as the title's longest word needs.
+    const int needed =
+        std::max(d->toTwipsX(widest) + kAutoSizeMarginTwips, d->toTwipsX(widestWord + 2 * headerMargin + 1));
+    d->setDisplayColumnWidth(p, std::max(needed, keptTwips));
+    d->keptTwips[size_t(column)] = keptTwips;
 }
 
 void ScheduleGrid::ReadFromArray()
@@ -170,9 +189,11 @@ void ScheduleGrid::ReadFromArray()
     d->widthTwips.assign(size_t(d->model->columnCount()), 0);
     for (int p = 0; p < d->model->columnCount(); ++p) {
         const auto column = d->model->scheduleColumnAt(p);
-        d->setDisplayColumnWidth(p, column ? cp.Width[size_t(*column)] : 0);
+        if (column)
+            fitColumnToTexts(*column, cp.Width[size_t(*column)]);
+        else
+            d->setDisplayColumnWidth(p, 0);
     }
-    fitDateColumnToFormat(cp.Width[size_t(ScheduleColumn::Date)]);
     // A recomputation leaves the user where they were.
     if (current.isValid()) {
         const QModelIndex again = d->model->index(std::min(current.row(), d->model->rowCount() - 1),
@@ -201,7 +222,7 @@ void ScheduleGrid::SetGridMain1DateColumn()
     d->model->dateFormatChanged();
     const int p = d->model->displayColumnOf(ScheduleColumn::Date);
     if (p >= 0)
-        fitDateColumnToFormat(columnWidthTwips(p));
+        fitColumnToTexts(ScheduleColumn::Date, columnWidthTwips(p));
 }
 
 void ScheduleGrid::PaintCells(ProgressSink *progress)
@@ -260,8 +281,7 @@ void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int 
             break;
         }
         const int widest = d->toTwipsX(widestPixels);
-        if (Column == ScheduleColumn::Date)
-            d->dateKeptTwips = -1; // sized on purpose: this width is the layout's
+        d->keptTwips[size_t(c)] = -1; // sized on purpose: this width is the layout's
         d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
     }
 }
@@ -308,9 +328,9 @@ int ScheduleGrid::columnWidthTwips(int displayColumn) const
     const int pixels = d->view->columnWidth(displayColumn);
     const int given = size_t(displayColumn) < d->widthTwips.size() ? d->widthTwips[size_t(displayColumn)] : -1;
     if (given >= 0 && d->toPixelsX(given) == pixels) {
-        // The "Date" column still at the width its format needed: the layout's width stands.
-        if (d->dateKeptTwips >= 0 && d->model->scheduleColumnAt(displayColumn) == ScheduleColumn::Date)
-            return d->dateKeptTwips;
+        // A column still at the width its texts needed: the layout's width stands.
+        if (const auto column = d->model->scheduleColumnAt(displayColumn); column && d->keptTwips[size_t(*column)] >= 0)
+            return d->keptTwips[size_t(*column)];
         return given;
     }
     return std::clamp(d->toTwipsX(pixels), kMinimumColumnTwips, 32767);

@@ -64,9 +64,10 @@ public:
     static QFont gridFont();
 
 private:
-    // Shows the "Date" column at `keptTwips`, the width the layout keeps, or wider when its
-    // widest date needs more; the layout keeps `keptTwips` until the user sizes the column.
-    void fitDateColumnToFormat(int keptTwips);
+    // Shows `column` at `keptTwips`, the width the layout keeps, or wider when its widest text
+    // (a date in a longer format, an amount in the locale's form) or its title's longest word
+    // needs more; the layout keeps `keptTwips` until the user sizes the column.
+    void fitColumnToTexts(ScheduleColumn column, int keptTwips);
 
     struct Private;
     Private *d;

@@ -422,6 +422,10 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts_data()
                                    << "M/d/yyyy";
     QTest::newRow("mortgage with changes") << "mortgage-changes.pva"
                                            << "M/d/yyyy";
+    // In fr_CA "400 000,00 $" and "4,790 %" showed as "400 00…" and "4,…" at the widths the file
+    // keeps: every column, not only the dates, is widened on the screen.
+    QTest::newRow("six-figure amounts") << "five-year-mortgage.pva"
+                                        << "M/d/yyyy";
 }
 
 void tst_ScheduleGrid::storedWidthsShowWholeTexts()
