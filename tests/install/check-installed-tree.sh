@@ -17,7 +17,7 @@ expect_file() {
 # What is installed, and nothing from the build beside it.
 for f in bin/prentiva bin/prentiva-cli share/applications/prentiva.desktop share/mime/packages/prentiva.xml \
          share/icons/hicolor/scalable/apps/prentiva.svg share/icons/hicolor/scalable/mimetypes/application-x-prentiva.svg \
-         share/man/man1/prentiva.1.gz share/man/man1/prentiva-cli.1.gz share/doc/prentiva/userguide.html \
+         share/man/man1/prentiva.1.gz share/man/man1/prentiva-cli.1.gz share/doc/prentiva/userguide.html share/doc/prentiva/userguide.fr.html \
          share/doc/prentiva/examples/mortgage.pva share/doc/prentiva/examples/personal.pva \
          share/doc/prentiva/copyright share/doc/prentiva/changelog.gz; do
   expect_file "$f"
@@ -65,12 +65,13 @@ for page in prentiva.1 prentiva-cli.1; do
   [ $rc -eq 0 ] && [ -z "$out" ] && pass "groff $page" || fail "groff $page: $out"
 done
 
-# Every picture the user guide shows is installed beside it.
-guide="$root/share/doc/prentiva/userguide.html"
-while read -r src; do
-  [ -n "$src" ] || continue
-  [ -f "$(dirname "$guide")/$src" ] && pass "user guide picture $src" || fail "user guide picture $src is not installed"
-done < <(grep -o '<img[^>]*src="[^"]*"' "$guide" | sed 's/.*src="\([^"]*\)"/\1/')
+# Every picture each edition of the user guide shows is installed beside it.
+for guide in "$root"/share/doc/prentiva/userguide*.html; do
+  while read -r src; do
+    [ -n "$src" ] || continue
+    [ -f "$(dirname "$guide")/$src" ] && pass "$(basename "$guide") picture $src" || fail "$(basename "$guide") picture $src is not installed"
+  done < <(grep -o '<img[^>]*src="[^"]*"' "$guide" | sed 's/.*src="\([^"]*\)"/\1/')
+done
 
 echo "$failures failed"
 [ $failures -eq 0 ]

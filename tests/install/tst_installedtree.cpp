@@ -26,16 +26,30 @@ private slots:
         QVERIFY2(QFileInfo(installed(QStringLiteral("bin/prentiva"))).isExecutable(), qPrintable(m_prefix));
     }
 
+    void userGuideOpensFromInstalledPath_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en-US"
+                                 << "userguide.html"
+                                 << "Prentiva User Guide";
+        QTest::newRow("French") << "fr-CA"
+                                << "userguide.fr.html"
+                                << "Guide de l’utilisateur de Prentiva";
+    }
     void userGuideOpensFromInstalledPath()
     {
-        const QString expected = installed(QStringLiteral("share/doc/prentiva/userguide.html"));
-        const QString path = HelpWindow::userGuidePathFor(installed(QStringLiteral("bin")));
+        QFETCH(QString, language);
+        QFETCH(QString, guide);
+        QFETCH(QString, title);
+        const QString expected = installed(QStringLiteral("share/doc/prentiva/") + guide);
+        const QString path = HelpWindow::userGuidePathFor(installed(QStringLiteral("bin")), language);
         QCOMPARE(path, QDir::cleanPath(expected));
 
         QTextBrowser browser;
         browser.setSource(QUrl::fromLocalFile(path));
-        QVERIFY2(browser.toPlainText().contains(QStringLiteral("Prentiva User Guide")),
-                 qPrintable(browser.toPlainText().left(200)));
+        QVERIFY2(browser.toPlainText().contains(title), qPrintable(browser.toPlainText().left(200)));
         // The pictures load relative to the installed guide.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -48,13 +62,23 @@ private slots:
         }
     }
 
+    void runFromBuildFolderFallsBack_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("guide");
+        QTest::newRow("English") << "en-US"
+                                 << "docs/userguide.html";
+        QTest::newRow("French") << "fr-CA"
+                                << "docs/userguide.fr.html";
+    }
     void runFromBuildFolderFallsBack()
     {
         // No installed guide beside a build folder's program: the source folder's or the bundled one.
+        QFETCH(QString, language);
+        QFETCH(QString, guide);
         QTemporaryDir dir;
-        const QString path = HelpWindow::userGuidePathFor(dir.filePath(QStringLiteral("bin")));
-        QVERIFY2(path.endsWith(QLatin1String("docs/userguide.html")) || path == QLatin1String(":/docs/userguide.html"),
-                 qPrintable(path));
+        const QString path = HelpWindow::userGuidePathFor(dir.filePath(QStringLiteral("bin")), language);
+        QVERIFY2(path.endsWith(QLatin1Char('/') + guide) || path == QLatin1Char(':') + guide, qPrintable(path));
         QVERIFY(QFileInfo::exists(path));
     }
 

@@ -1,10 +1,11 @@
-// The help window shows the user guide bundled in the program's resources, closes from the
-// keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
+// The help window shows the user guide bundled in the program's resources, in the user's language
+// where the guide has that edition, closes from the keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
 // gives them (run at 100 % and 200 %).
 #include "shell/dialogs/helpbrowser.h"
 #include "shell/dialogs/helpwindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -40,14 +41,66 @@ class tst_HelpWindow : public QObject
 {
     Q_OBJECT
 private slots:
+    void showsBundledUserGuide_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "en-US"
+                                 << QStringList{"Prentiva User Guide", "Loan documents", "The loan wizard",
+                                                "Editing the schedule", "Printing"};
+        QTest::newRow("French") << "fr-CA"
+                                << QStringList{"Guide de l’utilisateur de Prentiva", "Documents de prêt",
+                                               "L’assistant de prêt", "Modifier le tableau", "Impression"};
+    }
     void showsBundledUserGuide()
     {
-        HelpWindow help;
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        HelpWindow help(nullptr, language);
         const QString text = help.browser()->toPlainText();
-        QVERIFY2(text.contains(QStringLiteral("Prentiva User Guide")), qPrintable(text.left(200)));
-        for (const char *topic : {"Loan documents", "The loan wizard", "Editing the schedule", "Printing"})
-            QVERIFY2(text.contains(QLatin1String(topic)), topic);
+        for (const QString &expected : texts)
+            QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1String(" in: ") + text.left(200)));
         QCOMPARE(help.windowTitle(), QStringLiteral("Prentiva Help"));
+    }
+
+    // French for any French locale, English for every other language and where a folder has no
+    // French edition; a code that is no plain language never names a file.
+    void guideByLanguage_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("guide");
+        const QStringList both{"userguide.html", "userguide.fr.html"};
+        const QString fr = QStringLiteral("userguide.fr.html"), en = QStringLiteral("userguide.html");
+        QTest::newRow("fr") << both << "fr" << fr;
+        QTest::newRow("fr_CA") << both << "fr_CA" << fr;
+        QTest::newRow("fr-CA") << both << "fr-CA" << fr;
+        QTest::newRow("fr_BE") << both << "fr_BE" << fr;
+        QTest::newRow("fr_CH.UTF-8") << both << "fr_CH.UTF-8" << fr;
+        QTest::newRow("FR") << both << "FR" << fr;
+        QTest::newRow("en") << both << "en" << en;
+        QTest::newRow("en-US") << both << "en-US" << en;
+        QTest::newRow("de") << both << "de" << en;
+        QTest::newRow("empty") << both << "" << en;
+        QTest::newRow("C") << both << "C" << en;
+        QTest::newRow("path") << both << "../fr" << en;
+        QTest::newRow("French missing") << QStringList{"userguide.html"} << "fr_CA" << en;
+        QTest::newRow("only French") << QStringList{"userguide.fr.html"} << "fr" << fr;
+        QTest::newRow("none") << QStringList{} << "fr"
+                              << "";
+    }
+    void guideByLanguage()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, language);
+        QFETCH(QString, guide);
+        QTemporaryDir dir;
+        for (const QString &name : files) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString found = HelpWindow::userGuideIn(dir.path(), language);
+        QCOMPARE(found, guide.isEmpty() ? QString() : QDir(dir.path()).filePath(guide));
     }
 
     // Esc and Ctrl+W did nothing: the window could only be closed with the mouse.

@@ -7,26 +7,66 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
-QString HelpWindow::userGuidePathFor(const QString &programDir)
+namespace {
+// The language of a code, when it is a plain one: "fr" of "fr", "fr_CA", "fr-CA" or "fr_CA.UTF-8";
+// empty for "", "C" or "../x".
+QString languageCode(const QString &code)
 {
-    const QString guide = QStringLiteral("userguide.html");
-    QStringList candidates{QDir(programDir).filePath(QStringLiteral(PRENTIVA_DOC_FROM_BIN "/") + guide)};
-    if (const QString source = QStringLiteral(PRENTIVA_SOURCE_DATA); !source.isEmpty())
-        candidates << QDir(source).filePath(QStringLiteral("docs/") + guide);
-    for (const QString &path : candidates)
-        if (QFileInfo(path).isFile())
-            return QDir::cleanPath(path);
-    return QStringLiteral(":/docs/") + guide;
+    static const QRegularExpression separator(QStringLiteral("[-_.@]"));
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{2,3}$"));
+    const QString language = code.section(separator, 0, 0).toLower();
+    return plain.match(language).hasMatch() ? language : QString();
+}
+} // namespace
+
+QString HelpWindow::guideLanguage()
+{
+    // The first of the user's languages that the program speaks, as its texts follow them.
+    for (const QString &code : QLocale().uiLanguages())
+        if (QString language = languageCode(code); language == QLatin1String("fr") || language == QLatin1String("en"))
+            return language;
+    return QStringLiteral("en");
 }
 
-QString HelpWindow::userGuidePath() { return userGuidePathFor(QCoreApplication::applicationDirPath()); }
+QString HelpWindow::userGuideIn(const QString &folder, const QString &language)
+{
+    QStringList names;
+    if (const QString code = languageCode(language); !code.isEmpty() && code != QLatin1String("en"))
+        names << QStringLiteral("userguide.%1.html").arg(code);
+    names << QStringLiteral("userguide.html");
+    for (const QString &name : names) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile())
+            return QDir::cleanPath(path);
+    }
+    return {};
+}
 
-HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+QString HelpWindow::userGuidePathFor(const QString &programDir, const QString &language)
+{
+    QStringList folders{QDir(programDir).filePath(QStringLiteral(PRENTIVA_DOC_FROM_BIN))};
+    if (const QString source = QStringLiteral(PRENTIVA_SOURCE_DATA); !source.isEmpty())
+        folders << QDir(source).filePath(QStringLiteral("docs"));
+    for (const QString &folder : folders)
+        if (QString path = userGuideIn(folder, language); !path.isEmpty())
+            return path;
+    const QString bundled = userGuideIn(QStringLiteral(":/docs"), language);
+    return bundled.isEmpty() ? QStringLiteral(":/docs/userguide.html") : bundled;
+}
+
+QString HelpWindow::userGuidePath()
+{
+    return userGuidePathFor(QCoreApplication::applicationDirPath(), guideLanguage());
+}
+
+HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(tr("Prentiva Help"));
@@ -34,7 +74,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);
     m_browser->setAccessibleName(tr("User Guide"));
-    const QString path = userGuidePath();
+    const QString path = userGuidePathFor(QCoreApplication::applicationDirPath(), language);
     m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
                                                            : QUrl::fromLocalFile(path));
     auto *layout = new QVBoxLayout(this);

@@ -8,12 +8,20 @@ class HelpWindow final : public QWidget
 {
     Q_OBJECT
 public:
-    explicit HelpWindow(QWidget *parent = nullptr);
+    // Shows the user guide in `language` (see userGuideIn).
+    explicit HelpWindow(QWidget *parent = nullptr, const QString &language = guideLanguage());
+    // The language the guide follows: the first of the user's interface languages that the
+    // program speaks ("fr" or "en").
+    static QString guideLanguage();
+    // The guide in `language` (a code such as "fr", "fr_CA", "fr-CA" or "fr_CA.UTF-8") found in
+    // `folder`: its edition userguide.LANG.html (LANG the code's language, "fr") where the folder
+    // holds one, else the English userguide.html; empty when the folder holds neither.
+    static QString userGuideIn(const QString &folder, const QString &language);
     // The user guide to show: the installed copy (<prefix>/share/doc/prentiva beside the program's
     // bin folder), else the source folder's for a run from the build folder, else the copy bundled
-    // in the resources (without its screenshots).
+    // in the resources; in each, the edition in `language`, else the English one.
     static QString userGuidePath();
-    static QString userGuidePathFor(const QString &programDir);
+    static QString userGuidePathFor(const QString &programDir, const QString &language);
     QTextBrowser *browser() const { return m_browser; }
 
 private:

@@ -46,6 +46,7 @@ QByteArray FileAssociation::mimeXml()
                              "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                              "  <mime-type type=\"application/x-prentiva\">\n"
                              "    <comment>Prentiva document</comment>\n"
+                             "    <comment xml:lang=\"fr\">Document Prentiva</comment>\n"
                              "    <icon name=\"application-x-prentiva\"/>\n"
                              "    <glob pattern=\"*.pva\"/>\n"
                              "  </mime-type>\n"
@@ -86,13 +87,18 @@ QByteArray FileAssociation::desktopEntry(const QString &programPath)
     QByteArray entry("[Desktop Entry]\n"
                      "Type=Application\n"
                      "Name=Prentiva\n"
+                     "Name[fr]=Prentiva\n"
                      "GenericName=Loan Calculator\n"
-                     "Comment=Loan and mortgage amortization schedules\n");
+                     "GenericName[fr]=Calculatrice de prêts\n"
+                     "Comment=Loan and mortgage amortization schedules\n"
+                     "Comment[fr]=Tableaux d'amortissement des prêts et des prêts hypothécaires\n");
     entry += "Exec=" + execLine(programPath).toUtf8() + '\n';
     entry += "Icon=prentiva\n"
              "Terminal=false\n"
              "MimeType=application/x-prentiva;\n"
-             "Categories=Office;Finance;\n";
+             "Categories=Office;Finance;\n"
+             "Keywords=loan;mortgage;amortization;calculator;interest;\n"
+             "Keywords[fr]=prêt;hypothèque;hypothécaire;amortissement;calculatrice;intérêts;\n";
     return entry;
 }
 
