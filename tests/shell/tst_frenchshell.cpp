@@ -6,6 +6,7 @@
 #include "core/columnproperties.h"
 #include "core/countedtext.h"
 #include "options/languagechoice.h"
+#include "shell/dialogs/helpwindow.h"
 #include "shell/platform/apptranslation.h"
 #include "shell/windows/frmmain.h"
 #include "shellfixture.h"
@@ -85,6 +86,7 @@ void tst_FrenchShell::frenchMenus()
     columns.setTitles();
     QCOMPARE(columns.Title[size_t(ScheduleColumn::EndingBalance)], QStringLiteral("Solde final"));
     QCOMPARE(ColumnProperties::defaultTitle(int(ScheduleColumn::EndingBalance)), QStringLiteral("Ending Balance"));
+    QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("fr"));
     stopMain();
 }
 
@@ -147,6 +149,8 @@ void tst_FrenchShell::englishWithoutTheTranslation()
     }
     startMain();
     QCOMPARE(m_main->menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+    // Regression: the guide followed LANGUAGE=fr while the texts were English (Language: English).
+    QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("en"));
     stopMain();
 }
 

@@ -21,6 +21,8 @@ public:
 
     // Whether the program's own translation was found and installed (English: false).
     bool installed() const { return m_program != nullptr; }
+    // The language the program's texts are shown in now: the one installed, else English.
+    static Language current();
 
 private:
     std::unique_ptr<QTranslator> m_program;
