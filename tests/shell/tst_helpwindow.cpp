@@ -4,15 +4,19 @@
 #include "shell/dialogs/helpbrowser.h"
 #include "shell/dialogs/helpwindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextFragment>
+
+#include <cstdlib>
 
 namespace {
 
@@ -122,6 +126,30 @@ private slots:
 
     // The pictures were wider than the help window, and blurry at 200 %: drawn from a file of
     // their page size, scaled up by the screen.
+    // A Contents link landed pages below its chapter: the anchor was found in the layout before
+    // the pictures were fitted to the window, which made them smaller.
+    void contentsLinkLandsOnItsChapter()
+    {
+        HelpWindow help(nullptr, QStringLiteral("en-US"));
+        QTextBrowser *browser = help.browser();
+        help.resize(720, 640);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        browser->setSource(browser->source().resolved(QUrl(QStringLiteral("#renewing"))));
+        QTextBlock chapter;
+        for (QTextBlock block = browser->document()->begin(); block.isValid() && !chapter.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().anchorNames().contains(QLatin1String("renewing")))
+                    chapter = block;
+        QVERIFY(chapter.isValid());
+        auto chapterTop = [&] { return int(browser->document()->documentLayout()->blockBoundingRect(chapter).top()); };
+        QTRY_VERIFY2(std::abs(browser->verticalScrollBar()->value() - chapterTop()) <= 2,
+                     qPrintable(QStringLiteral("scrolled to %1, the chapter starts at %2")
+                                    .arg(browser->verticalScrollBar()->value())
+                                    .arg(chapterTop())));
+    }
+
     void picturesFitTheWindowAtTheScreensScale()
     {
         QTemporaryDir dir;

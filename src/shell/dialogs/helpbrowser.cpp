@@ -12,9 +12,12 @@
 HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     // A new page (or the same one again) comes with the sizes of its <img> attributes.
-    connect(this, &QTextBrowser::sourceChanged, this, [this] {
+    connect(this, &QTextBrowser::sourceChanged, this, [this](const QUrl &url) {
         m_fittedWidth = -1;
         fitPictures();
+        // The anchor was found in the layout before the fitting: find it again in the fitted one.
+        if (url.hasFragment())
+            QTimer::singleShot(0, this, [this, fragment = url.fragment()] { scrollToAnchor(fragment); });
     });
 }
 
