@@ -1,23 +1,25 @@
 #include "core/columnproperties.h"
 
+#include <QCoreApplication>
+
 const std::array<ScheduleColumnInfo, ColumnProperties::kColumns> &ColumnProperties::columnTable()
 {
     using C = ScheduleColumn;
     constexpr qint16 centre = kAlignCentre;
     static constexpr std::array<ScheduleColumnInfo, kColumns> table = {{
-        {C::Period, "No.", centre, 400, 0},
-        {C::Date, "Date", centre, 500, 0},
-        {C::OpeningBalance, "Opening Balance", centre, 800, 0},
-        {C::AnnualRate, "Annual Rate", centre, 500, 0},
-        {C::Interest, "Interest", centre, 800, 0},
-        {C::Principal, "Principal", centre, 800, 0},
-        {C::EndingBalance, "Ending Balance", centre, 800, 0},
-        {C::PercentPaid, "Percent Paid", centre, 700, 0},
-        {C::Payment, "Payment", centre, 800, 0},
-        {C::LumpSum, "Lump Sums", centre, 900, 0},
-        {C::CumulativePayments, "Cumulative Payments", centre, 900, 2},
-        {C::CumulativeInterest, "Cumulative Interest", centre, 900, 2},
-        {C::CumulativePrincipal, "Cumulative Principal", centre, 900, 2},
+        {C::Period, QT_TRANSLATE_NOOP("ScheduleColumn", "No."), centre, 400, 0},
+        {C::Date, QT_TRANSLATE_NOOP("ScheduleColumn", "Date"), centre, 500, 0},
+        {C::OpeningBalance, QT_TRANSLATE_NOOP("ScheduleColumn", "Opening Balance"), centre, 800, 0},
+        {C::AnnualRate, QT_TRANSLATE_NOOP("ScheduleColumn", "Annual Rate"), centre, 500, 0},
+        {C::Interest, QT_TRANSLATE_NOOP("ScheduleColumn", "Interest"), centre, 800, 0},
+        {C::Principal, QT_TRANSLATE_NOOP("ScheduleColumn", "Principal"), centre, 800, 0},
+        {C::EndingBalance, QT_TRANSLATE_NOOP("ScheduleColumn", "Ending Balance"), centre, 800, 0},
+        {C::PercentPaid, QT_TRANSLATE_NOOP("ScheduleColumn", "Percent Paid"), centre, 700, 0},
+        {C::Payment, QT_TRANSLATE_NOOP("ScheduleColumn", "Payment"), centre, 800, 0},
+        {C::LumpSum, QT_TRANSLATE_NOOP("ScheduleColumn", "Lump Sums"), centre, 900, 0},
+        {C::CumulativePayments, QT_TRANSLATE_NOOP("ScheduleColumn", "Cumulative Payments"), centre, 900, 2},
+        {C::CumulativeInterest, QT_TRANSLATE_NOOP("ScheduleColumn", "Cumulative Interest"), centre, 900, 2},
+        {C::CumulativePrincipal, QT_TRANSLATE_NOOP("ScheduleColumn", "Cumulative Principal"), centre, 900, 2},
     }};
     static_assert(
         [] {
@@ -34,8 +36,10 @@ QString ColumnProperties::defaultTitle(int column) { return QString::fromLatin1(
 
 void ColumnProperties::setTitles()
 {
+    // The titles shown on the screen and the pages, in the language of the program; the CSV's
+    // headers are the English ones (defaultTitle).
     for (int i = 0; i < kColumns; ++i)
-        Title[size_t(i)] = defaultTitle(i);
+        Title[size_t(i)] = QCoreApplication::translate("ScheduleColumn", columnTable()[size_t(i)].title);
 }
 
 void ColumnProperties::setNewDocumentLayout()

@@ -1,5 +1,9 @@
 #include "core/functions.h"
 
+#include "core/countedtext.h"
+
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -184,11 +188,12 @@ QString ElapsedText(ElapsedForm form, DateValue from, DateValue to)
     }
     QString text;
     if (years != 0)
-        text += QString::number(years) + (years == 1 ? QLatin1String(" Year ") : QLatin1String(" Years "));
+        text += countedText("Functions", QT_TRANSLATE_N_NOOP("Functions", "%n Year(s)"), int(years)) + QLatin1Char(' ');
     if (months != 0)
-        text += QString::number(months) + (months == 1 ? QLatin1String(" Month ") : QLatin1String(" Months "));
+        text +=
+            countedText("Functions", QT_TRANSLATE_N_NOOP("Functions", "%n Month(s)"), int(months)) + QLatin1Char(' ');
     if (days != 0)
-        text += QString::number(days) + (days == 1 ? QLatin1String(" Day") : QLatin1String(" Days"));
+        text += countedText("Functions", QT_TRANSLATE_N_NOOP("Functions", "%n Day(s)"), int(days));
     return text;
 }
 
@@ -296,9 +301,9 @@ QString GetLoanTypeName(LoanType loanType)
 {
     switch (loanType) {
     case LoanType::Personal:
-        return QStringLiteral("Personal Loan");
+        return QCoreApplication::translate("Functions", "Personal Loan");
     case LoanType::Mortgage:
-        return QStringLiteral("Mortgage Loan");
+        return QCoreApplication::translate("Functions", "Mortgage Loan");
     default:
         return {};
     }
@@ -307,18 +312,18 @@ QString GetLoanTypeName(LoanType loanType)
 QString GetCompoundingName(Compounding compounding, LoanType loanType)
 {
     if (loanType == LoanType::Personal)
-        return QStringLiteral("Monthly");
+        return QCoreApplication::translate("Functions", "Monthly", "compounding");
     if (loanType != LoanType::Mortgage)
         return {};
     switch (compounding) {
     case Compounding::SemiAnnual:
-        return QStringLiteral("Semi-Annually");
+        return QCoreApplication::translate("Functions", "Semi-Annually");
     case Compounding::Monthly:
-        return QStringLiteral("Monthly");
+        return QCoreApplication::translate("Functions", "Monthly", "compounding");
     case Compounding::Annual:
-        return QStringLiteral("Annually");
+        return QCoreApplication::translate("Functions", "Annually");
     case Compounding::Quarterly:
-        return QStringLiteral("Quarterly");
+        return QCoreApplication::translate("Functions", "Quarterly");
     default:
         return {};
     }
@@ -328,15 +333,15 @@ QString GetFrequencyName(PaymentFrequency frequency)
 {
     switch (frequency) {
     case PaymentFrequency::Monthly:
-        return QStringLiteral("Monthly");
+        return QCoreApplication::translate("Functions", "Monthly", "payment frequency");
     case PaymentFrequency::TwoWeeksAccelerated:
-        return QStringLiteral("2 Weeks (accelerated)");
+        return QCoreApplication::translate("Functions", "2 Weeks (accelerated)");
     case PaymentFrequency::TwoWeeks:
-        return QStringLiteral("2 Weeks");
+        return QCoreApplication::translate("Functions", "2 Weeks");
     case PaymentFrequency::WeeklyAccelerated:
-        return QStringLiteral("Weekly (accelerated)");
+        return QCoreApplication::translate("Functions", "Weekly (accelerated)");
     case PaymentFrequency::Weekly:
-        return QStringLiteral("Weekly");
+        return QCoreApplication::translate("Functions", "Weekly");
     default:
         return {};
     }
@@ -352,9 +357,9 @@ QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice c
     case PaymentFrequency::TwoWeeks:
         switch (choice) {
         case C::AverageYear:
-            return QStringLiteral("26.09 Weeks (365.25/14)");
+            return QCoreApplication::translate("Functions", "26.09 Weeks (365.25/14)");
         case C::CalendarYear:
-            return QStringLiteral("26.07 Weeks (365/14)");
+            return QCoreApplication::translate("Functions", "26.07 Weeks (365/14)");
         case C::WholeWeeks:
             return QStringLiteral("26");
         }
@@ -363,9 +368,9 @@ QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice c
     case PaymentFrequency::Weekly:
         switch (choice) {
         case C::AverageYear:
-            return QStringLiteral("52.18 Weeks (365.25/7)");
+            return QCoreApplication::translate("Functions", "52.18 Weeks (365.25/7)");
         case C::CalendarYear:
-            return QStringLiteral("52.14 Weeks (365/7)");
+            return QCoreApplication::translate("Functions", "52.14 Weeks (365/7)");
         case C::WholeWeeks:
             return QStringLiteral("52");
         }

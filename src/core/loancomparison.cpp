@@ -1,8 +1,11 @@
 #include "core/loancomparison.h"
 
+#include "core/countedtext.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -24,15 +27,15 @@ struct Figure
 std::vector<Figure> figures(const LoanDocument &d)
 {
     return {
-        {QStringLiteral("Basic Payments"), true, d.gdblBasicPayment},
-        {QStringLiteral("Frequency of Installment"), false, 0},
-        {QStringLiteral("First Annual Rate"), false, 0},
-        {QStringLiteral("Last Annual Rate"), false, 0},
-        {QStringLiteral("Number of Periods"), false, 0},
-        {QStringLiteral("Last Payment Date"), false, 0},
-        {QStringLiteral("Total Payments"), true, d.gdblTotalPayments},
-        {QStringLiteral("Interest Paid"), true, d.gdblTotalInterest},
-        {QStringLiteral("Balance at End of Term"), true, balanceAtEndOfTerm(d)},
+        {QCoreApplication::translate("LoanComparison", "Basic Payments"), true, d.gdblBasicPayment},
+        {QCoreApplication::translate("LoanComparison", "Frequency of Installment"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "First Annual Rate"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "Last Annual Rate"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "Number of Periods"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "Last Payment Date"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "Total Payments"), true, d.gdblTotalPayments},
+        {QCoreApplication::translate("LoanComparison", "Interest Paid"), true, d.gdblTotalInterest},
+        {QCoreApplication::translate("LoanComparison", "Balance at End of Term"), true, balanceAtEndOfTerm(d)},
     };
 }
 
@@ -108,9 +111,9 @@ QString monthsText(DateValue from, DateValue to)
     const int years = months / 12, rest = months % 12;
     QStringList parts;
     if (years)
-        parts << QString::number(years) + (years == 1 ? QLatin1String(" Year") : QLatin1String(" Years"));
+        parts << countedText("LoanComparison", QT_TRANSLATE_N_NOOP("LoanComparison", "%n Year(s)"), years);
     if (rest || !years)
-        parts << QString::number(rest) + (rest == 1 ? QLatin1String(" Month") : QLatin1String(" Months"));
+        parts << countedText("LoanComparison", QT_TRANSLATE_N_NOOP("LoanComparison", "%n Month(s)"), rest);
     const QString text = parts.join(QLatin1Char(' '));
     return negative && months ? kMinus + text : text;
 }
@@ -134,7 +137,7 @@ std::vector<Row> rows(const std::vector<Loan> &loans, const DisplayFormat &forma
     for (size_t i = 0; i < labels.size(); ++i) {
         if (!labels[i].money)
             continue;
-        Row row{labels[i].label + QStringLiteral(" Difference"), {QString()}};
+        Row row{QCoreApplication::translate("LoanComparison", "%1 Difference").arg(labels[i].label), {QString()}};
         for (size_t k = 1; k < loans.size(); ++k)
             row.values << signedCurrency(all[k][i].value - all[0][i].value, format);
         out.push_back(row);
@@ -148,8 +151,8 @@ std::vector<Row> savingsRows(const Loan &doc, const Loan &plain, const DisplayFo
     const double saved = plain.doc->gdblTotalInterest - doc.doc->gdblTotalInterest;
     // A saving is shown plainly; changes that cost more show as a negative saving.
     const QString savedText = saved < -0.005 ? kMinus + format.currency(-saved) : format.currency(std::max(saved, 0.0));
-    out.push_back({QStringLiteral("Interest Saved"), {savedText, QString()}});
-    out.push_back({QStringLiteral("Time Saved"),
+    out.push_back({QCoreApplication::translate("LoanComparison", "Interest Saved"), {savedText, QString()}});
+    out.push_back({QCoreApplication::translate("LoanComparison", "Time Saved"),
                    {monthsText(doc.doc->gdtmActualLastPaymentDate, plain.doc->gdtmActualLastPaymentDate), QString()}});
     return out;
 }

@@ -4,6 +4,8 @@
 #include "core/loanlimits.h"
 #include "core/progress.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -385,32 +387,38 @@ QString LoanDocument::invalidField() const
     auto optFinite = [](const OptionalDouble &v) { return !v || std::isfinite(*v); };
     // The reader keeps a code's number as it stands in the file until it is checked here.
     if (!isKnown(loanType))
-        return QStringLiteral("LoanType: %1 is not a loan type code").arg(codeNumber(loanType));
+        return QCoreApplication::translate("LoanDocument", "LoanType: %1 is not a loan type code")
+            .arg(codeNumber(loanType));
     if (!isKnown(compounding))
-        return QStringLiteral("Compounding: %1 is not a compounding code").arg(codeNumber(compounding));
+        return QCoreApplication::translate("LoanDocument", "Compounding: %1 is not a compounding code")
+            .arg(codeNumber(compounding));
     if (!isKnown(frequency))
-        return QStringLiteral("FrequencyOfInstallment: %1 is not a payment frequency code").arg(codeNumber(frequency));
+        return QCoreApplication::translate("LoanDocument", "FrequencyOfInstallment: %1 is not a payment frequency code")
+            .arg(codeNumber(frequency));
     // Monthly loans always have 12 periods a year, whatever the choice holds.
     if (!isKnown(periodsPerYearChoice))
-        return QStringLiteral("PeriodsPerYearIndex: %1 is not a periods-per-year choice")
+        return QCoreApplication::translate("LoanDocument", "PeriodsPerYearIndex: %1 is not a periods-per-year choice")
             .arg(codeNumber(periodsPerYearChoice));
     if (!isKnown(amortUnit))
-        return QStringLiteral("AmortizationUnit: %1 is not an amortization unit code").arg(codeNumber(amortUnit));
+        return QCoreApplication::translate("LoanDocument", "AmortizationUnit: %1 is not an amortization unit code")
+            .arg(codeNumber(amortUnit));
     const std::pair<const char *, double> numbers[] = {
         {"LoanAmount", gdblLoanAmount},    {"AnnualRate", gdblAnnualRate},
         {"Amortization", amortization},    {"BasicPayment", gdblBasicPayment},
         {"NumberOfPeriods", mdblNperTerm}, {"FirstPaymentDue", gdtmFirstPaymentDue}};
     for (const auto &[name, v] : numbers)
         if (!finite(v))
-            return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
+            return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
+                .arg(QLatin1String(name));
     const std::pair<const char *, OptionalDouble> optionals[] = {
         {"PurchasePrice", gvarPurchasePrice}, {"DownPayment", gvarDownPayment}, {"CMHC", gvarCMHC}};
     for (const auto &[name, v] : optionals)
         if (!optFinite(v))
-            return QStringLiteral("%1: the value is not a finite number").arg(QLatin1String(name));
+            return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
+                .arg(QLatin1String(name));
     // A term of 0 is what a file that stops before its term gives: it opens, with the notice.
     if (!LoanLimits::inRange(std::nearbyint(mdblNperTerm), 0, LoanLimits::MaxPeriods))
-        return QStringLiteral("NumberOfPeriods: %1 is outside 0 to %2 periods")
+        return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: %1 is outside 0 to %2 periods")
             .arg(plainDecimal(mdblNperTerm))
             .arg(LoanLimits::MaxPeriods);
     // The limits of the wizard's fields: within them every result stays a finite number.
@@ -425,28 +433,30 @@ QString LoanDocument::invalidField() const
                                                                        {"BasicPayment", gdblBasicPayment, MaxAmount}};
     for (const auto &[name, v, max] : ranges)
         if (v && !inRange(*v, 0, max))
-            return QStringLiteral("%1: %2 is outside 0 to %3")
+            return QCoreApplication::translate("LoanDocument", "%1: %2 is outside 0 to %3")
                 .arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
     if (gstrTitle.size() > MaxTextLength)
-        return QStringLiteral("Title: longer than %1 characters").arg(MaxTextLength);
+        return QCoreApplication::translate("LoanDocument", "Title: longer than %1 characters").arg(MaxTextLength);
     if (writtenLength(gstrComments) > MaxTextLength)
-        return QStringLiteral("Comments: longer than %1 characters").arg(MaxTextLength);
+        return QCoreApplication::translate("LoanDocument", "Comments: longer than %1 characters").arg(MaxTextLength);
     if (!IsHandledDate(gdtmFirstPaymentDue))
-        return QStringLiteral("FirstPaymentDue: the date is outside the years 100 to 9999");
+        return QCoreApplication::translate("LoanDocument",
+                                           "FirstPaymentDue: the date is outside the years 100 to 9999");
     const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, frequency, qint32(std::nearbyint(mdblNperTerm)) + 1);
     if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, frequency, 0)))
-        return QStringLiteral("NumberOfPeriods: the term ends after the year 9999");
+        return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: the term ends after the year 9999");
     const std::pair<const char *, const ChangeTable *> tables[] = {
         {"AnnualRates", &gridAnnualRate}, {"BasicPayments", &gridBasicPayment}, {"LumpSums", &gridLumpSum}};
     for (const auto &[name, t] : tables)
         for (int r = 1; r <= t->recordCount(); ++r) {
             if (!IsHandledDate(t->date(r)))
-                return QStringLiteral("%1: record %2 has a date the program cannot handle")
+                return QCoreApplication::translate("LoanDocument", "%1: record %2 has a date the program cannot handle")
                     .arg(QLatin1String(name))
                     .arg(r);
             const double v = t->value(r, m_format->locale());
             if (!finite(v))
-                return QStringLiteral("%1: record %2 has an amount that is not a finite number")
+                return QCoreApplication::translate("LoanDocument",
+                                                   "%1: record %2 has an amount that is not a finite number")
                     .arg(QLatin1String(name))
                     .arg(r);
             // As the in-cell box and the lump sums dialog take them: a rate in percent, a
@@ -458,7 +468,7 @@ QString LoanDocument::invalidField() const
                 : t == &gridLumpSum                ? LoanLimits::MaxLumpSum
                                                    : LoanLimits::MaxAmount;
             if (!LoanLimits::inRange(v, lo, hi))
-                return QStringLiteral("%1: record %2 has %3, outside %4 to %5")
+                return QCoreApplication::translate("LoanDocument", "%1: record %2 has %3, outside %4 to %5")
                     .arg(QLatin1String(name))
                     .arg(r)
                     .arg(plainDecimal(v), plainDecimal(lo), plainDecimal(hi));

@@ -3,6 +3,7 @@
 #include "core/codepage.h"
 #include "core/displayformat.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <charconv>
@@ -75,14 +76,16 @@ QString StorableText::note() const
             chars << leftOut.mid(i, n);
             i += n - 1;
         }
-        parts
-            << QStringLiteral("The file cannot store these characters, left out: %1").arg(chars.join(QLatin1Char(' ')));
+        parts << QCoreApplication::translate("LoanLimits", "The file cannot store these characters, left out: %1")
+                     .arg(chars.join(QLatin1Char(' ')));
     }
     if (shortened)
-        parts << QStringLiteral("The text is cut at %1 characters, the most %2")
-                     .arg(maxLength)
-                     .arg(maxLength < MaxTextLength ? QStringLiteral("this box holds")
-                                                    : QStringLiteral("a document keeps"));
+        parts << (maxLength < MaxTextLength
+                      ? QCoreApplication::translate("LoanLimits",
+                                                    "The text is cut at %1 characters, the most this box holds")
+                      : QCoreApplication::translate("LoanLimits",
+                                                    "The text is cut at %1 characters, the most a document keeps"))
+                     .arg(maxLength);
     return parts.isEmpty() ? QString() : parts.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 

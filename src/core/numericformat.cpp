@@ -100,7 +100,8 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
     QLocale grouped = locale;
     grouped.setNumberOptions(QLocale::DefaultNumberOptions);
     const int shown = kind == Kind::Whole ? 0 : decimals;
-    const QString point = QStringLiteral("\u201C%1\u201D").arg(locale.decimalPoint());
+    //: the decimal sign quoted in the notes below
+    const QString point = tr("“%1”").arg(locale.decimalPoint());
     switch (why) {
     case Typing::Accepted:
         break;

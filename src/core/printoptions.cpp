@@ -1,5 +1,7 @@
 #include "core/printoptions.h"
 
+#include <QCoreApplication>
+
 void PrintOptions::applyDefaults()
 {
     Orientation = PageOrientation::Portrait;
@@ -35,17 +37,28 @@ qint16 PrintOptions::localPaper(const QLocale &locale)
 const std::array<const char *, 13> &PrintOptions::paperSizes()
 {
     static const std::array<const char *, 13> sizes = {
-        "Letter, 8 1/2 x 11 in.", "Legal, 8 1/2 x 14 in.", "Executive, 7 1/2 x 10 1/2 in.",
-        "Tabloid, 11 x 17 in.",   "Ledger, 17 x 11 in.",   "Statement, 5 1/2 x 8 1/2 in.",
-        "Folio, 8 1/2 x 13 in.",  "A3, 297 x 420 mm",      "A4, 210 x 297 mm",
-        "A5, 148 x 210 mm",       "B4, 250 x 354 mm",      "B5, 182 x 257 mm",
-        "Quarto, 215 x 275 mm"};
+        QT_TRANSLATE_NOOP("PrintOptions", "Letter, 8 1/2 x 11 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Legal, 8 1/2 x 14 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Executive, 7 1/2 x 10 1/2 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Tabloid, 11 x 17 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Ledger, 17 x 11 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Statement, 5 1/2 x 8 1/2 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "Folio, 8 1/2 x 13 in."),
+        QT_TRANSLATE_NOOP("PrintOptions", "A3, 297 x 420 mm"),
+        QT_TRANSLATE_NOOP("PrintOptions", "A4, 210 x 297 mm"),
+        QT_TRANSLATE_NOOP("PrintOptions", "A5, 148 x 210 mm"),
+        QT_TRANSLATE_NOOP("PrintOptions", "B4, 250 x 354 mm"),
+        QT_TRANSLATE_NOOP("PrintOptions", "B5, 182 x 257 mm"),
+        QT_TRANSLATE_NOOP("PrintOptions", "Quarto, 215 x 275 mm")};
     return sizes;
 }
 
 const std::array<const char *, 8> &PrintOptions::headerFooterChoices()
 {
     static const std::array<const char *, 8> choices = {
-        "(none)", "Page 1", "File Name", "Date", "File Name,Page 1", "Page 1,File Name", "Page 1,Date", "Date,Page 1"};
+        QT_TRANSLATE_NOOP("PrintOptions", "(none)"),           QT_TRANSLATE_NOOP("PrintOptions", "Page 1"),
+        QT_TRANSLATE_NOOP("PrintOptions", "File Name"),        QT_TRANSLATE_NOOP("PrintOptions", "Date"),
+        QT_TRANSLATE_NOOP("PrintOptions", "File Name,Page 1"), QT_TRANSLATE_NOOP("PrintOptions", "Page 1,File Name"),
+        QT_TRANSLATE_NOOP("PrintOptions", "Page 1,Date"),      QT_TRANSLATE_NOOP("PrintOptions", "Date,Page 1")};
     return choices;
 }

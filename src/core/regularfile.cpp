@@ -1,5 +1,6 @@
 #include "core/regularfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -27,12 +28,13 @@ QString RegularFile::refusal(Kind kind, bool namingKinds)
     case Kind::Regular:
         break;
     case Kind::Unreachable:
-        return QStringLiteral("a folder on its path cannot be entered (permission denied)");
+        return QCoreApplication::translate("RegularFile", "a folder on its path cannot be entered (permission denied)");
     case Kind::Folder:
-        return QStringLiteral("it is a folder");
+        return QCoreApplication::translate("RegularFile", "it is a folder");
     case Kind::Special:
-        return namingKinds ? QStringLiteral("it is not a regular file (a FIFO, a device or a socket)")
-                           : QStringLiteral("it is not a regular file");
+        return namingKinds
+            ? QCoreApplication::translate("RegularFile", "it is not a regular file (a FIFO, a device or a socket)")
+            : QCoreApplication::translate("RegularFile", "it is not a regular file");
     }
     return {};
 }

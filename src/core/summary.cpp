@@ -5,6 +5,8 @@
 #include "core/loancomparison.h"
 #include "core/loandocument.h"
 
+#include <QCoreApplication>
+
 using namespace Functions;
 
 namespace Summary {
@@ -12,21 +14,22 @@ namespace Summary {
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
 {
     return {
-        {QStringLiteral("Loan Type"), GetLoanTypeName(d.loanType)},
-        {QStringLiteral("Interest Compounded"), GetCompoundingName(d.compounding, d.loanType)},
-        {QStringLiteral("Loan Amount"), f.currency(d.gdblLoanAmount)},
-        {QStringLiteral("Annual Rate"), f.rate3(d.gdblAnnualRate)},
-        {QStringLiteral("Amortization"), f.plainNumber(d.amortization)},
-        {QStringLiteral("Frequency of Installment"), GetFrequencyName(d.frequency)},
-        {QStringLiteral("Basic Payments"), f.currency(d.gdblBasicPayment)},
-        {QStringLiteral("Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
-        {QStringLiteral("Periods per Year"), GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice)},
-        {QStringLiteral("First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
-        {QStringLiteral("Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
-        {QStringLiteral("Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
-        {QStringLiteral("Total Payments"), f.currency(d.gdblTotalPayments)},
-        {QStringLiteral("Interest Paid"), f.currency(d.gdblTotalInterest)},
-        {QStringLiteral("Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
+        {QCoreApplication::translate("Summary", "Loan Type"), GetLoanTypeName(d.loanType)},
+        {QCoreApplication::translate("Summary", "Interest Compounded"), GetCompoundingName(d.compounding, d.loanType)},
+        {QCoreApplication::translate("Summary", "Loan Amount"), f.currency(d.gdblLoanAmount)},
+        {QCoreApplication::translate("Summary", "Annual Rate"), f.rate3(d.gdblAnnualRate)},
+        {QCoreApplication::translate("Summary", "Amortization"), f.plainNumber(d.amortization)},
+        {QCoreApplication::translate("Summary", "Frequency of Installment"), GetFrequencyName(d.frequency)},
+        {QCoreApplication::translate("Summary", "Basic Payments"), f.currency(d.gdblBasicPayment)},
+        {QCoreApplication::translate("Summary", "Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
+        {QCoreApplication::translate("Summary", "Periods per Year"),
+         GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice)},
+        {QCoreApplication::translate("Summary", "First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
+        {QCoreApplication::translate("Summary", "Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
+        {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
+        {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.gdblTotalPayments)},
+        {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.gdblTotalInterest)},
+        {QCoreApplication::translate("Summary", "Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
     };
 }
 

@@ -3,6 +3,7 @@
 // stay as they are.
 #include "core/types.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class DisplayFormat;
@@ -12,7 +13,7 @@ namespace TimeLeft {
 
 inline QString tooLowMessage()
 {
-    return QStringLiteral("Basic Payment is too low. This amount will never be amortized.");
+    return QCoreApplication::translate("TimeLeft", "Basic Payment is too low. This amount will never be amortized.");
 }
 
 struct Result

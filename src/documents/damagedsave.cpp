@@ -3,15 +3,18 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace DamagedSave {
 
 QString question(const QString &path)
 {
-    return QStringLiteral("The file '%1' was damaged: only what could be read of it is open.\n"
-                          "Replace the original file with what could be read?\n\n"
-                          "Yes replaces it, No saves the document under another name, Cancel saves nothing.")
+    return QCoreApplication::translate(
+               "DamagedSave",
+               "The file '%1' was damaged: only what could be read of it is open.\n"
+               "Replace the original file with what could be read?\n\n"
+               "Yes replaces it, No saves the document under another name, Cancel saves nothing.")
         .arg(QDir::toNativeSeparators(path));
 }
 

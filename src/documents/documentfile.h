@@ -3,6 +3,7 @@
 // The reader treats every file as hostile: bounded counts and lengths, and the loan values are
 // checked before anything is computed from them.
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 #include "core/loanlimits.h"
@@ -27,7 +28,10 @@ struct ReadResult
     bool ok() const { return status == Status::Ok; }
 };
 
-inline QString corruptionMessage() { return QStringLiteral("Corruption was detected while reading this file"); }
+inline QString corruptionMessage()
+{
+    return QCoreApplication::translate("DocumentFile", "Corruption was detected while reading this file");
+}
 
 // Bounds the reader holds every file to. A file beyond them is read up to that point and opens
 // with the corruption notice.

@@ -11,6 +11,7 @@
 #include "documents/documentrepair.h"
 #include "documents/documenttokenizer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <limits>
@@ -19,9 +20,9 @@
 namespace DocumentFile {
 namespace {
 
-QString fileMessage(const QString &path, const char *tail)
+QString fileMessage(const QString &path, const char *message)
 {
-    return QStringLiteral("File '") + path + QLatin1String(tail);
+    return QCoreApplication::translate("DocumentFile", message).arg(path);
 }
 
 class Reader
@@ -348,19 +349,24 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 {
     using Status = ReadResult::Status;
     if (path.isEmpty())
-        return {Status::Missing, fileMessage(path, "' does not exist.")};
+        return {Status::Missing, fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' does not exist."))};
     QFile file;
     const RegularFile::OpenResult opened = RegularFile::openForReading(path, file);
     if (opened.kind == RegularFile::Kind::None)
-        return {Status::Missing, fileMessage(path, "' does not exist.")};
+        return {Status::Missing, fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' does not exist."))};
     if (!opened.opened())
-        return {Status::Unreadable, fileMessage(path, "' cannot be opened: ") + opened.reason + QLatin1Char('.')};
+        return {
+            Status::Unreadable,
+            fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2.")).arg(opened.reason)};
 
     Tokenizer in(file);
     bool quoted = false;
     if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
         return {Status::WrongFormat,
-                fileMessage(path, "' cannot be opened, because it is in the wrong format or is corrupted.")};
+                fileMessage(path,
+                            QT_TRANSLATE_NOOP(
+                                "DocumentFile",
+                                "File '%1' cannot be opened, because it is in the wrong format or is corrupted."))};
 
     startRecords(columns, print);
     Reader reader(in, doc, columns, print);
@@ -370,7 +376,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (doc.frequency != PaymentFrequency::Monthly)
         doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
     if (const QString field = doc.invalidField(); !field.isEmpty())
-        return {Status::Invalid, fileMessage(path, "' cannot be opened: ") + field + QLatin1Char('.')};
+        return {Status::Invalid,
+                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2.")).arg(field)};
     ReadResult result;
     result.message = finishReading(
         doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());

@@ -8,6 +8,8 @@
 #include "documents/documentfile.h"
 #include "documents/documentkeys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,29 +90,36 @@ QStringList stoppedTableNotes(LoanDocument &doc)
     QStringList notes;
     auto note = [&](const ChangeTable &table, int r, const char *what, const QString &value, const QString &reason,
                     const char *later) {
-        notes << QStringLiteral("The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
-                     .arg(QLatin1String(what), value, Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
-                          QLatin1String(later));
+        //: %1 and %5 are a kind of change ("rate change"), %2 its value, %3 its date, %4 what is wrong with it
+        notes << QCoreApplication::translate(
+                     "DocumentRepair", "The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
+                     .arg(QCoreApplication::translate("DocumentRepair", what), value,
+                          Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
+                          QCoreApplication::translate("DocumentRepair", later));
     };
     auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
     const QLocale &locale = doc.format().locale();
     const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
     if (const int r = at.annualRate)
-        note(doc.gridAnnualRate, r, "rate change", plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
-             sameDateAsBefore(doc.gridAnnualRate, r) ? QStringLiteral("has the due date of the rate change before it")
-                                                     : QStringLiteral("is not on a due date"),
-             "rate change");
+        note(doc.gridAnnualRate, r, QT_TRANSLATE_NOOP("DocumentRepair", "rate change"),
+             plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
+             sameDateAsBefore(doc.gridAnnualRate, r)
+                 ? QCoreApplication::translate("DocumentRepair", "has the due date of the rate change before it")
+                 : QCoreApplication::translate("DocumentRepair", "is not on a due date"),
+             QT_TRANSLATE_NOOP("DocumentRepair", "rate change"));
     if (const int r = at.basicPayment)
-        note(doc.gridBasicPayment, r, "payment change", plainDecimal(doc.GetBasicPayment(r)),
+        note(doc.gridBasicPayment, r, QT_TRANSLATE_NOOP("DocumentRepair", "payment change"),
+             plainDecimal(doc.GetBasicPayment(r)),
              sameDateAsBefore(doc.gridBasicPayment, r)
-                 ? QStringLiteral("has the due date of the payment change before it")
-                 : QStringLiteral("is not on a due date"),
-             "payment change");
+                 ? QCoreApplication::translate("DocumentRepair", "has the due date of the payment change before it")
+                 : QCoreApplication::translate("DocumentRepair", "is not on a due date"),
+             QT_TRANSLATE_NOOP("DocumentRepair", "payment change"));
     if (const int r = at.lumpSum)
-        note(doc.gridLumpSum, r, "lump sum", plainDecimal(doc.GetLumpSumAmount(r)),
-             doc.gridLumpSum.date(r) <= start ? QStringLiteral("is not after the loan's start")
-                                              : QStringLiteral("falls on the payment date of the lump sum before it"),
-             "lump sum");
+        note(doc.gridLumpSum, r, QT_TRANSLATE_NOOP("DocumentRepair", "lump sum"), plainDecimal(doc.GetLumpSumAmount(r)),
+             doc.gridLumpSum.date(r) <= start
+                 ? QCoreApplication::translate("DocumentRepair", "is not after the loan's start")
+                 : QCoreApplication::translate("DocumentRepair", "falls on the payment date of the lump sum before it"),
+             QT_TRANSLATE_NOOP("DocumentRepair", "lump sum"));
     return notes;
 }
 
@@ -133,9 +142,11 @@ QString finishReading(LoanDocument &doc, ColumnProperties &columns, bool readInP
         notes << corruptionMessage();
     notes << stopped;
     if (columnsRepaired)
-        notes << QStringLiteral("The column layout could not be used and has been reset to the default layout.");
+        notes << QCoreApplication::translate(
+            "DocumentRepair", "The column layout could not be used and has been reset to the default layout.");
     if (printOutside)
-        notes << QStringLiteral(
+        notes << QCoreApplication::translate(
+            "DocumentRepair",
             "Page setup values outside the page setup's limits have been set to the nearest value within them.");
     return notes.join(QLatin1Char('\n'));
 }

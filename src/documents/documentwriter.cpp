@@ -11,6 +11,8 @@
 #include "documents/documentfile.h"
 #include "documents/documentkeys.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace DocumentFile {
@@ -227,7 +229,8 @@ bool write(const QString &path, const LoanDocument &doc, const ColumnProperties 
     // Values the reader would refuse are never written: the saved file must open again.
     if (const QString field = doc.invalidField(); !field.isEmpty()) {
         if (error)
-            *error = QStringLiteral("the document holds a value the file cannot keep (%1)").arg(field);
+            *error = QCoreApplication::translate("DocumentFile", "the document holds a value the file cannot keep (%1)")
+                         .arg(field);
         return false;
     }
     return SafeSave::write(path, serialize(doc, columns, print), error);

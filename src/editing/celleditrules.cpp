@@ -5,6 +5,8 @@
 #include "core/loanlimits.h"
 #include "core/schedule.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace CellEditRules {
@@ -135,11 +137,11 @@ QString changeName(EditColumn column)
 {
     switch (column) {
     case EditColumn::AnnualRate:
-        return QStringLiteral("Rate Change");
+        return QCoreApplication::translate("CellEditRules", "Rate Change");
     case EditColumn::Payment:
-        return QStringLiteral("Payment Change");
+        return QCoreApplication::translate("CellEditRules", "Payment Change");
     case EditColumn::LumpSum:
-        return QStringLiteral("Lump Sum Change");
+        return QCoreApplication::translate("CellEditRules", "Lump Sum Change");
     case EditColumn::None:
         break;
     }

@@ -61,8 +61,7 @@ bool DocumentEditor::setLumpSums(const ChangeTable &table)
     after.gridLumpSum = table;
     const ChangedCell changed{firstDifference(before.gridLumpSum, table, m_doc.format().locale()),
                               CellEditRules::EditColumn::LumpSum};
-    m_stack.push(
-        new ChangeTablesCommand(*this, std::move(before), std::move(after), QStringLiteral("Lump Sums"), changed));
+    m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), tr("Lump Sums"), changed));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/loanlimits.h"
 #include "core/types.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <vector>
@@ -66,7 +67,7 @@ public:
     // The list as a change table: date as shown, amount as plain decimal text, day number.
     ChangeTable toTable() const;
 
-    static QString outOfRangeMessage() { return QStringLiteral("Date is out of range"); }
+    static QString outOfRangeMessage() { return QCoreApplication::translate("LumpSumList", "Date is out of range"); }
 
 private:
     const LoanDocument &m_doc;

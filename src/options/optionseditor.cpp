@@ -5,6 +5,8 @@
 #include "core/displayformat.h"
 #include "core/functions.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 OptionsEditor::OptionsEditor(const ColumnProperties &columns, const DisplayOptions &settings)
@@ -110,7 +112,8 @@ QString OptionsEditor::dateSample(const QString &format, const QDateTime &now, c
 std::optional<QString> OptionsEditor::refusalOf(const DisplayOptions &settings)
 {
     if (settings.rowInterval < 0 || settings.rowInterval > kMaxRowInterval)
-        return QStringLiteral("The row interval must be a whole number from 0 to %1.").arg(kMaxRowInterval);
+        return QCoreApplication::translate("OptionsEditor", "The row interval must be a whole number from 0 to %1.")
+            .arg(kMaxRowInterval);
     for (const double percent : {settings.privileges.lumpSumPercent, settings.privileges.paymentIncreasePercent})
         if (!(percent >= 0 && percent <= PrivilegeLimits::kMaxPercent))
             return QCoreApplication::translate("OptionsEditor", "A prepayment privilege must be from 0 to %1 %.")

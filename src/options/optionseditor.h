@@ -8,6 +8,7 @@
 // so that two columns that happen to carry the same title stay two columns.
 #include "core/columnproperties.h"
 #include "core/privilegelimits.h"
+#include "options/languagechoice.h"
 
 #include <QDateTime>
 #include <QString>
@@ -21,7 +22,8 @@ class DisplayFormat;
 
 // The application-wide display settings the dialog edits (gstrDateFormat, gintRowInterval,
 // gvarRowIntervalColor, gintScrollTrack). The interval is wider than its stored 16 bits so that
-// a larger number typed into the box can be refused rather than cut.
+// a larger number typed into the box can be refused rather than cut. The language is the user's
+// setting, used from the next start.
 struct DisplayOptions
 {
     QString dateFormat;
@@ -29,6 +31,7 @@ struct DisplayOptions
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
     qint16 scrollTrack = 1; // 1 on, 0 off
     PrivilegeLimits privileges; // the prepayment privileges in percent, 0 no check
+    LanguageSetting language = LanguageSetting::Automatic;
     bool operator==(const DisplayOptions &) const = default;
 };
 

@@ -1,5 +1,6 @@
 #include "prepayment/prepaymentplan.h"
 
+#include "core/countedtext.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
 #include "core/loancomparison.h"
@@ -197,7 +198,7 @@ QString summaryText(const Result &r, const DisplayFormat &format)
     // Always the same six lines, so that the dialog keeps its size as the plan changes.
     auto tr = [](const char *text) { return QCoreApplication::translate("PrepaymentPlan", text); };
     QStringList lines;
-    lines << (r.records() == 1 ? tr("Adds %1 record.") : tr("Adds %1 records.")).arg(r.records());
+    lines << countedText("PrepaymentPlan", QT_TRANSLATE_N_NOOP("PrepaymentPlan", "Adds %n record(s)."), r.records());
     lines
         << tr("Lump sums: %1, %2 of them after the loan is paid off.").arg(r.lumpSums.added).arg(r.lumpSumsAfterPayoff);
     lines << tr("Payment increases: %1.").arg(r.increases.added);

@@ -128,9 +128,9 @@ QString notes(const std::vector<Excess> &excesses, const PrivilegeLimits &limits
         lines << text(excesses[size_t(i)], limits, format);
     if (listed < n)
         lines << (n - listed == 1 ? QCoreApplication::translate("PrepaymentPrivileges",
-                                                                "\u2026and 1 more loan year beyond a privilege.")
+                                                                "…and 1 more loan year beyond a privilege.")
                                   : QCoreApplication::translate("PrepaymentPrivileges",
-                                                                "\u2026and %1 more loan years beyond a privilege.")
+                                                                "…and %1 more loan years beyond a privilege.")
                                         .arg(n - listed));
     return lines.join(QLatin1Char('\n'));
 }

@@ -6,6 +6,7 @@
 #include "printing/pagesurface.h"
 #include "printing/printtable.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -26,14 +27,18 @@ PageComposer::PageComposer(const PrintTable &table, const CompositionInput &inpu
 
 QString PageComposer::rowsDoNotFitMessage()
 {
-    return QStringLiteral("The rows do not fit on the page. Make the margins or the header and footer space "
-                          "smaller, or print at a smaller scale.");
+    return QCoreApplication::translate(
+        "PageComposer",
+        "The rows do not fit on the page. Make the margins or the header and footer space "
+        "smaller, or print at a smaller scale.");
 }
 
 QString PageComposer::columnDoesNotFitMessage()
 {
-    return QStringLiteral("The first column is wider than the page. Make the left and right margins smaller, "
-                          "or print at a smaller scale.");
+    return QCoreApplication::translate(
+        "PageComposer",
+        "The first column is wider than the page. Make the left and right margins smaller, "
+        "or print at a smaller scale.");
 }
 
 bool PageComposer::present(const QString &text) { return !text.isEmpty() && text != QLatin1String(" "); }
@@ -46,7 +51,7 @@ void PageComposer::takeLines(const QString &text)
 
 QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, const QString &caption, const QString &date)
 {
-    const QString n = QStringLiteral("Page ") + QString::number(page);
+    const QString n = QCoreApplication::translate("PageComposer", "Page %1").arg(page);
     const QChar bar = QLatin1Char('|');
     switch (choice) {
     case HeaderFooterChoice::None:

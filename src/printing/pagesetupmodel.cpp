@@ -1,5 +1,7 @@
 #include "printing/pagesetupmodel.h"
 
+#include <QCoreApplication>
+
 #include "core/documentslots.h"
 #include "printing/pagesurface.h"
 
@@ -125,7 +127,8 @@ qint16 PageSetupModel::rowsPerPageAt(int position) { return qint16(140 - 20 * qB
 
 std::array<QString, 3> PageSetupModel::previewCells(HeaderFooterChoice choice, const QString &today)
 {
-    const QString page = QStringLiteral("Page 1"), file = QStringLiteral("File Name");
+    const QString page = QCoreApplication::translate("PageSetupModel", "Page 1"),
+                  file = QCoreApplication::translate("PageSetupModel", "File Name");
     switch (choice) {
     case HeaderFooterChoice::None:
         break;

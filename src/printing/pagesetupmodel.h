@@ -5,6 +5,7 @@
 #include "core/printoptions.h"
 #include "core/types.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -74,7 +75,10 @@ public:
     // the pending margins and the record's spacing, three lines of `sampleText` must fit the
     // height inside the margins and `firstColumnWidth` (twips) the width.
     bool marginsFit(const QString &sampleText, int firstColumnWidth) const;
-    static QString marginsTooBigMessage() { return QStringLiteral("The Margins are too Big"); }
+    static QString marginsTooBigMessage()
+    {
+        return QCoreApplication::translate("PageSetupModel", "The Margins are too Big");
+    }
 
     // CommitPageOptions: when something changed, the pending copy goes into the record, through
     // the change given. changedInDialog stays as it is for the caller.

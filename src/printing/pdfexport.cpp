@@ -4,6 +4,7 @@
 #include "printing/pagesurface.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 
 bool PdfExport::write(const PageSurface &surface, const QString &path, QString *reason, const QString &title)
@@ -24,7 +25,7 @@ bool PdfExport::write(const PageSurface &surface, const QString &path, QString *
     } // the writer finishes the file when it goes
     if (!drawn) {
         if (reason)
-            *reason = QStringLiteral("the pages could not be drawn");
+            *reason = QCoreApplication::translate("PdfExport", "the pages could not be drawn");
         return false;
     }
     return SafeSave::write(path, bytes, reason);

@@ -27,7 +27,8 @@ namespace {
 
 QString notNumericMessage()
 {
-    return QStringLiteral("Only numeric values are allowed. Previous value will be restored.");
+    return QCoreApplication::translate("CellEditor",
+                                       "Only numeric values are allowed. Previous value will be restored.");
 }
 
 } // namespace
@@ -114,10 +115,7 @@ CellEditRules::EditColumn CellEditor::currentEditColumn() const
 
 bool CellEditor::IsReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
 
-QString CellEditor::cellStatusText() const
-{
-    return IsReadOnlyCell() ? QStringLiteral("Read Only Cell") : QStringLiteral("Updatable Cell");
-}
+QString CellEditor::cellStatusText() const { return IsReadOnlyCell() ? tr("Read Only Cell") : tr("Updatable Cell"); }
 
 QString CellEditor::currentCellText() const
 {

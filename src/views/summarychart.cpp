@@ -14,8 +14,8 @@ const QColor kInterestColour(222, 110, 24); // an orange, apart from the blue in
 } // namespace
 
 SummaryChart::SummaryChart(QWidget *parent)
-    : DatedChart(parent), m_principal(addLine(QStringLiteral("Principal"), kPrincipalColour)),
-      m_interest(addLine(QStringLiteral("Interest Paid "), kInterestColour))
+    : DatedChart(parent), m_principal(addLine(tr("Principal"), kPrincipalColour)),
+      m_interest(addLine(tr("Interest Paid "), kInterestColour))
 {
     setObjectName(QStringLiteral("MSChart1"));
     setAccessibleName(ChartDescription::summaryName());

@@ -40,7 +40,10 @@ double paymentsPerMonth(PaymentFrequency frequency)
 
 bool isFinite(const OptionalDouble &v) { return v && std::isfinite(*v); }
 
-QString tr(const char *text) { return QCoreApplication::translate("LoanWizardModel", text); }
+QString tr(const char *text, const char *disambiguation = nullptr)
+{
+    return QCoreApplication::translate("LoanWizardModel", text, disambiguation);
+}
 
 } // namespace
 
@@ -72,11 +75,11 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
 
 QStringList LoanWizardModel::freqOfInstItems()
 {
-    return {QStringLiteral("Monthly"), QStringLiteral("2 Weeks (accelerated)"), QStringLiteral("2 Weeks"),
-            QStringLiteral("Weekly (accelerated)"), QStringLiteral("Weekly")};
+    return {tr("Monthly", "payment frequency"), tr("2 Weeks (accelerated)"), tr("2 Weeks"), tr("Weekly (accelerated)"),
+            tr("Weekly")};
 }
 
-QStringList LoanWizardModel::amortUnitItems() { return {QStringLiteral("Years"), QStringLiteral("Months")}; }
+QStringList LoanWizardModel::amortUnitItems() { return {tr("Years"), tr("Months")}; }
 
 int LoanWizardModel::mortgageCompoundingPosition(Compounding code)
 {
@@ -94,7 +97,7 @@ QString LoanWizardModel::fieldText(Field field) const
     return s.value ? fieldFormat(field).text(*s.value, m_format) : QString();
 }
 
-QString LoanWizardModel::caption() const { return QStringLiteral("Loan Data Wizard - Step %1 of 4").arg(m_step); }
+QString LoanWizardModel::caption() const { return tr("Loan Data Wizard - Step %1 of 4").arg(m_step); }
 
 LoanWizardModel::Focus LoanWizardModel::stepFocus() const
 {
@@ -128,7 +131,7 @@ void LoanWizardModel::reset()
     m_closed = false;
     m_backEnabled = false;
     m_nextEnabled = true;
-    m_nextCaption = QStringLiteral("&Next >");
+    m_nextCaption = tr("&Next >");
     m_today = QDate::currentDate();
 }
 
@@ -225,10 +228,10 @@ void LoanWizardModel::SetLoanType(std::optional<LoanType> type)
 {
     m_values.loanType = type == LoanType::Personal ? LoanType::Personal : LoanType::Mortgage;
     if (m_values.loanType == LoanType::Personal)
-        m_compoundingItems = {QStringLiteral("Monthly")};
+        m_compoundingItems = {tr("Monthly", "compounding")};
     else
-        m_compoundingItems = {QStringLiteral("Annually"), QStringLiteral("Semi-Annually (Canada)"),
-                              QStringLiteral("Quarterly"), QStringLiteral("Monthly (United States)")};
+        m_compoundingItems = {tr("Annually"), tr("Semi-Annually (Canada)"), tr("Quarterly"),
+                              tr("Monthly (United States)")};
     m_compoundingIndex = -1;
 }
 
@@ -923,7 +926,7 @@ void LoanWizardModel::UpdateButtons()
     if (!m_flags.mblnHandlersEnabled)
         return;
     m_backEnabled = m_step != 1;
-    m_nextCaption = m_step == 4 ? QStringLiteral("F&inish") : QStringLiteral("&Next >");
+    m_nextCaption = m_step == 4 ? tr("F&inish") : tr("&Next >");
     switch (m_step) {
     case 3:
         m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate)

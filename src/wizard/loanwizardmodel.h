@@ -8,6 +8,7 @@
 #include "core/numericformat.h"
 #include "core/types.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -290,6 +291,6 @@ private:
     int m_step = 1;
     bool m_backEnabled = false;
     bool m_nextEnabled = true;
-    QString m_nextCaption = QStringLiteral("&Next >");
+    QString m_nextCaption = QCoreApplication::translate("LoanWizardModel", "&Next >");
     bool m_closed = false;
 };

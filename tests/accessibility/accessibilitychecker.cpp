@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHash>
 #include <QHeaderView>
@@ -316,7 +317,9 @@ QStringList checkAccessKeys(QWidget *window)
         } else if (auto *button = qobject_cast<const QAbstractButton *>(w)) {
             const QString key = button->shortcut().toString(QKeySequence::PortableText);
             claim(key, button, caption(button));
-            static const QStringList enterAndEscape = {QStringLiteral("OK"), QStringLiteral("Cancel")};
+            // Also Qt's own word for Cancel in the language installed (the French run).
+            const QStringList enterAndEscape = {QStringLiteral("OK"), QStringLiteral("Cancel"),
+                                                QCoreApplication::translate("QPlatformTheme", "Cancel")};
             if (key.isEmpty() && !button->text().isEmpty() && !enterAndEscape.contains(button->text()))
                 findings << QStringLiteral("no access key: %1").arg(caption(button));
         }

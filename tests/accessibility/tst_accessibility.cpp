@@ -7,6 +7,7 @@
 #include "fakes.h"
 #include "printing/dialogs/frmprintpreview.h"
 #include "shell/dialogs/messageboxsink.h"
+#include "shell/platform/apptranslation.h"
 #include "shell/platform/shellsettings.h"
 #include "shell/windows/frmmain.h"
 #include "views/datedchart.h"
@@ -107,6 +108,7 @@ private:
     void openSecondLoan();
 
     QTemporaryDir m_config;
+    std::unique_ptr<AppTranslation> m_translation; // tst_accessibility_fr: every window in French
     std::unique_ptr<AppState> m_state;
     FakeMessages m_messages;
     FakeFiles m_files;
@@ -117,6 +119,11 @@ void tst_Accessibility::initTestCase()
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
     QVERIFY(m_config.isValid());
+    // The same reading of the windows in the French translation: its access keys must not clash.
+    if (qEnvironmentVariable("PRENTIVA_TEST_LANGUAGE") == QLatin1String("fr")) {
+        m_translation = std::make_unique<AppTranslation>(Language::French);
+        QVERIFY2(m_translation->installed(), "the French translation is not in the resources");
+    }
 }
 
 void tst_Accessibility::init()

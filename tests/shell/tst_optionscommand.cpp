@@ -16,6 +16,7 @@
 #include "views/summaryview.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
@@ -27,6 +28,8 @@
 
 #include <map>
 #include <memory>
+
+Q_DECLARE_METATYPE(LanguageSetting)
 
 class tst_OptionsCommand : public QObject, public ShellFixture<>
 {
@@ -44,6 +47,8 @@ private slots:
     void undoOfColumnOptionsClearsTheMark();
     void dateFormatChangesNoDocument();
     void prepaymentPrivilegesStoredAndReadBack();
+    void languageStoredForTheNextStart_data();
+    void languageStoredForTheNextStart();
 
 private:
     QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
@@ -302,6 +307,37 @@ void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()
     store->sync();
     QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), PrivilegeLimits());
     QVERIFY(!changedFlag(m_first));
+}
+
+void tst_OptionsCommand::languageStoredForTheNextStart_data()
+{
+    QTest::addColumn<LanguageSetting>("before");
+    QTest::addColumn<LanguageSetting>("chosen");
+    QTest::addColumn<QStringList>("stored"); // the Language key's value, or none
+
+    QTest::newRow("French") << LanguageSetting::Automatic << LanguageSetting::French << QStringList{"fr"};
+    QTest::newRow("English") << LanguageSetting::Automatic << LanguageSetting::English << QStringList{"en"};
+    QTest::newRow("back to Automatic") << LanguageSetting::French << LanguageSetting::Automatic << QStringList{};
+}
+
+void tst_OptionsCommand::languageStoredForTheNextStart()
+{
+    QFETCH(LanguageSetting, before);
+    QFETCH(LanguageSetting, chosen);
+    QFETCH(QStringList, stored);
+    m_main->settings().writeLanguage(before);
+    OptionsCommand::Choice choice = unchanged(m_first);
+    choice.settings.language = chosen;
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
+    QCOMPARE(m_main->settings().readLanguage(), chosen);
+    auto store = openSettingsStore();
+    QStringList found;
+    if (store->contains(QStringLiteral("Settings/Language")))
+        found << store->value(QStringLiteral("Settings/Language")).toString();
+    QCOMPARE(found, stored);
+    // The texts change at the next start only.
+    QCOMPARE(m_main->menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
 }
 
 QTEST_MAIN(tst_OptionsCommand)

@@ -2,12 +2,15 @@
 #include "core/appstate.h"
 #include "core/messagesink.h"
 #include "printing/dialogs/frmprintpreview.h"
+#include "shell/platform/apptranslation.h"
 #include "shell/platform/fileassociation.h"
+#include "shell/platform/shellsettings.h"
 #include "shell/platform/singleinstance.h"
 #include "shell/windows/frmmain.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLocale>
 
 #include <csignal>
 #include <cstdio>
@@ -60,6 +63,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setApplicationVersion(programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("prentiva"));
+    // The texts in the language chosen in Options, else in the user's; the formats of numbers,
+    // currency and dates follow the locale whatever the language.
+    const AppTranslation translation(
+        LanguageChoice::choose(ShellSettings().readLanguage(), QLocale::system().uiLanguages()));
 
     AppState state;
     frmMain window(state);

@@ -27,12 +27,12 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
       m_payments(doc.gridBasicPayment)
 {
     setObjectName(QStringLiteral("frmLumpSums"));
-    setWindowTitle(QStringLiteral("Lump Sums Dialog"));
+    setWindowTitle(tr("Lump Sums Dialog"));
 
-    auto *instructions = new QLabel(QStringLiteral("To add a Lump Sum, enter the date, the\n"
-                                                   "amount, and then click add.\n\n"
-                                                   "To remove a Lump Sum, select the row\n"
-                                                   "you wish to remove, then click remove."),
+    auto *instructions = new QLabel(tr("To add a Lump Sum, enter the date, the\n"
+                                       "amount, and then click add.\n\n"
+                                       "To remove a Lump Sum, select the row\n"
+                                       "you wish to remove, then click remove."),
                                     this);
     m_date = new DateEdit(this);
     m_date->setObjectName(QStringLiteral("txtLumpSumDate"));
@@ -42,10 +42,10 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount},
                                format, this);
     m_amount->setObjectName(QStringLiteral("txtLumpSumAmount"));
-    m_add = new QPushButton(QStringLiteral("&Add >"), this);
+    m_add = new QPushButton(tr("&Add >"), this);
     m_add->setObjectName(QStringLiteral("cmdAdd"));
     m_add->setDefault(true);
-    m_remove = new QPushButton(QStringLiteral("< &Remove"), this);
+    m_remove = new QPushButton(tr("< &Remove"), this);
     m_remove->setObjectName(QStringLiteral("cmdRemove"));
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
@@ -67,7 +67,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("gridLumpSum2"));
     m_grid->setAccessibleName(tr("Lump Sums"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Amount")});
+    m_grid->setHorizontalHeaderLabels({tr("Date"), tr("Amount")});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // Tab goes on to OK; the arrow keys move in the list.
     m_grid->setTabKeyNavigation(false);
@@ -81,9 +81,9 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
 
     auto *left = new QGridLayout;
     left->addWidget(instructions, 0, 0, 1, 2);
-    auto *dateLabel = new QLabel(QStringLiteral("&Date:"), this);
+    auto *dateLabel = new QLabel(tr("&Date:"), this);
     dateLabel->setBuddy(m_date);
-    auto *amountLabel = new QLabel(QStringLiteral("&Lump Sum:"), this);
+    auto *amountLabel = new QLabel(tr("&Lump Sum:"), this);
     amountLabel->setBuddy(m_amount);
     left->addWidget(dateLabel, 1, 0);
     left->addWidget(m_date, 1, 1);
@@ -104,9 +104,9 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    box->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     box->button(QDialogButtonBox::Ok)->setAutoDefault(false);
-    box->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     box->button(QDialogButtonBox::Cancel)->setAutoDefault(false);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

@@ -40,10 +40,10 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
       m_chooseColour(&frmOptions::platformColourDialog)
 {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
 
     // Columns Properties.
-    auto *fraColumns = new QGroupBox(QStringLiteral("Columns:"));
+    auto *fraColumns = new QGroupBox(tr("Columns:"));
     m_list1 = new QListWidget(fraColumns);
     m_list2 = new QListWidget(fraColumns);
     m_list1->setObjectName(QStringLiteral("List1"));
@@ -55,8 +55,8 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
         list->setMinimumSize(150, 200);
     QPushButton *cmdHide = button(QStringLiteral(">"), "cmdHide", fraColumns);
     QPushButton *cmdShow = button(QStringLiteral("<"), "cmdShow", fraColumns);
-    QPushButton *cmdUp = button(QStringLiteral("&Up"), "cmdUp", fraColumns);
-    QPushButton *cmdDown = button(QStringLiteral("&Down"), "cmdDown", fraColumns);
+    QPushButton *cmdUp = button(tr("&Up"), "cmdUp", fraColumns);
+    QPushButton *cmdDown = button(tr("&Down"), "cmdDown", fraColumns);
     // The arrows say in words what they do, and take the key of their direction.
     cmdHide->setAccessibleName(tr("Hide Column"));
     cmdShow->setAccessibleName(tr("Show Column"));
@@ -70,8 +70,8 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
         moves->addWidget(b);
     moves->addStretch();
     auto *columnsLayout = new QGridLayout(fraColumns);
-    auto *visibleLabel = new QLabel(QStringLiteral("&Visible Columns:"), fraColumns);
-    auto *hiddenLabel = new QLabel(QStringLiteral("&Hidden Columns:"), fraColumns);
+    auto *visibleLabel = new QLabel(tr("&Visible Columns:"), fraColumns);
+    auto *hiddenLabel = new QLabel(tr("&Hidden Columns:"), fraColumns);
     visibleLabel->setBuddy(m_list1);
     hiddenLabel->setBuddy(m_list2);
     columnsLayout->addWidget(visibleLabel, 0, 0);
@@ -87,8 +87,8 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     connect(m_list2, &QListWidget::itemDoubleClicked, this, &frmOptions::showSelected);
 
     // Formatting.
-    auto *fraFormatting = new QGroupBox(QStringLiteral("Formatting Options:"));
-    auto *fraGrid = new QGroupBox(QStringLiteral("Grid Options:"), fraFormatting);
+    auto *fraFormatting = new QGroupBox(tr("Formatting Options:"));
+    auto *fraGrid = new QGroupBox(tr("Grid Options:"), fraFormatting);
     NumericFormat whole;
     whole.kind = NumericFormat::Kind::Whole;
     whole.decimals = 0;
@@ -97,7 +97,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     m_txtInterval = new NumericEdit(whole, display, fraGrid);
     m_txtInterval->setObjectName(QStringLiteral("txtInterval"));
     m_txtInterval->setFixedWidth(90);
-    QPushButton *cmdColor = button(QStringLiteral("&Color"), "cmdColor", fraGrid);
+    QPushButton *cmdColor = button(tr("&Color"), "cmdColor", fraGrid);
     cmdColor->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_txtColor = new QLineEdit(fraGrid);
     m_txtColor->setObjectName(QStringLiteral("txtColor"));
@@ -105,7 +105,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     m_txtColor->setFocusPolicy(Qt::NoFocus);
     m_txtColor->setFixedWidth(60);
     m_txtColor->setAccessibleName(tr("Shading Color"));
-    auto *intervalLabel = new QLabel(QStringLiteral("&Row Interval:"), fraGrid);
+    auto *intervalLabel = new QLabel(tr("&Row Interval:"), fraGrid);
     intervalLabel->setBuddy(m_txtInterval);
     auto *gridLayout = new QHBoxLayout(fraGrid);
     gridLayout->addWidget(intervalLabel);
@@ -116,21 +116,21 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     gridLayout->addStretch(1);
     connect(cmdColor, &QPushButton::clicked, this, &frmOptions::chooseColour);
 
-    m_chkScrollTrack = new QCheckBox(QStringLiteral("&Scroll Track:"), fraFormatting);
+    m_chkScrollTrack = new QCheckBox(tr("&Scroll Track:"), fraFormatting);
     m_chkScrollTrack->setObjectName(QStringLiteral("chkScrollTrack"));
     m_chkScrollTrack->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
 
     m_cboDateFormat = new QComboBox(fraFormatting);
     m_cboDateFormat->setObjectName(QStringLiteral("cboDateFormat"));
     m_cboDateFormat->addItems(OptionsEditor::dateFormats());
-    auto *fraSample = new QGroupBox(QStringLiteral("Sample:"), fraFormatting);
+    auto *fraSample = new QGroupBox(tr("Sample:"), fraFormatting);
     m_txtDateFormatSample = new QLineEdit(fraSample);
     m_txtDateFormatSample->setObjectName(QStringLiteral("txtDateFormatSample"));
     m_txtDateFormatSample->setReadOnly(true);
     auto *sampleLayout = new QVBoxLayout(fraSample);
     sampleLayout->addWidget(m_txtDateFormatSample);
     auto *dateLayout = new QHBoxLayout;
-    auto *dateLabel = new QLabel(QStringLiteral("&Date Format:"), fraFormatting);
+    auto *dateLabel = new QLabel(tr("&Date Format:"), fraFormatting);
     dateLabel->setBuddy(m_cboDateFormat);
     dateLayout->addWidget(dateLabel);
     dateLayout->addWidget(m_cboDateFormat, 1);
@@ -144,11 +144,31 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     formattingLayout->addLayout(dateLayout);
     formattingLayout->addWidget(fraSample);
     formattingLayout->addWidget(privilegesGroup(display));
+
+    // The language names itself in its own tongue, so that a user who cannot read the
+    // other one still finds it.
+    m_cboLanguage = new QComboBox(fraFormatting);
+    m_cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    m_cboLanguage->addItem(tr("Automatic", "language"), int(LanguageSetting::Automatic));
+    m_cboLanguage->addItem(QStringLiteral("English"), int(LanguageSetting::English));
+    m_cboLanguage->addItem(QStringLiteral("Fran\u00e7ais"), int(LanguageSetting::French));
+    auto *languageLabel = new QLabel(tr("&Language:"), fraFormatting);
+    languageLabel->setBuddy(m_cboLanguage);
+    auto *languageNote = new QLabel(tr("Takes effect at the next start."), fraFormatting);
+    languageNote->setObjectName(QStringLiteral("lblLanguageNote"));
+    languageNote->setWordWrap(true);
+    auto *languageRow = new QHBoxLayout;
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(m_cboLanguage);
+    languageRow->addWidget(languageNote, 1);
+    formattingLayout->addLayout(languageRow);
     formattingLayout->addStretch();
     connect(m_cboDateFormat, &QComboBox::currentIndexChanged, this, [this] {
         m_editor.settings().dateFormat = m_cboDateFormat->currentText();
         showDateSample();
     });
+    connect(m_cboLanguage, &QComboBox::currentIndexChanged, this,
+            [this] { m_editor.settings().language = LanguageSetting(m_cboLanguage->currentData().toInt()); });
     connect(m_chkScrollTrack, &QCheckBox::toggled, this,
             [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
     connect(m_txtInterval, &NumericEdit::valueEdited, this,
@@ -156,10 +176,10 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbsOptions"));
-    m_tabs->addTab(fraColumns, QStringLiteral("Columns Properties"));
-    m_tabs->addTab(fraFormatting, QStringLiteral("Formatting"));
-    m_tabs->setTabToolTip(0, QStringLiteral("Set Options for Group 1"));
-    m_tabs->setTabToolTip(1, QStringLiteral("Set Options for Group 2"));
+    m_tabs->addTab(fraColumns, tr("Columns Properties"));
+    m_tabs->addTab(fraFormatting, tr("Formatting"));
+    m_tabs->setTabToolTip(0, tr("Set Options for Group 1"));
+    m_tabs->setTabToolTip(1, tr("Set Options for Group 2"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
@@ -185,6 +205,10 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     m_chkScrollTrack->setChecked(s.scrollTrack != 0);
     m_txtLumpSumPrivilege->setValue(s.privileges.lumpSumPercent);
     m_txtIncreasePrivilege->setValue(s.privileges.paymentIncreasePercent);
+    {
+        const QSignalBlocker quiet(m_cboLanguage);
+        m_cboLanguage->setCurrentIndex(m_cboLanguage->findData(int(s.language)));
+    }
     showColour();
 
     if (m_optionsTab != 1 && m_optionsTab != 2)

@@ -1,7 +1,8 @@
 #pragma once
 // The options dialog ("Options"): the tab "Columns Properties" with the visible and hidden
 // column lists of the current document, and the tab "Formatting" with the row shading, scroll
-// tracking and the date format. Its rules live in OptionsEditor; the dialog only shows them.
+// tracking, the date format and the language (from the next start). Its rules live in
+// OptionsEditor; the dialog only shows them.
 // OK refuses settings the editor refuses (with a message) and otherwise accepts; the caller
 // applies what the editor holds.
 #include <QDialog>
@@ -66,5 +67,5 @@ private:
     NumericEdit *m_txtInterval, *m_txtLumpSumPrivilege = nullptr, *m_txtIncreasePrivilege = nullptr;
     QLineEdit *m_txtColor, *m_txtDateFormatSample;
     QCheckBox *m_chkScrollTrack;
-    QComboBox *m_cboDateFormat;
+    QComboBox *m_cboDateFormat, *m_cboLanguage;
 };

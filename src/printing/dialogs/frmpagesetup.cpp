@@ -59,13 +59,12 @@ frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, M
       m_firstColumnWidth(firstColumnWidth), m_today(PageComposer::dateOfToday(format))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
-    setWindowTitle(QStringLiteral("Page Setup"));
+    setWindowTitle(tr("Page Setup"));
     auto *layout = new QVBoxLayout(this);
     tabPage = new QTabWidget(this);
     tabPage->setObjectName(QStringLiteral("tabPage"));
     layout->addWidget(tabPage);
-    const QStringList captions = {QStringLiteral("Page"), QStringLiteral("Margins"), QStringLiteral("Header / Footer"),
-                                  QStringLiteral("Sheet")};
+    const QStringList captions = {tr("Page"), tr("Margins"), tr("Header / Footer"), tr("Sheet")};
     for (const QString &caption : captions)
         tabPage->addTab(new QWidget(tabPage), caption);
     buildPagePage(tabPage->widget(0), format);
@@ -81,10 +80,10 @@ frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, M
         return b;
     };
     buttons->addStretch(1);
-    cmdOK = button("cmdOK", QStringLiteral("OK"));
-    cmdCancel = button("cmdCancel", QStringLiteral("Cancel"));
-    cmdPrint = button("cmdPrint", QStringLiteral("&Print"));
-    cmdPrintPreview = button("cmdPrintPreview", QStringLiteral("Print Previe&w"));
+    cmdOK = button("cmdOK", tr("OK"));
+    cmdCancel = button("cmdCancel", tr("Cancel"));
+    cmdPrint = button("cmdPrint", tr("&Print"));
+    cmdPrintPreview = button("cmdPrintPreview", tr("Print Previe&w"));
     cmdOK->setDefault(true);
     cmdPrint->setVisible(!fromPreview);
     cmdPrintPreview->setVisible(!fromPreview);
@@ -109,11 +108,11 @@ frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, M
 void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
 {
     auto *layout = new QVBoxLayout(page);
-    auto *orientation = new QGroupBox(QStringLiteral("Orientation"), page);
+    auto *orientation = new QGroupBox(tr("Orientation"), page);
     auto *o = new QGridLayout(orientation);
-    optPortrait = new QRadioButton(QStringLiteral("Portrai&t"), orientation);
+    optPortrait = new QRadioButton(tr("Portrai&t"), orientation);
     optPortrait->setObjectName(QStringLiteral("optPortrait"));
-    optLandscape = new QRadioButton(QStringLiteral("L&andscape"), orientation);
+    optLandscape = new QRadioButton(tr("L&andscape"), orientation);
     optLandscape->setObjectName(QStringLiteral("optLandscape"));
     auto picture = [orientation](bool landscape) {
         auto *label = new QLabel(orientation);
@@ -133,26 +132,26 @@ void frmPageSetup::buildPagePage(QWidget *page, const DisplayFormat &format)
     connect(optPortrait, &QRadioButton::clicked, this, orientationClicked);
     connect(optLandscape, &QRadioButton::clicked, this, orientationClicked);
 
-    auto *scaling = new QGroupBox(QStringLiteral("&Scaling"), page);
+    auto *scaling = new QGroupBox(tr("&Scaling"), page);
     auto *s = new QHBoxLayout(scaling);
     fpScaling = new NumericEdit(percent(), format, scaling);
     fpScaling->setObjectName(QStringLiteral("fpScaling"));
     fpScaling->setMaximumWidth(70);
     fpScaling->setAccessibleName(tr("Percent of Normal Size"));
     s->addWidget(fpScaling);
-    s->addWidget(new QLabel(QStringLiteral("% normal size"), scaling));
+    s->addWidget(new QLabel(tr("% normal size"), scaling));
     s->addStretch(1);
     layout->addWidget(scaling);
     connect(fpScaling, &NumericEdit::valueEdited, this, [this](OptionalDouble v) { m_model.setScaling(v); });
 
     auto *paper = new QHBoxLayout;
-    auto *paperLabel = new QLabel(QStringLiteral("Paper Si&ze:"), page);
+    auto *paperLabel = new QLabel(tr("Paper Si&ze:"), page);
     paper->addWidget(paperLabel);
     cboPageSize = new QComboBox(page);
     cboPageSize->setObjectName(QStringLiteral("cboPageSize"));
     paperLabel->setBuddy(cboPageSize);
     for (const char *text : PrintOptions::paperSizes())
-        cboPageSize->addItem(QString::fromLatin1(text));
+        cboPageSize->addItem(QCoreApplication::translate("PrintOptions", text));
     paper->addWidget(cboPageSize, 1);
     layout->addLayout(paper);
     layout->addStretch(1);
@@ -174,7 +173,7 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
                 [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
         return edit;
     };
-    auto *margins = new QGroupBox(QStringLiteral("Margins"), page);
+    auto *margins = new QGroupBox(tr("Margins"), page);
     auto *m = new QGridLayout(margins);
     fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::MarginTop, tr("Top Margin"));
     fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom, tr("Bottom Margin"));
@@ -186,25 +185,25 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
     };
-    labelled(m, 0, QStringLiteral("&Top:"), fpMarginTop);
-    labelled(m, 1, QStringLiteral("&Bottom:"), fpMarginBottom);
-    labelled(m, 2, QStringLiteral("&Left:"), fpMarginLeft);
-    labelled(m, 3, QStringLiteral("&Right:"), fpMarginRight);
+    labelled(m, 0, tr("&Top:"), fpMarginTop);
+    labelled(m, 1, tr("&Bottom:"), fpMarginBottom);
+    labelled(m, 2, tr("&Left:"), fpMarginLeft);
+    labelled(m, 3, tr("&Right:"), fpMarginRight);
     layout->addWidget(margins, 0, 0, 2, 1);
 
-    auto *edge = new QGroupBox(QStringLiteral("From Edge"), page);
+    auto *edge = new QGroupBox(tr("From Edge"), page);
     auto *e = new QGridLayout(edge);
     fpHeader = box(edge, "fpHeader", PageSetupModel::Number::HeaderEdge, tr("Header Distance from Edge"));
     fpFooter = box(edge, "fpFooter", PageSetupModel::Number::FooterEdge, tr("Footer Distance from Edge"));
-    labelled(e, 0, QStringLiteral("H&eader:"), fpHeader);
-    labelled(e, 1, QStringLiteral("&Footer:"), fpFooter);
+    labelled(e, 0, tr("H&eader:"), fpHeader);
+    labelled(e, 1, tr("&Footer:"), fpFooter);
     layout->addWidget(edge, 0, 1);
 
-    auto *centre = new QGroupBox(QStringLiteral("Center on Page"), page);
+    auto *centre = new QGroupBox(tr("Center on Page"), page);
     auto *c = new QVBoxLayout(centre);
-    chkHorizontal = new QCheckBox(QStringLiteral("Hori&zontally"), centre);
+    chkHorizontal = new QCheckBox(tr("Hori&zontally"), centre);
     chkHorizontal->setObjectName(QStringLiteral("chkHorizontal"));
-    chkVertical = new QCheckBox(QStringLiteral("&Vertically"), centre);
+    chkVertical = new QCheckBox(tr("&Vertically"), centre);
     chkVertical->setObjectName(QStringLiteral("chkVertical"));
     c->addWidget(chkHorizontal);
     c->addWidget(chkVertical);
@@ -248,7 +247,7 @@ void frmPageSetup::buildHeaderFooterPage(QWidget *page)
         auto *combo = new QComboBox(page);
         combo->setObjectName(QLatin1String(name));
         for (const char *text : PrintOptions::headerFooterChoices())
-            combo->addItem(QString::fromLatin1(text));
+            combo->addItem(QCoreApplication::translate("PrintOptions", text));
         return combo;
     };
     gridHeader = grid("gridHeader", tr("Header Sample"));
@@ -256,8 +255,8 @@ void frmPageSetup::buildHeaderFooterPage(QWidget *page)
     cboFooter = list("cboFooter");
     gridFooter = grid("gridFooter", tr("Footer Sample"));
     layout->addWidget(gridHeader, 0, Qt::AlignHCenter);
-    auto *headerLabel = new QLabel(QStringLiteral("&Header:"), page);
-    auto *footerLabel = new QLabel(QStringLiteral("&Footer:"), page);
+    auto *headerLabel = new QLabel(tr("&Header:"), page);
+    auto *footerLabel = new QLabel(tr("&Footer:"), page);
     headerLabel->setBuddy(cboHeader);
     footerLabel->setBuddy(cboFooter);
     auto *h = new QHBoxLayout;
@@ -283,7 +282,7 @@ void frmPageSetup::buildHeaderFooterPage(QWidget *page)
 void frmPageSetup::buildSheetPage(QWidget *page)
 {
     auto *layout = new QVBoxLayout(page);
-    auto *print = new QGroupBox(QStringLiteral("Print"), page);
+    auto *print = new QGroupBox(tr("Print"), page);
     auto *p = new QGridLayout(print);
     auto check = [this, print](const char *name, const QString &caption, PageSetupModel::Check which) {
         auto *box = new QCheckBox(caption, print);
@@ -291,17 +290,16 @@ void frmPageSetup::buildSheetPage(QWidget *page)
         connect(box, &QCheckBox::toggled, this, [this, which](bool on) { m_model.setCheck(which, on); });
         return box;
     };
-    chkGridlines = check("chkGridlines", QStringLiteral("&Gridlines"), PageSetupModel::Check::GridLines);
-    chkColor = check("chkColor", QStringLiteral("&Black and White"), PageSetupModel::Check::BlackAndWhite);
-    chkHeading = check("chkHeading", QStringLiteral("Repeat &Columns Heading"), PageSetupModel::Check::RepeatHeading);
-    chkTitleComments =
-        check("chkTitleComments", QStringLiteral("&Title and Comments"), PageSetupModel::Check::TitleComments);
+    chkGridlines = check("chkGridlines", tr("&Gridlines"), PageSetupModel::Check::GridLines);
+    chkColor = check("chkColor", tr("&Black and White"), PageSetupModel::Check::BlackAndWhite);
+    chkHeading = check("chkHeading", tr("Repeat &Columns Heading"), PageSetupModel::Check::RepeatHeading);
+    chkTitleComments = check("chkTitleComments", tr("&Title and Comments"), PageSetupModel::Check::TitleComments);
     p->addWidget(chkGridlines, 0, 0);
     p->addWidget(chkColor, 1, 0);
     p->addWidget(chkHeading, 0, 1);
     p->addWidget(chkTitleComments, 1, 1);
     layout->addWidget(print);
-    auto *rowsLabel = new QLabel(QStringLiteral("&Number of Rows per Page:"), page);
+    auto *rowsLabel = new QLabel(tr("&Number of Rows per Page:"), page);
     layout->addWidget(rowsLabel);
     Slider1 = new QSlider(Qt::Horizontal, page);
     Slider1->setObjectName(QStringLiteral("Slider1"));
@@ -313,9 +311,9 @@ void frmPageSetup::buildSheetPage(QWidget *page)
     Slider1->setAccessibleDescription(tr("Fewer rows to the left, more to the right"));
     layout->addWidget(Slider1);
     auto *ends = new QHBoxLayout;
-    ends->addWidget(new QLabel(QStringLiteral("Fewer"), page));
+    ends->addWidget(new QLabel(tr("Fewer"), page));
     ends->addStretch(1);
-    ends->addWidget(new QLabel(QStringLiteral("More"), page));
+    ends->addWidget(new QLabel(tr("More"), page));
     layout->addLayout(ends);
     layout->addStretch(1);
     connect(Slider1, &QSlider::valueChanged, this, [this](int position) { m_model.setSliderPosition(position); });

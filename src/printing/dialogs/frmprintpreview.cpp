@@ -84,8 +84,8 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
         bar->addWidget(b);
         return b;
     };
-    cmdNext = button("cmdNext", QStringLiteral("&Next"));
-    cmdPrevious = button("cmdPrevious", QStringLiteral("Pre&vious"));
+    cmdNext = button("cmdNext", tr("&Next"));
+    cmdPrevious = button("cmdPrevious", tr("Pre&vious"));
     cmdFirst = button("cmdFirst", tr("&First"));
     cmdLast = button("cmdLast", tr("&Last"));
     // The page to show, typed: it applies on Enter or when the box is left.
@@ -106,9 +106,9 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     bar->addSpacing(6);
     bar->addWidget(zoomLabel);
     bar->addWidget(cboZoom);
-    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."));
-    cmdSetup = button("cmdSetup", QStringLiteral("&Setup"));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"));
+    cmdPrint = button("cmdPrint", tr("&Print..."));
+    cmdSetup = button("cmdSetup", tr("&Setup"));
+    cmdClose = button("cmdClose", tr("&Close"));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -185,7 +185,7 @@ void frmPrintPreview::updateNavigation()
         txtPage->setSuffix(tr(" of %1").arg(count));
         txtPage->setValue(page);
     }
-    const QString pageText = QStringLiteral("Page %1 of %2").arg(page).arg(count);
+    const QString pageText = tr("Page %1 of %2").arg(page).arg(count);
     m_host->setStatusText(pageText);
     // The page area reads which page it shows.
     m_preview->setAccessibleName(pageText);

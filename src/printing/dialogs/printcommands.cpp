@@ -100,7 +100,7 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     if (document.isAbsolute())
         name = document.absolutePath() + QLatin1Char('/') + name;
     QString path = host->saveFileName(QCoreApplication::translate("PrintCommands", "Export to PDF"), name,
-                                      QStringLiteral("PDF Files (*.pdf)"));
+                                      QCoreApplication::translate("PrintCommands", "PDF Files (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty()) {
@@ -108,8 +108,9 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
         // The dialog confirmed the name without the extension; ask for the one we write.
         if (QFileInfo::exists(path)
             && host->messages().askYesNoCancel(
-                   QStringLiteral("'%1' already exists.\nDo you want to replace it?").arg(path), applicationTitle(),
-                   MessageSink::Icon::Question)
+                   QCoreApplication::translate("PrintCommands", "'%1' already exists.\nDo you want to replace it?")
+                       .arg(path),
+                   applicationTitle(), MessageSink::Icon::Question)
                 != MessageSink::Answer::Yes)
             return;
     }
@@ -123,8 +124,9 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
     }
     QString reason;
     if (!PdfExport::write(surface, path, &reason, target.caption))
-        host->messages().message(QStringLiteral("File '%1' cannot be written: %2.").arg(path, reason),
-                                 applicationTitle(), MessageSink::Icon::Critical);
+        host->messages().message(
+            QCoreApplication::translate("PrintCommands", "File '%1' cannot be written: %2.").arg(path, reason),
+            applicationTitle(), MessageSink::Icon::Critical);
     else
         host->fileSaved(path);
 }

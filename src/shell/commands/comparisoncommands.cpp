@@ -8,6 +8,7 @@
 #include "widgets/windowplacement.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -21,13 +22,13 @@
 #include <algorithm>
 
 ComparisonCommands::ComparisonCommands(DocumentHost &host, QObject *parent)
-    : QObject(parent), m_host(host), m_compare(new QAction(QStringLiteral("Co&mpare Loans..."), this)),
-      m_withoutChanges(new QAction(QStringLiteral("Compare &with this loan without its changes"), this))
+    : QObject(parent), m_host(host), m_compare(new QAction(tr("Co&mpare Loans..."), this)),
+      m_withoutChanges(new QAction(tr("Compare &with this loan without its changes"), this))
 {
     m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
     m_withoutChanges->setObjectName(QStringLiteral("mnuWindowCompareWithoutChanges"));
     m_withoutChanges->setStatusTip(
-        QStringLiteral("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
+        tr("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
     connect(m_withoutChanges, &QAction::triggered, this, &ComparisonCommands::compareWithoutChanges);
     setEnabled(false, false);
@@ -78,15 +79,17 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("frmCompareLoans"));
-    dialog.setWindowTitle(QStringLiteral("Compare Loans"));
+    dialog.setWindowTitle(QCoreApplication::translate("ComparisonCommands", "Compare Loans"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *text = new QLabel(QStringLiteral("Check two to four loans to compare side by side, or one loan to compare "
-                                           "with itself without its rate, payment and lump-sum changes."),
-                            &dialog);
+    auto *text = new QLabel(
+        QCoreApplication::translate("ComparisonCommands",
+                                    "Check two to four loans to compare side by side, or one loan to compare "
+                                    "with itself without its rate, payment and lump-sum changes."),
+        &dialog);
     text->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
     list->setObjectName(QStringLiteral("lstLoans"));
-    list->setAccessibleName(QObject::tr("Loans to Compare"));
+    list->setAccessibleName(QCoreApplication::translate("ComparisonCommands", "Loans to Compare"));
     // The current loan and the one after it start checked: the usual pair.
     const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
     const qsizetype partner = documents.size() > 1 ? (currentIndex + 1) % documents.size() : -1;

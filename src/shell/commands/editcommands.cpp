@@ -54,9 +54,10 @@ void setColumnAlignment(frmChild *child, qint16 code)
     }
     if (after == before)
         return;
-    const QString name = code == ColumnProperties::kAlignLeft ? QStringLiteral("Align Left")
-        : code == ColumnProperties::kAlignRight               ? QStringLiteral("Align Right")
-                                                              : QStringLiteral("Center");
+    const QString name = code == ColumnProperties::kAlignLeft
+        ? QCoreApplication::translate("EditCommands", "Align Left")
+        : code == ColumnProperties::kAlignRight ? QCoreApplication::translate("EditCommands", "Align Right")
+                                                : QCoreApplication::translate("EditCommands", "Center");
     child->editor()->setColumns(before, after, name);
 }
 
@@ -93,7 +94,7 @@ void autoFitColumns(frmChild *child, ProgressSink &progress)
     grid->AutoSizeMainGrid(&progress);
     progress.ShowProgressBar(false);
     // Always a change, even when every width stays: AutoFit marks the document changed.
-    editor->setColumns(before, editor->columns(), QStringLiteral("AutoFit Columns"));
+    editor->setColumns(before, editor->columns(), QCoreApplication::translate("EditCommands", "AutoFit Columns"));
     if (topRow > 0)
         grid->setTopRow(topRow);
 }

@@ -13,10 +13,10 @@
 #include <QFileInfo>
 
 ExportCommand::ExportCommand(DocumentHost &host, QObject *parent)
-    : QObject(parent), m_host(host), m_action(new QAction(QStringLiteral("&Export Schedule as CSV..."), this))
+    : QObject(parent), m_host(host), m_action(new QAction(tr("&Export Schedule as CSV..."), this))
 {
     m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
-    m_action->setStatusTip(QStringLiteral("Writes the schedule to a CSV file for a spreadsheet"));
+    m_action->setStatusTip(tr("Writes the schedule to a CSV file for a spreadsheet"));
     connect(m_action, &QAction::triggered, this, &ExportCommand::exportSchedule);
 }
 
@@ -31,8 +31,7 @@ void ExportCommand::exportSchedule()
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
-    const QString path =
-        m_host.files().saveFileName(tr("Export Schedule as CSV"), name, QStringLiteral("CSV Files (*.csv)"));
+    const QString path = m_host.files().saveFileName(tr("Export Schedule as CSV"), name, tr("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     if (SafeSave::sameFile(path, child->filePath())) {
@@ -43,7 +42,7 @@ void ExportCommand::exportSchedule()
     }
     QString error;
     if (!ScheduleExport::writeCsv(path, doc, &error))
-        m_host.messages().message(QStringLiteral("The schedule could not be written to '%1': %2.").arg(path, error),
+        m_host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
                                   applicationTitle(), MessageSink::Icon::Critical);
     else
         m_host.files().saved(path);

@@ -12,6 +12,8 @@
 #include "views/schedulemodel.h"
 #include "views/summaryview.h"
 
+#include <QCoreApplication>
+
 namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
@@ -44,7 +46,7 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (before.Position != choice.positions) {
         ColumnProperties after = before;
         after.Position = choice.positions;
-        current.editor()->setColumns(before, after, QStringLiteral("Column Options"));
+        current.editor()->setColumns(before, after, QCoreApplication::translate("OptionsCommand", "Column Options"));
     }
     current.recompute(progress);
 
@@ -85,6 +87,10 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
         settings.writePrivileges(state.privileges);
     }
 
+    // The language takes effect at the next start: only the setting changes.
+    if (after.language != settings.readLanguage())
+        settings.writeLanguage(after.language);
+
     SetGridsRedraw(documents, true);
     return true;
 }
@@ -94,7 +100,9 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
 {
     // Widths and alignments changed in the grid reach the record before the dialog edits it.
     current.grid()->StoreToArray();
-    OptionsEditor editor(state.documentSlots.columns(current.slot()), currentSettings(state));
+    DisplayOptions shown = currentSettings(state);
+    shown.language = settings.readLanguage();
+    OptionsEditor editor(state.documentSlots.columns(current.slot()), shown);
     frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

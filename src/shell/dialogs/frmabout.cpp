@@ -7,7 +7,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 QString frmAbout::heading() { return QStringLiteral("Prentiva ") + programVersion(); }
 
@@ -15,7 +19,7 @@ frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Prentiva"));
+    setWindowTitle(tr("About Prentiva"));
 
     auto *icon = new QLabel(this);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/prentiva.svg")).pixmap(64, 64));
@@ -31,16 +35,24 @@ frmAbout::frmAbout(QWidget *parent)
     description->setObjectName(QStringLiteral("lblDescription"));
     description->setReadOnly(true);
     description->setPlainText(
-        QStringLiteral("Prentiva is one of the few mortgage programs adapted for\n"
-                       "Canadian and U.S. mortgage calculation.\n"
-                       "\n"
-                       "It computes the complete amortization schedule of a personal loan or a mortgage, "
-                       "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
-                       "payments, changes of the rate and of the payment, and lump-sum prepayments."));
-    description->setFixedSize(420, 120);
+        tr("Prentiva is one of the few mortgage programs adapted for\n"
+           "Canadian and U.S. mortgage calculation.\n"
+           "\n"
+           "It computes the complete amortization schedule of a personal loan or a mortgage, "
+           "with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly "
+           "payments, changes of the rate and of the payment, and lump-sum prepayments."));
+    // As high as its text needs at this width (a translation may be longer than the English),
+    // never lower than the English was laid out for.
+    const int width = 420;
+    const QMargins frame = description->contentsMargins();
+    const int margin = int(std::ceil(description->document()->documentMargin()));
+    const QRect needed =
+        description->fontMetrics().boundingRect(QRect(0, 0, width - frame.left() - frame.right() - 2 * margin, 100000),
+                                                Qt::TextWordWrap, description->toPlainText());
+    description->setFixedSize(width, std::max(120, needed.height() + frame.top() + frame.bottom() + 2 * margin + 2));
     description->setAccessibleName(tr("Description"));
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Escape rejects, which closes too

@@ -24,9 +24,9 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
       m_doc(doc), m_format(format), m_messages(messages)
 {
     setObjectName(QStringLiteral("frmTimeLeft"));
-    setWindowTitle(QStringLiteral("Number of Years/Payments Left"));
+    setWindowTitle(tr("Number of Years/Payments Left"));
 
-    auto *heading = new QLabel(QStringLiteral("Number of years/payments Left to Amortize the Loan"), this);
+    auto *heading = new QLabel(tr("Number of years/payments Left to Amortize the Loan"), this);
     heading->setAlignment(Qt::AlignCenter);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
@@ -53,12 +53,12 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
         field->setReadOnly(true);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("&Select the starting date:"), m_cboDate);
-    form->addRow(QStringLiteral("Payments Left:"), m_txtPayments);
-    form->addRow(QStringLiteral("Years Left:"), m_txtYears);
-    form->addRow(QStringLiteral("Last Payment Due:"), m_txtLastPayment);
+    form->addRow(tr("&Select the starting date:"), m_cboDate);
+    form->addRow(tr("Payments Left:"), m_txtPayments);
+    form->addRow(tr("Years Left:"), m_txtYears);
+    form->addRow(tr("Last Payment Due:"), m_txtLastPayment);
 
-    auto *cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto *cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject); // Escape closes it as well
     auto *buttons = new QHBoxLayout;

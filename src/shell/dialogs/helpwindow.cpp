@@ -1,13 +1,13 @@
 #include "shell/dialogs/helpwindow.h"
 #include "prentivaversion.h"
 #include "shell/dialogs/helpbrowser.h"
+#include "shell/platform/apptranslation.h"
 
 #include "widgets/windowplacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -28,11 +28,8 @@ QString languageCode(const QString &code)
 
 QString HelpWindow::guideLanguage()
 {
-    // The first of the user's languages that the program speaks, as its texts follow them.
-    for (const QString &code : QLocale().uiLanguages())
-        if (QString language = languageCode(code); language == QLatin1String("fr") || language == QLatin1String("en"))
-            return language;
-    return QStringLiteral("en");
+    // The language the texts are shown in: the user's, or the one chosen in Options.
+    return AppTranslation::current() == Language::French ? QStringLiteral("fr") : QStringLiteral("en");
 }
 
 QString HelpWindow::userGuideIn(const QString &folder, const QString &language)
@@ -69,7 +66,7 @@ QString HelpWindow::userGuidePath()
 HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Prentiva Help"));
+    setWindowTitle(tr("Prentiva Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser = new HelpBrowser(this);
     m_browser->setOpenExternalLinks(true);

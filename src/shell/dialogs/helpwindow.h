@@ -10,8 +10,8 @@ class HelpWindow final : public QWidget
 public:
     // Shows the user guide in `language` (see userGuideIn).
     explicit HelpWindow(QWidget *parent = nullptr, const QString &language = guideLanguage());
-    // The language the guide follows: the first of the user's interface languages that the
-    // program speaks ("fr" or "en").
+    // The language the guide follows: the one the program's texts are shown in ("fr" or "en"),
+    // so the Language option chooses the guide too.
     static QString guideLanguage();
     // The guide in `language` (a code such as "fr", "fr_CA", "fr-CA" or "fr_CA.UTF-8") found in
     // `folder`: its edition userguide.LANG.html (LANG the code's language, "fr") where the folder

@@ -21,6 +21,7 @@ const char *const kScrollTrack = "Settings/ScrollTrack";
 const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
 const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
 const char *const kChildWinState = "Settings/ChildWinState";
+const char *const kLanguage = "Settings/Language"; // absent: Automatic; "en", "fr"
 
 QString int16Text(qint16 value) { return QString::number(value); }
 // Positions and sizes are stored as the text of a single-precision number ("1000").
@@ -153,4 +154,18 @@ qint16 ShellSettings::childWindowState() const
 void ShellSettings::setChildWindowState(qint16 state)
 {
     m_store->setValue(QLatin1String(kChildWinState), int16Text(state));
+}
+
+LanguageSetting ShellSettings::readLanguage() const
+{
+    return LanguageChoice::fromStoredValue(m_store->value(QLatin1String(kLanguage)).toString());
+}
+
+void ShellSettings::writeLanguage(LanguageSetting language)
+{
+    const QString value = LanguageChoice::storedValue(language);
+    if (value.isEmpty())
+        m_store->remove(QLatin1String(kLanguage));
+    else
+        m_store->setValue(QLatin1String(kLanguage), value);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Reads and writes the "Settings" section of the per-user store: the main window's placement,
-// the four global display settings and the state of new document windows. Every key has its
-// default, so a missing or unreadable store behaves like a first start.
+// the four global display settings, the language and the state of new document windows. Every
+// key has its default, so a missing or unreadable store behaves like a first start.
 #include "core/privilegelimits.h"
+#include "options/languagechoice.h"
 
 #include <QString>
 
@@ -56,6 +57,10 @@ public:
 
     qint16 childWindowState() const;
     void setChildWindowState(qint16 state);
+
+    // The language chosen in Options, used from the next start.
+    LanguageSetting readLanguage() const;
+    void writeLanguage(LanguageSetting language);
 
     QSettings &store() { return *m_store; }
 

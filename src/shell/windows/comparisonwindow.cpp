@@ -59,7 +59,8 @@ void ComparisonWindow::refresh()
     std::vector<LoanComparison::Row> rows;
     if (m_withoutChanges) {
         m_plain = LoanComparison::withoutChanges(open.front()->doc());
-        loans.push_back({open.front()->windowName() + QStringLiteral(" without changes"), &*m_plain});
+        loans.push_back(
+            {tr("%1 without changes", "a loan compared with itself").arg(open.front()->windowName()), &*m_plain});
         rows = LoanComparison::savingsRows(loans[0], loans[1], format);
     } else {
         rows = LoanComparison::rows(loans, format);

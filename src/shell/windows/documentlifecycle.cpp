@@ -21,7 +21,7 @@
 #include <QMdiSubWindow>
 
 namespace {
-const QString kFilter = QStringLiteral("Prentiva Files (*.pva)");
+QString fileFilter() { return QCoreApplication::translate("DocumentLifecycle", "Prentiva Files (*.pva)"); }
 const QString kPromptTitle = QStringLiteral("Prentiva"); // the main window's caption
 
 // The busy pointer for the length of a scope.
@@ -55,7 +55,7 @@ frmChild *DocumentLifecycle::newDocument()
     const MdiArrangement::Snapshot others(m_host.mdiArea()); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
     child->grid()->Init();
-    const QString caption = QStringLiteral("Untitled%1").arg(slot);
+    const QString caption = tr("Untitled%1").arg(slot);
     child->setCaption(caption);
     child->doc().gstrFileName = caption;
     m_host.showDocumentWindow(child);
@@ -85,7 +85,7 @@ frmChild *DocumentLifecycle::newDocument()
 
 void DocumentLifecycle::openDocument()
 {
-    const QString path = m_host.files().openFileName(kFilter);
+    const QString path = m_host.files().openFileName(fileFilter());
     if (!path.isEmpty())
         OpenFilePath(path);
 }
@@ -148,7 +148,7 @@ void DocumentLifecycle::editProperties(frmChild &child)
     const LoanDocument before = child.editor()->parametersOf();
     const WizardOutcome outcome = m_wizard(child.doc(), true, m_host.mainWindow());
     if (outcome.blnChanged || outcome.gblnWizardApplied)
-        child.editor()->parametersEdited(before, outcome.gblnWizardApplied, QStringLiteral("Properties"));
+        child.editor()->parametersEdited(before, outcome.gblnWizardApplied, tr("Properties"));
 }
 
 bool DocumentLifecycle::save(frmChild &child) { return saveDocument(child, false, false); }
@@ -160,7 +160,7 @@ bool DocumentLifecycle::maybeSave(frmChild &child)
     if (!child.editor()->isChanged())
         return true;
     const MessageSink::Answer answer = m_host.messages().askYesNoCancel(
-        QStringLiteral("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
+        tr("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
         MessageSink::Icon::Information);
     if (answer == MessageSink::Answer::No)
         return true;
@@ -228,8 +228,8 @@ bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
             if (!error.endsWith(QLatin1Char('.')))
                 error += QLatin1Char('.');
         }
-        m_host.messages().message(QStringLiteral("The file '%1' could not be saved.\n%2\n"
-                                                 "The document stays open with its changes.")
+        m_host.messages().message(tr("The file '%1' could not be saved.\n%2\n"
+                                     "The document stays open with its changes.")
                                       .arg(QDir::toNativeSeparators(path), error),
                                   applicationTitle(), MessageSink::Icon::Warning);
         return false;
@@ -242,16 +242,16 @@ bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
 
 QString DocumentLifecycle::AskSaveFileName(const QString &defaultName)
 {
-    QString path = m_host.files().saveFileName(tr("Save As"), defaultName, kFilter);
+    QString path = m_host.files().saveFileName(tr("Save As"), defaultName, fileFilter());
     if (path.isEmpty())
         return {};
     if (!path.contains(QLatin1Char('.'))) {
         path += QLatin1String(".pva");
         // The dialog confirmed the name without the extension; ask for the one we write.
         if (QFileInfo::exists(path)
-            && m_host.messages().askYesNoCancel(QStringLiteral("'%1' already exists.\nDo you want to replace it?")
-                                                    .arg(QDir::toNativeSeparators(path)),
-                                                applicationTitle(), MessageSink::Icon::Question)
+            && m_host.messages().askYesNoCancel(
+                   tr("'%1' already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path)),
+                   applicationTitle(), MessageSink::Icon::Question)
                 != MessageSink::Answer::Yes)
             return {};
     }

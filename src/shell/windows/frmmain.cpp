@@ -111,18 +111,18 @@ void frmMain::createActions()
         return action;
     };
 
-    a.mnuFileNew = make(QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.mnuFileOpen = make(QStringLiteral("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    a.mnuFileClose = make(QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
+    a.mnuFileNew = make(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.mnuFileOpen = make(tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    a.mnuFileClose = make(tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
     a.mnuFileClose->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
-    a.mnuFileSave = make(QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    a.mnuFileSaveAs = make(QStringLiteral("Save &As..."));
-    a.mnuFileProperties = make(QStringLiteral("Propert&ies"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    a.mnuFilePageSetup = make(QStringLiteral("Page Set&up"));
-    a.mnuFilePrintPreview = make(QStringLiteral("Print Pre&view"));
-    a.mnuFilePrint = make(QStringLiteral("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
-    a.mnuFileExportPdf = make(QStringLiteral("Export to P&DF..."));
-    a.mnuFileExit = make(QStringLiteral("E&xit"));
+    a.mnuFileSave = make(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    a.mnuFileSaveAs = make(tr("Save &As..."));
+    a.mnuFileProperties = make(tr("Propert&ies"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    a.mnuFilePageSetup = make(tr("Page Set&up"));
+    a.mnuFilePrintPreview = make(tr("Print Pre&view"));
+    a.mnuFilePrint = make(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
+    a.mnuFileExportPdf = make(tr("Export to P&DF..."));
+    a.mnuFileExit = make(tr("E&xit"));
     a.mnuFileRecentFile[0] = new QAction(this);
     a.mnuFileRecentFile[0]->setSeparator(true);
     for (int k = 1; k <= 8; ++k) {
@@ -135,21 +135,21 @@ void frmMain::createActions()
 
     // Undo and Redo follow the active document's stack, named after its change.
     m_undoGroup = new QUndoGroup(this);
-    a.mnuEditUndo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
+    a.mnuEditUndo = m_undoGroup->createUndoAction(this, tr("&Undo"));
     a.mnuEditUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    a.mnuEditRedo = m_undoGroup->createRedoAction(this, QStringLiteral("&Redo"));
+    a.mnuEditRedo = m_undoGroup->createRedoAction(this, tr("&Redo"));
     a.mnuEditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    a.mnuEditCut = make(QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    a.mnuEditCopy = make(QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    a.mnuEditPaste = make(QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    a.mnuEditLumpSums = make(QStringLiteral("&Lump Sums..."), QKeySequence(Qt::CTRL | Qt::Key_L));
+    a.mnuEditCut = make(tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    a.mnuEditCopy = make(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    a.mnuEditPaste = make(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    a.mnuEditLumpSums = make(tr("&Lump Sums..."), QKeySequence(Qt::CTRL | Qt::Key_L));
 
-    a.mnuViewDetails = make(QStringLiteral("&Details"));
-    a.mnuViewSummary = make(QStringLiteral("&Summary"));
-    a.mnuViewToolbar = make(QStringLiteral("&Toolbar"));
-    a.mnuViewStatusBar = make(QStringLiteral("Status &Bar"));
-    a.mnuViewTimeLeft = make(QStringLiteral("T&ime Left to Amortize..."));
-    a.mnuViewOptions = make(QStringLiteral("&Options..."));
+    a.mnuViewDetails = make(tr("&Details"));
+    a.mnuViewSummary = make(tr("&Summary"));
+    a.mnuViewToolbar = make(tr("&Toolbar"));
+    a.mnuViewStatusBar = make(tr("Status &Bar"));
+    a.mnuViewTimeLeft = make(tr("T&ime Left to Amortize..."));
+    a.mnuViewOptions = make(tr("&Options..."));
     for (QAction *check : {a.mnuViewDetails, a.mnuViewSummary, a.mnuViewToolbar, a.mnuViewStatusBar})
         check->setCheckable(true);
     a.mnuViewDetails->setChecked(true);
@@ -159,32 +159,32 @@ void frmMain::createActions()
     m_viewGroup->addAction(a.mnuViewDetails);
     m_viewGroup->addAction(a.mnuViewSummary);
 
-    a.mnuFormatJustifyLeft = make(QStringLiteral("Align &Left"));
-    a.mnuFormatJustifyCenter = make(QStringLiteral("&Center"));
-    a.mnuFormatJustifyRight = make(QStringLiteral("Align &Right"));
-    a.mnuFormatAutoFit = make(QStringLiteral("&AutoFit Columns"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    a.mnuFormatJustifyLeft = make(tr("Align &Left"));
+    a.mnuFormatJustifyCenter = make(tr("&Center"));
+    a.mnuFormatJustifyRight = make(tr("Align &Right"));
+    a.mnuFormatAutoFit = make(tr("&AutoFit Columns"), QKeySequence(Qt::CTRL | Qt::Key_A));
 
-    a.mnuWindowCascade = make(QStringLiteral("&Cascade"));
-    a.mnuWindowTileHorizontal = make(QStringLiteral("Tile &Horizontal"));
-    a.mnuWindowTileVertical = make(QStringLiteral("Tile &Vertical"));
-    a.mnuWindowArrangeIcons = make(QStringLiteral("&Arrange Icons"));
+    a.mnuWindowCascade = make(tr("&Cascade"));
+    a.mnuWindowTileHorizontal = make(tr("Tile &Horizontal"));
+    a.mnuWindowTileVertical = make(tr("Tile &Vertical"));
+    a.mnuWindowArrangeIcons = make(tr("&Arrange Icons"));
 
-    a.mnuHelpContents = make(QStringLiteral("&Contents"));
-    a.mnuHelpAbout = make(QStringLiteral("&About Prentiva..."));
+    a.mnuHelpContents = make(tr("&Contents"));
+    a.mnuHelpAbout = make(tr("&About Prentiva..."));
 
-    a.mnuDebugGrids = make(QStringLiteral("Toggle Hidden Grids"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    a.mnuDebugGrids = make(tr("Toggle Hidden Grids"), QKeySequence(Qt::CTRL | Qt::Key_G));
     // The Debug menu is never on the menu bar; its shortcut works through the window.
     addAction(a.mnuDebugGrids);
 
-    a.mnuContext1Undo = m_undoGroup->createUndoAction(this, QStringLiteral("&Undo"));
-    a.mnuContext1Cut = make(QStringLiteral("Cu&t"));
-    a.mnuContext1Copy = make(QStringLiteral("&Copy"));
-    a.mnuContext1Paste = make(QStringLiteral("&Paste"));
-    a.mnuContext1LumpSum = make(QStringLiteral("&Lump Sum"));
-    a.mnuContext1AutofitColumns = make(QStringLiteral("&AutoFit Columns"));
-    a.mnuContext1TimeLeft = make(QStringLiteral("T&ime Left to Amortize")); // T is Cut's
-    a.mnuContext1DetailedView = make(QStringLiteral("&Detailed View"));
-    a.mnuContext1SummaryView = make(QStringLiteral("&Summary View"));
+    a.mnuContext1Undo = m_undoGroup->createUndoAction(this, tr("&Undo"));
+    a.mnuContext1Cut = make(tr("Cu&t"));
+    a.mnuContext1Copy = make(tr("&Copy"));
+    a.mnuContext1Paste = make(tr("&Paste"));
+    a.mnuContext1LumpSum = make(tr("&Lump Sum"));
+    a.mnuContext1AutofitColumns = make(tr("&AutoFit Columns", "pop-up menu"));
+    a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize")); // T is Cut's
+    a.mnuContext1DetailedView = make(tr("&Detailed View"));
+    a.mnuContext1SummaryView = make(tr("&Summary View"));
     a.mnuContext1DetailedView->setCheckable(true);
     a.mnuContext1SummaryView->setCheckable(true);
     a.mnuContext1DetailedView->setChecked(true);
@@ -276,7 +276,7 @@ void frmMain::createMenus()
     MainActions &a = m_actions;
     QMenuBar *bar = menuBar();
 
-    m_fileMenu = bar->addMenu(QStringLiteral("&File"));
+    m_fileMenu = bar->addMenu(tr("&File"));
     m_fileMenu->addActions({a.mnuFileNew, a.mnuFileOpen, a.mnuFileClose});
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({a.mnuFileSave, a.mnuFileSaveAs, m_export->action()});
@@ -289,7 +289,7 @@ void frmMain::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.mnuFileExit);
 
-    m_editMenu = bar->addMenu(QStringLiteral("&Edit"));
+    m_editMenu = bar->addMenu(tr("&Edit"));
     m_editMenu->addActions({a.mnuEditUndo, a.mnuEditRedo});
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
@@ -297,7 +297,7 @@ void frmMain::createMenus()
     m_editMenu->addActions({a.mnuEditLumpSums, m_prepayment->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &frmMain::updateMenus); // the balance follows the edits
 
-    m_viewMenu = bar->addMenu(QStringLiteral("&View"));
+    m_viewMenu = bar->addMenu(tr("&View"));
     m_viewMenu->addActions({a.mnuViewDetails, a.mnuViewSummary});
     m_viewMenu->addSeparator();
     m_viewMenu->addActions({a.mnuViewToolbar, a.mnuViewStatusBar});
@@ -306,22 +306,22 @@ void frmMain::createMenus()
     m_viewMenu->addSeparator();
     m_viewMenu->addAction(a.mnuViewOptions);
 
-    m_formatMenu = bar->addMenu(QStringLiteral("F&ormat"));
+    m_formatMenu = bar->addMenu(tr("F&ormat"));
     m_formatMenu->addActions({a.mnuFormatJustifyLeft, a.mnuFormatJustifyCenter, a.mnuFormatJustifyRight});
     m_formatMenu->addSeparator();
     m_formatMenu->addAction(a.mnuFormatAutoFit);
 
-    m_windowMenu = bar->addMenu(QStringLiteral("&Window"));
+    m_windowMenu = bar->addMenu(tr("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &frmMain::updateWindowMenu);
     updateWindowMenu();
 
-    m_helpMenu = bar->addMenu(QStringLiteral("&Help"));
+    m_helpMenu = bar->addMenu(tr("&Help"));
     m_helpMenu->addAction(a.mnuHelpContents);
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(a.mnuHelpAbout);
 
     // Hidden menus: the diagnostic one and the documents' pop-up menu.
-    m_debugMenu = new QMenu(QStringLiteral("Debug"), this);
+    m_debugMenu = new QMenu(tr("Debug"), this);
     m_debugMenu->addAction(a.mnuDebugGrids);
     m_mnuContext1 = new QMenu(QStringLiteral("&Context1"), this);
     m_mnuContext1->addAction(a.mnuContext1Undo);
@@ -346,7 +346,7 @@ void frmMain::createMenus()
 void frmMain::createToolBar()
 {
     MainActions &a = m_actions;
-    m_toolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolBar = new QToolBar(tr("Toolbar"), this);
     m_toolBar->setObjectName(QStringLiteral("tbToolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setIconSize(QSize(22, 22));
@@ -364,21 +364,21 @@ void frmMain::createToolBar()
         const char *key, *tip;
     };
     const std::array<Button, std::tuple_size_v<decltype(a.tbToolBar)>> buttons{{
-        {a.mnuFileNew, "New", "New"},
-        {a.mnuFileOpen, "Open", "Open"},
-        {a.mnuFileSave, "Save", "Save"},
+        {a.mnuFileNew, "New", QT_TR_NOOP("New")},
+        {a.mnuFileOpen, "Open", QT_TR_NOOP("Open")},
+        {a.mnuFileSave, "Save", QT_TR_NOOP("Save")},
         {nullptr, "", ""},
-        {a.mnuFilePrint, "Print", "Print"},
-        {a.mnuFilePrintPreview, "PrintPreview", "Print Preview"},
+        {a.mnuFilePrint, "Print", QT_TR_NOOP("Print")},
+        {a.mnuFilePrintPreview, "PrintPreview", QT_TR_NOOP("Print Preview")},
         {nullptr, "", ""},
-        {a.mnuEditCopy, "Copy", "Copy"},
+        {a.mnuEditCopy, "Copy", QT_TR_NOOP("Copy")},
         {nullptr, "", ""},
-        {a.mnuFormatJustifyLeft, "Left", "Align Left"},
-        {a.mnuFormatJustifyCenter, "Center", "Center"},
-        {a.mnuFormatJustifyRight, "Right", "Align Right"},
+        {a.mnuFormatJustifyLeft, "Left", QT_TR_NOOP("Align Left")},
+        {a.mnuFormatJustifyCenter, "Center", QT_TR_NOOP("Center")},
+        {a.mnuFormatJustifyRight, "Right", QT_TR_NOOP("Align Right")},
         {nullptr, "", ""},
-        {a.mnuViewDetails, "DetailedView", "Detailed View"},
-        {a.mnuViewSummary, "SummaryView", "Summary View"},
+        {a.mnuViewDetails, "DetailedView", QT_TR_NOOP("Detailed View")},
+        {a.mnuViewSummary, "SummaryView", QT_TR_NOOP("Summary View")},
         {nullptr, "", ""},
         {m_debugGridButton, "DebugGrid", ""},
     }};
@@ -386,7 +386,7 @@ void frmMain::createToolBar()
         QAction *button = buttons[i].command;
         if (button) {
             button->setData(QString::fromLatin1(buttons[i].key));
-            button->setToolTip(QString::fromLatin1(buttons[i].tip));
+            button->setToolTip(tr(buttons[i].tip));
         } else {
             button = new QAction(this);
             button->setSeparator(true);
@@ -395,7 +395,7 @@ void frmMain::createToolBar()
         m_toolBar->addAction(button);
     }
     m_debugGridButton->setEnabled(false);
-    m_toolBar->widgetForAction(m_debugGridButton)->setAccessibleName(QStringLiteral("Toggle Hidden Grids"));
+    m_toolBar->widgetForAction(m_debugGridButton)->setAccessibleName(tr("Toggle Hidden Grids"));
 }
 
 void frmMain::createStatusBar()
@@ -715,9 +715,8 @@ void frmMain::showTimeLeft()
 void frmMain::showHelpContents()
 {
     if (!QFileInfo::exists(HelpWindow::userGuidePath())) {
-        m_messages->message(
-            QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."),
-            kMainCaption, MessageSink::Icon::Information);
+        m_messages->message(tr("Unable to display Help Contents. There is no Help associated with this project."),
+                            kMainCaption, MessageSink::Icon::Information);
         return;
     }
     if (!m_help)

@@ -15,8 +15,8 @@ MainStatusBar::MainStatusBar(QStatusBar *bar, const DisplayFormat &format, QObje
       m_timePanel(new QLabel(bar)), m_progressBar(new QProgressBar(bar))
 {
     m_bar->setObjectName(QStringLiteral("sbStatusBar"));
-    m_datePanel->setToolTip(QStringLiteral("Current Date"));
-    m_timePanel->setToolTip(QStringLiteral("Current Time"));
+    m_datePanel->setToolTip(tr("Current Date"));
+    m_timePanel->setToolTip(tr("Current Time"));
     for (QLabel *panel : {m_datePanel, m_timePanel}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);

@@ -142,12 +142,12 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    cmdBack = new QPushButton(QStringLiteral("< &Back"));
+    cmdBack = new QPushButton(tr("< &Back"));
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(QStringLiteral("&Next >"));
+    cmdNext = new QPushButton(tr("&Next >"));
     cmdNext->setObjectName(QStringLiteral("cmdNext"));
     cmdNext->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"));
+    cmdCancel = new QPushButton(tr("Cancel"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     for (QPushButton *b : {cmdBack, cmdNext, cmdCancel})
         b->setMinimumWidth(88);
@@ -241,15 +241,15 @@ QWidget *frmLoanData::createStep1()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep1"));
     page->setAccessibleName(stepName(1));
-    auto *tip = readOnlyText(QStringLiteral("Tip: Mortgages in Canada are compounded\n"
-                                            "semi-annually, while in the U.S. interest is\n"
-                                            "compounded each month."));
+    auto *tip = readOnlyText(tr("Tip: Mortgages in Canada are compounded\n"
+                                "semi-annually, while in the U.S. interest is\n"
+                                "compounded each month."));
     tip->setObjectName(QStringLiteral("lblTip"));
 
-    auto *type = new QGroupBox(QStringLiteral("Loan Type:"));
-    OptionPersonalLoan = new QRadioButton(QStringLiteral("&Personal Loan"));
+    auto *type = new QGroupBox(tr("Loan Type:"));
+    OptionPersonalLoan = new QRadioButton(tr("&Personal Loan"));
     OptionPersonalLoan->setObjectName(QStringLiteral("OptionPersonalLoan"));
-    OptionMortgageLoan = new QRadioButton(QStringLiteral("&Mortgage Loan"));
+    OptionMortgageLoan = new QRadioButton(tr("&Mortgage Loan"));
     OptionMortgageLoan->setObjectName(QStringLiteral("OptionMortgageLoan"));
     auto *typeLayout = new QVBoxLayout(type);
     typeLayout->addWidget(OptionPersonalLoan);
@@ -258,7 +258,7 @@ QWidget *frmLoanData::createStep1()
     cboCompounding = new QComboBox;
     cboCompounding->setObjectName(QStringLiteral("cboCompounding"));
     auto *compounding = new QFormLayout;
-    compounding->addRow(QStringLiteral("Interest &Compounded:"), cboCompounding);
+    compounding->addRow(tr("Interest &Compounded:"), cboCompounding);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -278,10 +278,10 @@ QWidget *frmLoanData::createStep2()
     page->setAccessibleName(stepName(2));
     txtTitle = new QLineEdit;
     txtTitle->setObjectName(QStringLiteral("txtTitle"));
-    txtTitle->setToolTip(QStringLiteral("Title"));
+    txtTitle->setToolTip(tr("Title"));
     txtComments = new StorablePlainTextEdit;
     txtComments->setObjectName(QStringLiteral("txtComments"));
-    txtComments->setToolTip(QStringLiteral("Tip: Use Shift-Enter to go to the next line."));
+    txtComments->setToolTip(tr("Tip: Use Shift-Enter to go to the next line."));
     txtComments->setTabChangesFocus(true);
     txtComments->setFixedHeight(72);
     txtComments->installEventFilter(this);
@@ -290,9 +290,8 @@ QWidget *frmLoanData::createStep2()
 
     auto *down = new QHBoxLayout;
     down->setSpacing(6);
-    down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", QStringLiteral("Down Payment in Percent")));
-    down->addWidget(
-        createNumeric(Field::DownDollars, "txtDownDollars", QStringLiteral("Down Payment in Dollar Amount")));
+    down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", tr("Down Payment in Percent")));
+    down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", tr("Down Payment in Dollar Amount")));
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
     // One label for two boxes: each box reads which of the two it is.
     m_numeric[size_t(Field::DownPercent)]->setAccessibleName(tr("Down Payment in Percent"));
@@ -302,17 +301,16 @@ QWidget *frmLoanData::createStep2()
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // Each label's access key reaches its field.
-    form->addRow(QStringLiteral("&Title:"), txtTitle);
-    form->addRow(QStringLiteral("C&omments:"), txtComments);
-    form->addRow(QStringLiteral("P&urchase Price:"),
-                 createNumeric(Field::PurchasePrice, "txtPurchasePrice", QStringLiteral("Purchase Price")));
-    auto *downLabel = new QLabel(QStringLiteral("&Down Payment:"));
+    form->addRow(tr("&Title:"), txtTitle);
+    form->addRow(tr("C&omments:"), txtComments);
+    form->addRow(tr("P&urchase Price:"), createNumeric(Field::PurchasePrice, "txtPurchasePrice", tr("Purchase Price")));
+    auto *downLabel = new QLabel(tr("&Down Payment:"));
     downLabel->setBuddy(m_numeric[size_t(Field::DownPercent)]);
     form->addRow(downLabel, down);
-    form->addRow(QStringLiteral("CM&HC Premium:"),
-                 createNumeric(Field::CMHC, "txtCMHC", QStringLiteral("Canada Mortgage and Housing Corporation")));
-    form->addRow(QStringLiteral("&Amount Borrowed:"),
-                 createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", QStringLiteral("Amount Borrowed")));
+    form->addRow(tr("CM&HC Premium:"),
+                 createNumeric(Field::CMHC, "txtCMHC", tr("Canada Mortgage and Housing Corporation")));
+    form->addRow(tr("&Amount Borrowed:"),
+                 createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", tr("Amount Borrowed")));
     return page;
 }
 
@@ -326,7 +324,7 @@ QWidget *frmLoanData::createStep3()
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(8);
 
-    auto *calcLabel = new QLabel(QStringLiteral("Calculated field:"));
+    auto *calcLabel = new QLabel(tr("Calculated field:"));
     calcLabel->setAlignment(Qt::AlignCenter);
     grid->addWidget(calcLabel, 0, 2, Qt::AlignCenter);
 
@@ -369,17 +367,17 @@ QWidget *frmLoanData::createStep3()
             grid->addWidget(arrow, row, 2, Qt::AlignCenter);
         ++row;
     };
-    addRow(QStringLiteral("&Loan Amount:"), createNumeric(Field::LoanAmount, "txtLoanAmount"), nullptr,
-           createArrow(Calc::LoanAmount, "cmdCalcLoanAmount", QStringLiteral("Calculate Loan Amount")));
-    addRow(QStringLiteral("Interest &Rate:"), createNumeric(Field::AnnualRate, "txtAnnualRate"), nullptr,
-           createArrow(Calc::AnnualRate, "cmdCalcAnnualRate", QStringLiteral("Calculate Interest Rate")));
-    addRow(QStringLiteral("A&mortization:"), nullptr, amortization,
-           createArrow(Calc::Amortization, "cmdCalcAmortization", QStringLiteral("Calculate Amortization")));
-    addRow(QStringLiteral("&Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
-    addRow(QStringLiteral("Basic &Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
-           createArrow(Calc::BasicPayment, "cmdCalcBasicPayment", QStringLiteral("Calculate Basic Payment")));
-    addRow(QStringLiteral("Periodic Rate:"), periodicRate, nullptr, nullptr);
-    addRow(QStringLiteral("Periods per &Year:"), cboPeriodsPerYear, nullptr, nullptr);
+    addRow(tr("&Loan Amount:"), createNumeric(Field::LoanAmount, "txtLoanAmount"), nullptr,
+           createArrow(Calc::LoanAmount, "cmdCalcLoanAmount", tr("Calculate Loan Amount")));
+    addRow(tr("Interest &Rate:"), createNumeric(Field::AnnualRate, "txtAnnualRate"), nullptr,
+           createArrow(Calc::AnnualRate, "cmdCalcAnnualRate", tr("Calculate Interest Rate")));
+    addRow(tr("A&mortization:"), nullptr, amortization,
+           createArrow(Calc::Amortization, "cmdCalcAmortization", tr("Calculate Amortization")));
+    addRow(tr("&Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
+    addRow(tr("Basic &Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
+           createArrow(Calc::BasicPayment, "cmdCalcBasicPayment", tr("Calculate Basic Payment")));
+    addRow(tr("Periodic Rate:"), periodicRate, nullptr, nullptr);
+    addRow(tr("Periods per &Year:"), cboPeriodsPerYear, nullptr, nullptr);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     return page;
@@ -390,10 +388,10 @@ QWidget *frmLoanData::createStep4()
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("FrameStep4"));
     page->setAccessibleName(stepName(4));
-    auto *instructions = readOnlyText(QStringLiteral("1. Enter the Date of the First Payment due.\n"
-                                                     "\n"
-                                                     "2. Change the Number of Periods to match the length of\n"
-                                                     "your term."));
+    auto *instructions = readOnlyText(tr("1. Enter the Date of the First Payment due.\n"
+                                         "\n"
+                                         "2. Change the Number of Periods to match the length of\n"
+                                         "your term."));
     instructions->setObjectName(QStringLiteral("lblInstructions"));
 
     dtpFirstPaymentDue = new DateEdit;
@@ -401,20 +399,20 @@ QWidget *frmLoanData::createStep4()
     dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()),
                                      Functions::ToQDate(Functions::MaxDate()));
 
-    auto *term = new QGroupBox(QStringLiteral("Term:"));
+    auto *term = new QGroupBox(tr("Term:"));
     auto *form = new QFormLayout(term);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(QStringLiteral("&First Payment Due:"), dtpFirstPaymentDue);
-    form->addRow(QStringLiteral("Number of &Periods:"), createNumeric(Field::TermNper, "txtTermNper"));
+    form->addRow(tr("&First Payment Due:"), dtpFirstPaymentDue);
+    form->addRow(tr("Number of &Periods:"), createNumeric(Field::TermNper, "txtTermNper"));
     m_display[size_t(Field::NumberOfYears)] = createDisplay("txtNumberOfYears");
     m_display[size_t(Field::NumberOfMonths)] = createDisplay("txtNumberOfMonths");
     m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");
-    form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
-    form->addRow(QStringLiteral("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
+    form->addRow(tr("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
+    form->addRow(tr("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
     // The term length twice, in years and in months: each reads which.
     m_display[size_t(Field::NumberOfYears)]->setAccessibleName(tr("Term Length in Years"));
     m_display[size_t(Field::NumberOfMonths)]->setAccessibleName(tr("Term Length in Months"));
-    form->addRow(QStringLiteral("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
+    form->addRow(tr("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,158 @@
+// The desktop program in French, as a user with LANGUAGE=fr starts it: French is chosen, the main
+// window's menus and pop-up menu read in French with access keys still unique in each menu, Qt's
+// own buttons are French, the texts of the libraries below the widgets follow, and without the
+// translation every text is the English source again (what the command-line tool and the other
+// suites see, since only the desktop program's start installs a translation).
+#include "core/columnproperties.h"
+#include "core/countedtext.h"
+#include "options/languagechoice.h"
+#include "shell/dialogs/helpwindow.h"
+#include "shell/platform/apptranslation.h"
+#include "shell/windows/frmmain.h"
+#include "shellfixture.h"
+
+#include <QDialogButtonBox>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <optional>
+
+namespace {
+// The access key of a menu item's text: the letter after a single '&', lower case.
+std::optional<QChar> accessKey(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text.at(i + 1).toLower();
+    }
+    return std::nullopt;
+}
+
+QStringList duplicateKeys(const QList<QAction *> &actions)
+{
+    QStringList found;
+    QHash<QChar, QString> owner;
+    for (const QAction *action : actions) {
+        if (action->isSeparator() || action->text().isEmpty())
+            continue;
+        if (const std::optional<QChar> key = accessKey(action->text())) {
+            if (owner.contains(*key))
+                found << QStringLiteral("%1 / %2").arg(owner.value(*key), action->text());
+            owner.insert(*key, action->text());
+        }
+    }
+    return found;
+}
+} // namespace
+
+class tst_FrenchShell : public QObject, public ShellFixture<>
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useTemporarySettings(); }
+    void frenchChosenFromTheEnvironment();
+    void frenchMenus();
+    void accessKeysUniqueInEachMenu();
+    void qtButtonsInFrench();
+    void countedText_data();
+    void countedText();
+    void englishWithoutTheTranslation();
+};
+
+void tst_FrenchShell::frenchChosenFromTheEnvironment()
+{
+    QCOMPARE(LanguageChoice::choose(LanguageSetting::Automatic, QLocale::system().uiLanguages()), Language::French);
+}
+
+void tst_FrenchShell::frenchMenus()
+{
+    const AppTranslation french(Language::French);
+    QVERIFY2(french.installed(), "the program's French translation is not in the resources");
+    startMain();
+    QStringList titles;
+    for (const QAction *menu : m_main->menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, QStringList({"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"}));
+    QCOMPARE(m_main->contextMenu()->actions().constFirst()->text(), QStringLiteral("&Annuler"));
+    // The grid's titles of a new document.
+    ColumnProperties columns;
+    columns.setTitles();
+    QCOMPARE(columns.Title[size_t(ScheduleColumn::EndingBalance)], QStringLiteral("Solde final"));
+    QCOMPARE(ColumnProperties::defaultTitle(int(ScheduleColumn::EndingBalance)), QStringLiteral("Ending Balance"));
+    QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("fr"));
+    stopMain();
+}
+
+void tst_FrenchShell::accessKeysUniqueInEachMenu()
+{
+    const AppTranslation french(Language::French);
+    startMain();
+    QList<QMenu *> menus{m_main->contextMenu()};
+    for (const QAction *item : m_main->menuBar()->actions())
+        menus << item->menu();
+    for (QMenu *menu : menus) {
+        emit menu->aboutToShow(); // the Window menu lists its items as it opens
+        const QStringList duplicates = duplicateKeys(menu->actions());
+        QVERIFY2(duplicates.isEmpty(), qPrintable(menu->title() + QStringLiteral(": ") + duplicates.join(", ")));
+    }
+    QVERIFY2(duplicateKeys(m_main->menuBar()->actions()).isEmpty(), "the menu bar");
+    stopMain();
+}
+
+void tst_FrenchShell::qtButtonsInFrench()
+{
+    const AppTranslation french(Language::French);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    QVERIFY2(QString(cancel).remove(QLatin1Char('&')) == QStringLiteral("Annuler"),
+             qPrintable(QStringLiteral("Qt's Cancel reads \"%1\": qtbase_fr.qm not loaded").arg(cancel)));
+}
+
+void tst_FrenchShell::countedText_data()
+{
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    // English's forms without a translation, French's with it: 0 and 1 are singular in French.
+    QTest::newRow("English 0") << false << 0 << "0 Years";
+    QTest::newRow("English 1") << false << 1 << "1 Year";
+    QTest::newRow("English 2") << false << 2 << "2 Years";
+    QTest::newRow("French 0") << true << 0 << "0 an";
+    QTest::newRow("French 1") << true << 1 << "1 an";
+    QTest::newRow("French 25") << true << 25 << "25 ans";
+}
+
+void tst_FrenchShell::countedText()
+{
+    QFETCH(bool, french);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    const AppTranslation translation(french ? Language::French : Language::English);
+    QCOMPARE(::countedText("Functions", QT_TRANSLATE_N_NOOP("Functions", "%n Year(s)"), n), expected);
+}
+
+void tst_FrenchShell::englishWithoutTheTranslation()
+{
+    {
+        const AppTranslation french(Language::French);
+    }
+    {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), QStringLiteral("Cancel"));
+    }
+    startMain();
+    QCOMPARE(m_main->menuBar()->actions().constFirst()->text(), QStringLiteral("&File"));
+    // Regression: the guide followed LANGUAGE=fr while the texts were English (Language: English).
+    QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("en"));
+    stopMain();
+}
+
+QTEST_MAIN(tst_FrenchShell)
+#include "tst_frenchshell.moc"
