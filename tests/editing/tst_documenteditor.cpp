@@ -1,26 +1,12 @@
 // The one path of a change: every kind of change can be undone and redone to the identical
 // schedule, and the changed flag is the undo stack's clean state.
+#include "../support/scheduletexts.h"
 #include "editing/documenteditor.h"
 #include "schedulefixture.h"
 
 #include <QTest>
 
 namespace {
-
-// Every cell text of the schedule, for comparing two computations.
-QStringList scheduleTexts(const LoanDocument &doc)
-{
-    QStringList texts;
-    const Schedule &s = doc.gridMain0;
-    for (int r = 1; r < s.rowCount(); ++r) {
-        QStringList row;
-        for (const ScheduleColumn c : Schedule::columns())
-            row << s.cellText(r, c, doc.format());
-        texts << row.join(QLatin1Char('|'));
-    }
-    texts << QString::number(doc.gdblTotalInterest, 'g', 17);
-    return texts;
-}
 
 QStringList tableTexts(const ChangeTable &t)
 {

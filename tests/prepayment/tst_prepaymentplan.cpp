@@ -2,6 +2,7 @@
 // and a payment change on 1 August 2029, a lump sum on 15 March 2026): the
 // dates of a series, the records a plan writes and those it leaves out, what it saves, and that
 // its one change undoes to the identical schedule and the clean state.
+#include "../support/scheduletexts.h"
 #include "core/appstate.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
@@ -41,18 +42,6 @@ QList<QDate> recordDates(const ChangeTable &table)
     for (int r = 1; r < table.rowCount(); ++r)
         out << date(table.date(r));
     return out;
-}
-
-QStringList scheduleTexts(const LoanDocument &doc)
-{
-    QStringList texts;
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r) {
-        QStringList row;
-        for (const ScheduleColumn c : Schedule::columns())
-            row << doc.gridMain0.cellText(r, c, doc.format());
-        texts << row.join(QLatin1Char('|'));
-    }
-    return texts;
 }
 
 using PrepaymentPlan::Series;

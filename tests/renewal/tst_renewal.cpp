@@ -1,5 +1,6 @@
 // Renewing at the end of the term: the payment each rule gives, where the records land, renewing a
 // renewed loan, the refusals, and the one undoable "Renewal".
+#include "../support/scheduletexts.h"
 #include "core/loancomparison.h"
 #include "core/loanlimits.h"
 #include "editing/documenteditor.h"
@@ -36,19 +37,6 @@ double pmt(double annualRate, double perYear, double n, double pv)
 }
 
 double cents(double v) { return std::round(v * 100) / 100; }
-
-QStringList scheduleTexts(const LoanDocument &doc)
-{
-    QStringList texts;
-    const Schedule &s = doc.gridMain0;
-    for (int r = 1; r < s.rowCount(); ++r) {
-        QStringList row;
-        for (const ScheduleColumn c : Schedule::columns())
-            row << s.cellText(r, c, doc.format());
-        texts << row.join(QLatin1Char('|'));
-    }
-    return texts;
-}
 
 // The rows of a schedule chain: each row opens with the balance the one before closed with.
 void checkChained(const LoanDocument &doc)

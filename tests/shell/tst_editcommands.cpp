@@ -1,6 +1,7 @@
 // The Edit and Format commands through the main window: Undo / Redo named after the change and
 // following the active document, the saved state as the clean one, alignment, AutoFit,
 // Properties and the lump sums dialog undone to the identical schedule, Copy and Paste.
+#include "../support/scheduletexts.h"
 #include "core/appstate.h"
 #include "documents/documentfile.h"
 #include "editing/dialogs/frmlumpsums.h"
@@ -38,14 +39,6 @@ QByteArray contents(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList scheduleTexts(const LoanDocument &doc)
-{
-    QStringList texts;
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        for (const ScheduleColumn c : Schedule::columns())
-            texts << doc.gridMain0.cellText(r, c, doc.format());
-    return texts;
-}
 } // namespace
 
 class tst_EditCommands : public QObject, public ShellFixture<>

@@ -1,6 +1,7 @@
 // Edit > Prepayment Plan... through the main window: one "Prepayment Plan" change, undone to the
 // identical schedule and the clean state, with the comparison against the loan without its
 // changes still showing the saving; and the in-cell box's warning beyond the privileges.
+#include "../support/scheduletexts.h"
 #include "core/appstate.h"
 #include "core/loancomparison.h"
 #include "core/loandocument.h"
@@ -33,17 +34,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
-
-namespace {
-QStringList scheduleTexts(const LoanDocument &doc)
-{
-    QStringList texts;
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        for (const ScheduleColumn c : Schedule::columns())
-            texts << doc.gridMain0.cellText(r, c, doc.format());
-    return texts;
-}
-} // namespace
 
 class tst_PrepaymentCommand : public QObject, public ShellFixture<>
 {
