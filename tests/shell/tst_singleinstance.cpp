@@ -1,26 +1,51 @@
 // One program per user and display: a second start hands its document to the program running
-// and ends; a client that sends anything else is dropped; a socket left behind is replaced; the
-// socket lets in no other user.
+// and ends; a document whose open shows a box does not bring the program down; a start is told
+// "OK" only for what will open; a client that sends anything else is dropped; a socket left
+// behind is replaced; the socket lets in no other user.
 #include "fakes.h"
 #include "shell/platform/handovermessage.h"
 #include "shell/platform/singleinstance.h"
 #include "shell/windows/frmchild.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <cstring>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+// Counts the sockets of a program at the moment each message box comes up.
+class SocketsAtBox final : public QObject
+{
+public:
+    explicit SocketsAtBox(const SingleInstance &program) : m_program(program) { qApp->installEventFilter(this); }
+    QList<qsizetype> shownWith;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<QMessageBox *>(watched))
+            shownWith << m_program.findChildren<QLocalSocket *>().size();
+        return false;
+    }
+
+private:
+    const SingleInstance &m_program;
+};
 
 class tst_SingleInstance : public QObject
 {
@@ -32,6 +57,10 @@ private slots:
     void secondStartHandsItsDocumentOver();
     void newInstanceStartsItsOwnProgram();
     void documentsWaitWhileTheProgramIsBusy();
+    void startsBeyondTheWaitingListAreRefused();
+    void handOverThatShowsABoxKeepsTheProgramRunning_data();
+    void handOverThatShowsABoxKeepsTheProgramRunning();
+    void runningProgramSurvivesAMissingFile();
     void otherClientsAreDropped_data();
     void otherClientsAreDropped();
     void socketLeftBehindIsReplaced();
@@ -153,6 +182,131 @@ void tst_SingleInstance::documentsWaitWhileTheProgramIsBusy()
     busy = false;
     QTRY_COMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toStringList(), QStringList{"/tmp/a.pva"});
+}
+
+// While a box was open, 20 starts were each told "OK" and only 16 documents opened.
+void tst_SingleInstance::startsBeyondTheWaitingListAreRefused()
+{
+    SingleInstance running(m_name);
+    QVERIFY(running.listen());
+    bool busy = true;
+    running.setBusy([&busy] { return busy; });
+    QSignalSpy spy(&running, &SingleInstance::filesHandedOver);
+    QStringList answers, taken;
+    for (int i = 0; i < 20; ++i) {
+        QLocalSocket start;
+        start.connectToServer(m_name);
+        QVERIFY(start.waitForConnected(1000));
+        const QString path = QStringLiteral("/tmp/loan%1.pva").arg(i);
+        start.write(HandOverMessage::encode({path}));
+        QTRY_COMPARE(start.state(), QLocalSocket::UnconnectedState);
+        answers << QString::fromLatin1(start.readAll());
+        if (answers.last() == QLatin1String("OK\n"))
+            taken << path;
+    }
+    QCOMPARE(answers.count(QStringLiteral("OK\n")), 16);
+    QCOMPARE(answers.mid(16), QStringList(4, QStringLiteral("BUSY\n")));
+    busy = false;
+    QTRY_COMPARE(spy.count(), 16);
+    QStringList opened;
+    for (const QList<QVariant> &signal : std::as_const(spy))
+        opened << signal.first().toStringList();
+    QCOMPARE(opened, taken);
+}
+
+// A hand-over whose document showed a box crashed the running program: the socket was deleted
+// in the box's event loop while its handler was still running.
+void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("told"); // a part of the box's text
+    QTest::newRow("a missing file") << QStringLiteral("/nonexistent/missing.pva") << "does not exist";
+    QTest::newRow("a damaged document") << QStringLiteral(PRENTIVA_TEST_DATA "/hostile-truncated.pva")
+                                        << "Corruption was detected";
+    QTest::newRow("the wrong format") << QStringLiteral(PRENTIVA_TEST_DATA "/hostile-junk.pva") << "wrong format";
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << "not a regular file";
+    QTest::newRow("a folder") << m_home.path() << "it is a folder";
+}
+
+void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, told);
+    if (path == QLatin1String("fifo")) {
+        path = m_home.filePath(QStringLiteral("loan.pva"));
+        QFile::remove(path);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+    SingleInstance running(m_name);
+    AppState state;
+    FakeFiles files;
+    auto *main = new frmMain(state, nullptr, &files); // the program's own message boxes
+    main->startUp(QString());
+    QVERIFY(running.listen());
+    running.setBusy([] { return QApplication::activeModalWidget() != nullptr; });
+    connect(&running, &SingleInstance::filesHandedOver, main, &frmMain::openHandedOver);
+    // The user reads each box for a while, then closes it.
+    // The start's socket must be let go of before a box opens.
+    SocketsAtBox sockets(running);
+    QStringList boxes;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&boxes] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (boxes.size() < 8 && box->property("seen").toBool()) {
+            boxes << box->text();
+            box->done(QMessageBox::Ok);
+        }
+        box->setProperty("seen", true);
+    });
+    reader.start(300);
+
+    QLocalSocket start;
+    start.connectToServer(m_name);
+    QVERIFY(start.waitForConnected(1000));
+    start.write(HandOverMessage::encode({path}));
+    QTRY_COMPARE(start.state(), QLocalSocket::UnconnectedState);
+    QCOMPARE(start.readAll(), QByteArray("OK\n"));
+    QTRY_VERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.first().contains(told), qPrintable(boxes.first()));
+    QCOMPARE(sockets.shownWith, QList<qsizetype>{0});
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // Still running, and still taking documents.
+    const QString good = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
+    const qsizetype before = main->documents().size();
+    QLocalSocket next;
+    next.connectToServer(m_name);
+    QVERIFY(next.waitForConnected(1000));
+    next.write(HandOverMessage::encode({good}));
+    QTRY_COMPARE(main->documents().size(), before + 1);
+    QCOMPARE(main->activeDocument()->doc().gstrFileName, good);
+    reader.stop();
+    for (frmChild *child : main->documents())
+        child->subWindow()->close();
+    closeMainWindow(main);
+}
+
+// The fault as it was met: `prentiva FILE` for a file that is gone, with the program running.
+void tst_SingleInstance::runningProgramSurvivesAMissingFile()
+{
+    QFile::remove(m_name);
+    QProcess program;
+    QProcessEnvironment env = childEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(PRENTIVA_GUI), {QStringLiteral("--new-instance")});
+    QVERIFY(program.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_name), 20000);
+    QProcess start;
+    start.setProcessEnvironment(env);
+    start.start(QStringLiteral(PRENTIVA_GUI), {QStringLiteral("/nonexistent/missing.pva")});
+    QVERIFY(start.waitForFinished(20000));
+    QCOMPARE(start.exitCode(), 0); // taken by the program running, which shows "does not exist"
+    QTest::qWait(1500);
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    QVERIFY(program.waitForFinished());
 }
 
 void tst_SingleInstance::otherClientsAreDropped_data()

@@ -23,7 +23,11 @@ constexpr int kMaxConnections = 8; // starts talking at the same time
 constexpr int kReadMs = 5000; // a start has this long to send its message
 constexpr int kMaxWaiting = 16; // hand-overs kept while the program is busy
 constexpr int kRetryMs = 250;
+// The answers to a start: its documents are taken (they will open), or the program has no room
+// for them now.
 const QByteArray kAnswer = QByteArrayLiteral("OK\n");
+const QByteArray kRefusal = QByteArrayLiteral("BUSY\n");
+constexpr qsizetype kMaxAnswerBytes = 16;
 
 // The user at the other end of a local socket is this process's user.
 bool sameUser(qintptr descriptor)
@@ -107,8 +111,8 @@ bool SingleInstance::handOver(const QStringList &paths, int answerMs)
     if (!socket.waitForBytesWritten(answerMs))
         return false;
     QByteArray answer;
-    while (answer.size() < kAnswer.size() && socket.waitForReadyRead(answerMs))
-        answer += socket.read(kAnswer.size() - answer.size());
+    while (!answer.endsWith('\n') && answer.size() < kMaxAnswerBytes && socket.waitForReadyRead(answerMs))
+        answer += socket.read(kMaxAnswerBytes - answer.size());
     return answer == kAnswer;
 }
 
@@ -171,25 +175,37 @@ void SingleInstance::accept()
             }
             if (state != HandOverMessage::State::Complete)
                 return;
-            socket->write(kAnswer);
-            socket->disconnectFromServer(); // once the answer is written
-            if (m_waiting.size() < kMaxWaiting)
+            // A start told "OK" ends, so only what will open is taken.
+            const bool taken = m_waiting.size() < kMaxWaiting;
+            if (taken)
                 m_waiting.append(message->paths());
-            deliver();
+            // Answered and let go of before anything opens: an open may show a box, and a socket
+            // deleted in the box's event loop would be deleted under this handler. The answer is
+            // written at once, so the socket is closed here and gone before the documents open,
+            // from the event loop.
+            socket->write(taken ? kAnswer : kRefusal);
+            socket->flush();
+            socket->disconnectFromServer();
+            if (taken)
+                QMetaObject::invokeMethod(this, &SingleInstance::deliver, Qt::QueuedConnection);
         });
     }
 }
 
 void SingleInstance::deliver()
 {
-    if (m_waiting.isEmpty())
+    // Called again from the event loop of a box an open shows: the delivery under way takes
+    // what came in meanwhile once the box is closed.
+    if (m_waiting.isEmpty() || m_delivering)
         return;
     if (m_busy && m_busy()) {
         m_retry->start();
         return;
     }
+    m_delivering = true;
     while (!m_waiting.isEmpty()) {
         const QStringList paths = m_waiting.takeFirst();
         emit filesHandedOver(paths);
     }
+    m_delivering = false;
 }

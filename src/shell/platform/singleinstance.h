@@ -29,20 +29,23 @@ public:
     // '-' (a part that had to change, or is long, keeps a short hash of what it was).
     static QString socketFileName(const QString &user, const QString &display);
 
-    // Hands `paths` (absolute) to the program running; true once it has taken them. Waits at
-    // most `answerMs` for its answer.
+    // Hands `paths` (absolute) to the program running; true once it has taken them, false when
+    // none answers or it has no room for them now (many starts while a box of its is open):
+    // this start then opens them in a program of its own. Waits at most `answerMs` for the answer.
     bool handOver(const QStringList &paths, int answerMs = 10000);
     // Listens for the starts to come; false when another program listens already or the socket
     // cannot be made. A socket left by a program that ended without closing it is replaced.
     bool listen();
     bool isListening() const;
 
-    // While `busy` says so (a modal dialog, the print preview), documents handed over wait.
+    // While `busy` says so (a modal dialog, the print preview), documents handed over wait;
+    // at most 16 hand-overs wait, a start beyond them is refused.
     void setBusy(std::function<bool()> busy) { m_busy = std::move(busy); }
 
 signals:
     // Documents another start handed over, to open in this program's main window; empty: the
-    // main window only comes to the front.
+    // main window only comes to the front. Emitted from the event loop, never inside the
+    // socket's handler, so a slot may show a modal box.
     void filesHandedOver(const QStringList &paths);
 
 private:
@@ -54,4 +57,5 @@ private:
     QTimer *m_retry;
     QList<QStringList> m_waiting;
     std::function<bool()> m_busy;
+    bool m_delivering = false;
 };
