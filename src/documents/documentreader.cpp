@@ -20,9 +20,12 @@
 namespace DocumentFile {
 namespace {
 
-QString fileMessage(const QString &path, const char *message)
+// The message about `path`, with `reason` for its %2: in one arg(), so that a "%2" in the path
+// stays as written.
+QString fileMessage(const QString &path, const char *message, const QString &reason = QString())
 {
-    return QCoreApplication::translate("DocumentFile", message).arg(path);
+    const QString text = QCoreApplication::translate("DocumentFile", message);
+    return reason.isNull() ? text.arg(path) : text.arg(path, reason);
 }
 
 class Reader
@@ -357,7 +360,7 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (!opened.opened())
         return {
             Status::Unreadable,
-            fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2.")).arg(opened.reason)};
+            fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), opened.reason)};
 
     Tokenizer in(file);
     bool quoted = false;
@@ -377,7 +380,7 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
         doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
     if (const QString field = doc.invalidField(); !field.isEmpty())
         return {Status::Invalid,
-                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2.")).arg(field)};
+                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), field)};
     ReadResult result;
     result.message = finishReading(
         doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());

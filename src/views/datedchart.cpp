@@ -2,6 +2,7 @@
 
 #include "views/accessiblechart.h"
 #include "views/schedulegrid.h"
+#include "widgets/plaintext.h"
 
 #include <QCategoryAxis>
 #include <QChart>
@@ -64,7 +65,7 @@ DatedChart::DatedChart(QWidget *parent) : QChartView(parent), m_time(new QCatego
 QLineSeries *DatedChart::addLine(const QString &name, const QColor &colour)
 {
     auto *series = new QLineSeries;
-    series->setName(name);
+    series->setName(PlainText::forRichText(name)); // the legend reads HTML
     QPen pen(colour, 2.5);
     pen.setCapStyle(Qt::RoundCap);
     series->setPen(pen);

@@ -10,6 +10,7 @@
 #include "printing/dialogs/printhost.h"
 #include "printing/pagecomposer.h"
 #include "views/schedulegrid.h"
+#include "widgets/plaintext.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -69,9 +70,7 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     setObjectName(QStringLiteral("frmPrintPreview"));
     // "Print Preview: " and the document's caption with its changed mark, as its own window
     // shows it.
-    QString title = target.caption;
-    title.replace(QLatin1String("[*]"), QLatin1String("[**]"));
-    setWindowTitle(previewCaption(title) + QLatin1String("[*]"));
+    setWindowTitle(PlainText::forWindowTitle(previewCaption(target.caption)) + QLatin1String("[*]"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

@@ -25,6 +25,7 @@ QMessageBox::Icon boxIcon(MessageSink::Icon icon)
 void MessageBoxSink::message(const QString &text, const QString &title, Icon icon)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, m_owner);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -37,6 +38,7 @@ MessageSink::Answer MessageBoxSink::askYesNoCancelDefault(const QString &text, c
                                                           Answer defaultAnswer)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_owner);
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultAnswer == Answer::No           ? QMessageBox::No
                              : defaultAnswer == Answer::Cancel ? QMessageBox::Cancel
                                                                : QMessageBox::Yes);
@@ -55,6 +57,7 @@ MessageSink::Answer MessageBoxSink::askChoice(const QString &text, const QString
                                               const QString &yesText, const QString &noText, Answer defaultAnswer)
 {
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::NoButton, m_owner);
+    box.setTextFormat(Qt::PlainText);
     QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(noText, QMessageBox::RejectRole);
     box.setDefaultButton(defaultAnswer == Answer::Yes ? yes : no);

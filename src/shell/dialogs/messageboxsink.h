@@ -1,6 +1,7 @@
 #pragma once
 // The GUI's message boxes: the MessageSink seam shown as QMessageBox, owned by a window so the
-// boxes are modal to it.
+// boxes are modal to it. Their texts are plain text: a path or a title in them that looks like
+// HTML is shown as written, never laid out as HTML.
 #include "core/messagesink.h"
 
 class QWidget;

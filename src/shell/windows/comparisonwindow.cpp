@@ -2,6 +2,7 @@
 
 #include "shell/windows/frmchild.h"
 #include "views/comparisonview.h"
+#include "widgets/plaintext.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -69,5 +70,6 @@ void ComparisonWindow::refresh()
     QStringList names;
     for (const LoanComparison::Loan &loan : loans)
         names.append(loan.caption);
-    setWindowTitle(tr("Comparison: %1").arg(names.join(QStringLiteral(", "))));
+    m_caption = tr("Comparison: %1").arg(names.join(QStringLiteral(", ")));
+    setWindowTitle(PlainText::forWindowTitle(m_caption));
 }

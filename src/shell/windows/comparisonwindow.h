@@ -26,6 +26,8 @@ public:
     // The documents still compared, in column order.
     QList<frmChild *> documents() const;
     bool withoutChanges() const { return m_withoutChanges; }
+    // "Comparison: a.pva, b.pva", as the title shows it and the Window menu lists it.
+    QString caption() const { return m_caption; }
 
     void refresh();
     // The whole table and the chart: what the view asks, not the scroll area's bounded hint.
@@ -42,4 +44,5 @@ private:
     bool m_withoutChanges;
     std::optional<LoanDocument> m_plain; // the document without its changes
     ComparisonView *m_view;
+    QString m_caption;
 };

@@ -11,6 +11,7 @@
 #include "views/celleditor.h"
 #include "views/schedulegrid.h"
 #include "views/summaryview.h"
+#include "widgets/plaintext.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -129,9 +130,7 @@ void frmChild::nameWindows(const QList<frmChild *> &documents)
         if (child->m_windowName == names.at(i) && !child->windowTitle().isEmpty())
             continue;
         child->m_windowName = names.at(i);
-        QString title = names.at(i);
-        title.replace(QLatin1String("[*]"), QLatin1String("[**]")); // a literal "[*]" in a file name stays
-        child->setWindowTitle(title + QLatin1String("[*]"));
+        child->setWindowTitle(PlainText::forWindowTitle(names.at(i)) + QLatin1String("[*]"));
     }
 }
 

@@ -467,7 +467,7 @@ void frmMain::updateWindowMenu()
         auto *child = qobject_cast<frmChild *>(window->widget());
         if (child ? !m_documents.contains(child) : !qobject_cast<ComparisonWindow *>(window->widget()))
             continue;
-        QString caption = child ? child->windowName() : window->widget()->windowTitle();
+        QString caption = child ? child->windowName() : qobject_cast<ComparisonWindow *>(window->widget())->caption();
         caption.replace(QLatin1Char('&'), QLatin1String("&&"));
         const QString text = number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(caption)
                                          : QStringLiteral("%1 %2").arg(number).arg(caption);

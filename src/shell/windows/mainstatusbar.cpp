@@ -22,6 +22,8 @@ MainStatusBar::MainStatusBar(QStatusBar *bar, const DisplayFormat &format, QObje
         panel->setContentsMargins(6, 0, 6, 0);
     }
     m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    for (QLabel *panel : {m_textPanel, m_datePanel, m_timePanel})
+        panel->setTextFormat(Qt::PlainText);
     m_bar->addWidget(m_textPanel, 1);
     m_bar->addPermanentWidget(m_datePanel);
     m_bar->addPermanentWidget(m_timePanel);

@@ -25,7 +25,7 @@ QStringList shownNames(const QList<Window> &windows)
     for (const Window &w : windows) {
         const auto sameName = std::count_if(windows.cbegin(), windows.cend(),
                                             [&w](const Window &other) { return other.caption == w.caption; });
-        names.append(sameName > 1 ? QStringLiteral("%1:%2").arg(w.caption).arg(w.number) : w.caption);
+        names.append(sameName > 1 ? QStringLiteral("%1:%2").arg(w.caption, QString::number(w.number)) : w.caption);
     }
     return names;
 }
