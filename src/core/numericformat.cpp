@@ -58,9 +58,13 @@ NumericFormat::Typing NumericFormat::checkTyping(const QString &text, const QLoc
 {
     const QString point = locale.decimalPoint();
     qsizetype digitsAfterPoint = -1;
-    // A field that holds negative values takes a leading minus sign.
+    // A field that holds negative values takes a leading minus sign; elsewhere the note for one
+    // names the smallest value.
+    const bool minus = text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-'));
+    if (minus && minimum >= 0)
+        return Typing::BelowMinimum;
     qsizetype start = 0;
-    if (minimum < 0 && (text.startsWith(locale.negativeSign()) || text.startsWith(QLatin1Char('-'))))
+    if (minus)
         start = text.startsWith(locale.negativeSign()) ? locale.negativeSign().size() : 1;
     for (qsizetype i = start; i < text.size(); ++i) {
         if (text.mid(i, point.size()) == point && kind != Kind::Whole && decimals > 0) {

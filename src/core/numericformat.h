@@ -42,7 +42,7 @@ struct NumericFormat
         SecondPoint, // a second decimal sign
         Decimals, // more decimals than the field keeps
         AboveMaximum,
-        BelowMinimum, // below the minimum, and more digits cannot bring it up
+        BelowMinimum, // below the minimum (a minus sign where no value is negative), and more digits cannot bring it up
     };
     // Whether `text` may stand in the box while typing: digits, one decimal point, at most
     // `decimals` decimals and not above the maximum; a leading minus sign when the minimum is

@@ -62,7 +62,7 @@ NumericFormat boxFormat(EditColumn column)
     case EditColumn::AnnualRate:
         return {K::Percent, 3, 0, LoanLimits::MaxPercent};
     case EditColumn::Payment:
-        return {K::Decimal, 2, -LoanLimits::MaxAmount, LoanLimits::MaxAmount};
+        return {K::Decimal, 2, 0, LoanLimits::MaxAmount};
     case EditColumn::LumpSum:
         return {K::Decimal, 2, -LoanLimits::MaxLumpSum, LoanLimits::MaxLumpSum};
     case EditColumn::None:

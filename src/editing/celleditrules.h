@@ -35,8 +35,8 @@ std::optional<ScheduleColumn> scheduleColumnOf(EditColumn column); // empty for 
 // balance is filled). No column (a hidden or absent one) matches nothing.
 EditColumn editableColumn(const Schedule &schedule, int scheduleRow, std::optional<ScheduleColumn> column);
 
-// The box for a column: a percent with three decimals for the rate (no minus sign), an amount
-// with two decimals otherwise (a minus sign allowed; lump sums within +/-9000000000).
+// The box for a column: a percent with three decimals for the rate, an amount with two decimals
+// otherwise. Neither a rate nor a payment is negative; a lump sum may be (within +/-9000000000).
 NumericFormat boxFormat(EditColumn column);
 
 // Reading the box when it is left. `cellText` is the cell's text as the grid showed it.

@@ -1,6 +1,7 @@
 #include "views/celleditor.h"
 #include "widgets/numericinput.h"
 #include "widgets/numericvalidator.h"
+#include "widgets/refusalnote.h"
 
 #include "core/displayformat.h"
 #include "core/functions.h"
@@ -150,6 +151,14 @@ bool CellEditor::EnterCellEditingMode(QChar typed)
     if (k == 0) {
         // Not allowed in the column: swallowed, no edit, but not without a sign.
         QApplication::beep();
+        return true;
+    }
+    const NumericFormat box = CellEditRules::boxFormat(column);
+    if (k == '-' && box.minimum >= 0) {
+        // No payment is negative: refused before the box opens, with the box's own note.
+        QTableView *v = view();
+        RefusalNote::showUnder(v->viewport(), v->visualRect(v->currentIndex()),
+                               box.typingNote(NumericFormat::Typing::BelowMinimum, locale));
         return true;
     }
     if (k == '-') {

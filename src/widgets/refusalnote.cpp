@@ -4,10 +4,12 @@
 #include <QToolTip>
 #include <QWidget>
 
-void RefusalNote::show(QWidget *box, const QString &note, bool beep)
+void RefusalNote::show(QWidget *box, const QString &note, bool beep) { showUnder(box, box->rect(), note, beep); }
+
+void RefusalNote::showUnder(QWidget *widget, const QRect &area, const QString &note, bool beep)
 {
     if (beep)
         QApplication::beep();
-    if (box->isVisible() && !note.isEmpty())
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), note, box);
+    if (widget->isVisible() && !note.isEmpty())
+        QToolTip::showText(widget->mapToGlobal(QPoint(area.left(), area.bottom() + 1)), note, widget);
 }

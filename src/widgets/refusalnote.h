@@ -4,11 +4,15 @@
 // a refused character is never lost without a sign.
 #include <QString>
 
+class QRect;
 class QWidget;
 
 namespace RefusalNote {
 
 // `beep` off for a refusal the user did not just key in (a box left with no date in it).
 void show(QWidget *box, const QString &note, bool beep = true);
+// The same for a key refused before any box opened: the note under `area` of `widget` (a cell of
+// a grid's viewport).
+void showUnder(QWidget *widget, const QRect &area, const QString &note, bool beep = true);
 
 } // namespace RefusalNote

@@ -193,6 +193,8 @@ void tst_CliEdit::refusals_data()
         << "Option --lump-sum 2030-01-01=500: Date is out of range (1998-10-02 to 2023-10-01).";
     QTest::newRow("negative rate") << QStringList{"--rate", "1999-03-01=-1"}
                                    << "Option --rate 1999-03-01=-1: '-1' is not between 0 and 1000.";
+    QTest::newRow("negative payment") << QStringList{"--payment", "1999-03-01=-100"}
+                                      << "Option --payment 1999-03-01=-100: '-100' is not between 0 and 9999999999.99.";
     QTest::newRow("too many decimals") << QStringList{"--payment", "1999-03-01=700.125"}
                                        << "Option --payment 1999-03-01=700.125: '700.125' has more than 2 decimals.";
     // Each option sees the schedule the ones before it left: the loan is repaid before June.

@@ -43,6 +43,7 @@ private slots:
     void renewed();
     void refusals_data();
     void refusals();
+    void reportThatCannotBeWrittenMakesNoFile();
 };
 
 void tst_CliRenew::renewed_data()
@@ -119,6 +120,8 @@ void tst_CliRenew::refusals_data()
         << kFiveYears << QStringList{"--rate", "5", "--term", "89941"} << 1 << "new term must be from 1 to 89940";
     QTest::newRow("term beyond an int") << kFiveYears << QStringList{"--rate", "5", "--term", "99999999999999999999"}
                                         << 1 << "new term";
+    QTest::newRow("negative payment") << kFiveYears << QStringList{"--rate", "5", "--payment", "-1", "--locale", "en_US"}
+                                      << 1 << "The payment must be from $0.00 to $9,999,999,999.99.";
     QTest::newRow("payment above the largest amount")
         << kFiveYears << QStringList{"--rate", "5", "--payment", "10000000000"} << 1 << "payment must be";
     QTest::newRow("no rate") << kFiveYears << QStringList{} << 2 << "usage: prentiva-cli renew";
@@ -140,6 +143,22 @@ void tst_CliRenew::refusals()
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QCOMPARE(r.out, QString());
     QVERIFY2(!QFile::exists(out), "a refused renewal wrote its output");
+}
+
+// With a full standard output, the tool said "cannot write the output" after it had written the
+// renewed file.
+void tst_CliRenew::reportThatCannotBeWrittenMakesNoFile()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("renewed.pva"));
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(PRENTIVA_CLI), {QStringLiteral("renew"), kFiveYears, "-o", out, "--rate", "5.29"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("cannot write the output: ")), qPrintable(err));
+    QVERIFY2(!QFile::exists(out), "the renewed file was written all the same");
 }
 
 QTEST_GUILESS_MAIN(tst_CliRenew)

@@ -183,8 +183,8 @@ void tst_CellEditRules::boxTyping_data()
     QTest::newRow("rate, three decimals") << EditColumn::AnnualRate << "7.125" << true;
     QTest::newRow("rate, four decimals") << EditColumn::AnnualRate << "7.1255" << false;
     QTest::newRow("rate, minus sign") << EditColumn::AnnualRate << "-1" << false;
-    QTest::newRow("payment, minus sign") << EditColumn::Payment << "-" << true;
-    QTest::newRow("payment, negative") << EditColumn::Payment << "-12.50" << true;
+    QTest::newRow("payment, minus sign") << EditColumn::Payment << "-" << false;
+    QTest::newRow("payment, negative") << EditColumn::Payment << "-12.50" << false;
     QTest::newRow("payment, three decimals") << EditColumn::Payment << "12.505" << false;
     QTest::newRow("lump sum at the floor") << EditColumn::LumpSum << "-9000000000" << true;
     QTest::newRow("lump sum below the floor") << EditColumn::LumpSum << "-9000000001" << false;

@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -99,6 +100,7 @@ private slots:
     void keysThatOpen();
     void typingInTheLocale_data();
     void typingInTheLocale();
+    void negativePaymentIsRefusedWithTheSmallestPayment();
     void currentCellScrolledAwayComesBack();
     void clearingDeletesRecord();
     void untouchedEntryWritesNothing();
@@ -194,7 +196,7 @@ void tst_CellEditor::keysThatOpen_data()
     QTest::newRow("point on a rate opens with it") << 3 << 3 << "." << true << "." << false;
     QTest::newRow("digit on a payment") << 3 << 8 << "5" << true << "5" << false;
     QTest::newRow("letter on a payment") << 3 << 8 << "a" << false << "" << false;
-    QTest::newRow("minus on a payment negates it") << 3 << 8 << "-" << true << "-450" << true;
+    QTest::newRow("minus on a payment refused") << 3 << 8 << "-" << false << "" << false;
     QTest::newRow("minus on an empty lump sum keeps the sign") << 3 << 9 << "-" << true << "-" << false;
     QTest::newRow("minus on a lump sum negates it") << 11 << 9 << "-" << true << "-1000" << true;
     QTest::newRow("backspace on a payment") << 3 << 8 << "BS" << true << "450" << true;
@@ -295,6 +297,32 @@ void tst_CellEditor::typingInTheLocale()
     QCOMPARE(!refusals.isEmpty(), refused);
     QTest::keyClick(e.box(), Qt::Key_Return);
     QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, rate);
+}
+
+// A minus sign on a payment used to open the box with the payment negated, and -450 was taken.
+void tst_CellEditor::negativePaymentIsRefusedWithTheSmallestPayment()
+{
+    Editing e(ScheduleFixture::withChanges());
+    QVERIFY(e.ready());
+    const QString note = QStringLiteral("The smallest value here is 0.00.");
+    e.select(3, 8);
+    QTest::keyClick(e.view(), '-');
+    QVERIFY(!e.cells->isEditing());
+    QCOMPARE(QToolTip::text(), note);
+    // In the box: typed, or pasted.
+    QTest::keyClick(e.view(), '5');
+    QVERIFY(e.cells->isEditing());
+    auto *input = e.box()->findChild<NumericInput *>();
+    QVERIFY(input);
+    QTest::keyClick(e.box(), Qt::Key_Home);
+    QTest::keyClick(e.box(), '-');
+    QCOMPARE(e.box()->text(), QStringLiteral("5"));
+    QCOMPARE(input->lastNote(), note);
+    QTest::keyClick(e.box(), Qt::Key_Escape);
+    QVERIFY(e.cells->pasteNumber(QStringLiteral("-450")));
+    QCOMPARE(e.box()->text(), QStringLiteral("450"));
+    QTest::keyClick(e.box(), Qt::Key_Return);
+    QCOMPARE(e.changed(), false);
 }
 
 void tst_CellEditor::currentCellScrolledAwayComesBack()

@@ -228,14 +228,19 @@ void guardStandardStreams()
     }
 }
 
-int finishOutput(int status)
+bool flushOutput()
 {
     if (g_outputError == 0) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
             g_outputError = errno != 0 ? errno : EIO;
     }
-    if (g_outputError == 0)
+    return g_outputError == 0;
+}
+
+int finishOutput(int status)
+{
+    if (flushOutput())
         return status;
     printError(QStringLiteral("prentiva-cli: cannot write the output: %1")
                    .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));

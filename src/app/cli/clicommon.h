@@ -69,6 +69,9 @@ void printError(const QString &text);
 // limit, a closed standard output) is kept, nothing more is written, and finishOutput reports it.
 void writeOutput(QByteArrayView bytes);
 void printLine(const QString &text);
+// Standard output written out now; false when a write of it failed (finishOutput then says so).
+// A command that prints a report and writes a file checks this before it writes the file.
+bool flushOutput();
 int usage(const QString &line);
 
 // Before anything is opened: a standard stream the caller closed is put on /dev/null, so that

@@ -93,14 +93,17 @@ int Cli::runRenew(const QStringList &args)
         printError(outcome.refusal);
         return kRefused;
     }
+    // The report first: a failure to write it ("cannot write the output") leaves no file made.
+    printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
+    printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
+    printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
+    printLine(QStringLiteral("Balance at End of Term\t") + format.currency(outcome.balanceAtEndOfTerm));
+    if (!flushOutput())
+        return kRefused;
     QString reason;
     if (!DocumentFile::write(*out, outcome.renewed, loaded.columns, loaded.print, &reason)) {
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
         return kRefused;
     }
-    printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
-    printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
-    printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
-    printLine(QStringLiteral("Balance at End of Term\t") + format.currency(outcome.balanceAtEndOfTerm));
     return kOk;
 }

@@ -80,8 +80,9 @@ frmRenewal::frmRenewal(const LoanDocument &doc, MessageSink &messages, QWidget *
     m_keepPayment->setObjectName(QStringLiteral("optKeepPayment"));
     m_givenPayment = new QRadioButton(tr("&Give it:"), payment);
     m_givenPayment->setObjectName(QStringLiteral("optGivenPayment"));
-    m_payment =
-        new NumericEdit({NumericFormat::Kind::Money, 2, -LoanLimits::MaxAmount, LoanLimits::MaxAmount}, f, payment);
+    NumericFormat paymentBox = CellEditRules::boxFormat(CellEditRules::EditColumn::Payment);
+    paymentBox.kind = NumericFormat::Kind::Money;
+    m_payment = new NumericEdit(paymentBox, f, payment);
     m_payment->setObjectName(QStringLiteral("txtPayment"));
     m_payment->setAccessibleName(tr("Given Payment"));
     m_payment->setValue(m_start.payment);
