@@ -1160,6 +1160,35 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>StaleSave</name>
+    <message>
+        <source>The file has been changed by another program since it was opened. Overwrite it, Save As, or Cancel?</source>
+        <translation>Le fichier a été modifié par un autre programme depuis son ouverture. L’écraser, l’enregistrer sous un autre nom ou annuler?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has been changed by another program since it was opened.
+Reload it from the file?</source>
+        <translation>«&#xa0;%1&#xa0;» a été modifié par un autre programme depuis son ouverture.
+Le recharger à partir du fichier?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Garder</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Loan Type</source>

@@ -5,6 +5,7 @@
 // themselves afterwards. The window that shows a document (frmChild) owns it.
 #include "core/changetable.h"
 #include "core/displayformat.h"
+#include "core/filestamp.h"
 #include "core/schedule.h"
 #include "core/termdates.h"
 #include "core/types.h"
@@ -80,6 +81,8 @@ public:
     QString gstrFileName;
     int slot = 0;
     bool readWithNotice = false; // opened with the corruption notice: see DamagedSave
+    FileStamp diskStamp; // the file as it was read or last written: see StaleSave
+    FileStamp reloadDeclined; // a later version of it the user chose not to reload
 
     ChangeTable gridAnnualRate;
     ChangeTable gridBasicPayment;

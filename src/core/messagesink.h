@@ -42,6 +42,13 @@ public:
     {
         return askYesNoCancelDefault(text, title, icon, defaultAnswer) == Answer::Yes ? Answer::Yes : Answer::No;
     }
+    // The same choice with a third button, Cancel (and Escape). Sinks without named buttons ask it
+    // as a Yes / No / Cancel question.
+    virtual Answer askChoiceOrCancel(const QString &text, const QString &title, Icon icon, const QString & /*yesText*/,
+                                     const QString & /*noText*/, Answer defaultAnswer)
+    {
+        return askYesNoCancelDefault(text, title, icon, defaultAnswer);
+    }
 };
 
 // Application title used as the caption of message boxes.

@@ -1,5 +1,6 @@
 #include "core/safesave.h"
 
+#include "core/filestamp.h"
 #include "core/regularfile.h"
 
 #include <QFile>
@@ -8,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *error)
+bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *error, FileStamp *written)
 {
     auto fail = [error](const QString &reason) {
         if (error)
@@ -46,8 +47,13 @@ bool SafeSave::write(const QString &path, const QByteArray &bytes, QString *erro
         }
         done += n;
     }
+    // The file as it will stand at the path: moving it there changes neither its inode nor its
+    // modification time.
+    const FileStamp stamp = FileStamp::ofDescriptor(int(file.handle()));
     if (!file.commit())
         return fail(file.errorString());
+    if (written)
+        *written = stamp;
     return true;
 }
 

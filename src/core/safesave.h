@@ -7,11 +7,13 @@
 #include <QByteArray>
 #include <QString>
 
+struct FileStamp;
+
 namespace SafeSave {
 
 // On failure returns false and sets `error` to the reason ("it is a folder", "it is not a
-// regular file", or the system's).
-bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+// regular file", or the system's). On success `written` receives the stamp of the file written.
+bool write(const QString &path, const QByteArray &bytes, QString *error = nullptr, FileStamp *written = nullptr);
 
 // Whether both paths name one existing file, through any path or link (hard or symbolic): an
 // export must never replace the document it is made from.

@@ -9,6 +9,7 @@
 #include "core/loanlimits.h"
 
 class LoanDocument;
+struct FileStamp;
 struct ColumnProperties;
 struct PrintOptions;
 
@@ -47,8 +48,10 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print);
 
 // Writes through QSaveFile: an existing file is replaced only once the new one is complete.
-// On failure returns false and sets `error` to the system's reason.
+// On failure returns false and sets `error` to the system's reason; on success `written`
+// receives the stamp of the file written. (The reader keeps the stamp of the file it read in
+// `doc.diskStamp`.)
 bool write(const QString &path, const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print,
-           QString *error = nullptr);
+           QString *error = nullptr, FileStamp *written = nullptr);
 
 } // namespace DocumentFile

@@ -362,6 +362,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
             Status::Unreadable,
             fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), opened.reason)};
 
+    // Taken before a byte is read: a change made while it is read counts as a change since.
+    doc.diskStamp = FileStamp::ofDescriptor(file.handle());
     Tokenizer in(file);
     bool quoted = false;
     if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))

@@ -224,7 +224,7 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
 }
 
 bool write(const QString &path, const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print,
-           QString *error)
+           QString *error, FileStamp *written)
 {
     // Values the reader would refuse are never written: the saved file must open again.
     if (const QString field = doc.invalidField(); !field.isEmpty()) {
@@ -233,7 +233,7 @@ bool write(const QString &path, const LoanDocument &doc, const ColumnProperties 
                          .arg(field);
         return false;
     }
-    return SafeSave::write(path, serialize(doc, columns, print), error);
+    return SafeSave::write(path, serialize(doc, columns, print), error, written);
 }
 
 } // namespace DocumentFile

@@ -136,10 +136,13 @@ void DocumentEditor::writeParameters(const LoanDocument &parameters)
     // The file the document belongs to is not part of the change.
     const QString path = m_doc.gstrPathName, file = m_doc.gstrFileName;
     const int slot = m_doc.slot;
+    const FileStamp stamp = m_doc.diskStamp, declined = m_doc.reloadDeclined;
     m_doc = parameters;
     m_doc.gstrPathName = path;
     m_doc.gstrFileName = file;
     m_doc.slot = slot;
+    m_doc.diskStamp = stamp;
+    m_doc.reloadDeclined = declined;
     recompute();
 }
 

@@ -1,6 +1,7 @@
 // Widget tests of the main window: enabling rules, the document lifecycle through the fake
 // seams (close prompt, failed saves, recent files), the progress bar and the hidden grids.
 #include "core/appstate.h"
+#include "core/functions.h"
 #include "documents/documentfile.h"
 #include "editing/documenteditor.h"
 #include "shell/platform/shellsettings.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
@@ -32,6 +34,8 @@
 #include <QToolBar>
 
 #include <memory>
+
+#include <cstdio>
 
 class tst_frmMain : public QObject, public ShellFixture<>
 {
@@ -74,6 +78,9 @@ private slots:
     void damagedFileFirstSaveAsks_data();
     void damagedFileFirstSaveAsks();
     void damagedFileSavedOnCloseAsks();
+    void saveAfterAnotherProgramWroteTheFileAsks_data();
+    void saveAfterAnotherProgramWroteTheFileAsks();
+    void changedFileOffersReloadWhenInFront();
     void defaultsFromTheLocale_data();
     void defaultsFromTheLocale();
 
@@ -87,6 +94,39 @@ private:
     {
         child->subWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // The sample car loan written to `path` by another program, with a lump sum of `amount` on
+    // 15 March 2027: over the file in place, or as a new file put in its place (as a safe save
+    // does). Returns the bytes written.
+    static QByteArray writeElsewhere(const QString &path, bool inPlace, int amount)
+    {
+        QFile source(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+        if (!source.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = source.readAll();
+        const qint64 day = qint64(Functions::FromQDate(QDate(2027, 3, 15)));
+        bytes.replace("\"[LumpSums]\",2,0\r\n",
+                      "\"[LumpSums]\",2,1\r\n\"Date\"," + QByteArray::number(day) + "\r\n\"Amount\","
+                          + QByteArray::number(amount) + "\r\n");
+        QFile out(inPlace ? path : path + QStringLiteral(".new"));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+            return {};
+        out.close();
+        if (!inPlace && ::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+            return {};
+        return bytes;
+    }
+    static QByteArray contents(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // The document window `child` comes to the front again, after `other` was.
+    void bringToFront(frmChild *other, frmChild *child)
+    {
+        m_main->mdiArea()->setActiveSubWindow(other->subWindow());
+        m_main->mdiArea()->setActiveSubWindow(child->subWindow());
+        QCoreApplication::processEvents();
     }
 };
 
@@ -823,6 +863,108 @@ void tst_frmMain::damagedFileSavedOnCloseAsks()
     QVERIFY(original.open(QIODevice::ReadOnly));
     QCOMPARE(original.readAll(), damaged);
     QCOMPARE(m_main->recentFiles().first(), copy);
+}
+
+// Save wrote over a file another program had changed since it was opened: the other program's
+// lump sum was lost without a word.
+void tst_frmMain::saveAfterAnotherProgramWroteTheFileAsks_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("replaced; Overwrite") << false << int(MessageSink::Answer::Yes);
+    QTest::newRow("replaced; Save As") << false << int(MessageSink::Answer::No);
+    QTest::newRow("replaced; Cancel") << false << int(MessageSink::Answer::Cancel);
+    QTest::newRow("written over in place; Overwrite") << true << int(MessageSink::Answer::Yes);
+}
+
+void tst_frmMain::saveAfterAnotherProgramWroteTheFileAsks()
+{
+    QFETCH(bool, inPlace);
+    QFETCH(int, answer);
+    const auto chosen = MessageSink::Answer(answer);
+    const QString path = m_files.filePath(QStringLiteral("shared.pva"));
+    const QString copy = m_files.filePath(QStringLiteral("shared-copy.pva"));
+    QFile::remove(path);
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"), path));
+    frmChild *child = m_main->lifecycle().OpenFilePath(path);
+    QVERIFY(child);
+    QVERIFY(child->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 1000) != CellEditRules::Outcome::NoChange);
+    const QByteArray theirs = writeElsewhere(path, inPlace, 5555);
+    QVERIFY(!theirs.isEmpty());
+
+    m_messages.boxes.clear();
+    m_messages.answers = {chosen};
+    m_dialogs.saveAnswers = {copy};
+    const bool saved = m_main->lifecycle().save(*child);
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QCOMPARE(m_messages.boxes.first().text,
+             QStringLiteral("The file has been changed by another program since it was opened. Overwrite it, Save "
+                            "As, or Cancel?"));
+    QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No}); // Save As by default
+    QCOMPARE(saved, chosen != MessageSink::Answer::Cancel);
+    QCOMPARE(contents(path) == theirs, chosen != MessageSink::Answer::Yes);
+    QCOMPARE(QFile::exists(copy), chosen == MessageSink::Answer::No);
+    QCOMPARE(child->editor()->isChanged(), !saved); // Cancel keeps the window and its changes
+    // Its own save is no change by another program: the next Save writes unasked.
+    if (saved) {
+        m_messages.boxes.clear();
+        QVERIFY(child->editor()->editCell(6, CellEditRules::EditColumn::LumpSum, 800) != CellEditRules::Outcome::NoChange);
+        QVERIFY(m_main->lifecycle().save(*child));
+        QVERIFY(m_messages.boxes.isEmpty());
+    }
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(child);
+}
+
+// A document left unchanged while another program changed its file kept showing the old file.
+void tst_frmMain::changedFileOffersReloadWhenInFront()
+{
+    const QString path = m_files.filePath(QStringLiteral("reloaded.pva"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"), path));
+    QPointer<frmChild> child = m_main->lifecycle().OpenFilePath(path);
+    frmChild *other = newDoc();
+    QVERIFY(child && other);
+    const QString question =
+        QStringLiteral("'reloaded.pva' has been changed by another program since it was opened.\nReload it from the file?");
+
+    // Kept: not offered again for that change.
+    QVERIFY(!writeElsewhere(path, false, 5555).isEmpty());
+    m_messages.boxes.clear();
+    m_messages.answers = {MessageSink::Answer::No};
+    bringToFront(other, child);
+    QTRY_COMPARE(m_messages.boxes.size(), 1);
+    QCOMPARE(m_messages.boxes.first().text, question);
+    bringToFront(other, child);
+    QTest::qWait(50);
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QCOMPARE(child->doc().gridLumpSum.recordCount(), 0);
+
+    // The next change is offered; Reload shows the file in the window's place.
+    QVERIFY(!writeElsewhere(path, false, 6666).isEmpty());
+    m_messages.answers = {MessageSink::Answer::Yes};
+    const QRect place = child->subWindow()->geometry();
+    bringToFront(other, child);
+    QTRY_COMPARE(m_messages.boxes.size(), 2);
+    QTRY_VERIFY(!child);
+    QCOMPARE(m_main->documents().size(), 2);
+    frmChild *reloaded = m_main->activeDocument();
+    QVERIFY(reloaded && reloaded != other);
+    QCOMPARE(reloaded->doc().gstrFileName, path);
+    QCOMPARE(reloaded->doc().GetLumpSumAmount(1), 6666.0);
+    QCOMPARE(reloaded->subWindow()->geometry(), place);
+    QVERIFY(!reloaded->editor()->isChanged());
+
+    // A window with changes of its own does not offer: its Save asks instead.
+    QVERIFY(reloaded->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 1000) != CellEditRules::Outcome::NoChange);
+    QVERIFY(!writeElsewhere(path, true, 7777).isEmpty());
+    bringToFront(other, reloaded);
+    QTest::qWait(50);
+    QCOMPARE(m_messages.boxes.size(), 2);
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+    closeWindow(reloaded);
+    closeWindow(other);
 }
 
 void tst_frmMain::defaultsFromTheLocale_data()

@@ -65,3 +65,22 @@ MessageSink::Answer MessageBoxSink::askChoice(const QString &text, const QString
     box.exec();
     return box.clickedButton() == yes ? Answer::Yes : Answer::No;
 }
+
+MessageSink::Answer MessageBoxSink::askChoiceOrCancel(const QString &text, const QString &title, Icon icon,
+                                                      const QString &yesText, const QString &noText,
+                                                      Answer defaultAnswer)
+{
+    QMessageBox box(boxIcon(icon), title, text, QMessageBox::Cancel, m_owner);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
+    QPushButton *no = box.addButton(noText, QMessageBox::ActionRole);
+    QAbstractButton *cancel = box.button(QMessageBox::Cancel);
+    box.setDefaultButton(defaultAnswer == Answer::Yes  ? yes
+                             : defaultAnswer == Answer::No ? no
+                                                           : qobject_cast<QPushButton *>(cancel));
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Answer::Yes;
+    return box.clickedButton() == no ? Answer::No : Answer::Cancel;
+}

@@ -15,6 +15,8 @@ public:
     Answer askYesNoCancelDefault(const QString &text, const QString &title, Icon icon, Answer defaultAnswer) override;
     Answer askChoice(const QString &text, const QString &title, Icon icon, const QString &yesText,
                      const QString &noText, Answer defaultAnswer) override;
+    Answer askChoiceOrCancel(const QString &text, const QString &title, Icon icon, const QString &yesText,
+                             const QString &noText, Answer defaultAnswer) override;
 
 private:
     QWidget *m_owner;

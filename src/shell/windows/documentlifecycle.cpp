@@ -6,6 +6,7 @@
 #include "core/progress.h"
 #include "documents/damagedsave.h"
 #include "documents/documentfile.h"
+#include "documents/stalesave.h"
 #include "editing/documenteditor.h"
 #include "shell/dialogs/filechooser.h"
 #include "shell/windows/documenthost.h"
@@ -143,6 +144,35 @@ frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
     return child;
 }
 
+void DocumentLifecycle::offerReload(frmChild &child)
+{
+    if (m_offeringReload || child.editor()->isChanged() || m_state.documentSlots.state(child.slot()).blnUntitled)
+        return;
+    const QString path = child.doc().gstrFileName;
+    const auto onDisk = StaleSave::changedOnDisk(child.doc(), path);
+    if (!onDisk)
+        return;
+    m_offeringReload = true;
+    const bool reload = StaleSave::askReload(child.doc(), *onDisk, child.windowName(), m_host.messages());
+    m_offeringReload = false;
+    if (!reload)
+        return;
+    // Read first: a file that is refused now leaves the window as it is, and is not offered again.
+    QMdiSubWindow *old = child.subWindow();
+    const QRect place = old->geometry();
+    const Qt::WindowStates states = old->windowState();
+    frmChild *fresh = OpenDocumentFile(path);
+    if (!fresh) {
+        child.doc().reloadDeclined = *onDisk;
+        return;
+    }
+    fresh->subWindow()->setWindowState(states);
+    if (!(states & (Qt::WindowMaximized | Qt::WindowMinimized)))
+        fresh->subWindow()->setGeometry(place);
+    child.discard(); // nothing unsaved in it
+    m_host.mdiArea()->setActiveSubWindow(fresh->subWindow());
+}
+
 void DocumentLifecycle::editProperties(frmChild &child)
 {
     const LoanDocument before = child.editor()->parametersOf();
@@ -184,6 +214,18 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
             return false;
         }
     }
+    if (!newName) {
+        // Written by another program since: never overwritten unasked.
+        switch (StaleSave::beforeSave(doc, path, m_host.messages())) {
+        case StaleSave::Decision::Write:
+            break;
+        case StaleSave::Decision::SaveAs:
+            newName = true;
+            break;
+        case StaleSave::Decision::Cancel:
+            return false;
+        }
+    }
     if (newName) {
         path = AskSaveFileName(state.blnUntitled ? path + QLatin1String(".pva") : path);
         if (path.isEmpty())
@@ -214,11 +256,12 @@ bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
     child.grid()->StoreToArray();
     const int slot = child.slot();
     QString error;
+    FileStamp written;
     bool ok;
     {
         BusyPointer busy;
         ok = DocumentFile::write(path, child.doc(), m_state.documentSlots.columns(slot),
-                                 m_state.documentSlots.printOptions(slot), &error);
+                                 m_state.documentSlots.printOptions(slot), &error, &written);
     }
     if (!ok) {
         // The former file, if any, is untouched; the document stays open and changed. The reason
@@ -235,6 +278,7 @@ bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
         return false;
     }
     DamagedSave::saved(child.doc());
+    child.doc().diskStamp = written;
     child.editor()->documentSaved(); // undoing back to here leaves the document unchanged
     m_host.files().saved(path);
     return true;

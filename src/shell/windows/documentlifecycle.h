@@ -2,9 +2,10 @@
 // The life of a document window, in one place: New (an untitled window the loan wizard fills,
 // given up without a prompt when the wizard is cancelled), Open (the file is read before any
 // window exists, so a refused file takes no slot), Properties, Save, Save As and the close
-// prompt, with the rule for a file opened damaged (DamagedSave). Save, Save As, the close
-// prompt and so Exit end in one save path. frmMain makes one lifecycle and wires its commands
-// to it; a document window asks it before it closes.
+// prompt, with the rules for a file opened damaged (DamagedSave) and for a file another program
+// wrote since (StaleSave). Save, Save As, the close prompt and so Exit end in one save path.
+// frmMain makes one lifecycle and wires its commands to it; a document window asks it before it
+// closes.
 #include "documents/recentfiles.h"
 #include "wizard/dialogs/loanwizard.h"
 
@@ -53,6 +54,9 @@ public:
     bool maybeSave(frmChild &child);
     // Properties: the wizard on the document; what it changed is one step of the undo stack.
     void editProperties(frmChild &child);
+    // A window come to the front whose file another program has changed, with no unsaved changes
+    // of its own: offers to reload the file (in a window in its place), once for each change.
+    void offerReload(frmChild &child);
 
     // The save dialog, titled "Save As", proposing `defaultName`; a name without any period gets
     // ".pva" (and the question whether to replace that file). Empty when cancelled.
@@ -77,4 +81,5 @@ private:
     DocumentHost &m_host;
     WizardRunner m_wizard;
     RecentFiles::OpenOutcome m_lastOpen = RecentFiles::OpenOutcome::Opened;
+    bool m_offeringReload = false;
 };

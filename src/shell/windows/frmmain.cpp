@@ -4,6 +4,7 @@
 #include "core/appstate.h"
 #include "core/columnproperties.h"
 #include "editing/documenteditor.h"
+#include "printing/dialogs/frmprintpreview.h"
 #include "printing/dialogs/printcommands.h"
 #include "shell/commands/comparisoncommands.h"
 #include "shell/commands/editcommands.h"
@@ -37,6 +38,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
 
@@ -85,6 +87,11 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createToolBar();
     createStatusBar();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateMenus);
+    // Back from another program, the document in front may offer to reload its file.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
+        if (now == Qt::ApplicationActive)
+            offerReload();
+    });
     updateMenus();
 }
 
@@ -588,6 +595,17 @@ void frmMain::documentActivated(QMdiSubWindow *window)
         m_undoGroup->setActiveStack(nullptr); // Undo names no change of a document out of sight
     }
     updateMenus(); // the keys follow the window in front, no menu opened
+    if (child)
+        offerReload();
+}
+
+void frmMain::offerReload()
+{
+    // Once the activation is over, and never over a dialog or the print preview.
+    QTimer::singleShot(0, this, [this] {
+        if (m_activeDocument && !QApplication::activeModalWidget() && !frmPrintPreview::openPreview())
+            m_lifecycle.offerReload(*m_activeDocument);
+    });
 }
 
 void frmMain::openHandedOver(const QStringList &paths)

@@ -112,6 +112,8 @@ private:
     void createStatusBar();
 
     void documentActivated(QMdiSubWindow *window);
+    // The document in front, when another program has changed its file (StaleSave).
+    void offerReload();
     void documentClosed(frmChild *child);
     void CheckSelectedView();
     void RefreshRecentFilesMenu();
