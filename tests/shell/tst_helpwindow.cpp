@@ -1,6 +1,6 @@
 // The help window shows the user guide bundled in the program's resources, in the user's language
 // where the guide has that edition, closes from the keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
-// gives them (run at 100 % and 200 %).
+// gives them (run at 100 % and 200 %); it shows nothing from outside the guide's folder.
 #include "shell/dialogs/helpbrowser.h"
 #include "shell/dialogs/helpwindow.h"
 
@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -148,6 +149,52 @@ private slots:
                      qPrintable(QStringLiteral("scrolled to %1, the chapter starts at %2")
                                     .arg(browser->verticalScrollBar()->value())
                                     .arg(chapterTop())));
+    }
+
+    // A guide holding hostile HTML showed pictures and followed links to files anywhere on the
+    // disk. Nothing remote is fetched either.
+    void hostileGuideShowsNothingFromOutsideItsFolder()
+    {
+        QTcpServer remote;
+        QVERIFY(remote.listen(QHostAddress::LocalHost));
+        const QByteArray at = "http://127.0.0.1:" + QByteArray::number(remote.serverPort());
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("guide")));
+        QImage picture(40, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        QVERIFY(picture.save(dir.filePath("outside.png")));
+        QVERIFY(picture.save(dir.filePath("guide/inside.png")));
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile f(path);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write(dir.filePath("secret.html"), "<p>SECRET</p>"));
+        const QByteArray outside = QUrl::fromLocalFile(dir.filePath("outside.png")).toEncoded();
+        QVERIFY(write(dir.filePath("guide/userguide.html"),
+                      "<html><head><link rel=\"stylesheet\" href=\"" + at + "/style.css\"></head><body><p>Guide</p>"
+                      "<p><img src=\"inside.png\"><img src=\"" + at + "/remote.png\"><img src=\"../outside.png\">"
+                      "<img src=\"" + outside + "\"></p><p style=\"background-image: url(" + at + "/b.png)\">x</p>"
+                      "</body></html>"));
+
+        HelpBrowser browser;
+        const QUrl guide = QUrl::fromLocalFile(dir.filePath("guide/userguide.html"));
+        browser.setSource(guide);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QVERIFY2(!remote.waitForNewConnection(300), "a remote address was fetched");
+        const auto shown = [&browser](const QUrl &name) {
+            return !browser.document()->resource(QTextDocument::ImageResource, name).value<QImage>().isNull();
+        };
+        QVERIFY(shown(QUrl(QStringLiteral("inside.png"))));
+        QVERIFY(!shown(QUrl(QStringLiteral("../outside.png"))));
+        QVERIFY(!shown(QUrl::fromEncoded(outside)));
+        // Links out of the folder are not followed; the guide stays.
+        for (const QUrl &link : {guide.resolved(QUrl(QStringLiteral("../secret.html"))),
+                                 QUrl(QStringLiteral("file:///etc/passwd"))}) {
+            browser.setSource(link);
+            QCOMPARE(browser.source(), guide);
+            QVERIFY2(browser.toPlainText().startsWith(QLatin1String("Guide")), qPrintable(browser.toPlainText()));
+        }
     }
 
     void picturesFitTheWindowAtTheScreensScale()

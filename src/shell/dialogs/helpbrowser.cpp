@@ -1,6 +1,8 @@
 #include "shell/dialogs/helpbrowser.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -29,8 +31,49 @@ QSizeF HelpBrowser::fittedSize(QSizeF natural, double room)
     return {width, natural.height() * width / natural.width()};
 }
 
+namespace {
+// The file `url` names, as a path of the resources (":/docs/x.png") or a canonical path of the
+// disk (a link followed); empty for anything else (a remote address, a file that is not there).
+QString filePath(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("qrc"))
+        return QDir::cleanPath(QLatin1Char(':') + url.path());
+    return url.isLocalFile() ? QFileInfo(url.toLocalFile()).canonicalFilePath() : QString();
+}
+} // namespace
+
+QUrl HelpBrowser::resolved(const QUrl &name) const
+{
+    if (!name.isRelative())
+        return name;
+    const QUrl base = document()->baseUrl().isEmpty() ? source() : document()->baseUrl();
+    return base.resolved(name);
+}
+
+bool HelpBrowser::withinGuide(const QUrl &url) const
+{
+    const QString path = filePath(url);
+    return !m_guideFolder.isEmpty() && path.startsWith(m_guideFolder + QLatin1Char('/'));
+}
+
+void HelpBrowser::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
+{
+    const QUrl url = resolved(name);
+    if (m_guideFolder.isEmpty()) {
+        const QString page = filePath(url);
+        m_guideFolder = page.isEmpty() ? QString() : QFileInfo(page).path();
+    }
+    if (!withinGuide(url))
+        return; // a link out of the guide is not followed
+    QTextBrowser::doSetSource(name, type);
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl &name)
 {
+    // An empty value rather than none, which the document would take as leave to read the file
+    // itself.
+    if (!withinGuide(resolved(name)))
+        return type == QTextDocument::ImageResource ? QVariant(QImage()) : QVariant(QString());
     QVariant data = QTextBrowser::loadResource(type, name);
     if (type != QTextDocument::ImageResource)
         return data;
