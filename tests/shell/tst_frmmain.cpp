@@ -924,7 +924,7 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     QFile::remove(path);
     QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"), path));
     QPointer<frmChild> child = m_main->lifecycle().OpenFilePath(path);
-    frmChild *other = newDoc();
+    frmChild *other = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
     QVERIFY(child && other);
     const QString question =
         QStringLiteral("'reloaded.pva' has been changed by another program since it was opened.\nReload it from the file?");
@@ -952,6 +952,7 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     frmChild *reloaded = m_main->activeDocument();
     QVERIFY(reloaded && reloaded != other);
     QCOMPARE(reloaded->doc().gstrFileName, path);
+    QCOMPARE(reloaded->windowName(), QStringLiteral("reloaded.pva")); // it was named after the last file opened
     QCOMPARE(reloaded->doc().GetLumpSumAmount(1), 6666.0);
     QCOMPARE(reloaded->subWindow()->geometry(), place);
     QVERIFY(!reloaded->editor()->isChanged());

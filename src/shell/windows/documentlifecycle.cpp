@@ -161,6 +161,9 @@ void DocumentLifecycle::offerReload(frmChild &child)
     QMdiSubWindow *old = child.subWindow();
     const QRect place = old->geometry();
     const Qt::WindowStates states = old->windowState();
+    const QFileInfo info(path); // opened again, as the last file
+    gstrLastDirectory = info.absolutePath();
+    gstrLastFileTitle = info.fileName();
     frmChild *fresh = OpenDocumentFile(path);
     if (!fresh) {
         child.doc().reloadDeclined = *onDisk;
