@@ -358,9 +358,8 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
     if (opened.kind == RegularFile::Kind::None)
         return {Status::Missing, fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' does not exist."))};
     if (!opened.opened())
-        return {
-            Status::Unreadable,
-            fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), opened.reason)};
+        return {Status::Unreadable,
+                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), opened.reason)};
 
     // Taken before a byte is read: a change made while it is read counts as a change since.
     doc.diskStamp = FileStamp::ofDescriptor(file.handle());

@@ -22,8 +22,9 @@ std::optional<FileStamp> otherThanKnown(const LoanDocument &doc, const QString &
 
 QString question()
 {
-    return QCoreApplication::translate("StaleSave", "The file has been changed by another program since it was "
-                                                    "opened. Overwrite it, Save As, or Cancel?");
+    return QCoreApplication::translate("StaleSave",
+                                       "The file has been changed by another program since it was "
+                                       "opened. Overwrite it, Save As, or Cancel?");
 }
 
 Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
@@ -32,8 +33,7 @@ Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &m
         return Decision::Write;
     switch (messages.askChoiceOrCancel(question(), applicationTitle(), MessageSink::Icon::Warning,
                                        QCoreApplication::translate("StaleSave", "&Overwrite"),
-                                       QCoreApplication::translate("StaleSave", "Save &As"),
-                                       MessageSink::Answer::No)) {
+                                       QCoreApplication::translate("StaleSave", "Save &As"), MessageSink::Answer::No)) {
     case MessageSink::Answer::Yes:
         return Decision::Write;
     case MessageSink::Answer::No:
@@ -53,17 +53,17 @@ std::optional<FileStamp> changedOnDisk(const LoanDocument &doc, const QString &p
 
 QString reloadQuestion(const QString &name)
 {
-    return QCoreApplication::translate("StaleSave", "'%1' has been changed by another program since it was opened.\n"
-                                                    "Reload it from the file?")
+    return QCoreApplication::translate("StaleSave",
+                                       "'%1' has been changed by another program since it was opened.\n"
+                                       "Reload it from the file?")
         .arg(name);
 }
 
 bool askReload(LoanDocument &doc, const FileStamp &onDisk, const QString &name, MessageSink &messages)
 {
-    const bool reload =
-        messages.askChoice(reloadQuestion(name), applicationTitle(), MessageSink::Icon::Question,
-                           QCoreApplication::translate("StaleSave", "&Reload"),
-                           QCoreApplication::translate("StaleSave", "&Keep"), MessageSink::Answer::Yes)
+    const bool reload = messages.askChoice(reloadQuestion(name), applicationTitle(), MessageSink::Icon::Question,
+                                           QCoreApplication::translate("StaleSave", "&Reload"),
+                                           QCoreApplication::translate("StaleSave", "&Keep"), MessageSink::Answer::Yes)
         == MessageSink::Answer::Yes;
     if (!reload)
         doc.reloadDeclined = onDisk;

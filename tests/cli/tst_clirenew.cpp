@@ -120,8 +120,9 @@ void tst_CliRenew::refusals_data()
         << kFiveYears << QStringList{"--rate", "5", "--term", "89941"} << 1 << "new term must be from 1 to 89940";
     QTest::newRow("term beyond an int") << kFiveYears << QStringList{"--rate", "5", "--term", "99999999999999999999"}
                                         << 1 << "new term";
-    QTest::newRow("negative payment") << kFiveYears << QStringList{"--rate", "5", "--payment", "-1", "--locale", "en_US"}
-                                      << 1 << "The payment must be from $0.00 to $9,999,999,999.99.";
+    QTest::newRow("negative payment") << kFiveYears
+                                      << QStringList{"--rate", "5", "--payment", "-1", "--locale", "en_US"} << 1
+                                      << "The payment must be from $0.00 to $9,999,999,999.99.";
     QTest::newRow("payment above the largest amount")
         << kFiveYears << QStringList{"--rate", "5", "--payment", "10000000000"} << 1 << "payment must be";
     QTest::newRow("no rate") << kFiveYears << QStringList{} << 2 << "usage: prentiva-cli renew";

@@ -112,7 +112,8 @@ private:
         if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
             return {};
         out.close();
-        if (!inPlace && ::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        if (!inPlace
+            && ::rename(QFile::encodeName(out.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
             return {};
         return bytes;
     }
@@ -909,7 +910,8 @@ void tst_frmMain::saveAfterAnotherProgramWroteTheFileAsks()
     // Its own save is no change by another program: the next Save writes unasked.
     if (saved) {
         m_messages.boxes.clear();
-        QVERIFY(child->editor()->editCell(6, CellEditRules::EditColumn::LumpSum, 800) != CellEditRules::Outcome::NoChange);
+        QVERIFY(child->editor()->editCell(6, CellEditRules::EditColumn::LumpSum, 800)
+                != CellEditRules::Outcome::NoChange);
         QVERIFY(m_main->lifecycle().save(*child));
         QVERIFY(m_messages.boxes.isEmpty());
     }
@@ -926,8 +928,8 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     QPointer<frmChild> child = m_main->lifecycle().OpenFilePath(path);
     frmChild *other = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
     QVERIFY(child && other);
-    const QString question =
-        QStringLiteral("'reloaded.pva' has been changed by another program since it was opened.\nReload it from the file?");
+    const QString question = QStringLiteral(
+        "'reloaded.pva' has been changed by another program since it was opened.\nReload it from the file?");
 
     // Kept: not offered again for that change.
     QVERIFY(!writeElsewhere(path, false, 5555).isEmpty());
@@ -958,7 +960,8 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     QVERIFY(!reloaded->editor()->isChanged());
 
     // A window with changes of its own does not offer: its Save asks instead.
-    QVERIFY(reloaded->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 1000) != CellEditRules::Outcome::NoChange);
+    QVERIFY(reloaded->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 1000)
+            != CellEditRules::Outcome::NoChange);
     QVERIFY(!writeElsewhere(path, true, 7777).isEmpty());
     bringToFront(other, reloaded);
     QTest::qWait(50);

@@ -171,10 +171,15 @@ private slots:
         QVERIFY(write(dir.filePath("secret.html"), "<p>SECRET</p>"));
         const QByteArray outside = QUrl::fromLocalFile(dir.filePath("outside.png")).toEncoded();
         QVERIFY(write(dir.filePath("guide/userguide.html"),
-                      "<html><head><link rel=\"stylesheet\" href=\"" + at + "/style.css\"></head><body><p>Guide</p>"
-                      "<p><img src=\"inside.png\"><img src=\"" + at + "/remote.png\"><img src=\"../outside.png\">"
-                      "<img src=\"" + outside + "\"></p><p style=\"background-image: url(" + at + "/b.png)\">x</p>"
-                      "</body></html>"));
+                      "<html><head><link rel=\"stylesheet\" href=\"" + at
+                          + "/style.css\"></head><body><p>Guide</p>"
+                            "<p><img src=\"inside.png\"><img src=\""
+                          + at
+                          + "/remote.png\"><img src=\"../outside.png\">"
+                            "<img src=\""
+                          + outside + "\"></p><p style=\"background-image: url(" + at
+                          + "/b.png)\">x</p>"
+                            "</body></html>"));
 
         HelpBrowser browser;
         const QUrl guide = QUrl::fromLocalFile(dir.filePath("guide/userguide.html"));
@@ -189,8 +194,8 @@ private slots:
         QVERIFY(!shown(QUrl(QStringLiteral("../outside.png"))));
         QVERIFY(!shown(QUrl::fromEncoded(outside)));
         // Links out of the folder are not followed; the guide stays.
-        for (const QUrl &link : {guide.resolved(QUrl(QStringLiteral("../secret.html"))),
-                                 QUrl(QStringLiteral("file:///etc/passwd"))}) {
+        for (const QUrl &link :
+             {guide.resolved(QUrl(QStringLiteral("../secret.html"))), QUrl(QStringLiteral("file:///etc/passwd"))}) {
             browser.setSource(link);
             QCOMPARE(browser.source(), guide);
             QVERIFY2(browser.toPlainText().startsWith(QLatin1String("Guide")), qPrintable(browser.toPlainText()));

@@ -3,8 +3,8 @@
 // out as HTML in the message boxes (bold, huge red text, a picture read from the disk, and about
 // a minute at full CPU for a nest of tables); in the comparison chart's legend it still was; a
 // "%2" in a path took the message's reason, and a "[*]" in a window's name became "[**]".
-#include "fakes.h"
 #include "editing/documenteditor.h"
+#include "fakes.h"
 #include "shell/commands/comparisoncommands.h"
 #include "shell/windows/comparisonwindow.h"
 #include "shell/windows/frmchild.h"
@@ -104,9 +104,10 @@ void tst_OutsideTexts::namesShowAsWritten()
     reader.start(20);
     main->lifecycle().OpenFilePath(path);
     reader.stop();
-    QCOMPARE(boxes,
-             QStringList{QStringLiteral("File '") + path
-                         + QStringLiteral("' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")});
+    QCOMPARE(
+        boxes,
+        QStringList{QStringLiteral("File '") + path
+                    + QStringLiteral("' cannot be opened: it is not a regular file (a FIFO, a device or a socket).")});
 
     // Two windows of the file, told apart by number, one of them changed.
     QVERIFY(QFile::remove(path));

@@ -75,7 +75,7 @@ MessageSink::Answer MessageBoxSink::askChoiceOrCancel(const QString &text, const
     QPushButton *yes = box.addButton(yesText, QMessageBox::AcceptRole);
     QPushButton *no = box.addButton(noText, QMessageBox::ActionRole);
     QAbstractButton *cancel = box.button(QMessageBox::Cancel);
-    box.setDefaultButton(defaultAnswer == Answer::Yes  ? yes
+    box.setDefaultButton(defaultAnswer == Answer::Yes      ? yes
                              : defaultAnswer == Answer::No ? no
                                                            : qobject_cast<QPushButton *>(cancel));
     box.setEscapeButton(cancel);
