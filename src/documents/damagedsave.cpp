@@ -6,6 +6,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
+SaveDecision saveDecisionOf(MessageSink::Answer answer)
+{
+    switch (answer) {
+    case MessageSink::Answer::Yes:
+        return SaveDecision::Write;
+    case MessageSink::Answer::No:
+        return SaveDecision::SaveAs;
+    default:
+        return SaveDecision::Cancel;
+    }
+}
+
 namespace DamagedSave {
 
 QString question(const QString &path)
@@ -18,19 +30,12 @@ QString question(const QString &path)
         .arg(QDir::toNativeSeparators(path));
 }
 
-Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
+SaveDecision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
 {
     if (!doc.readWithNotice)
-        return Decision::Write;
-    switch (messages.askYesNoCancelDefault(question(path), applicationTitle(), MessageSink::Icon::Warning,
-                                           MessageSink::Answer::No)) {
-    case MessageSink::Answer::Yes:
-        return Decision::Write;
-    case MessageSink::Answer::No:
-        return Decision::SaveAs;
-    default:
-        return Decision::Cancel;
-    }
+        return SaveDecision::Write;
+    return saveDecisionOf(messages.askYesNoCancelDefault(question(path), applicationTitle(), MessageSink::Icon::Warning,
+                                                         MessageSink::Answer::No));
 }
 
 void saved(LoanDocument &doc) { doc.readWithNotice = false; }

@@ -27,20 +27,14 @@ QString question()
                                        "opened. Overwrite it, Save As, or Cancel?");
 }
 
-Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
+SaveDecision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages)
 {
     if (!otherThanKnown(doc, path))
-        return Decision::Write;
-    switch (messages.askChoiceOrCancel(question(), applicationTitle(), MessageSink::Icon::Warning,
-                                       QCoreApplication::translate("StaleSave", "&Overwrite"),
-                                       QCoreApplication::translate("StaleSave", "Save &As"), MessageSink::Answer::No)) {
-    case MessageSink::Answer::Yes:
-        return Decision::Write;
-    case MessageSink::Answer::No:
-        return Decision::SaveAs;
-    default:
-        return Decision::Cancel;
-    }
+        return SaveDecision::Write;
+    return saveDecisionOf(messages.askChoiceOrCancel(question(), applicationTitle(), MessageSink::Icon::Warning,
+                                                     QCoreApplication::translate("StaleSave", "&Overwrite"),
+                                                     QCoreApplication::translate("StaleSave", "Save &As"),
+                                                     MessageSink::Answer::No));
 }
 
 std::optional<FileStamp> changedOnDisk(const LoanDocument &doc, const QString &path)

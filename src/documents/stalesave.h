@@ -7,26 +7,19 @@
 // instead to reload the file, once for each change on disk. A file that is gone is no change:
 // saving makes it again.
 #include "core/filestamp.h"
+#include "documents/damagedsave.h"
 
 #include <QString>
 
 #include <optional>
 
 class LoanDocument;
-class MessageSink;
 
 namespace StaleSave {
 
-enum class Decision
-{
-    Write,
-    SaveAs,
-    Cancel
-};
-
 QString question();
 // What Save does with `doc`, about to be written to `path` (its own file).
-Decision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages);
+SaveDecision beforeSave(const LoanDocument &doc, const QString &path, MessageSink &messages);
 
 // The file now at `doc`'s path, when it is not the one read or last saved and the user has not
 // declined to reload it yet; empty otherwise.

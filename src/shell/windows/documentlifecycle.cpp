@@ -207,27 +207,13 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
     QString path = doc.gstrFileName;
     bool newName = askName || state.blnUntitled;
     if (!newName) {
-        switch (DamagedSave::beforeSave(doc, path, m_host.messages())) {
-        case DamagedSave::Decision::Write:
-            break;
-        case DamagedSave::Decision::SaveAs:
-            newName = true;
-            break;
-        case DamagedSave::Decision::Cancel:
+        // A file opened damaged, or written by another program since, is not written over unasked.
+        SaveDecision decision = DamagedSave::beforeSave(doc, path, m_host.messages());
+        if (decision == SaveDecision::Write)
+            decision = StaleSave::beforeSave(doc, path, m_host.messages());
+        if (decision == SaveDecision::Cancel)
             return false;
-        }
-    }
-    if (!newName) {
-        // Written by another program since: never overwritten unasked.
-        switch (StaleSave::beforeSave(doc, path, m_host.messages())) {
-        case StaleSave::Decision::Write:
-            break;
-        case StaleSave::Decision::SaveAs:
-            newName = true;
-            break;
-        case StaleSave::Decision::Cancel:
-            return false;
-        }
+        newName = decision == SaveDecision::SaveAs;
     }
     if (newName) {
         path = AskSaveFileName(state.blnUntitled ? path + QLatin1String(".pva") : path);
