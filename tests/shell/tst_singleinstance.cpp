@@ -206,6 +206,15 @@ void tst_SingleInstance::startsBeyondTheWaitingListAreRefused()
     }
     QCOMPARE(answers.count(QStringLiteral("OK\n")), 16);
     QCOMPARE(answers.mid(16), QStringList(4, QStringLiteral("BUSY\n")));
+    // A start refused opens its document in a program of its own.
+    QProcess refused;
+    refused.setProcessEnvironment(childEnvironment());
+    refused.start(QStringLiteral(PRENTIVA_GUI), {QStringLiteral("/tmp/loan20.pva")});
+    QVERIFY(refused.waitForStarted());
+    QTest::qWait(1500); // the event loop runs, so this program answers it
+    QCOMPARE(refused.state(), QProcess::Running);
+    refused.kill();
+    QVERIFY(refused.waitForFinished());
     busy = false;
     QTRY_COMPARE(spy.count(), 16);
     QStringList opened;
