@@ -698,6 +698,18 @@ Voulez-vous le remplacer?</translation>
         <source>F&amp;inish</source>
         <translation>&amp;Terminer</translation>
     </message>
+    <message>
+        <source>Below the minimum down payment, %1: a home of %2 or more cannot be insured, so 20 % of its price is needed.</source>
+        <translation>Sous la mise de fonds minimale, %1&#xa0;: une propriété de %2 ou plus ne peut pas être assurée, il faut donc 20&#xa0;% de son prix.</translation>
+    </message>
+    <message>
+        <source>Below the minimum down payment, %1: 5 % of the first %2 of the price and 10 % of the rest.</source>
+        <translation>Sous la mise de fonds minimale, %1&#xa0;: 5&#xa0;% des premiers %2 du prix et 10&#xa0;% du reste.</translation>
+    </message>
+    <message>
+        <source>%1 years — did you mean months?</source>
+        <translation>%1 ans — vouliez-vous dire des mois?</translation>
+    </message>
 </context>
 <context>
     <name>LumpSumBalance</name>

@@ -1,4 +1,5 @@
 // The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
+#include "core/appstate.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
@@ -191,12 +192,14 @@ void TestFrmLoanData::backDoesNotRerunEntryActions()
     clickNext(&dialog);
     type(&dialog, "txtPurchasePrice", QStringLiteral("200000"));
     type(&dialog, "txtDownPercent", QStringLiteral("10"));
-    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$184,500.00"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$185,580.00"));
     clickNext(&dialog);
-    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(184500));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(185580));
     type(&dialog, "txtLoanAmount", QStringLiteral("150000"));
     clickBack(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 2 of 4"));
+    // Step 2 shows the loan amount typed in step 3 as the amount borrowed.
+    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$150,000.00"));
     clickNext(&dialog);
     QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(150000));
     dialog.reject();
@@ -272,7 +275,17 @@ void TestFrmLoanData::cancelLeavesNoWindow()
 
 void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
 {
-    LoanDocument doc(&usFormat());
+    // Nothing stored yet: the locale's country decides (a U.S. user used to start semi-annually).
+    openSettingsStore()->remove(QStringLiteral("Settings/Interest Compound"));
+    LoanDocument us(&usFormat());
+    whenShown([](QWidget *dialog) {
+        QCOMPARE(child<QComboBox>(dialog, "cboCompounding")->currentText(), QStringLiteral("Monthly (United States)"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    });
+    QVERIFY(runLoanWizard(us, false, nullptr).gblnWizardCancelled);
+
+    const DisplayFormat canada(QLocale(QLocale::French, QLocale::Canada));
+    LoanDocument doc(&canada);
     whenShown([](QWidget *dialog) {
         auto *compounding = child<QComboBox>(dialog, "cboCompounding");
         QCOMPARE(compounding->currentText(), QStringLiteral("Semi-Annually (Canada)"));
