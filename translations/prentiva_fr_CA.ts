@@ -1479,6 +1479,11 @@ your term.</source>
         <source>Last Payment Due:</source>
         <translation>Dernier versement le&#xa0;:</translation>
     </message>
+    <message>
+        <source>%</source>
+        <comment>the unit beside the down payment in percent</comment>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>frmLumpSums</name>
