@@ -228,7 +228,7 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
     <message>
         <source>Untitled%1</source>
-        <translation>SansTitre%1</translation>
+        <translation>Sans titre %1</translation>
     </message>
     <message>
         <source>Properties</source>

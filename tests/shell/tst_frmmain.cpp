@@ -56,7 +56,10 @@ private slots:
     void saveAsFailureLeavesExistingFileAndRecentList();
     void askSaveFileNameExtension_data();
     void askSaveFileNameExtension();
+    void saveAsProposesTheTitle_data();
+    void saveAsProposesTheTitle();
     void exitStopsAtCancel();
+    void exitAsksBeforeClosingAnything();
     void openMissingFileRemovesRecentEntry();
     void openFile_data();
     void openFile();
@@ -354,7 +357,7 @@ void tst_frmMain::closePrompt()
         QVERIFY(m_messages.boxes.isEmpty());
     }
     if (answer == int(MessageSink::Answer::Yes))
-        QCOMPARE(m_dialogs.saveDefaults, QStringList{"Untitled1.pva"});
+        QCOMPARE(m_dialogs.saveDefaults, QStringList{"Sample.pva"}); // the loan's title
     // A name without any period gets the extension.
     QCOMPARE(QFile::exists(path + QLatin1String(".pva")), saved);
     if (saved) {
@@ -440,8 +443,9 @@ void tst_frmMain::askSaveFileNameExtension_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no period anywhere gets .pva") << "/loans/home"
                                                   << "/loans/home.pva";
-    QTest::newRow("period in the folder keeps the name") << "/my.loans/home"
-                                                         << "/my.loans/home";
+    // Used to be written without an extension, which the Open dialog does not list.
+    QTest::newRow("a period in a folder only: .pva too") << "/home/jean.tremblay/home"
+                                                         << "/home/jean.tremblay/home.pva";
     QTest::newRow("own extension kept") << "/loans/home.txt"
                                         << "/loans/home.txt";
     QTest::newRow("cancelled gives nothing") << ""
@@ -456,6 +460,34 @@ void tst_frmMain::askSaveFileNameExtension()
     QCOMPARE(m_main->lifecycle().AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
 }
 
+void tst_frmMain::saveAsProposesTheTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("the title") << "Maple Street" << "Maple Street.pva";
+    QTest::newRow("no title: the caption") << "" << "Untitled1.pva";
+    QTest::newRow("folder separators and a leading period")
+        << ".. 12/34 Main\\Street" << "12-34 Main-Street.pva";
+    QTest::newRow("only spaces: the caption") << "   " << "Untitled1.pva";
+}
+
+void tst_frmMain::saveAsProposesTheTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, proposed);
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    child->doc().gstrTitle = title;
+    QVERIFY(!m_main->lifecycle().saveAs(*child)); // the dialog cancelled
+    QCOMPARE(m_dialogs.saveDefaults, QStringList{proposed});
+    // A document saved once proposes its own file.
+    const QString path = m_files.filePath(QStringLiteral("saved.pva"));
+    m_dialogs.saveAnswers = {path};
+    QVERIFY(m_main->lifecycle().saveAs(*child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
+    QCOMPARE(m_dialogs.saveDefaults.last(), path);
+}
+
 void tst_frmMain::exitStopsAtCancel()
 {
     QVERIFY(newDoc());
@@ -465,6 +497,35 @@ void tst_frmMain::exitStopsAtCancel()
     QCOMPARE(m_main->documents().size(), 2);
     m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
     QVERIFY(m_main->close());
+    QVERIFY(m_main->documents().isEmpty());
+}
+
+// Regression: Exit closed the unchanged documents and the comparisons before it asked about the
+// changed ones, and a Cancel at the second prompt left only the windows not yet reached.
+void tst_frmMain::exitAsksBeforeClosingAnything()
+{
+    frmChild *first = newDoc();
+    QVERIFY(first);
+    frmChild *opened = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(opened && !opened->editor()->isChanged());
+    QVERIFY(newDoc());
+    m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+    const int windows = int(m_main->mdiArea()->subWindowList().size());
+    QCOMPARE(windows, 4);
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::Cancel};
+    QVERIFY2(!m_main->close(), "Cancel keeps the application running");
+    QCOMPARE(m_messages.boxes.size(), 2);
+    QVERIFY(m_messages.boxes.at(0).text.contains(QLatin1String("'Untitled1'")));
+    QVERIFY(m_messages.boxes.at(1).text.contains(QLatin1String("'Untitled3'"))); // slot 2 holds the file
+    QCOMPARE(m_main->documents().size(), 3);
+    QCOMPARE(int(m_main->mdiArea()->subWindowList().size()), windows);
+    QVERIFY2(first->editor()->isChanged(), "a No before the Cancel discards nothing yet");
+
+    // Answered for both, everything closes with no second prompt.
+    m_messages.boxes.clear();
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+    QVERIFY(m_main->close());
+    QCOMPARE(m_messages.boxes.size(), 2);
     QVERIFY(m_main->documents().isEmpty());
 }
 

@@ -525,13 +525,11 @@ void frmMain::resizeEvent(QResizeEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // Every document window is asked first; a Cancel keeps the application running.
-    const auto open = m_documents;
-    for (frmChild *child : open) {
-        if (m_documents.contains(child) && !child->subWindow()->close()) {
-            event->ignore();
-            return;
-        }
+    // Every changed document is asked about before any window closes; a Cancel keeps the
+    // application running with every window open.
+    if (!m_lifecycle.closeAll(m_documents)) {
+        event->ignore();
+        return;
     }
     MainPlacement::store(this, *m_settings);
     m_settings->store().sync();
