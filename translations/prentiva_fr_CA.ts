@@ -1551,14 +1551,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1569,14 +1561,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>Propert&amp;ies</source>
-        <translation>&amp;Propriétés</translation>
-    </message>
-    <message>
-        <source>Page Set&amp;up</source>
-        <translation>&amp;Mise en page</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
@@ -1687,14 +1671,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Afficher ou masquer les grilles cachées</translation>
     </message>
     <message>
-        <source>&amp;Lump Sum</source>
-        <translation>&amp;Paiement forfaitaire</translation>
-    </message>
-    <message>
-        <source>T&amp;ime Left to Amortize</source>
-        <translation>Temps &amp;restant à amortir</translation>
-    </message>
-    <message>
         <source>&amp;Detailed View</source>
         <translation>&amp;Vue détaillée</translation>
     </message>
@@ -1786,6 +1762,30 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;AutoFit Columns</source>
         <comment>pop-up menu</comment>
         <translation>A&amp;justement automatique des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies...</source>
+        <translation>&amp;Propriétés...</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up...</source>
+        <translation>&amp;Mise en page...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Lump Sum...</source>
+        <translation>&amp;Paiement forfaitaire...</translation>
     </message>
 </context>
 <context>

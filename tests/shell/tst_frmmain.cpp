@@ -9,6 +9,7 @@
 #include "shell/windows/hiddengrids.h"
 #include "shell/windows/mainstatusbar.h"
 #include "shellfixture.h"
+#include "views/documentgrid.h"
 #include "views/schedulegrid.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ private slots:
     void progressBarTakesStatusBarPlace();
     void toggleHiddenGrids();
     void autoFitKeepsTopRowAndMarksChanged();
+    void ctrlASelectsTheWholeGrid();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
     void placementOffEveryScreenStartsAtDefault();
@@ -112,32 +114,40 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
-                          << QStringList{"&New\tCtrl+N",
-                                         "&Open\tCtrl+O",
+                          << QStringList{"&New...\tCtrl+N",
+                                         "&Open...\tCtrl+O",
                                          "&Close\tCtrl+W",
                                          "-",
                                          "&Save\tCtrl+S",
                                          "Save &As...",
                                          "&Export Schedule as CSV...",
                                          "-",
-                                         "Propert&ies\tCtrl+I",
+                                         "Propert&ies...\tCtrl+I",
                                          "-",
-                                         "Page Set&up",
+                                         "Page Set&up...",
                                          "Print Pre&view",
                                          "&Print...\tCtrl+P",
                                          "Export to P&DF...",
                                          "-",
                                          "E&xit"};
     QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z",       "&Redo\tCtrl+Shift+Z",     "-", "Cu&t\tCtrl+X",
-                                         "&Copy\tCtrl+C",       "&Paste\tCtrl+V",          "-", "&Lump Sums...\tCtrl+L",
-                                         "Prepay&ment Plan...", "Re&new at End of Term..."};
+                          << QStringList{"&Undo\tCtrl+Z",
+                                         "&Redo\tCtrl+Shift+Z",
+                                         "-",
+                                         "Cu&t\tCtrl+X",
+                                         "&Copy\tCtrl+C",
+                                         "&Paste\tCtrl+V",
+                                         "Select &All\tCtrl+A",
+                                         "-",
+                                         "&Lump Sums...\tCtrl+L",
+                                         "Prepay&ment Plan...",
+                                         "Re&new at End of Term..."};
     QTest::newRow("View")
         << QStringLiteral("&View")
         << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",
                        "-",        "&Options..."};
     QTest::newRow("Format") << QStringLiteral("F&ormat")
-                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
+                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns"};
     QTest::newRow("Window") << QStringLiteral("&Window")
                             << QStringList{"&Cascade",
                                            "Tile &Horizontal",
@@ -154,11 +164,11 @@ void tst_frmMain::menuItems_data()
                                            "&Copy",
                                            "&Paste",
                                            "-",
-                                           "&Lump Sum",
+                                           "&Lump Sum...",
                                            "-",
                                            "&AutoFit Columns",
                                            "-",
-                                           "T&ime Left to Amortize",
+                                           "T&ime Left to Amortize...",
                                            "-",
                                            "&Detailed View",
                                            "&Summary View"};
@@ -736,6 +746,29 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
     QVERIFY(child->editor()->isChanged());
     QVERIFY(!m_main->status().progressBarVisible());
     m_messages.answers = {MessageSink::Answer::No};
+}
+
+// Regression: Ctrl+A ran AutoFit Columns, which marked the document changed, instead of selecting.
+void tst_frmMain::ctrlASelectsTheWholeGrid()
+{
+    frmChild *child = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(child);
+    m_main->show();
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTableView *grid = child->grid()->view();
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(!child->editor()->isChanged(), "no AutoFit");
+    const QAbstractItemModel *model = grid->model();
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), model->rowCount() * model->columnCount());
+    // The summary too.
+    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().mnuEditSelectAll->trigger();
+    QTableView *summary = child->VisibleGrid()->view();
+    QCOMPARE(summary->selectionModel()->selectedIndexes().size(),
+             summary->model()->rowCount() * summary->model()->columnCount());
 }
 
 void tst_frmMain::placementRoundTrip()

@@ -111,14 +111,15 @@ void frmMain::createActions()
         return action;
     };
 
-    a.mnuFileNew = make(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.mnuFileOpen = make(tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    // A command that opens a dialog ends with "...".
+    a.mnuFileNew = make(tr("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.mnuFileOpen = make(tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     a.mnuFileClose = make(tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
     a.mnuFileClose->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
     a.mnuFileSave = make(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     a.mnuFileSaveAs = make(tr("Save &As..."));
-    a.mnuFileProperties = make(tr("Propert&ies"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    a.mnuFilePageSetup = make(tr("Page Set&up"));
+    a.mnuFileProperties = make(tr("Propert&ies..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    a.mnuFilePageSetup = make(tr("Page Set&up..."));
     a.mnuFilePrintPreview = make(tr("Print Pre&view"));
     a.mnuFilePrint = make(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     a.mnuFileExportPdf = make(tr("Export to P&DF..."));
@@ -142,6 +143,7 @@ void frmMain::createActions()
     a.mnuEditCut = make(tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     a.mnuEditCopy = make(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     a.mnuEditPaste = make(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    a.mnuEditSelectAll = make(tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     a.mnuEditLumpSums = make(tr("&Lump Sums..."), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     a.mnuViewDetails = make(tr("&Details"));
@@ -162,7 +164,8 @@ void frmMain::createActions()
     a.mnuFormatJustifyLeft = make(tr("Align &Left"));
     a.mnuFormatJustifyCenter = make(tr("&Center"));
     a.mnuFormatJustifyRight = make(tr("Align &Right"));
-    a.mnuFormatAutoFit = make(tr("&AutoFit Columns"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // No key of its own: Ctrl+A selects all, as everywhere; Alt+O, A reaches it.
+    a.mnuFormatAutoFit = make(tr("&AutoFit Columns"));
 
     a.mnuWindowCascade = make(tr("&Cascade"));
     a.mnuWindowTileHorizontal = make(tr("Tile &Horizontal"));
@@ -180,9 +183,9 @@ void frmMain::createActions()
     a.mnuContext1Cut = make(tr("Cu&t"));
     a.mnuContext1Copy = make(tr("&Copy"));
     a.mnuContext1Paste = make(tr("&Paste"));
-    a.mnuContext1LumpSum = make(tr("&Lump Sum"));
+    a.mnuContext1LumpSum = make(tr("&Lump Sum..."));
     a.mnuContext1AutofitColumns = make(tr("&AutoFit Columns", "pop-up menu"));
-    a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize")); // T is Cut's
+    a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize...")); // T is Cut's
     a.mnuContext1DetailedView = make(tr("&Detailed View"));
     a.mnuContext1SummaryView = make(tr("&Summary View"));
     a.mnuContext1DetailedView->setCheckable(true);
@@ -225,6 +228,8 @@ void frmMain::createActions()
         connect(copy, &QAction::triggered, this, &frmMain::copySelection);
     for (QAction *paste : {a.mnuEditPaste, a.mnuContext1Paste})
         connect(paste, &QAction::triggered, this, &frmMain::pasteNumber);
+    connect(a.mnuEditSelectAll, &QAction::triggered, this,
+            [this] { EditCommands::selectAll(m_activeDocument); });
     for (QAction *lumpSums : {a.mnuEditLumpSums, a.mnuContext1LumpSum})
         connect(lumpSums, &QAction::triggered, this, &frmMain::showLumpSums);
 
@@ -292,7 +297,7 @@ void frmMain::createMenus()
     m_editMenu = bar->addMenu(tr("&Edit"));
     m_editMenu->addActions({a.mnuEditUndo, a.mnuEditRedo});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
+    m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste, a.mnuEditSelectAll});
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditLumpSums, m_prepayment->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &frmMain::updateMenus); // the balance follows the edits
@@ -416,7 +421,7 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
+    for (QAction *item : {a.mnuEditCopy, a.mnuEditSelectAll, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(doc);
     const bool paste = doc && EditCommands::canPaste(m_activeDocument);
     a.mnuEditPaste->setEnabled(paste);
