@@ -1787,6 +1787,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;Lump Sum...</source>
         <translation>&amp;Paiement forfaitaire...</translation>
     </message>
+    <message>
+        <source>&amp;Tabs</source>
+        <translation>&amp;Onglets</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

@@ -153,6 +153,7 @@ void tst_frmMain::menuItems_data()
                                            "Tile &Horizontal",
                                            "Tile &Vertical",
                                            "&Arrange Icons",
+                                           "&Tabs",
                                            "-",
                                            "Co&mpare Loans...",
                                            "Compare &with this loan without its changes"};

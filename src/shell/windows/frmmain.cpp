@@ -171,6 +171,8 @@ void frmMain::createActions()
     a.mnuWindowTileHorizontal = make(tr("Tile &Horizontal"));
     a.mnuWindowTileVertical = make(tr("Tile &Vertical"));
     a.mnuWindowArrangeIcons = make(tr("&Arrange Icons"));
+    a.mnuWindowTabs = make(tr("&Tabs"));
+    a.mnuWindowTabs->setCheckable(true);
 
     a.mnuHelpContents = make(tr("&Contents"));
     a.mnuHelpAbout = make(tr("&About Prentiva..."));
@@ -252,12 +254,23 @@ void frmMain::createActions()
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
-    connect(a.mnuWindowCascade, &QAction::triggered, this, [this] { MdiArrangement::cascade(m_mdi); });
-    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this,
-            [this] { MdiArrangement::tile(m_mdi, Qt::Vertical); });
-    connect(a.mnuWindowTileVertical, &QAction::triggered, this,
-            [this] { MdiArrangement::tile(m_mdi, Qt::Horizontal); });
-    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] { MdiArrangement::arrangeIcons(m_mdi); });
+    connect(a.mnuWindowCascade, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::cascade(m_mdi);
+    });
+    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::tile(m_mdi, Qt::Vertical);
+    });
+    connect(a.mnuWindowTileVertical, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::tile(m_mdi, Qt::Horizontal);
+    });
+    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::arrangeIcons(m_mdi);
+    });
+    connect(a.mnuWindowTabs, &QAction::triggered, this, &frmMain::showDocumentTabs);
 
     connect(a.mnuHelpContents, &QAction::triggered, this, &frmMain::showHelpContents);
     connect(a.mnuHelpAbout, &QAction::triggered, this, &frmMain::showAbout);
@@ -459,8 +472,8 @@ void frmMain::updateWindowMenu()
 {
     const MainActions &a = m_actions;
     m_windowMenu->clear();
-    m_windowMenu->addActions(
-        {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons});
+    m_windowMenu->addActions({a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical,
+                              a.mnuWindowArrangeIcons, a.mnuWindowTabs});
     m_windowMenu->addSeparator();
     m_windowMenu->addActions(m_comparison->actions());
     if (m_documents.isEmpty())
@@ -512,6 +525,7 @@ void frmMain::startUp(const QString &commandLinePath)
     m_loading = false;
     setWindowTitle(kMainCaption);
     m_settings->readDisplaySettings(m_state);
+    showDocumentTabs(m_settings->documentTabs());
     m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
     m_status->showClock();
     show();
@@ -561,7 +575,10 @@ void frmMain::addDocumentWindow(frmChild *child)
 void frmMain::showDocumentWindow(frmChild *child)
 {
     QMdiSubWindow *window = child->subWindow();
-    switch (StoredWindowState(m_settings->childWindowState())) {
+    const StoredWindowState state = MdiArrangement::showsTabs(m_mdi)
+        ? StoredWindowState::Normal // a tab: the area shows it whole
+        : StoredWindowState(m_settings->childWindowState());
+    switch (state) {
     case StoredWindowState::Minimised:
         window->showMinimized();
         break;
@@ -610,7 +627,8 @@ void frmMain::documentClosed(frmChild *child)
     m_undoGroup->removeStack(child->editor()->undoStack());
     if (m_activeDocument == child)
         m_activeDocument = nullptr;
-    if (QMdiSubWindow *window = child->subWindow())
+    // A tab is always shown whole: the state kept is that of a window.
+    if (QMdiSubWindow *window = child->subWindow(); window && !MdiArrangement::showsTabs(m_mdi))
         m_settings->setChildWindowState(MainPlacement::storedState(window));
     m_cellStatus->frontChanged();
     updateMenus();
@@ -659,6 +677,15 @@ void frmMain::setView(int view)
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
     updateMenus(); // Paste follows the view
+}
+
+void frmMain::showDocumentTabs(bool tabs)
+{
+    m_actions.mnuWindowTabs->setChecked(tabs);
+    if (MdiArrangement::showsTabs(m_mdi) != tabs) {
+        MdiArrangement::showAsTabs(m_mdi, tabs);
+        m_settings->setDocumentTabs(tabs);
+    }
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, progress()); }

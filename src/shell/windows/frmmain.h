@@ -42,7 +42,8 @@ struct MainActions
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditSelectAll, *mnuEditLumpSums;
     QAction *mnuViewDetails, *mnuViewSummary, *mnuViewToolbar, *mnuViewStatusBar, *mnuViewTimeLeft, *mnuViewOptions;
     QAction *mnuFormatJustifyLeft, *mnuFormatJustifyCenter, *mnuFormatJustifyRight, *mnuFormatAutoFit;
-    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons;
+    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons,
+        *mnuWindowTabs;
     QAction *mnuHelpContents, *mnuHelpAbout;
     QAction *mnuDebugGrids;
     QAction *mnuContext1Undo, *mnuContext1Cut, *mnuContext1Copy, *mnuContext1Paste, *mnuContext1LumpSum,
@@ -122,6 +123,8 @@ private:
     void showTimeLeft();
     void toggleHiddenGrids();
     void setView(int view);
+    // Window > Tabs, kept for the next start; the window arrangements show windows again.
+    void showDocumentTabs(bool tabs);
     void showPageSetup();
     void OpenPrintPreview();
     void PrintDocument();
