@@ -1172,6 +1172,33 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>StartPanel</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Describe a loan, or open one you have saved.</source>
+        <translation>Décrivez un prêt, ou ouvrez-en un que vous avez enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;New Loan...</source>
+        <translation>Nouveau &amp;prêt...</translation>
+    </message>
+    <message>
+        <source>O&amp;pen...</source>
+        <translation>Ou&amp;vrir...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Loan Type</source>

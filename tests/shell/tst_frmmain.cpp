@@ -8,10 +8,12 @@
 #include "shell/windows/frmmain.h"
 #include "shell/windows/hiddengrids.h"
 #include "shell/windows/mainstatusbar.h"
+#include "shell/windows/startpanel.h"
 #include "shellfixture.h"
 #include "views/documentgrid.h"
 #include "views/schedulegrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -73,6 +75,7 @@ private slots:
     void toggleHiddenGrids();
     void autoFitKeepsTopRowAndMarksChanged();
     void ctrlASelectsTheWholeGrid();
+    void startPanelInAnEmptyWindow();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
     void placementOffEveryScreenStartsAtDefault();
@@ -770,6 +773,46 @@ void tst_frmMain::ctrlASelectsTheWholeGrid()
     QTableView *summary = child->VisibleGrid()->view();
     QCOMPARE(summary->selectionModel()->selectedIndexes().size(),
              summary->model()->rowCount() * summary->model()->columnCount());
+}
+
+// An empty main window showed grey: it shows New Loan..., Open..., the recent files and the
+// examples, each reached by Tab, until a document opens and again once the last one closes.
+void tst_frmMain::startPanelInAnEmptyWindow()
+{
+    StartPanel *panel = m_main->startPanel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!m_main->mdiArea()->isVisible());
+    const QStringList examples = panel->examples();
+    QVERIFY2(examples.contains(QDir::cleanPath(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"))),
+             qPrintable(examples.join(", ")));
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    panel->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdStartNew"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // New Loan...
+    QCOMPARE(m_wizard.runs, 1);
+    QCOMPARE(m_main->documents().size(), 1);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(m_main->mdiArea()->isVisible());
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(m_main->documents().first());
+    QVERIFY(panel->isVisible());
+
+    // An example by the keyboard: Tab past Open... to the files, Space opens it; the recent list
+    // follows.
+    panel->setFocus();
+    QTRY_VERIFY(panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdStartOpen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *example = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(example);
+    QCOMPARE(example->text(), QStringLiteral("&1 ") + QFileInfo(examples.first()).fileName());
+    QTest::keyClick(example, Qt::Key_Space);
+    QCOMPARE(m_main->documents().size(), 1);
+    QCOMPARE(m_main->documents().first()->filePath(), examples.first());
+    closeWindow(m_main->documents().first());
+    QCOMPARE(panel->recentFiles(), QStringList{examples.first()});
 }
 
 void tst_frmMain::placementRoundTrip()

@@ -25,6 +25,7 @@
 #include "shell/windows/mainplacement.h"
 #include "shell/windows/mainstatusbar.h"
 #include "shell/windows/mdiarrangement.h"
+#include "shell/windows/startpanel.h"
 #include "views/schedulegrid.h"
 
 #include <QActionGroup>
@@ -36,6 +37,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoGroup>
@@ -72,11 +74,11 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
     MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
+    createStartPanel();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
@@ -361,6 +363,30 @@ void frmMain::createMenus()
     }
 }
 
+void frmMain::createStartPanel()
+{
+    // The empty main window shows the start panel; the documents' area takes its place while
+    // documents are open.
+    m_start = new StartPanel(m_actions.mnuFileNew, m_actions.mnuFileOpen);
+    m_start->setExamples(StartPanel::examplesFor(QCoreApplication::applicationDirPath()));
+    connect(m_start, &StartPanel::openRequested, this, [this](const QString &path) { m_lifecycle.OpenFilePath(path); });
+    m_central = new QStackedWidget(this);
+    m_central->addWidget(m_start);
+    m_central->addWidget(m_mdi);
+    setCentralWidget(m_central);
+}
+
+void frmMain::showStartPanel()
+{
+    const bool empty = m_documents.isEmpty();
+    QWidget *shown = empty ? static_cast<QWidget *>(m_start) : m_mdi;
+    if (m_central->currentWidget() == shown)
+        return;
+    m_central->setCurrentWidget(shown);
+    if (empty && isActiveWindow())
+        m_start->setFocus();
+}
+
 void frmMain::createToolBar()
 {
     MainActions &a = m_actions;
@@ -529,6 +555,8 @@ void frmMain::startUp(const QString &commandLinePath)
     m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
     m_status->showClock();
     show();
+    if (m_documents.isEmpty())
+        m_start->setFocus();
     RefreshRecentFilesMenu();
     updateMenus();
     if (!commandLinePath.isEmpty())
@@ -562,6 +590,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::addDocumentWindow(frmChild *child)
 {
+    m_central->setCurrentWidget(m_mdi);
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
@@ -631,6 +660,7 @@ void frmMain::documentClosed(frmChild *child)
     if (QMdiSubWindow *window = child->subWindow(); window && !MdiArrangement::showsTabs(m_mdi))
         m_settings->setChildWindowState(MainPlacement::storedState(window));
     m_cellStatus->frontChanged();
+    showStartPanel();
     updateMenus();
 }
 
@@ -657,6 +687,7 @@ void frmMain::RefreshRecentFilesMenu()
 {
     const QStringList entries = recentFiles();
     m_actions.mnuFileRecentFile[0]->setVisible(!entries.isEmpty());
+    m_start->setRecentFiles(entries);
     for (int k = 1; k <= 8; ++k) {
         QAction *item = m_actions.mnuFileRecentFile[size_t(k)];
         const bool used = k <= entries.size();

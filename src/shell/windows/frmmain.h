@@ -32,6 +32,8 @@ class QMenu;
 class QToolBar;
 class QUndoGroup;
 class ShellSettings;
+class QStackedWidget;
+class StartPanel;
 
 // The commands, shared by the menus, the toolbar and the pop-up menu.
 struct MainActions
@@ -93,6 +95,7 @@ public:
 
     const MainActions &actions() const { return m_actions; }
     QMenu *contextMenu() const { return m_mnuContext1; }
+    StartPanel *startPanel() const { return m_start; }
     ShellSettings &settings() { return *m_settings; }
 
 public slots:
@@ -111,6 +114,9 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createStartPanel();
+    // The start panel while no document is open, else the documents' area.
+    void showStartPanel();
 
     void documentActivated(QMdiSubWindow *window);
     void documentClosed(frmChild *child);
@@ -152,6 +158,8 @@ private:
     QActionGroup *m_viewGroup = nullptr;
     QUndoGroup *m_undoGroup = nullptr;
     QMdiArea *m_mdi = nullptr;
+    QStackedWidget *m_central = nullptr;
+    StartPanel *m_start = nullptr;
     QMenu *m_fileMenu = nullptr, *m_editMenu = nullptr, *m_viewMenu = nullptr, *m_formatMenu = nullptr,
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_mnuContext1 = nullptr;
     QToolBar *m_toolBar = nullptr;
