@@ -1818,6 +1818,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;Tabs</source>
         <translation>&amp;Onglets</translation>
     </message>
+    <message>
+        <source>Help on This &amp;Window</source>
+        <translation>Aide sur cette &amp;fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>

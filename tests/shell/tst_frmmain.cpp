@@ -3,6 +3,7 @@
 #include "core/appstate.h"
 #include "documents/documentfile.h"
 #include "editing/documenteditor.h"
+#include "shell/dialogs/helpwindow.h"
 #include "shell/platform/shellsettings.h"
 #include "shell/windows/frmchild.h"
 #include "shell/windows/frmmain.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -76,6 +79,7 @@ private slots:
     void autoFitKeepsTopRowAndMarksChanged();
     void ctrlASelectsTheWholeGrid();
     void startPanelInAnEmptyWindow();
+    void f1OpensTheChapterOfTheWindowInFront();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
     void placementOffEveryScreenStartsAtDefault();
@@ -160,7 +164,7 @@ void tst_frmMain::menuItems_data()
                                            "-",
                                            "Co&mpare Loans...",
                                            "Compare &with this loan without its changes"};
-    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
+    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "Help on This &Window\tF1", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo",
                                            "-",
@@ -813,6 +817,41 @@ void tst_frmMain::startPanelInAnEmptyWindow()
     QCOMPARE(m_main->documents().first()->filePath(), examples.first());
     closeWindow(m_main->documents().first());
     QCOMPARE(panel->recentFiles(), QStringList{examples.first()});
+}
+
+// F1 did nothing: it opens the guide at the chapter of the window in front, also in a dialog.
+void tst_frmMain::f1OpensTheChapterOfTheWindowInFront()
+{
+    m_main->show();
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    auto chapterShown = [](QWidget *owner) {
+        const auto *help = owner->findChild<HelpWindow *>();
+        return help && help->isVisible() ? help->browser()->source().fragment() : QStringLiteral("no help window");
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(chapterShown(m_main), QStringLiteral("documents"));
+    frmChild *child = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(child);
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTest::keyClick(child->grid()->view(), Qt::Key_F1);
+    QCOMPARE(chapterShown(m_main), QStringLiteral("schedule"));
+    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().mnuHelpThisWindow->trigger();
+    QCOMPARE(chapterShown(m_main), QStringLiteral("summary"));
+
+    // In a modal dialog: a help window of the dialog, which the dialog does not block.
+    QString inDialog;
+    QTimer::singleShot(0, [&inDialog, &chapterShown] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+        inDialog = chapterShown(dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    m_main->actions().mnuEditLumpSums->trigger();
+    QCOMPARE(inDialog, QStringLiteral("lumpsums"));
 }
 
 void tst_frmMain::placementRoundTrip()

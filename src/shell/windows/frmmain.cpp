@@ -12,6 +12,7 @@
 #include "shell/commands/optionscommand.h"
 #include "shell/commands/prepaymentcommand.h"
 #include "shell/commands/renewcommand.h"
+#include "shell/dialogs/contexthelp.h"
 #include "shell/dialogs/dialogfilechooser.h"
 #include "shell/dialogs/frmabout.h"
 #include "shell/dialogs/frmtimeleft.h"
@@ -86,6 +87,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createMenus();
     createToolBar();
     createStatusBar();
+    // F1 in a dialog: its chapter of the guide.
+    qApp->installEventFilter(new ContextHelp(this));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateMenus);
     updateMenus();
 }
@@ -177,6 +180,7 @@ void frmMain::createActions()
     a.mnuWindowTabs->setCheckable(true);
 
     a.mnuHelpContents = make(tr("&Contents"));
+    a.mnuHelpThisWindow = make(tr("Help on This &Window"), QKeySequence(QKeySequence::HelpContents));
     a.mnuHelpAbout = make(tr("&About Prentiva..."));
 
     a.mnuDebugGrids = make(tr("Toggle Hidden Grids"), QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -274,7 +278,8 @@ void frmMain::createActions()
     });
     connect(a.mnuWindowTabs, &QAction::triggered, this, &frmMain::showDocumentTabs);
 
-    connect(a.mnuHelpContents, &QAction::triggered, this, &frmMain::showHelpContents);
+    connect(a.mnuHelpContents, &QAction::triggered, this, [this] { showHelp(QString()); });
+    connect(a.mnuHelpThisWindow, &QAction::triggered, this, [this] { showHelp(ContextHelp::chapterOf(this)); });
     connect(a.mnuHelpAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(a.mnuDebugGrids, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
 
@@ -336,7 +341,7 @@ void frmMain::createMenus()
     updateWindowMenu();
 
     m_helpMenu = bar->addMenu(tr("&Help"));
-    m_helpMenu->addAction(a.mnuHelpContents);
+    m_helpMenu->addActions({a.mnuHelpContents, a.mnuHelpThisWindow});
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(a.mnuHelpAbout);
 
@@ -773,7 +778,7 @@ void frmMain::showTimeLeft()
 // ---------------------------------------------------------------------------------------------
 // Help
 
-void frmMain::showHelpContents()
+void frmMain::showHelp(const QString &chapter)
 {
     if (!QFileInfo::exists(HelpWindow::userGuidePath())) {
         m_messages->message(tr("Unable to display Help Contents. There is no Help associated with this project."),
@@ -782,9 +787,7 @@ void frmMain::showHelpContents()
     }
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->showChapter(chapter);
 }
 
 void frmMain::showAbout()

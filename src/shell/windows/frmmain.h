@@ -32,6 +32,7 @@ class QMenu;
 class QToolBar;
 class QUndoGroup;
 class ShellSettings;
+class HelpWindow;
 class QStackedWidget;
 class StartPanel;
 
@@ -46,7 +47,7 @@ struct MainActions
     QAction *mnuFormatJustifyLeft, *mnuFormatJustifyCenter, *mnuFormatJustifyRight, *mnuFormatAutoFit;
     QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons,
         *mnuWindowTabs;
-    QAction *mnuHelpContents, *mnuHelpAbout;
+    QAction *mnuHelpContents, *mnuHelpThisWindow, *mnuHelpAbout;
     QAction *mnuDebugGrids;
     QAction *mnuContext1Undo, *mnuContext1Cut, *mnuContext1Copy, *mnuContext1Paste, *mnuContext1LumpSum,
         *mnuContext1AutofitColumns, *mnuContext1TimeLeft, *mnuContext1DetailedView, *mnuContext1SummaryView;
@@ -124,7 +125,8 @@ private:
     void RefreshRecentFilesMenu();
     void updateWindowMenu();
     void autoFitColumns();
-    void showHelpContents();
+    // The user guide at a chapter (empty: its beginning).
+    void showHelp(const QString &chapter);
     void showAbout();
     void showTimeLeft();
     void toggleHiddenGrids();
@@ -165,7 +167,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QAction *m_debugGridButton = nullptr;
     MainStatusBar *m_status = nullptr;
-    QPointer<QWidget> m_help;
+    QPointer<HelpWindow> m_help;
 
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;
