@@ -170,7 +170,7 @@ QString DateEdit::refusalOfText() const
     const DateEntry e = entry();
     const DateEntry::Result read = e.read(text());
     return read.status == DateEntry::Status::Date || read.status == DateEntry::Status::Empty ? QString()
-                                                                                              : e.refusal(read, text());
+                                                                                             : e.refusal(read, text());
 }
 
 void DateEdit::refuse(const QString &note, bool beep)

@@ -19,7 +19,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,6 +33,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -137,18 +137,12 @@ void tst_frmMain::menuItems_data()
                                          "Export to P&DF...",
                                          "-",
                                          "E&xit"};
-    QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z",
-                                         "&Redo\tCtrl+Shift+Z",
-                                         "-",
-                                         "Cu&t\tCtrl+X",
-                                         "&Copy\tCtrl+C",
-                                         "&Paste\tCtrl+V",
-                                         "Select &All\tCtrl+A",
-                                         "-",
-                                         "&Lump Sums...\tCtrl+L",
-                                         "Prepay&ment Plan...",
-                                         "Re&new at End of Term..."};
+    QTest::newRow("Edit")
+        << QStringLiteral("&Edit")
+        << QStringList{
+               "&Undo\tCtrl+Z",           "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X",          "&Copy\tCtrl+C",
+               "&Paste\tCtrl+V",          "Select &All\tCtrl+A", "-", "&Lump Sums...\tCtrl+L", "Prepay&ment Plan...",
+               "Re&new at End of Term..."};
     QTest::newRow("View")
         << QStringLiteral("&View")
         << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",
@@ -164,7 +158,8 @@ void tst_frmMain::menuItems_data()
                                            "-",
                                            "Co&mpare Loans...",
                                            "Compare &with this loan without its changes"};
-    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "Help on This &Window\tF1", "-", "&About Prentiva..."};
+    QTest::newRow("Help") << QStringLiteral("&Help")
+                          << QStringList{"&Contents", "Help on This &Window\tF1", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo",
                                            "-",
@@ -482,11 +477,14 @@ void tst_frmMain::saveAsProposesTheTitle_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("the title") << "Maple Street" << "Maple Street.pva";
-    QTest::newRow("no title: the caption") << "" << "Untitled1.pva";
-    QTest::newRow("folder separators and a leading period")
-        << ".. 12/34 Main\\Street" << "12-34 Main-Street.pva";
-    QTest::newRow("only spaces: the caption") << "   " << "Untitled1.pva";
+    QTest::newRow("the title") << "Maple Street"
+                               << "Maple Street.pva";
+    QTest::newRow("no title: the caption") << ""
+                                           << "Untitled1.pva";
+    QTest::newRow("folder separators and a leading period") << ".. 12/34 Main\\Street"
+                                                            << "12-34 Main-Street.pva";
+    QTest::newRow("only spaces: the caption") << "   "
+                                              << "Untitled1.pva";
 }
 
 void tst_frmMain::saveAsProposesTheTitle()

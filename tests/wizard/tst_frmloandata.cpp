@@ -670,9 +670,10 @@ void TestFrmLoanData::tabGoesFromFieldToField()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{"cboAmortUnit", "cboFreqOfInst", "txtBasicPayment", "txtPeriodicRate",
-                                 "cmdCalcLoanAmount", "cmdCalcAnnualRate", "cmdCalcAmortization",
-                                 "cmdCalcBasicPayment", "cmdBack", "cmdNext", "cmdCancel", "txtLoanAmount"}));
+    QCOMPARE(order,
+             (QStringList{"cboAmortUnit", "cboFreqOfInst", "txtBasicPayment", "txtPeriodicRate", "cmdCalcLoanAmount",
+                          "cmdCalcAnnualRate", "cmdCalcAmortization", "cmdCalcBasicPayment", "cmdBack", "cmdNext",
+                          "cmdCancel", "txtLoanAmount"}));
     // Their keys stay.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
     QTRY_COMPARE(dialog.model().values().calculatedField, LoanWizardModel::Calculated::AnnualRate);
@@ -684,8 +685,10 @@ void TestFrmLoanData::downPaymentUnits_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("currency");
     QTest::addColumn<bool>("currencyFirst");
-    QTest::newRow("en_US: $ before") << "en_US" << "$" << true;
-    QTest::newRow("fr_CA: $ after") << "fr_CA" << "$" << false;
+    QTest::newRow("en_US: $ before") << "en_US"
+                                     << "$" << true;
+    QTest::newRow("fr_CA: $ after") << "fr_CA"
+                                    << "$" << false;
     QTest::newRow("fr_FR: \u20ac after") << "fr_FR" << QString::fromUtf8("\u20ac") << false;
 }
 
@@ -723,7 +726,8 @@ void TestFrmLoanData::notesUnderTheirFields()
     QVERIFY(downNote->text().isEmpty());
     type(&dialog, "txtPurchasePrice", QStringLiteral("480000"));
     type(&dialog, "txtDownPercent", QStringLiteral("4"));
-    QVERIFY2(downNote->isVisible() && downNote->text().contains(QLatin1String("$24,000.00")), qPrintable(downNote->text()));
+    QVERIFY2(downNote->isVisible() && downNote->text().contains(QLatin1String("$24,000.00")),
+             qPrintable(downNote->text()));
     QCOMPARE(child(&dialog, "txtDownDollars")->accessibleDescription(), downNote->text());
     QCOMPARE(child<QLineEdit>(&dialog, "txtCMHC")->text(), QStringLiteral("4.000%")); // still computed
     type(&dialog, "txtDownPercent", QStringLiteral("5"));

@@ -273,7 +273,8 @@ void TestLoanWizardModel::premiumOnlyForACanadianMortgage()
     w.editPurchasePrice(480000);
     w.editDownPercent(10);
     QCOMPARE(w.fieldValue(Field::CMHC), premium);
-    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(Functions::RoundAmount(432000 * (1 + *premium / 100), 2)));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed),
+             OptionalDouble(Functions::RoundAmount(432000 * (1 + *premium / 100), 2)));
     w.editCMHC(1);
     w.editPurchasePrice(500000);
     QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? OptionalDouble(1) : premium);
@@ -316,11 +317,11 @@ void TestLoanWizardModel::premiumFollowsTheAmortization()
     v.editAmortization(30);
     QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(464850));
     const OptionalDouble payment = v.fieldValue(Field::BasicPayment);
-    QCOMPARE(payment, OptionalDouble(Functions::RoundAmount(
-                          Functions::GetPayment(Functions::GetPeriodicRate(0.0479, 12, LoanType::Mortgage,
-                                                                           Compounding::SemiAnnual),
-                                                360, -464850),
-                          2)));
+    QCOMPARE(payment,
+             OptionalDouble(Functions::RoundAmount(
+                 Functions::GetPayment(
+                     Functions::GetPeriodicRate(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
+                 2)));
     v.chooseAmortUnit(AmortUnit::Months); // 30 months
     QCOMPARE(v.fieldValue(Field::CMHC), OptionalDouble(3.1));
     QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(463950));
@@ -341,8 +342,8 @@ void TestLoanWizardModel::minimumDownPaymentNote_data()
     QTest::newRow("4.999 %") << "0" << 480000.0 << true << 4.999 << below24;
     // Used to be accepted without a word, with a 3.75 % premium.
     QTest::newRow("0.002 % of 480,000") << "0" << 480000.0 << true << 0.002 << below24;
-    QTest::newRow("750,000: 25,000 + 25,000") << "0" << 750000.0 << false << 49999.0
-                                              << "Below the minimum down payment, $50,000.00: " + tiers;
+    QTest::newRow("750,000: 25,000 + 25,000")
+        << "0" << 750000.0 << false << 49999.0 << "Below the minimum down payment, $50,000.00: " + tiers;
     QTest::newRow("1,500,000: not insurable")
         << "0" << 1500000.0 << true << 10.0
         << "Below the minimum down payment, $300,000.00: a home of $1,500,000.00 or more cannot be insured, so "

@@ -159,8 +159,8 @@ PrepaymentPlan::Plan frmPrepaymentPlan::plan() const
 
 QString frmPrepaymentPlan::unreadDate() const
 {
-    const std::pair<QGroupBox *, std::array<DateEdit *, 2>> groups[] = {{m_lumpGroup, {m_lumpFirst, m_lumpLast}},
-                                                                       {m_increaseGroup, {m_increaseFirst, m_increaseLast}}};
+    const std::pair<QGroupBox *, std::array<DateEdit *, 2>> groups[] = {
+        {m_lumpGroup, {m_lumpFirst, m_lumpLast}}, {m_increaseGroup, {m_increaseFirst, m_increaseLast}}};
     for (const auto &[group, boxes] : groups) {
         if (!group->isChecked())
             continue;

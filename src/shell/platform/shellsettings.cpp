@@ -159,7 +159,10 @@ void ShellSettings::setChildWindowState(qint16 state)
 
 bool ShellSettings::documentTabs() const { return readInt16(kDocumentTabs, -1) != 0; }
 
-void ShellSettings::setDocumentTabs(bool tabs) { m_store->setValue(QLatin1String(kDocumentTabs), int16Text(tabs ? -1 : 0)); }
+void ShellSettings::setDocumentTabs(bool tabs)
+{
+    m_store->setValue(QLatin1String(kDocumentTabs), int16Text(tabs ? -1 : 0));
+}
 
 LanguageSetting ShellSettings::readLanguage() const
 {

@@ -19,6 +19,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 QString fileFilter() { return QCoreApplication::translate("DocumentLifecycle", "Prentiva Files (*.pva)"); }
@@ -172,9 +173,8 @@ bool DocumentLifecycle::maybeSave(frmChild &child)
     return answer == MessageSink::Answer::Yes && saveDocument(child, false, true);
 }
 
-bool DocumentLifecycle::closeAll(const QList<frmChild *> &windows)
+bool DocumentLifecycle::closeAll(const QList<frmChild *> &documents)
 {
-    const QList<frmChild *> documents = windows; // closing one changes the host's list
     // Every changed document is asked about, in front so the user sees which, before any window
     // closes: a Cancel (or a save that does not happen) leaves every window as it was.
     for (frmChild *child : documents) {
@@ -193,8 +193,14 @@ bool DocumentLifecycle::closeAll(const QList<frmChild *> &windows)
             return false;
         }
     }
+    // Answered: closed with no second prompt. Each close changes the host's list, which may be
+    // `documents` itself.
+    QList<QPointer<frmChild>> answered;
     for (frmChild *child : documents)
-        child->discard(); // answered: no second prompt
+        answered.append(child);
+    for (const QPointer<frmChild> &child : answered)
+        if (child)
+            child->discard();
     return true;
 }
 

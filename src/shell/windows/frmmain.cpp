@@ -236,8 +236,7 @@ void frmMain::createActions()
         connect(copy, &QAction::triggered, this, &frmMain::copySelection);
     for (QAction *paste : {a.mnuEditPaste, a.mnuContext1Paste})
         connect(paste, &QAction::triggered, this, &frmMain::pasteNumber);
-    connect(a.mnuEditSelectAll, &QAction::triggered, this,
-            [this] { EditCommands::selectAll(m_activeDocument); });
+    connect(a.mnuEditSelectAll, &QAction::triggered, this, [this] { EditCommands::selectAll(m_activeDocument); });
     for (QAction *lumpSums : {a.mnuEditLumpSums, a.mnuContext1LumpSum})
         connect(lumpSums, &QAction::triggered, this, &frmMain::showLumpSums);
 
@@ -465,7 +464,8 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    for (QAction *item : {a.mnuEditCopy, a.mnuEditSelectAll, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
+    for (QAction *item :
+         {a.mnuEditCopy, a.mnuEditSelectAll, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(doc);
     const bool paste = doc && EditCommands::canPaste(m_activeDocument);
     a.mnuEditPaste->setEnabled(paste);

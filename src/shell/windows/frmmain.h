@@ -45,8 +45,7 @@ struct MainActions
     QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditSelectAll, *mnuEditLumpSums;
     QAction *mnuViewDetails, *mnuViewSummary, *mnuViewToolbar, *mnuViewStatusBar, *mnuViewTimeLeft, *mnuViewOptions;
     QAction *mnuFormatJustifyLeft, *mnuFormatJustifyCenter, *mnuFormatJustifyRight, *mnuFormatAutoFit;
-    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons,
-        *mnuWindowTabs;
+    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons, *mnuWindowTabs;
     QAction *mnuHelpContents, *mnuHelpThisWindow, *mnuHelpAbout;
     QAction *mnuDebugGrids;
     QAction *mnuContext1Undo, *mnuContext1Cut, *mnuContext1Copy, *mnuContext1Paste, *mnuContext1LumpSum,
