@@ -207,10 +207,11 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     SetTermNper(doc.mdblNperTerm);
     // A premium the rules would not give is the document's own: it stays until the price or the
     // down payment changes (for another loan than a Canadian mortgage, until the user types one).
-    const OptionalDouble premium = m_values.mvarCMHC;
-    SetCMHC(std::nullopt);
-    m_premiumTyped = premium && m_values.mvarCMHC != premium;
-    SetCMHC(premium);
+    if (const OptionalDouble premium = m_values.mvarCMHC) {
+        SetCMHC(std::nullopt);
+        m_premiumTyped = m_values.mvarCMHC != premium;
+        SetCMHC(premium);
+    }
     m_loanFromStep2 = m_values.mvarAmountBorrowed && m_values.mvarLoanAmount
         && RoundAmount(*m_values.mvarAmountBorrowed, 2) == RoundAmount(*m_values.mvarLoanAmount, 2);
     m_flags.mblnRateBasisChanged = m_flags.mblnAmountBorrowedChanged = m_flags.mblnStep3Changed =

@@ -60,6 +60,7 @@ private slots:
     void premiumOnlyForACanadianMortgage_data();
     void premiumOnlyForACanadianMortgage();
     void premiumFollowsTheAmortization();
+    void propertiesKeepsTheDocumentsPremium();
     void minimumDownPaymentNote_data();
     void minimumDownPaymentNote();
     void personalLoanAmortization();
@@ -325,6 +326,36 @@ void TestLoanWizardModel::premiumFollowsTheAmortization()
     v.chooseAmortUnit(AmortUnit::Months); // 30 months
     QCOMPARE(v.fieldValue(Field::CMHC), OptionalDouble(3.1));
     QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(463950));
+}
+
+// A document saved with a premium of its own (2.5 % for 10 % down, as the program once derived it)
+// keeps it in Properties until its price or down payment changes.
+void TestLoanWizardModel::propertiesKeepsTheDocumentsPremium()
+{
+    LoanDocument doc(&usFormat());
+    doc.loanType = LoanType::Mortgage;
+    doc.compounding = Compounding::SemiAnnual;
+    doc.gvarPurchasePrice = 200000;
+    doc.downPaymentInPercent = true;
+    doc.gvarDownPayment = 10;
+    doc.gvarCMHC = 2.5;
+    doc.gvarAmountBorrowed = 184500;
+    doc.gdblLoanAmount = 184500;
+    doc.gdblAnnualRate = 0.07;
+    doc.amortization = 25;
+    doc.gdtmFirstPaymentDue = day(2024, 3, 1);
+    doc.mdblNperTerm = 300;
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
+    w.Next();
+    w.editAmortization(30); // the user's own premium takes no surcharge
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
+    w.Back();
+    w.editDownPercent(10);
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.3));
 }
 
 void TestLoanWizardModel::minimumDownPaymentNote_data()
