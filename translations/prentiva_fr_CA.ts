@@ -228,7 +228,7 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
     <message>
         <source>Untitled%1</source>
-        <translation>SansTitre%1</translation>
+        <translation>Sans titre %1</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -697,6 +697,18 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>F&amp;inish</source>
         <translation>&amp;Terminer</translation>
+    </message>
+    <message>
+        <source>Below the minimum down payment, %1: a home of %2 or more cannot be insured, so 20 % of its price is needed.</source>
+        <translation>Sous la mise de fonds minimale, %1&#xa0;: une propriété de %2 ou plus ne peut pas être assurée, il faut donc 20&#xa0;% de son prix.</translation>
+    </message>
+    <message>
+        <source>Below the minimum down payment, %1: 5 % of the first %2 of the price and 10 % of the rest.</source>
+        <translation>Sous la mise de fonds minimale, %1&#xa0;: 5&#xa0;% des premiers %2 du prix et 10&#xa0;% du reste.</translation>
+    </message>
+    <message>
+        <source>%1 years — did you mean months?</source>
+        <translation>%1 ans — vouliez-vous dire des mois?</translation>
     </message>
 </context>
 <context>
@@ -1189,6 +1201,33 @@ Le recharger à partir du fichier?</translation>
     </message>
 </context>
 <context>
+    <name>StartPanel</name>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <source>Describe a loan, or open one you have saved.</source>
+        <translation>Décrivez un prêt, ou ouvrez-en un que vous avez enregistré.</translation>
+    </message>
+    <message>
+        <source>&amp;New Loan...</source>
+        <translation>Nouveau &amp;prêt...</translation>
+    </message>
+    <message>
+        <source>O&amp;pen...</source>
+        <translation>Ou&amp;vrir...</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+</context>
+<context>
     <name>Summary</name>
     <message>
         <source>Loan Type</source>
@@ -1496,6 +1535,11 @@ your term.</source>
         <source>Last Payment Due:</source>
         <translation>Dernier versement le&#xa0;:</translation>
     </message>
+    <message>
+        <source>%</source>
+        <comment>the unit beside the down payment in percent</comment>
+        <translation>%</translation>
+    </message>
 </context>
 <context>
     <name>frmLumpSums</name>
@@ -1563,14 +1607,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
 <context>
     <name>frmMain</name>
     <message>
-        <source>&amp;New</source>
-        <translation>&amp;Nouveau</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
@@ -1581,14 +1617,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Save &amp;As...</source>
         <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>Propert&amp;ies</source>
-        <translation>&amp;Propriétés</translation>
-    </message>
-    <message>
-        <source>Page Set&amp;up</source>
-        <translation>&amp;Mise en page</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
@@ -1699,14 +1727,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Afficher ou masquer les grilles cachées</translation>
     </message>
     <message>
-        <source>&amp;Lump Sum</source>
-        <translation>&amp;Paiement forfaitaire</translation>
-    </message>
-    <message>
-        <source>T&amp;ime Left to Amortize</source>
-        <translation>Temps &amp;restant à amortir</translation>
-    </message>
-    <message>
         <source>&amp;Detailed View</source>
         <translation>&amp;Vue détaillée</translation>
     </message>
@@ -1798,6 +1818,38 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;AutoFit Columns</source>
         <comment>pop-up menu</comment>
         <translation>A&amp;justement automatique des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies...</source>
+        <translation>&amp;Propriétés...</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up...</source>
+        <translation>&amp;Mise en page...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Tabs</source>
+        <translation>&amp;Onglets</translation>
+    </message>
+    <message>
+        <source>Help on This &amp;Window</source>
+        <translation>Aide sur cette &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Lump Sum...</source>
+        <translation>&amp;Paiement forfaitaire...</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,14 @@
 #include "widgets/refusalnote.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOption>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -77,6 +79,8 @@ DateEntry DateEdit::entry() const { return DateEntry(m_format, locale(), m_minim
 
 void DateEdit::setHeld(QDate date)
 {
+    if (date.isValid())
+        showRefused(false);
     if (date == m_date)
         return;
     m_date = date;
@@ -133,6 +137,7 @@ void DateEdit::setCalendarPopup(bool enable)
 
 void DateEdit::onTextEdited()
 {
+    showRefused(false);
     const DateEntry::Result read = entry().read(text());
     setHeld(read.status == DateEntry::Status::Date ? read.date : QDate());
 }
@@ -160,11 +165,38 @@ bool DateEdit::takeText(bool beep)
     return false;
 }
 
+QString DateEdit::refusalOfText() const
+{
+    const DateEntry e = entry();
+    const DateEntry::Result read = e.read(text());
+    return read.status == DateEntry::Status::Date || read.status == DateEntry::Status::Empty ? QString()
+                                                                                             : e.refusal(read, text());
+}
+
 void DateEdit::refuse(const QString &note, bool beep)
 {
     m_lastNote = note;
+    if (!text().isEmpty())
+        showRefused(true, note);
     RefusalNote::show(this, note, beep);
     emit refused(note);
+}
+
+void DateEdit::showRefused(bool refused, const QString &note)
+{
+    if (refused == m_refusedShown && (!refused || toolTip() == note))
+        return;
+    if (!m_refusedShown) {
+        m_toolTip = toolTip();
+        m_description = accessibleDescription();
+        m_base = palette().color(QPalette::Base);
+    }
+    m_refusedShown = refused;
+    QPalette p = palette();
+    p.setColor(QPalette::Base, refused ? QColor(255, 192, 192) : m_base);
+    setPalette(p);
+    setToolTip(refused ? note : m_toolTip);
+    setAccessibleDescription(refused ? note : m_description);
 }
 
 QCalendarWidget *DateEdit::calendarWidget()
@@ -277,8 +309,17 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
     m_away = false;
     m_fresh = false;
     m_clickFocus = false;
-    if (!isReadOnly())
-        takeText(false);
+    if (isReadOnly() || takeText(false) || text().isEmpty())
+        return;
+    // A text typed and left unread is refused as Enter refuses it. The note is shown once the
+    // focus has moved, which would hide it; after a click it would not outlive the release, and
+    // the box's colour and tool tip say it.
+    QApplication::beep();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+        QTimer::singleShot(0, this, [this, note = m_lastNote] {
+            if (m_refusedShown)
+                RefusalNote::show(this, note, false);
+        });
 }
 
 void DateEdit::mousePressEvent(QMouseEvent *event)

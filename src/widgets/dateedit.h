@@ -5,8 +5,11 @@
 // is selected or not (as typing on a spreadsheet's cell does); a click to place the cursor or a
 // cursor key edits the text in place instead. What is typed is read by DateEntry as it is typed:
 // date() is the typed date while the text is a whole date within the range, and invalid
-// otherwise, so no other date is ever taken for it. Enter, or leaving the box, with a text that is
-// no such date keeps the text for correcting and says under the box which dates it takes.
+// otherwise, so no other date is ever taken for it. Enter, or leaving the box by Tab or a click,
+// with a text that is no such date refuses it: the text stays for correcting, the box beeps,
+// turns light red until its text is edited, and says under it which dates it takes (at once for
+// Enter and Tab; in the box's tool tip after a click elsewhere, which a note would not outlive).
+// A box left empty says which dates it takes, without a beep.
 #include "core/dateentry.h"
 
 #include <QDate>
@@ -53,6 +56,10 @@ public:
     DateEntry entry() const;
     // The last note shown under the box ("Type a date from ... to ...").
     QString lastNote() const { return m_lastNote; }
+    // The box holds a text it refused, and shows it (light red) until the text is edited.
+    bool holdsRefusedText() const { return m_refusedShown; }
+    // Why the text the box holds is no date it takes; empty while it holds one (or nothing).
+    QString refusalOfText() const;
 
 signals:
     // date() changed: by typing (to an invalid date while the text is no date), by the calendar
@@ -77,6 +84,7 @@ private:
     // Leaving the box: commit() without selecting (and without a beep for a refused text).
     bool takeText(bool beep);
     void refuse(const QString &note, bool beep = true);
+    void showRefused(bool refused, const QString &note = QString());
     void calendarChose(QDate date);
 
     QDate m_date;
@@ -92,4 +100,8 @@ private:
     bool m_clickFocus = false;
     // The focus went to another window, a menu or the calendar, and comes back to this edit.
     bool m_away = false;
+    bool m_refusedShown = false;
+    // The box's own, put back once its text is no longer refused.
+    QString m_toolTip, m_description;
+    QColor m_base;
 };

@@ -4,6 +4,7 @@
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
 #include "core/messagesink.h"
+#include "core/mortgageinsurance.h"
 
 #include <QCoreApplication>
 
@@ -97,6 +98,11 @@ QString LoanWizardModel::fieldText(Field field) const
     return s.value ? fieldFormat(field).text(*s.value, m_format) : QString();
 }
 
+Compounding LoanWizardModel::localCompounding(const QLocale &locale)
+{
+    return locale.territory() == QLocale::Canada ? Compounding::SemiAnnual : Compounding::Monthly;
+}
+
 QString LoanWizardModel::caption() const { return tr("Loan Data Wizard - Step %1 of 4").arg(m_step); }
 
 LoanWizardModel::Focus LoanWizardModel::stepFocus() const
@@ -129,6 +135,9 @@ void LoanWizardModel::reset()
     m_periodsPerYearIndex = -1;
     m_periodsPerYearEnabled = false;
     m_closed = false;
+    m_premiumTyped = false;
+    m_loanFromStep2 = false;
+    m_following = false;
     m_backEnabled = false;
     m_nextEnabled = true;
     m_nextCaption = tr("&Next >");
@@ -144,10 +153,11 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     m_today = today;
     SetLoanType(std::nullopt);
     // An unreadable stored code would leave the loan without a compounding the engine knows;
-    // the default semi-annual compounding is taken instead.
+    // the locale's default is taken instead.
     bool ok = false;
     const int code = interestCompound.trimmed().toInt(&ok);
-    SetCompounding(ok ? knownCode<Compounding>(code).value_or(Compounding::SemiAnnual) : Compounding::SemiAnnual);
+    const std::optional<Compounding> stored = ok ? knownCode<Compounding>(code) : std::nullopt;
+    SetCompounding(stored.value_or(localCompounding(m_format.locale())));
     SetPurchasePrice(std::nullopt);
     SetDownPercent(std::nullopt);
     SetDownDollars(std::nullopt);
@@ -195,6 +205,15 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     SetBasicPayment(doc.gdblBasicPayment);
     SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
     SetTermNper(doc.mdblNperTerm);
+    // A premium the rules would not give is the document's own: it stays until the price or the
+    // down payment changes (for another loan than a Canadian mortgage, until the user types one).
+    if (const OptionalDouble premium = m_values.mvarCMHC) {
+        SetCMHC(std::nullopt);
+        m_premiumTyped = m_values.mvarCMHC != premium;
+        SetCMHC(premium);
+    }
+    m_loanFromStep2 = m_values.mvarAmountBorrowed && m_values.mvarLoanAmount
+        && RoundAmount(*m_values.mvarAmountBorrowed, 2) == RoundAmount(*m_values.mvarLoanAmount, 2);
     m_flags.mblnRateBasisChanged = m_flags.mblnAmountBorrowedChanged = m_flags.mblnStep3Changed =
         m_flags.mblnLoanChanged = false;
     showStep(1);
@@ -283,8 +302,10 @@ void LoanWizardModel::choosePersonalLoan()
         m_values.mvarSavedCompoundingIndex.reset();
     SetLoanType(LoanType::Personal);
     SetCompounding(Compounding::SemiAnnual);
-    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
-    UpdateButtons();
+    // A personal loan runs for months: its amortization starts in months.
+    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.mvarAmortization)
+        SetAmortUnit(AmortUnit::Months);
+    rateBasisChanged();
 }
 
 void LoanWizardModel::chooseMortgageLoan()
@@ -296,8 +317,9 @@ void LoanWizardModel::chooseMortgageLoan()
         SetCompounding(Compounding::Monthly);
     else
         selectCompoundingPosition(*m_values.mvarSavedCompoundingIndex);
-    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
-    UpdateButtons();
+    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.mvarAmortization)
+        SetAmortUnit(AmortUnit::Years);
+    rateBasisChanged();
 }
 
 void LoanWizardModel::chooseCompounding(int position)
@@ -305,7 +327,22 @@ void LoanWizardModel::chooseCompounding(int position)
     if (!m_flags.mblnHandlersEnabled || position < 0 || position >= m_compoundingItems.size())
         return;
     selectCompoundingPosition(position);
-    // The periodic rate and the payment follow when step 3 is entered again.
+    rateBasisChanged();
+}
+
+// The periodic rate and the payment follow when step 3 is entered again. Whether the premium
+// follows the insurance rules may have changed with the loan: a derived premium, and the amount
+// borrowed with it, are derived again and reach step 3 as a step-2 change does.
+void LoanWizardModel::rateBasisChanged()
+{
+    if (!m_premiumTyped) {
+        const OptionalDouble before = m_values.mvarCMHC;
+        SetCMHC(std::nullopt);
+        if (m_values.mvarCMHC != before) {
+            SetAmountBorrowed(std::nullopt);
+            m_flags.mblnAmountBorrowedChanged = true;
+        }
+    }
     m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
     UpdateButtons();
 }
@@ -371,19 +408,74 @@ void LoanWizardModel::DeriveDownDollars()
     m_values.mvarDownDollars = show(Field::DownDollars, *m_values.mvarPurchasePrice * *m_values.mvarDownPercent / 100);
 }
 
-// The premium rule: 3.75 % below 10 % down, 2.5 % below 25 %, none from 25 % on.
+bool LoanWizardModel::premiumByCanadianRules() const
+{
+    return m_values.loanType == LoanType::Mortgage && m_values.compounding == Compounding::SemiAnnual;
+}
+
+double LoanWizardModel::amortizationYears() const
+{
+    const double a = valueOrZero(m_values.mvarAmortization);
+    return m_values.amortUnit == AmortUnit::Months ? a / 12 : a;
+}
+
+// Given empty, the premium rule: for a Canadian mortgage the insurance premium of the down
+// payment percent and the amortization (MortgageInsurance), empty while there is no percent;
+// for any other loan none.
 void LoanWizardModel::SetCMHC(OptionalDouble value)
 {
-    if (!value) {
+    if (!value && !premiumByCanadianRules()) {
+        value = 0.0;
+    } else if (!value) {
         const OptionalDouble p = fieldValue(Field::DownPercent);
         if (!p) {
             clearField(Field::CMHC);
             m_values.mvarCMHC.reset();
             return;
         }
-        value = *p < 10 ? 3.75 : *p < 25 ? 2.5 : 0.0;
+        value = MortgageInsurance::premiumPercent(*p, amortizationYears());
     }
     m_values.mvarCMHC = show(Field::CMHC, value);
+}
+
+// A Canadian mortgage's premium follows the down payment again; another loan's premium stays
+// what the user typed.
+void LoanWizardModel::rederivePremium()
+{
+    if (premiumByCanadianRules())
+        m_premiumTyped = false;
+    if (!m_premiumTyped)
+        SetCMHC(std::nullopt);
+}
+
+QString LoanWizardModel::downPaymentNote() const
+{
+    using namespace MortgageInsurance;
+    const OptionalDouble &price = m_values.mvarPurchasePrice;
+    const OptionalDouble dollars = fieldValue(Field::DownDollars);
+    if (!premiumByCanadianRules() || !price || *price <= 0 || !dollars)
+        return {};
+    const double minimum = minimumDownPayment(*price);
+    if (RoundAmount(*dollars, 2) >= minimum)
+        return {};
+    // The rates the texts name.
+    static_assert(kFirstTierRate == 0.05 && kSecondTierRate == 0.10 && kUninsuredDownPercent == 20);
+    if (!insurable(*price))
+        return tr("Below the minimum down payment, %1: a home of %2 or more cannot be insured, so 20 % of its "
+                  "price is needed.")
+            .arg(m_format.currency(minimum), m_format.currency(kInsurablePriceLimit));
+    return tr("Below the minimum down payment, %1: 5 % of the first %2 of the price and 10 % of the rest.")
+        .arg(m_format.currency(minimum), m_format.currency(kFirstTierPrice));
+}
+
+QString LoanWizardModel::amortizationNote() const
+{
+    const OptionalDouble years = fieldValue(Field::Amortization);
+    if (m_values.loanType != LoanType::Personal || m_values.amortUnit != AmortUnit::Years
+        || m_values.calculatedField == Calculated::Amortization || !years || *years <= kLongPersonalLoanYears)
+        return {};
+    return tr("%1 years \u2014 did you mean months?")
+        .arg(m_format.locale().toString(*years, 'g', QLocale::FloatingPointShortest));
 }
 
 // (price - down payment) plus the premium on it.
@@ -423,7 +515,7 @@ void LoanWizardModel::downPercentChanged(OptionalDouble value)
 {
     SetDownPercent(value);
     DeriveDownDollars();
-    SetCMHC(std::nullopt);
+    rederivePremium();
     SetAmountBorrowed(std::nullopt);
     m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
@@ -432,7 +524,7 @@ void LoanWizardModel::downDollarsChanged(OptionalDouble value)
 {
     SetDownDollars(value);
     DeriveDownPercent();
-    SetCMHC(std::nullopt);
+    rederivePremium();
     SetAmountBorrowed(std::nullopt);
     m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
 }
@@ -457,6 +549,8 @@ void LoanWizardModel::editCMHC(OptionalDouble value)
 {
     if (!m_flags.mblnHandlersEnabled)
         return;
+    // An emptied box takes the rule's premium again.
+    m_premiumTyped = value.has_value();
     SetCMHC(value);
     SetAmountBorrowed(std::nullopt);
     m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
@@ -660,6 +754,33 @@ void LoanWizardModel::reSolve(Edited edited)
         break;
     }
     m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
+    followStep3();
+}
+
+void LoanWizardModel::followStep3()
+{
+    if (m_following)
+        return;
+    m_following = true;
+    // The premium's surcharge follows an amortization that became longer or shorter than 25
+    // years, and so does the amount borrowed; a loan amount that is step 2's amount borrowed
+    // follows it (as if step 2 had given it), which solves the calculated field again.
+    if (premiumByCanadianRules() && !m_premiumTyped && fieldValue(Field::DownPercent)) {
+        const OptionalDouble before = m_values.mvarCMHC;
+        SetCMHC(std::nullopt);
+        if (m_values.mvarCMHC != before) {
+            SetAmountBorrowed(std::nullopt);
+            const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
+            if (m_loanFromStep2 && borrowed && fieldEnabled(Field::LoanAmount) && *borrowed >= 0.01)
+                loanAmountChanged(borrowed);
+        }
+    }
+    // A loan amount of the user's own (typed, or solved) is what is borrowed: step 2 shows it,
+    // once step 2 has given an amount borrowed at all.
+    if (!m_loanFromStep2 && m_values.mvarAmountBorrowed && m_values.mvarLoanAmount)
+        if (const OptionalDouble shown = show(Field::AmountBorrowed, *m_values.mvarLoanAmount))
+            m_values.mvarAmountBorrowed = shown;
+    m_following = false;
 }
 
 void LoanWizardModel::loanAmountChanged(OptionalDouble value)
@@ -676,8 +797,10 @@ void LoanWizardModel::loanAmountChanged(OptionalDouble value)
 
 void LoanWizardModel::editLoanAmount(OptionalDouble value)
 {
-    if (m_flags.mblnHandlersEnabled)
-        loanAmountChanged(value);
+    if (!m_flags.mblnHandlersEnabled)
+        return;
+    m_loanFromStep2 = false;
+    loanAmountChanged(value);
 }
 
 void LoanWizardModel::editAnnualRate(OptionalDouble percent)
@@ -789,6 +912,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     m_values.calculatedField = field;
     switch (field) {
     case Calculated::LoanAmount:
+        m_loanFromStep2 = false; // solved from the payment from now on
         m_fields[size_t(Field::LoanAmount)].enabled = false;
         SetLoanAmount(std::nullopt);
         break;
@@ -814,6 +938,7 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
         || before.mdblNper != m_values.mdblNper || before.mvarBasicPayment != m_values.mvarBasicPayment
         || before.amortUnit != m_values.amortUnit)
         m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
+    followStep3();
     UpdateButtons();
 }
 
@@ -953,6 +1078,7 @@ void LoanWizardModel::Next()
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
                 const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
+                m_loanFromStep2 = usable;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
             m_flags.mblnAmountBorrowedChanged = false;

@@ -123,9 +123,14 @@ public:
     // the model.
     explicit LoanWizardModel(const DisplayFormat &format);
 
-    // Opening. New: defaults, with the stored "Interest Compound" text and today's date.
-    // Properties: the document's values through the setters. Both leave the gate closed and
-    // show step 1; activate() opens it when the dialog is shown.
+    // The compounding of a new mortgage where the user has chosen none yet: semi-annual where the
+    // locale's country is Canada, monthly elsewhere (the U.S., France, Germany...).
+    static Compounding localCompounding(const QLocale &locale);
+
+    // Opening. New: defaults, with the stored "Interest Compound" text (a text that is no code
+    // gives the format's localCompounding) and today's date. Properties: the document's values
+    // through the setters. Both leave the gate closed and show step 1; activate() opens it when
+    // the dialog is shown.
     void openNew(const QString &interestCompound, QDate today);
     void openProperties(const LoanDocument &doc);
     void activate();
@@ -202,6 +207,19 @@ public:
     int periodsPerYearIndex() const { return m_periodsPerYearIndex; }
     bool periodsPerYearEnabled() const { return m_periodsPerYearEnabled; }
 
+    // A note under the down payment of a Canadian mortgage below the minimum an insured mortgage
+    // allows, naming that minimum; empty otherwise.
+    QString downPaymentNote() const;
+    // A note under the amortization of a personal loan typed in years and longer than
+    // kLongPersonalLoanYears ("60 years - did you mean months?"); empty otherwise. The
+    // amortization is kept as typed either way.
+    QString amortizationNote() const;
+    static constexpr double kLongPersonalLoanYears = 40;
+    // The premium follows the down payment (and the amortization) by Canada's mortgage insurance
+    // rules only for a Canadian mortgage, compounded semi-annually; any other loan starts with no
+    // premium and keeps the one the user types.
+    bool premiumByCanadianRules() const;
+
     const Values &values() const { return m_values; }
     const Flags &flags() const { return m_flags; }
     const DisplayFormat &format() const { return m_format; }
@@ -243,6 +261,13 @@ private:
     void DeriveDownPercent();
     void DeriveDownDollars();
     void SetCMHC(OptionalDouble value);
+    // The premium by the rules again, unless the user's own stands; the amount borrowed follows.
+    void rederivePremium();
+    // After a step-3 change: the premium follows an amortization that crossed 25 years, and a
+    // loan amount taken from step 2 follows the amount borrowed; a loan amount of the user's own
+    // is shown as step 2's amount borrowed.
+    void followStep3();
+    double amortizationYears() const;
     void SetAmountBorrowed(OptionalDouble value);
     void SetLoanAmount(OptionalDouble value);
     void SetAnnualRate(OptionalDouble fraction);
@@ -270,6 +295,7 @@ private:
     void reSolve(Edited edited);
     void amortizationSteps(OptionalDouble value);
     void selectCompoundingPosition(int position);
+    void rateBasisChanged(); // the end of every step-1 handler
     int compoundingPeriods() const;
 
     const DisplayFormat &m_format;
@@ -279,6 +305,11 @@ private:
     QString m_title, m_comments;
     QString m_docTitle, m_docComments;
     bool m_editProperties = false;
+    // The premium shown is the user's own (typed, or a document's that the rules would not give).
+    bool m_premiumTyped = false;
+    // The loan amount is the amount borrowed that step 2 gave, not one typed in step 3.
+    bool m_loanFromStep2 = false;
+    bool m_following = false; // followStep3 is running
     QDate m_today;
 
     QStringList m_compoundingItems;

@@ -102,6 +102,7 @@ private slots:
     void checkerFindsPlantedFault();
 
 private:
+    static QStringList checkTitleBar(QWidget *dialog);
     QStringList checkWindow(QWidget *window, bool tabOrder = true);
     QStringList inModal(const std::function<void()> &open, const std::function<void(QWidget *)> &ready = {});
     QStringList checkSurface(Surface surface);
@@ -161,6 +162,20 @@ QStringList tst_Accessibility::checkWindow(QWidget *window, bool tabOrder)
     return findings;
 }
 
+// A dialog asks for no minimize or maximize button, and for a close button: on X11 a window that
+// offers no function at all gets every button from the window manager.
+QStringList tst_Accessibility::checkTitleBar(QWidget *dialog)
+{
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    QStringList findings;
+    if (flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        findings << QStringLiteral("%1 asks for a minimize or maximize button").arg(dialog->objectName());
+    if ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowCloseButtonHint))
+        findings << QStringLiteral("%1 offers no close button: the window manager gives it every button")
+                        .arg(dialog->objectName());
+    return findings;
+}
+
 // Runs `open`, which shows a modal dialog and waits for it; the dialog is readied by `ready`,
 // checked, and closed.
 QStringList tst_Accessibility::inModal(const std::function<void()> &open, const std::function<void(QWidget *)> &ready)
@@ -177,7 +192,7 @@ QStringList tst_Accessibility::inModal(const std::function<void()> &open, const 
         poll.stop();
         if (ready)
             ready(dialog);
-        findings = checkWindow(dialog);
+        findings = checkWindow(dialog) + checkTitleBar(dialog);
         if (auto *d = qobject_cast<QDialog *>(dialog))
             d->reject();
         else

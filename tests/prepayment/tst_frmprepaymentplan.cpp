@@ -48,6 +48,7 @@ private slots:
     void opensWithAYearlyLumpSumFromTheFirstAnniversary();
     void showsWhatThePlanDoesBeforeOk();
     void planFromTheLumpSumsDialog();
+    void unreadDateGivesNoPlan();
     void screenshot();
 
 private:
@@ -113,6 +114,36 @@ void tst_frmPrepaymentPlan::showsWhatThePlanDoesBeforeOk()
     QTest::keyClick(&dialog, Qt::Key_Return);
     QCOMPARE(dialog.result(), QDialog::Accepted);
     QCOMPARE(dialog.planResult().lumpSums.added, 24);
+}
+
+// Regression: a first date typed as 2027-02-30 and left by Tab was not refused, and the plan
+// was still computed (from the 2027-02-03 the box read on its way).
+void tst_frmPrepaymentPlan::unreadDateGivesNoPlan()
+{
+    frmPrepaymentPlan dialog(*m_doc, m_state.format, PrivilegeLimits());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    type(dialog.txtAmount(), QStringLiteral("5000"));
+    QVERIFY(dialog.cmdOk()->isEnabled());
+    DateEdit *first = dialog.txtLumpSumFirst();
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("2027-02-30"));
+    QTest::keyClick(first, Qt::Key_Tab);
+    QVERIFY2(first->holdsRefusedText(), "refused when left");
+    QCOMPARE(first->text(), QStringLiteral("2027-02-30"));
+    QVERIFY2(!dialog.cmdOk()->isEnabled(), "no plan from a date the box does not hold");
+    QCOMPARE(dialog.planResult().records(), 0);
+    QVERIFY2(dialog.lblSummary()->text().startsWith(QString::fromUtf8("\u201C2027-02-30\u201D is not a date.")),
+             qPrintable(dialog.lblSummary()->text()));
+    // A whole date gives the plan again.
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClicks(first, QStringLiteral("2027-03-01"));
+    QVERIFY(!first->holdsRefusedText());
+    QVERIFY(dialog.cmdOk()->isEnabled());
+    QVERIFY2(dialog.lblSummary()->text().startsWith(QStringLiteral("Adds ")), qPrintable(dialog.lblSummary()->text()));
+    dialog.reject();
 }
 
 void tst_frmPrepaymentPlan::planFromTheLumpSumsDialog()

@@ -45,6 +45,14 @@ protected:
         m_main = startMainWindow(*m_state, m_messages, m_dialogs, m_wizard);
     }
 
+    // The documents as windows rather than tabs, for the suites about arranging windows.
+    void showWindows()
+    {
+        QAction *tabs = m_main->actions().mnuWindowTabs;
+        if (tabs->isChecked())
+            tabs->trigger();
+    }
+
     // The main window deleted, unasked, and nothing left on the screen.
     void stopMain()
     {

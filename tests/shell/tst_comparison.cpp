@@ -305,7 +305,7 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     emit windowMenu->aboutToShow();
     QStringList listed;
     for (QAction *item : windowMenu->actions())
-        if (item->isCheckable())
+        if (item->isCheckable() && item != m_main->actions().mnuWindowTabs)
             listed << item->text();
     QCOMPARE(listed,
              QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",

@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -77,6 +78,7 @@ private slots:
     void arrowKeysMoveInTheGridAtOnce();
     void newWindowShowsItsColumns_data();
     void newWindowShowsItsColumns();
+    void documentsAsTabs();
 
 private:
     frmChild *newDoc();
@@ -98,9 +100,49 @@ private:
 
 void tst_DocumentWindows::initTestCase() { useTemporarySettings(); }
 
+// A new user sees the documents as tabs: one per document and comparison, closable and movable;
+// Ctrl+Tab goes from one to the next; the window arrangements show windows again, which the next
+// start keeps.
+void tst_DocumentWindows::documentsAsTabs()
+{
+    stopMain();
+    startMain(); // a new user's store: tabs
+    const MainActions &a = m_main->actions();
+    QVERIFY(a.mnuWindowTabs->isChecked());
+    QCOMPARE(area()->viewMode(), QMdiArea::TabbedView);
+    QVERIFY(area()->tabsClosable() && area()->tabsMovable());
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    frmChild *first = newDoc();
+    frmChild *second = newDoc();
+    QVERIFY(first && second);
+    auto *tabs = area()->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(area()->activeSubWindow(), second->subWindow());
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyPress(focus, Qt::Key_Control);
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
+    QTRY_COMPARE(area()->activeSubWindow(), first->subWindow());
+    m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+    QCOMPARE(tabs->count(), 3);
+
+    a.mnuWindowCascade->trigger();
+    QCOMPARE(area()->viewMode(), QMdiArea::SubWindowView);
+    QVERIFY(!a.mnuWindowTabs->isChecked());
+    QVERIFY(!ShellSettings(openSettingsStore()).documentTabs());
+    a.mnuWindowTabs->trigger();
+    QCOMPARE(area()->viewMode(), QMdiArea::TabbedView);
+    QVERIFY(ShellSettings(openSettingsStore()).documentTabs());
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+}
+
 void tst_DocumentWindows::init()
 {
     startMain();
+    showWindows();
     m_main->resize(760, 540);
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));

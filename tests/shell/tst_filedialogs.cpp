@@ -175,6 +175,11 @@ void tst_FileDialogs::dialogsStartWhereTheRulesSay()
         QVERIFY2(!dialog.native && dialog.namesOnly, qPrintable(dialog.title));
         QVERIFY(!dialog.title.isEmpty());
     }
+
+    // A name typed without an extension gets the filter's.
+    answer = path("good/typed");
+    QCOMPARE(chooser.saveFileName(QStringLiteral("Save As"), QStringLiteral("Untitled1.pva"), filter),
+             path("good/typed.pva"));
 }
 
 QTEST_MAIN(tst_FileDialogs)

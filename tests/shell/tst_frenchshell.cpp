@@ -61,6 +61,7 @@ private slots:
     void frenchMenus();
     void accessKeysUniqueInEachMenu();
     void qtButtonsInFrench();
+    void untitledDocumentInFrench();
     void countedText_data();
     void countedText();
     void englishWithoutTheTranslation();
@@ -113,6 +114,24 @@ void tst_FrenchShell::qtButtonsInFrench()
     const QString cancel = buttons.button(QDialogButtonBox::Cancel)->text();
     QVERIFY2(QString(cancel).remove(QLatin1Char('&')) == QStringLiteral("Annuler"),
              qPrintable(QStringLiteral("Qt's Cancel reads \"%1\": qtbase_fr.qm not loaded").arg(cancel)));
+}
+
+// An untitled document is "Sans titre 1" (it read "SansTitre1"), and Save As proposes that name,
+// or the loan's title when it has one.
+void tst_FrenchShell::untitledDocumentInFrench()
+{
+    const AppTranslation french(Language::French);
+    startMain();
+    frmChild *child = m_main->lifecycle().newDocument();
+    QVERIFY(child);
+    QCOMPARE(child->caption(), QStringLiteral("Sans titre 1"));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
+    QCOMPARE(m_dialogs.saveDefaults, QStringList{QStringLiteral("Sample.pva")});
+    child->doc().gstrTitle.clear();
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
+    QCOMPARE(m_dialogs.saveDefaults.last(), QStringLiteral("Sans titre 1.pva"));
+    m_messages.answers = {MessageSink::Answer::No};
+    stopMain();
 }
 
 void tst_FrenchShell::countedText_data()

@@ -4,17 +4,22 @@
 #include "core/functions.h"
 #include "documents/documentfile.h"
 #include "editing/documenteditor.h"
+#include "shell/dialogs/helpwindow.h"
 #include "shell/platform/shellsettings.h"
 #include "shell/windows/frmchild.h"
 #include "shell/windows/frmmain.h"
 #include "shell/windows/hiddengrids.h"
 #include "shell/windows/mainstatusbar.h"
+#include "shell/windows/startpanel.h"
 #include "shellfixture.h"
+#include "views/documentgrid.h"
 #include "views/schedulegrid.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -30,6 +35,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 
@@ -60,7 +66,10 @@ private slots:
     void saveAsFailureLeavesExistingFileAndRecentList();
     void askSaveFileNameExtension_data();
     void askSaveFileNameExtension();
+    void saveAsProposesTheTitle_data();
+    void saveAsProposesTheTitle();
     void exitStopsAtCancel();
+    void exitAsksBeforeClosingAnything();
     void openMissingFileRemovesRecentEntry();
     void openFile_data();
     void openFile();
@@ -72,6 +81,9 @@ private slots:
     void progressBarTakesStatusBarPlace();
     void toggleHiddenGrids();
     void autoFitKeepsTopRowAndMarksChanged();
+    void ctrlASelectsTheWholeGrid();
+    void startPanelInAnEmptyWindow();
+    void f1OpensTheChapterOfTheWindowInFront();
     void placementRoundTrip();
     void maximisedKeepsNormalPlacement();
     void placementOffEveryScreenStartsAtDefault();
@@ -150,41 +162,45 @@ void tst_frmMain::menuItems_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("items"); // caption, a tab and the shortcut; "-" a separator
     QTest::newRow("File") << QStringLiteral("&File")
-                          << QStringList{"&New\tCtrl+N",
-                                         "&Open\tCtrl+O",
+                          << QStringList{"&New...\tCtrl+N",
+                                         "&Open...\tCtrl+O",
                                          "&Close\tCtrl+W",
                                          "-",
                                          "&Save\tCtrl+S",
                                          "Save &As...",
                                          "&Export Schedule as CSV...",
                                          "-",
-                                         "Propert&ies\tCtrl+I",
+                                         "Propert&ies...\tCtrl+I",
                                          "-",
-                                         "Page Set&up",
+                                         "Page Set&up...",
                                          "Print Pre&view",
                                          "&Print...\tCtrl+P",
                                          "Export to P&DF...",
                                          "-",
                                          "E&xit"};
-    QTest::newRow("Edit") << QStringLiteral("&Edit")
-                          << QStringList{"&Undo\tCtrl+Z",       "&Redo\tCtrl+Shift+Z",     "-", "Cu&t\tCtrl+X",
-                                         "&Copy\tCtrl+C",       "&Paste\tCtrl+V",          "-", "&Lump Sums...\tCtrl+L",
-                                         "Prepay&ment Plan...", "Re&new at End of Term..."};
+    QTest::newRow("Edit")
+        << QStringLiteral("&Edit")
+        << QStringList{
+               "&Undo\tCtrl+Z",           "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X",          "&Copy\tCtrl+C",
+               "&Paste\tCtrl+V",          "Select &All\tCtrl+A", "-", "&Lump Sums...\tCtrl+L", "Prepay&ment Plan...",
+               "Re&new at End of Term..."};
     QTest::newRow("View")
         << QStringLiteral("&View")
         << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",
                        "-",        "&Options..."};
     QTest::newRow("Format") << QStringLiteral("F&ormat")
-                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns\tCtrl+A"};
+                            << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns"};
     QTest::newRow("Window") << QStringLiteral("&Window")
                             << QStringList{"&Cascade",
                                            "Tile &Horizontal",
                                            "Tile &Vertical",
                                            "&Arrange Icons",
+                                           "&Tabs",
                                            "-",
                                            "Co&mpare Loans...",
                                            "Compare &with this loan without its changes"};
-    QTest::newRow("Help") << QStringLiteral("&Help") << QStringList{"&Contents", "-", "&About Prentiva..."};
+    QTest::newRow("Help") << QStringLiteral("&Help")
+                          << QStringList{"&Contents", "Help on This &Window\tF1", "-", "&About Prentiva..."};
     QTest::newRow("pop-up") << QString()
                             << QStringList{"&Undo",
                                            "-",
@@ -192,11 +208,11 @@ void tst_frmMain::menuItems_data()
                                            "&Copy",
                                            "&Paste",
                                            "-",
-                                           "&Lump Sum",
+                                           "&Lump Sum...",
                                            "-",
                                            "&AutoFit Columns",
                                            "-",
-                                           "T&ime Left to Amortize",
+                                           "T&ime Left to Amortize...",
                                            "-",
                                            "&Detailed View",
                                            "&Summary View"};
@@ -395,7 +411,7 @@ void tst_frmMain::closePrompt()
         QVERIFY(m_messages.boxes.isEmpty());
     }
     if (answer == int(MessageSink::Answer::Yes))
-        QCOMPARE(m_dialogs.saveDefaults, QStringList{"Untitled1.pva"});
+        QCOMPARE(m_dialogs.saveDefaults, QStringList{"Sample.pva"}); // the loan's title
     // A name without any period gets the extension.
     QCOMPARE(QFile::exists(path + QLatin1String(".pva")), saved);
     if (saved) {
@@ -481,8 +497,9 @@ void tst_frmMain::askSaveFileNameExtension_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("no period anywhere gets .pva") << "/loans/home"
                                                   << "/loans/home.pva";
-    QTest::newRow("period in the folder keeps the name") << "/my.loans/home"
-                                                         << "/my.loans/home";
+    // Used to be written without an extension, which the Open dialog does not list.
+    QTest::newRow("a period in a folder only: .pva too") << "/home/jean.tremblay/home"
+                                                         << "/home/jean.tremblay/home.pva";
     QTest::newRow("own extension kept") << "/loans/home.txt"
                                         << "/loans/home.txt";
     QTest::newRow("cancelled gives nothing") << ""
@@ -497,6 +514,37 @@ void tst_frmMain::askSaveFileNameExtension()
     QCOMPARE(m_main->lifecycle().AskSaveFileName(QStringLiteral("Untitled1.pva")), expected);
 }
 
+void tst_frmMain::saveAsProposesTheTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("the title") << "Maple Street"
+                               << "Maple Street.pva";
+    QTest::newRow("no title: the caption") << ""
+                                           << "Untitled1.pva";
+    QTest::newRow("folder separators and a leading period") << ".. 12/34 Main\\Street"
+                                                            << "12-34 Main-Street.pva";
+    QTest::newRow("only spaces: the caption") << "   "
+                                              << "Untitled1.pva";
+}
+
+void tst_frmMain::saveAsProposesTheTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, proposed);
+    frmChild *child = newDoc();
+    QVERIFY(child);
+    child->doc().gstrTitle = title;
+    QVERIFY(!m_main->lifecycle().saveAs(*child)); // the dialog cancelled
+    QCOMPARE(m_dialogs.saveDefaults, QStringList{proposed});
+    // A document saved once proposes its own file.
+    const QString path = m_files.filePath(QStringLiteral("saved.pva"));
+    m_dialogs.saveAnswers = {path};
+    QVERIFY(m_main->lifecycle().saveAs(*child));
+    QVERIFY(!m_main->lifecycle().saveAs(*child));
+    QCOMPARE(m_dialogs.saveDefaults.last(), path);
+}
+
 void tst_frmMain::exitStopsAtCancel()
 {
     QVERIFY(newDoc());
@@ -506,6 +554,35 @@ void tst_frmMain::exitStopsAtCancel()
     QCOMPARE(m_main->documents().size(), 2);
     m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
     QVERIFY(m_main->close());
+    QVERIFY(m_main->documents().isEmpty());
+}
+
+// Regression: Exit closed the unchanged documents and the comparisons before it asked about the
+// changed ones, and a Cancel at the second prompt left only the windows not yet reached.
+void tst_frmMain::exitAsksBeforeClosingAnything()
+{
+    frmChild *first = newDoc();
+    QVERIFY(first);
+    frmChild *opened = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(opened && !opened->editor()->isChanged());
+    QVERIFY(newDoc());
+    m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+    const int windows = int(m_main->mdiArea()->subWindowList().size());
+    QCOMPARE(windows, 4);
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::Cancel};
+    QVERIFY2(!m_main->close(), "Cancel keeps the application running");
+    QCOMPARE(m_messages.boxes.size(), 2);
+    QVERIFY(m_messages.boxes.at(0).text.contains(QLatin1String("'Untitled1'")));
+    QVERIFY(m_messages.boxes.at(1).text.contains(QLatin1String("'Untitled3'"))); // slot 2 holds the file
+    QCOMPARE(m_main->documents().size(), 3);
+    QCOMPARE(int(m_main->mdiArea()->subWindowList().size()), windows);
+    QVERIFY2(first->editor()->isChanged(), "a No before the Cancel discards nothing yet");
+
+    // Answered for both, everything closes with no second prompt.
+    m_messages.boxes.clear();
+    m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
+    QVERIFY(m_main->close());
+    QCOMPARE(m_messages.boxes.size(), 2);
     QVERIFY(m_main->documents().isEmpty());
 }
 
@@ -716,6 +793,104 @@ void tst_frmMain::autoFitKeepsTopRowAndMarksChanged()
     QVERIFY(child->editor()->isChanged());
     QVERIFY(!m_main->status().progressBarVisible());
     m_messages.answers = {MessageSink::Answer::No};
+}
+
+// Regression: Ctrl+A ran AutoFit Columns, which marked the document changed, instead of selecting.
+void tst_frmMain::ctrlASelectsTheWholeGrid()
+{
+    frmChild *child = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(child);
+    m_main->show();
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTableView *grid = child->grid()->view();
+    grid->setFocus();
+    QTRY_VERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY2(!child->editor()->isChanged(), "no AutoFit");
+    const QAbstractItemModel *model = grid->model();
+    QCOMPARE(grid->selectionModel()->selectedIndexes().size(), model->rowCount() * model->columnCount());
+    // The summary too.
+    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().mnuEditSelectAll->trigger();
+    QTableView *summary = child->VisibleGrid()->view();
+    QCOMPARE(summary->selectionModel()->selectedIndexes().size(),
+             summary->model()->rowCount() * summary->model()->columnCount());
+}
+
+// An empty main window showed grey: it shows New Loan..., Open..., the recent files and the
+// examples, each reached by Tab, until a document opens and again once the last one closes.
+void tst_frmMain::startPanelInAnEmptyWindow()
+{
+    StartPanel *panel = m_main->startPanel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!m_main->mdiArea()->isVisible());
+    const QStringList examples = panel->examples();
+    QVERIFY2(examples.contains(QDir::cleanPath(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"))),
+             qPrintable(examples.join(", ")));
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    panel->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdStartNew"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // New Loan...
+    QCOMPARE(m_wizard.runs, 1);
+    QCOMPARE(m_main->documents().size(), 1);
+    QVERIFY(!panel->isVisible());
+    QVERIFY(m_main->mdiArea()->isVisible());
+    m_messages.answers = {MessageSink::Answer::No};
+    closeWindow(m_main->documents().first());
+    QVERIFY(panel->isVisible());
+
+    // An example by the keyboard: Tab past Open... to the files, Space opens it; the recent list
+    // follows.
+    panel->setFocus();
+    QTRY_VERIFY(panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdStartOpen"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto *example = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(example);
+    QCOMPARE(example->text(), QStringLiteral("&1 ") + QFileInfo(examples.first()).fileName());
+    QTest::keyClick(example, Qt::Key_Space);
+    QCOMPARE(m_main->documents().size(), 1);
+    QCOMPARE(m_main->documents().first()->filePath(), examples.first());
+    closeWindow(m_main->documents().first());
+    QCOMPARE(panel->recentFiles(), QStringList{examples.first()});
+}
+
+// F1 did nothing: it opens the guide at the chapter of the window in front, also in a dialog.
+void tst_frmMain::f1OpensTheChapterOfTheWindowInFront()
+{
+    m_main->show();
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    auto chapterShown = [](QWidget *owner) {
+        const auto *help = owner->findChild<HelpWindow *>();
+        return help && help->isVisible() ? help->browser()->source().fragment() : QStringLiteral("no help window");
+    };
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(chapterShown(m_main), QStringLiteral("documents"));
+    frmChild *child = m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    QVERIFY(child);
+    QApplication::setActiveWindow(m_main);
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    QTest::keyClick(child->grid()->view(), Qt::Key_F1);
+    QCOMPARE(chapterShown(m_main), QStringLiteral("schedule"));
+    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().mnuHelpThisWindow->trigger();
+    QCOMPARE(chapterShown(m_main), QStringLiteral("summary"));
+
+    // In a modal dialog: a help window of the dialog, which the dialog does not block.
+    QString inDialog;
+    QTimer::singleShot(0, [&inDialog, &chapterShown] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key_F1);
+        inDialog = chapterShown(dialog);
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    m_main->actions().mnuEditLumpSums->trigger();
+    QCOMPARE(inDialog, QStringLiteral("lumpsums"));
 }
 
 void tst_frmMain::placementRoundTrip()

@@ -1,6 +1,7 @@
 // The time-left dialog's wiring: one date per schedule row, the grid's row preselected, the
 // fields showing what TimeLeft::compute gives, and a lump-sum row computed from the next payment.
 #include "core/appstate.h"
+#include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/timeleft.h"
 #include "documents/documentfile.h"
@@ -108,6 +109,31 @@ private slots:
             QCOMPARE(dialog.txtLastPayment()->text(), expected.lastPayment);
         }
         QVERIFY(messages.boxes.isEmpty());
+        dialog.reject();
+    }
+
+    // Regression: typing 2002-02-15 (payments fall on the 1st) gave "2002-02-015": at "2002-02-1"
+    // the list chose the row of 1 February and wrote its date over the typing.
+    void typingThroughARowsDateKeepsTheTyping()
+    {
+        DisplayFormat display(m_state.format.locale(), QStringLiteral("yyyy-MM-dd"));
+        FakeMessages messages;
+        frmTimeLeft dialog(m_doc, display, 1, messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QComboBox *list = dialog.cboDate();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->lineEdit()->selectAll();
+        const QDate rowDate = Functions::ToQDate(m_doc.gridMain0.row(40).date);
+        QCOMPARE(rowDate.day(), 1);
+        const QString typed = rowDate.addDays(14).toString(Qt::ISODate);
+        QTest::keyClicks(list, typed.chopped(1));
+        QCOMPARE(list->currentIndex(), 39); // the row of the 1st, on the way
+        QCOMPARE(dialog.typedDate()->text(), typed.chopped(1));
+        QTest::keyClicks(list, typed.right(1));
+        QCOMPARE(dialog.typedDate()->text(), typed);
+        QCOMPARE(dialog.typedDate()->date(), rowDate.addDays(14));
         dialog.reject();
     }
 

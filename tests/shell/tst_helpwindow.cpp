@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTcpServer>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -200,6 +201,31 @@ private slots:
             QCOMPARE(browser.source(), guide);
             QVERIFY2(browser.toPlainText().startsWith(QLatin1String("Guide")), qPrintable(browser.toPlainText()));
         }
+    }
+
+    // A chapter shown in a window that is already open is drawn at once, scrolled to its heading,
+    // without the window being resized.
+    void chapterIsDrawnAtOnce()
+    {
+        HelpWindow help(nullptr, QStringLiteral("en-US"));
+        help.resize(720, 640);
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        QTextBrowser *browser = help.browser();
+        const int top = browser->verticalScrollBar()->value();
+        help.showChapter(QStringLiteral("timeleft"));
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > top);
+        QCoreApplication::processEvents();
+        const QImage shown = browser->viewport()->grab().toImage();
+        // The heading's blue, the text's black and the page's white, not a page left blank.
+        QSet<QRgb> colours;
+        for (int y = 0; y < shown.height(); y += 3)
+            for (int x = 0; x < shown.width(); x += 3)
+                colours.insert(shown.pixel(x, y));
+        QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+        QCOMPARE(browser->cursorForPosition(QPoint(40, 20)).block().text().left(9), QStringLiteral("Time left"));
+        help.showChapter(QString());
+        QCOMPARE(browser->verticalScrollBar()->value(), 0);
     }
 
     void picturesFitTheWindowAtTheScreensScale()

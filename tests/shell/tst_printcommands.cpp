@@ -68,6 +68,7 @@ void tst_PrintCommands::initTestCase() { useTemporarySettings(); }
 void tst_PrintCommands::init()
 {
     startMain();
+    showWindows(); // the changed mark in the title of a maximised window
     QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva")));
 }
 

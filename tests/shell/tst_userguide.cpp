@@ -2,6 +2,7 @@
 // page leads somewhere, each picture is taken at twice its size on the page and bundled in the
 // resources, and the French edition has the English one's chapters and pictures, so that a link
 // to a topic works in either language.
+#include "shell/dialogs/contexthelp.h"
 #include "shell/resources/shellresources.h"
 
 #include <QDir>
@@ -91,6 +92,14 @@ private slots:
                                     .arg(p.onPage.height())));
             QVERIFY2(QFileInfo::exists(QStringLiteral(":/docs/") + p.src), qPrintable(p.src + " is not bundled"));
         }
+    }
+
+    // F1 opens the guide at a window's chapter: each one it names is in the guide.
+    void helpChaptersAreInTheGuide()
+    {
+        const QStringList targets = ids(readGuide(QStringLiteral("userguide.html")));
+        for (const QString &chapter : ContextHelp::chapters())
+            QVERIFY2(targets.contains(chapter), qPrintable(chapter));
     }
 
     // The French edition is the same guide: the same chapters in the same order, and the same

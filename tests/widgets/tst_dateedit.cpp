@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 class tst_DateEdit : public QObject
 {
@@ -16,6 +17,8 @@ private slots:
     void typingAWholeDate();
     void refusedDates_data();
     void refusedDates();
+    void refusedWhenLeft_data();
+    void refusedWhenLeft();
     void editsInPlaceOnceTheCursorMoved();
     void refusesOtherCharacters();
     void calendarFromTheKeyboard_data();
@@ -165,6 +168,50 @@ void tst_DateEdit::refusedDates()
     QCOMPARE(refusals.count(), 2);
     QCOMPARE(b.box->text(), typed);
     QVERIFY(!b.box->date().isValid());
+}
+
+void tst_DateEdit::refusedWhenLeft_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("Tab") << true;
+    QTest::newRow("a click on another box") << false;
+}
+
+// Regression: a date left unread by Tab or a click said so only in a note that the next box's
+// focus hid at once; nothing else showed that the box had not taken it.
+void tst_DateEdit::refusedWhenLeft()
+{
+    QFETCH(bool, byTab);
+    Box b(QStringLiteral("yyyy-MM-dd"));
+    QVERIFY(b.ready());
+    const QColor base = b.box->palette().color(QPalette::Base);
+    b.box->setFocus();
+    QTRY_VERIFY(b.box->hasFocus());
+    QTest::keyClicks(b.box, QStringLiteral("2027-02-30"));
+    QVERIFY(!b.box->holdsRefusedText());
+    if (byTab)
+        QTest::keyClick(b.box, Qt::Key_Tab);
+    else
+        QTest::mouseClick(b.other, Qt::LeftButton);
+    QTRY_VERIFY(b.other->hasFocus());
+    const QString note = QString::fromUtf8("\u201C2027-02-30\u201D is not a date. Type a date from 2024-01-01 to "
+                                           "2049-12-31, as yyyy-MM-dd.");
+    QVERIFY(b.box->holdsRefusedText());
+    QCOMPARE(b.box->text(), QStringLiteral("2027-02-30"));
+    QVERIFY(!b.box->date().isValid());
+    QVERIFY2(b.box->palette().color(QPalette::Base) != base, "shown refused");
+    QCOMPARE(b.box->toolTip(), note);
+    QCOMPARE(b.box->accessibleDescription(), note);
+    if (byTab)
+        QTRY_COMPARE(QToolTip::text(), note); // shown once the focus has moved
+    // Edited, the box is as before.
+    b.box->setFocus();
+    QTRY_VERIFY(b.box->hasFocus());
+    QTest::keyClicks(b.box, QStringLiteral("2027-03-01"));
+    QVERIFY(!b.box->holdsRefusedText());
+    QCOMPARE(b.box->palette().color(QPalette::Base), base);
+    QCOMPARE(b.box->toolTip(), QString());
+    QCOMPARE(b.box->date(), QDate(2027, 3, 1));
 }
 
 void tst_DateEdit::editsInPlaceOnceTheCursorMoved()

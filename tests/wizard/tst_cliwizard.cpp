@@ -135,6 +135,11 @@ void TestCliWizard::badInput_data()
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("message");
     QTest::newRow("unknown option") << QStringList{"solve", "--bogus"} << "usage: prentiva-cli solve";
+    // The desktop program's compounding follows the locale; the tool's default, which scripts rely
+    // on, is named where they read it.
+    QTest::newRow("usage names the defaults")
+        << QStringList{"solve", "--bogus"}
+        << "[--compounding semi-annual|monthly|annual|quarterly (default semi-annual)]";
     QTest::newRow("not a number") << QStringList{"solve", "--amount", "lots"}
                                   << "Value 'lots' of --amount is not a number.";
     QTest::newRow("rate above 1000 %") << QStringList{"solve", "--rate", "1000.5"}
@@ -189,7 +194,7 @@ void TestCliWizard::newWritesAComputableDocument()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("maple.pva"));
     const Run r =
-        cli(QStringList{"new", "--price", "250000", "--down-percent", "20", "--rate", "5.5", "--amortization", "25",
+        cli(QStringList{"new", "--price", "250000", "--down-percent", "15", "--rate", "5.5", "--amortization", "25",
                         "--first-due", "2024-03-01", "--periods", "60", "--title", "Maple Street", "-o", path}
             + kUs);
     QCOMPARE(r.err, QString());
@@ -197,14 +202,15 @@ void TestCliWizard::newWritesAComputableDocument()
     // The file reads back as the GUI opens it, with the loan the wizard solved.
     const Run s = cli(QStringList{"summary", path} + kUs);
     QCOMPARE(s.status, 0);
-    for (const char *line : {"Loan Amount\t$205,000.00", "Annual Rate\t5.500%", "Basic Payments\t$1,251.30",
+    // 212,500 borrowed and its 2.80 % premium; the payment as 1.0275^(1/6) - 1 a month gives it.
+    for (const char *line : {"Loan Amount\t$218,450.00", "Annual Rate\t5.500%", "Basic Payments\t$1,333.40",
                              "First Payment Date\t3/1/2024", "Last Payment Date\t2/1/2029", "Number of Periods\t60"})
         QVERIFY2(s.out.contains(QLatin1String(line)), qPrintable(s.out));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
     QVERIFY2(bytes.contains("Maple Street"), "the title is written");
-    QVERIFY2(bytes.contains("\"CMHC\",2.5"), "the premium of 20 % down is 2.5 %");
+    QVERIFY2(bytes.contains("\"CMHC\",2.8"), "the premium of 15 % down is 2.80 %");
 }
 
 void TestCliWizard::newWriteFailureExits1()

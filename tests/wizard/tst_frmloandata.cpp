@@ -1,4 +1,5 @@
 // The wiring of the loan data wizard dialog: buttons, colours, focus, and runLoanWizard.
+#include "core/appstate.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -127,6 +129,10 @@ private slots:
     void fixedAndCentredOnTheScreen();
     void titleLongerThanTheBox_data();
     void titleLongerThanTheBox();
+    void tabGoesFromFieldToField();
+    void downPaymentUnits_data();
+    void downPaymentUnits();
+    void notesUnderTheirFields();
 
 private:
     QTemporaryDir m_config;
@@ -191,12 +197,14 @@ void TestFrmLoanData::backDoesNotRerunEntryActions()
     clickNext(&dialog);
     type(&dialog, "txtPurchasePrice", QStringLiteral("200000"));
     type(&dialog, "txtDownPercent", QStringLiteral("10"));
-    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$184,500.00"));
+    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$185,580.00"));
     clickNext(&dialog);
-    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(184500));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(185580));
     type(&dialog, "txtLoanAmount", QStringLiteral("150000"));
     clickBack(&dialog);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Loan Data Wizard - Step 2 of 4"));
+    // Step 2 shows the loan amount typed in step 3 as the amount borrowed.
+    QCOMPARE(child<QLineEdit>(&dialog, "txtAmountBorrowed")->text(), QStringLiteral("$150,000.00"));
     clickNext(&dialog);
     QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(150000));
     dialog.reject();
@@ -272,7 +280,17 @@ void TestFrmLoanData::cancelLeavesNoWindow()
 
 void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
 {
-    LoanDocument doc(&usFormat());
+    // Nothing stored yet: the locale's country decides (a U.S. user used to start semi-annually).
+    openSettingsStore()->remove(QStringLiteral("Settings/Interest Compound"));
+    LoanDocument us(&usFormat());
+    whenShown([](QWidget *dialog) {
+        QCOMPARE(child<QComboBox>(dialog, "cboCompounding")->currentText(), QStringLiteral("Monthly (United States)"));
+        QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
+    });
+    QVERIFY(runLoanWizard(us, false, nullptr).gblnWizardCancelled);
+
+    const DisplayFormat canada(QLocale(QLocale::French, QLocale::Canada));
+    LoanDocument doc(&canada);
     whenShown([](QWidget *dialog) {
         auto *compounding = child<QComboBox>(dialog, "cboCompounding");
         QCOMPARE(compounding->currentText(), QStringLiteral("Semi-Annually (Canada)"));
@@ -355,11 +373,11 @@ void TestFrmLoanData::calculatedFieldFromTheKeyboard()
     showActive(&dialog);
     clickNext(&dialog);
     clickNext(&dialog);
-    // Tab goes from a field to its arrow; Space there makes it the calculated field.
-    auto *loanAmount = child<QLineEdit>(&dialog, "txtLoanAmount");
-    loanAmount->setFocus();
-    QTRY_VERIFY(loanAmount->hasFocus());
-    QTest::keyClick(loanAmount, Qt::Key_Tab);
+    // Tab reaches the arrows after the step's fields; Space there makes one the calculated field.
+    auto *periodicRate = child<QLineEdit>(&dialog, "txtPeriodicRate");
+    periodicRate->setFocus();
+    QTRY_VERIFY(periodicRate->hasFocus());
+    QTest::keyClick(periodicRate, Qt::Key_Tab); // past Periods per Year, disabled for monthly payments
     auto *loanArrow = child<QToolButton>(&dialog, "cmdCalcLoanAmount");
     QVERIFY2(loanArrow->hasFocus(), qPrintable(QApplication::focusWidget()->objectName()));
     QTest::keyClick(loanArrow, Qt::Key_Space);
@@ -626,6 +644,111 @@ void TestFrmLoanData::fixedAndCentredOnTheScreen()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     QVERIFY(runLoanWizard(doc, false, &owner).gblnWizardCancelled);
+}
+
+// Regression: "450000 Tab 4.79 Tab 25" used to put 25 in the rate: the first Tab went to the
+// loan amount's Calculate button.
+void TestFrmLoanData::tabGoesFromFieldToField()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    clickNext(&dialog);
+    QCOMPARE(dialog.focusWidget(), child(&dialog, "txtLoanAmount"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("450000"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4.79"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtLoanAmount")->value(), OptionalDouble(450000));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtAnnualRate")->value(), OptionalDouble(4.79));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtAmortization")->value(), OptionalDouble(25));
+    // On, in the order the step reads; the Calculate buttons after its fields, then the buttons.
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(order,
+             (QStringList{"cboAmortUnit", "cboFreqOfInst", "txtBasicPayment", "txtPeriodicRate", "cmdCalcLoanAmount",
+                          "cmdCalcAnnualRate", "cmdCalcAmortization", "cmdCalcBasicPayment", "cmdBack", "cmdNext",
+                          "cmdCancel", "txtLoanAmount"}));
+    // Their keys stay.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    QTRY_COMPARE(dialog.model().values().calculatedField, LoanWizardModel::Calculated::AnnualRate);
+    dialog.reject();
+}
+
+void TestFrmLoanData::downPaymentUnits_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("currency");
+    QTest::addColumn<bool>("currencyFirst");
+    QTest::newRow("en_US: $ before") << "en_US"
+                                     << "$" << true;
+    QTest::newRow("fr_CA: $ after") << "fr_CA"
+                                    << "$" << false;
+    QTest::newRow("fr_FR: \u20ac after") << "fr_FR" << QString::fromUtf8("\u20ac") << false;
+}
+
+// Regression: the dollars box showed no unit while empty, so 20 typed there for 20 % gave a loan
+// larger than the house.
+void TestFrmLoanData::downPaymentUnits()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, currency);
+    QFETCH(bool, currencyFirst);
+    const DisplayFormat format{QLocale(locale)};
+    LoanDocument doc(&format);
+    frmLoanData dialog(doc, false, QStringLiteral("0"));
+    showActive(&dialog);
+    clickNext(&dialog);
+    auto *percentUnit = child<QLabel>(&dialog, "lblDownPercentUnit");
+    auto *dollarsUnit = child<QLabel>(&dialog, "lblDownDollarsUnit");
+    QVERIFY(child<NumericEdit>(&dialog, "txtDownDollars")->text().isEmpty());
+    QVERIFY(percentUnit->isVisible() && dollarsUnit->isVisible());
+    QCOMPARE(percentUnit->text(), QStringLiteral("%"));
+    QCOMPARE(dollarsUnit->text(), currency);
+    const QWidget *percentBox = child(&dialog, "txtDownPercent"), *dollarsBox = child(&dialog, "txtDownDollars");
+    QVERIFY2(percentUnit->x() > percentBox->x(), "the percent sign after its box");
+    QCOMPARE(dollarsUnit->x() < dollarsBox->x(), currencyFirst);
+    dialog.reject();
+}
+
+void TestFrmLoanData::notesUnderTheirFields()
+{
+    LoanDocument doc(&usFormat());
+    frmLoanData dialog(doc, false, QStringLiteral("0")); // a Canadian mortgage
+    showActive(&dialog);
+    clickNext(&dialog);
+    auto *downNote = child<QLabel>(&dialog, "lblDownPaymentNote");
+    QVERIFY(downNote->text().isEmpty());
+    type(&dialog, "txtPurchasePrice", QStringLiteral("480000"));
+    type(&dialog, "txtDownPercent", QStringLiteral("4"));
+    QVERIFY2(downNote->isVisible() && downNote->text().contains(QLatin1String("$24,000.00")),
+             qPrintable(downNote->text()));
+    QCOMPARE(child(&dialog, "txtDownDollars")->accessibleDescription(), downNote->text());
+    QCOMPARE(child<QLineEdit>(&dialog, "txtCMHC")->text(), QStringLiteral("4.000%")); // still computed
+    type(&dialog, "txtDownPercent", QStringLiteral("5"));
+    QVERIFY(downNote->text().isEmpty());
+
+    clickBack(&dialog);
+    child<QRadioButton>(&dialog, "OptionPersonalLoan")->click();
+    clickNext(&dialog);
+    clickNext(&dialog);
+    auto *unit = child<QComboBox>(&dialog, "cboAmortUnit");
+    QCOMPARE(unit->currentText(), QStringLiteral("Months"));
+    auto *amortizationNote = child<QLabel>(&dialog, "lblAmortizationNote");
+    type(&dialog, "txtAmortization", QStringLiteral("60"));
+    QVERIFY(!amortizationNote->isVisible());
+    unit->setFocus();
+    QTest::keyClick(unit, Qt::Key_Up); // Years
+    QCOMPARE(unit->currentText(), QStringLiteral("Years"));
+    QVERIFY(amortizationNote->isVisible());
+    QCOMPARE(amortizationNote->text(), QString::fromUtf8("60 years \u2014 did you mean months?"));
+    QCOMPARE(child<NumericEdit>(&dialog, "txtAmortization")->value(), OptionalDouble(60));
+    dialog.reject();
 }
 
 QTEST_MAIN(TestFrmLoanData)

@@ -2,6 +2,7 @@
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/messagesink.h"
+#include "core/mortgageinsurance.h"
 #include "wizard/loanwizardmodel.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@ using Calc = LoanWizardModel::Calculated;
 
 Q_DECLARE_METATYPE(LoanWizardModel::Calculated)
 Q_DECLARE_METATYPE(LoanWizardModel::Colour)
+Q_DECLARE_METATYPE(Compounding)
 
 namespace {
 
@@ -49,10 +51,19 @@ class TestLoanWizardModel : public QObject
 private slots:
     void newWizardDefaults();
     void gateBlocksHandlersUntilShown();
-    void unreadableCompoundSettingFallsBackToSemiAnnual();
+    void localCompounding_data();
+    void localCompounding();
+    void unreadableCompoundSettingFallsBackToTheLocales();
     void loanTypeSwitchRestoresCompounding();
     void premiumRule_data();
     void premiumRule();
+    void premiumOnlyForACanadianMortgage_data();
+    void premiumOnlyForACanadianMortgage();
+    void premiumFollowsTheAmortization();
+    void propertiesKeepsTheDocumentsPremium();
+    void minimumDownPaymentNote_data();
+    void minimumDownPaymentNote();
+    void personalLoanAmortization();
     void downPaymentInDollars_data();
     void downPaymentInDollars();
     void downPaymentAbovePriceLeavesNoAmountBorrowed_data();
@@ -74,6 +85,7 @@ private slots:
     void periodsPerYearLists();
     void nextEnablingOnStep3();
     void amountBorrowedReachesStep3();
+    void amountBorrowedFollowsStep3();
     void amountBorrowedNotCopiedIntoCalculatedLoan();
     void compoundingChangeRecomputesOnStep3();
     void termCountAndColours();
@@ -129,14 +141,48 @@ void TestLoanWizardModel::gateBlocksHandlersUntilShown()
     QCOMPARE(w.values().mvarPurchasePrice, OptionalDouble(200000));
 }
 
+void TestLoanWizardModel::localCompounding_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Compounding>("compounding");
+    QTest::newRow("en_US: monthly") << "en_US" << Compounding::Monthly;
+    QTest::newRow("fr_CA: semi-annual") << "fr_CA" << Compounding::SemiAnnual;
+    QTest::newRow("en_CA: semi-annual") << "en_CA" << Compounding::SemiAnnual;
+    QTest::newRow("fr_FR: monthly") << "fr_FR" << Compounding::Monthly;
+    QTest::newRow("de_DE: monthly") << "de_DE" << Compounding::Monthly;
+    QTest::newRow("C: monthly") << "C" << Compounding::Monthly;
+}
+
+// A new mortgage where no compounding is stored yet: the locale's country decides. A U.S. user
+// who accepts the default gets the payment a U.S. lender quotes: $336,000 at 6.5 % over 30 years
+// is $2,123.75 a month (a spreadsheet's PMT(0.065/12, 360, -336000)); compounded semi-annually it
+// was $2,104.71.
+void TestLoanWizardModel::localCompounding()
+{
+    QFETCH(QString, locale);
+    QFETCH(Compounding, compounding);
+    QCOMPARE(LoanWizardModel::localCompounding(DisplayFormat::localeNamed(locale)), compounding);
+    const DisplayFormat format(DisplayFormat::localeNamed(locale));
+    LoanWizardModel w(format);
+    openNewAt(w, 3, QString()); // nothing stored
+    QCOMPARE(w.values().compounding, compounding);
+    typeLoan(w, 336000, 6.5, 30);
+    QCOMPARE(w.fieldValue(Field::BasicPayment),
+             OptionalDouble(compounding == Compounding::Monthly ? 2123.75 : 2104.71));
+}
+
 // Regression: a stored code outside 0..3 used to leave the loan without a compounding the
 // engine could compute with.
-void TestLoanWizardModel::unreadableCompoundSettingFallsBackToSemiAnnual()
+void TestLoanWizardModel::unreadableCompoundSettingFallsBackToTheLocales()
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 1, QStringLiteral("7"));
-    QCOMPARE(w.values().compounding, Compounding::SemiAnnual);
-    QCOMPARE(w.compoundingIndex(), 1);
+    QCOMPARE(w.values().compounding, Compounding::Monthly);
+    QCOMPARE(w.compoundingIndex(), 3);
+    const DisplayFormat canada(QLocale(QLocale::French, QLocale::Canada));
+    LoanWizardModel c(canada);
+    openNewAt(c, 1, QStringLiteral("x"));
+    QCOMPARE(c.values().compounding, Compounding::SemiAnnual);
     openNewAt(w, 1, QStringLiteral("3"));
     QCOMPARE(w.compoundingItems().value(w.compoundingIndex()), QStringLiteral("Quarterly"));
 }
@@ -172,11 +218,14 @@ void TestLoanWizardModel::premiumRule_data()
     QTest::addColumn<double>("percent");
     QTest::addColumn<OptionalDouble>("premium");
     QTest::addColumn<OptionalDouble>("borrowed");
-    QTest::newRow("5 % down: 3.75") << 5.0 << OptionalDouble(3.75) << OptionalDouble(197.13);
-    QTest::newRow("10 % down: 2.5, 180 + 4.50") << 10.0 << OptionalDouble(2.5) << OptionalDouble(184.5);
-    QTest::newRow("24.999 % down: 2.5") << 24.999 << OptionalDouble(2.5) << OptionalDouble(153.75);
-    QTest::newRow("25 % down: none") << 25.0 << OptionalDouble(0) << OptionalDouble(150);
-    QTest::newRow("0 % down: 3.75") << 0.0 << OptionalDouble(3.75) << OptionalDouble(207.5);
+    // A Canadian mortgage on a price of 200: (200 - down payment) x (1 + premium / 100).
+    QTest::newRow("5 % down: 4.00, 190 + 7.60") << 5.0 << OptionalDouble(4) << OptionalDouble(197.6);
+    QTest::newRow("9.999 % down: 4.00") << 9.999 << OptionalDouble(4) << OptionalDouble(187.2);
+    QTest::newRow("10 % down: 3.10, 180 + 5.58") << 10.0 << OptionalDouble(3.1) << OptionalDouble(185.58);
+    QTest::newRow("15 % down: 2.80, 170 + 4.76") << 15.0 << OptionalDouble(2.8) << OptionalDouble(174.76);
+    QTest::newRow("19.999 % down: 2.80") << 19.999 << OptionalDouble(2.8) << OptionalDouble(164.48);
+    QTest::newRow("20 % down: none") << 20.0 << OptionalDouble(0) << OptionalDouble(160);
+    QTest::newRow("0 % down: 4.00") << 0.0 << OptionalDouble(4) << OptionalDouble(208);
 }
 
 void TestLoanWizardModel::premiumRule()
@@ -193,6 +242,195 @@ void TestLoanWizardModel::premiumRule()
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
     QCOMPARE(w.values().mvarAmountBorrowed, borrowed);
     QVERIFY(w.flags().mblnAmountBorrowedChanged);
+}
+
+void TestLoanWizardModel::premiumOnlyForACanadianMortgage_data()
+{
+    QTest::addColumn<QString>("loan");
+    QTest::addColumn<OptionalDouble>("premium");
+    // 20 % down on 480,000 used to add a 2.5 % premium to every loan: 384,000 became 393,600.
+    QTest::newRow("U.S. mortgage (monthly)") << "monthly" << OptionalDouble(0);
+    QTest::newRow("annual compounding") << "annual" << OptionalDouble(0);
+    QTest::newRow("personal loan") << "personal" << OptionalDouble(0);
+    QTest::newRow("Canadian mortgage") << "semi-annual" << OptionalDouble(3.1);
+}
+
+// Only a Canadian mortgage takes the insurance premium from the down payment; any other loan
+// starts without one and keeps what the user types, also when the price changes.
+void TestLoanWizardModel::premiumOnlyForACanadianMortgage()
+{
+    QFETCH(QString, loan);
+    QFETCH(OptionalDouble, premium);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1, QStringLiteral("0"));
+    if (loan == QLatin1String("personal"))
+        w.choosePersonalLoan();
+    else if (loan == QLatin1String("monthly"))
+        w.chooseCompounding(3);
+    else if (loan == QLatin1String("annual"))
+        w.chooseCompounding(0);
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? premium : OptionalDouble());
+    w.editPurchasePrice(480000);
+    w.editDownPercent(10);
+    QCOMPARE(w.fieldValue(Field::CMHC), premium);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed),
+             OptionalDouble(Functions::RoundAmount(432000 * (1 + *premium / 100), 2)));
+    w.editCMHC(1);
+    w.editPurchasePrice(500000);
+    QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? OptionalDouble(1) : premium);
+
+    // Back to step 1: a loan that follows the rules again derives its premium, and the new amount
+    // borrowed reaches step 3.
+    w.editCMHC(std::nullopt);
+    w.Back();
+    w.chooseMortgageLoan();
+    w.chooseCompounding(1); // Semi-Annually (Canada)
+    w.Next();
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.1));
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(463950));
+}
+
+// The premium's 0.20 % for an amortization over 25 years follows the amortization typed in step
+// 3, and so does a loan amount that step 2 gave; a loan amount of the user's own stays.
+void TestLoanWizardModel::premiumFollowsTheAmortization()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(500000);
+    w.editDownPercent(10);
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(463950)); // 450,000 x 1.031
+    typeLoan(w, 463950, 4.79, 30);
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.3));
+    // typeLoan typed 463,950 again, which is the user's own now: it stays, and is what step 2
+    // shows as borrowed.
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(463950));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(463950));
+
+    LoanWizardModel v(usFormat());
+    openNewAt(v, 2);
+    v.editPurchasePrice(500000);
+    v.editDownPercent(10);
+    v.Next();
+    v.editAnnualRate(4.79);
+    v.editAmortization(30);
+    QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(464850));
+    const OptionalDouble payment = v.fieldValue(Field::BasicPayment);
+    QCOMPARE(payment,
+             OptionalDouble(Functions::RoundAmount(
+                 Functions::GetPayment(
+                     Functions::GetPeriodicRate(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
+                 2)));
+    v.chooseAmortUnit(AmortUnit::Months); // 30 months
+    QCOMPARE(v.fieldValue(Field::CMHC), OptionalDouble(3.1));
+    QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(463950));
+}
+
+// A document saved with a premium of its own (2.5 % for 10 % down, as the program once derived it)
+// keeps it in Properties until its price or down payment changes.
+void TestLoanWizardModel::propertiesKeepsTheDocumentsPremium()
+{
+    LoanDocument doc(&usFormat());
+    doc.loanType = LoanType::Mortgage;
+    doc.compounding = Compounding::SemiAnnual;
+    doc.gvarPurchasePrice = 200000;
+    doc.downPaymentInPercent = true;
+    doc.gvarDownPayment = 10;
+    doc.gvarCMHC = 2.5;
+    doc.gvarAmountBorrowed = 184500;
+    doc.gdblLoanAmount = 184500;
+    doc.gdblAnnualRate = 0.07;
+    doc.amortization = 25;
+    doc.gdtmFirstPaymentDue = day(2024, 3, 1);
+    doc.mdblNperTerm = 300;
+    LoanWizardModel w(usFormat());
+    w.openProperties(doc);
+    w.activate();
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
+    w.Next();
+    w.editAmortization(30); // the user's own premium takes no surcharge
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
+    w.Back();
+    w.editDownPercent(10);
+    QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.3));
+}
+
+void TestLoanWizardModel::minimumDownPaymentNote_data()
+{
+    QTest::addColumn<QString>("compound");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<bool>("percent"); // the down payment typed in percent, else in dollars
+    QTest::addColumn<double>("down");
+    QTest::addColumn<QString>("note");
+    const QString tiers = QStringLiteral("5 % of the first $500,000.00 of the price and 10 % of the rest.");
+    const QString below24 = QStringLiteral("Below the minimum down payment, $24,000.00: ") + tiers;
+    QTest::newRow("5 % of 480,000: the minimum") << "0" << 480000.0 << true << 5.0 << QString();
+    QTest::newRow("$24,000 of 480,000") << "0" << 480000.0 << false << 24000.0 << QString();
+    QTest::newRow("a cent below it") << "0" << 480000.0 << false << 23999.99 << below24;
+    QTest::newRow("4.999 %") << "0" << 480000.0 << true << 4.999 << below24;
+    // Used to be accepted without a word, with a 3.75 % premium.
+    QTest::newRow("0.002 % of 480,000") << "0" << 480000.0 << true << 0.002 << below24;
+    QTest::newRow("750,000: 25,000 + 25,000")
+        << "0" << 750000.0 << false << 49999.0 << "Below the minimum down payment, $50,000.00: " + tiers;
+    QTest::newRow("1,500,000: not insurable")
+        << "0" << 1500000.0 << true << 10.0
+        << "Below the minimum down payment, $300,000.00: a home of $1,500,000.00 or more cannot be insured, so "
+           "20 % of its price is needed.";
+    QTest::newRow("a U.S. mortgage: no such rule") << "1" << 480000.0 << true << 0.002 << QString();
+}
+
+void TestLoanWizardModel::minimumDownPaymentNote()
+{
+    QFETCH(QString, compound);
+    QFETCH(double, price);
+    QFETCH(bool, percent);
+    QFETCH(double, down);
+    QFETCH(QString, note);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2, compound);
+    if (compound == QLatin1String("0"))
+        QVERIFY(w.premiumByCanadianRules());
+    w.editPurchasePrice(price);
+    if (percent)
+        w.editDownPercent(down);
+    else
+        w.editDownDollars(down);
+    QCOMPARE(w.downPaymentNote(), note);
+    if (!note.isEmpty() && MortgageInsurance::insurable(price))
+        QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(4)); // still computed
+}
+
+// A personal loan's amortization starts in months; a long one in years is kept with a note.
+void TestLoanWizardModel::personalLoanAmortization()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 1);
+    w.choosePersonalLoan();
+    QCOMPARE(w.values().amortUnit, AmortUnit::Months);
+    w.chooseMortgageLoan();
+    QCOMPARE(w.values().amortUnit, AmortUnit::Years);
+    w.choosePersonalLoan();
+    w.Next();
+    w.Next();
+    typeLoan(w, 20000, 8, 60);
+    QCOMPARE(w.values().mdblNper, 60.0);
+    QCOMPARE(w.amortizationNote(), QString());
+    w.chooseAmortUnit(AmortUnit::Years);
+    QCOMPARE(w.amortizationNote(), QString::fromUtf8("60 years \u2014 did you mean months?"));
+    QCOMPARE(w.values().mdblNper, 720.0); // kept as typed
+    w.editAmortization(40);
+    QCOMPARE(w.amortizationNote(), QString());
+    w.editAmortization(40.5);
+    QCOMPARE(w.amortizationNote(), QString::fromUtf8("40.5 years \u2014 did you mean months?"));
+    // A typed unit stays when the loan type changes again.
+    w.Back();
+    w.Back();
+    w.chooseMortgageLoan();
+    QCOMPARE(w.values().amortUnit, AmortUnit::Years);
+    QCOMPARE(w.amortizationNote(), QString());
 }
 
 void TestLoanWizardModel::downPaymentInDollars_data()
@@ -248,7 +486,7 @@ void TestLoanWizardModel::downPaymentAbovePriceLeavesNoAmountBorrowed()
     openNewAt(w, 2);
     w.editPurchasePrice(100000);
     w.editDownPercent(10);
-    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(92250));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(92790));
     w.editDownPercent(percent);
     w.editPurchasePrice(price);
     QCOMPARE(w.fieldValue(Field::DownDollars), dollars);
@@ -273,7 +511,7 @@ void TestLoanWizardModel::priceChangeKeepsTheUnitsValue()
     w.editPurchasePrice(400000);
     QCOMPARE(w.fieldValue(Field::DownDollars), OptionalDouble(60000));
     QCOMPARE(w.fieldValue(Field::DownPercent), OptionalDouble(15));
-    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(348500));
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(349520)); // 340,000 x 1.028
 }
 
 void TestLoanWizardModel::typedPremiumSurvivesUntilPriceChange()
@@ -288,7 +526,7 @@ void TestLoanWizardModel::typedPremiumSurvivesUntilPriceChange()
     w.editTitle(QStringLiteral("Unrelated"));
     QCOMPARE(w.values().mvarCMHC, OptionalDouble(1.5));
     w.editPurchasePrice(100001);
-    QCOMPARE(w.values().mvarCMHC, OptionalDouble(3.75));
+    QCOMPARE(w.values().mvarCMHC, OptionalDouble(4));
 }
 
 // The published Canadian example: 7 % compounded semi-annually is (1.035)^(1/6) - 1 a month.
@@ -333,7 +571,7 @@ void TestLoanWizardModel::solveEachField()
         w.choosePersonalLoan();
     w.Next();
     w.Next();
-    typeLoan(w, 100000, 7, 25);
+    typeLoan(w, 100000, 7, loanType == 0 ? 300 : 25); // a personal loan's amortization is in months
     const QString payment = w.fieldText(Field::BasicPayment);
     const double typedPayment = w.fieldValue(Field::BasicPayment).value();
     w.chooseCalculatedField(calculated);
@@ -528,7 +766,7 @@ void TestLoanWizardModel::amountBorrowedReachesStep3()
     w.editPurchasePrice(200000);
     w.editDownPercent(10);
     w.Next();
-    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(184500));
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(185580));
     w.editAnnualRate(7);
     w.editAmortization(25);
     QVERIFY2(w.fieldValue(Field::BasicPayment), "the payment follows as soon as rate and amortization are typed");
@@ -542,7 +780,7 @@ void TestLoanWizardModel::amountBorrowedReachesStep3()
     w.Back();
     w.editPurchasePrice(210000);
     w.Next();
-    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(193725));
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(194859)); // 189,000 x 1.031
     QVERIFY2(!w.flags().mblnAmountBorrowedChanged, "cleared on entering step 3");
 
     // A down payment of the whole price borrows 0.00, which is no loan amount.
@@ -550,6 +788,33 @@ void TestLoanWizardModel::amountBorrowedReachesStep3()
     w.editDownPercent(100);
     w.Next();
     QVERIFY(!w.fieldValue(Field::LoanAmount));
+}
+
+// Regression: step 2 kept 461,250.00 borrowed after 450,000 was typed as the loan amount.
+void TestLoanWizardModel::amountBorrowedFollowsStep3()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 2);
+    w.editPurchasePrice(500000);
+    w.editDownPercent(10);
+    w.Next();
+    typeLoan(w, 450000, 4.79, 25);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(450000));
+    QCOMPARE(w.values().mvarAmountBorrowed, OptionalDouble(450000));
+    w.Back();
+    QCOMPARE(w.fieldText(Field::AmountBorrowed), QStringLiteral("$450,000.00"));
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(450000));
+    // A solved loan amount is followed too.
+    w.chooseCalculatedField(Calc::LoanAmount);
+    w.editBasicPayment(2000);
+    QCOMPARE(w.fieldValue(Field::AmountBorrowed), w.fieldValue(Field::LoanAmount));
+
+    // Without a step 2, step 2 stays empty.
+    LoanWizardModel v(usFormat());
+    openNewAt(v, 3);
+    typeLoan(v, 450000, 4.79, 25);
+    QCOMPARE(v.fieldValue(Field::AmountBorrowed), OptionalDouble());
 }
 
 void TestLoanWizardModel::amountBorrowedNotCopiedIntoCalculatedLoan()
@@ -690,14 +955,14 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     QCOMPARE(doc.gvarPurchasePrice, OptionalDouble(200000));
     QCOMPARE(doc.downPaymentInPercent, false);
     QCOMPARE(doc.gvarDownPayment, OptionalDouble(40000));
-    QCOMPARE(doc.gvarCMHC, OptionalDouble(2.5));
-    QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(164000));
-    QCOMPARE(doc.gdblLoanAmount, 164000.0);
+    QCOMPARE(doc.gvarCMHC, OptionalDouble(0)); // 20 % down
+    QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(160000));
+    QCOMPARE(doc.gdblLoanAmount, 160000.0);
     QCOMPARE(doc.gdblAnnualRate, 0.07);
     QCOMPARE(doc.amortization, 25.0);
     QCOMPARE(doc.gdblBasicPayment,
              Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
-                                   300, -164000));
+                                   300, -160000));
     QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
     QCOMPARE(doc.gdblPeriodsPerYear, 12.0);
     QCOMPARE(doc.weeklyPeriodsPerYearChoice, PeriodsPerYearChoice::CalendarYear);

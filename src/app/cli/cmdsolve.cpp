@@ -18,8 +18,8 @@ using Field = LoanWizardModel::Field;
 using Calc = LoanWizardModel::Calculated;
 
 const QString kSolveUsage = QStringLiteral(
-    "prentiva-cli solve [--loan personal|mortgage] [--compounding semi-annual|monthly|annual|quarterly] "
-    "[--amount X] [--rate PERCENT] [--amortization N] [--unit years|months] "
+    "prentiva-cli solve [--loan personal|mortgage] [--compounding semi-annual|monthly|annual|quarterly "
+    "(default semi-annual)] [--amount X] [--rate PERCENT] [--amortization N] [--unit years|months (default years)] "
     "[--frequency monthly|2-weeks-accelerated|2-weeks|weekly-accelerated|weekly] [--periods-per-year 0|1|2] "
     "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME] [--help]");
 const QString kNewUsage = QStringLiteral(
@@ -190,9 +190,9 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
 // Steps 1 to 3 as the user goes through them; step 2 only when `step2` (new).
 void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
 {
-    // The default compounding of a new document is the setting's default, so that a script
-    // gives the same loan on every machine.
-    w.openNew(QStringLiteral("0"), QDate::currentDate());
+    // The default compounding is semi-annual whatever the locale (the desktop program takes the
+    // locale's), so that a script gives the same loan on every machine.
+    w.openNew(QString::number(codeNumber(Compounding::SemiAnnual)), QDate::currentDate());
     w.activate();
     if (in.loanType == LoanType::Personal)
         w.choosePersonalLoan();
@@ -222,8 +222,10 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         w.chooseFreqOfInst(*in.frequency);
     if (in.periodsPerYear && w.periodsPerYearEnabled())
         w.choosePeriodsPerYear(*in.periodsPerYear);
-    if (in.unit)
-        w.chooseAmortUnit(*in.unit);
+    // The wizard starts a personal loan in months; the command line's unit stays years, as
+    // documented, so that scripts give the same loan.
+    if (in.unit || in.loanType == LoanType::Personal)
+        w.chooseAmortUnit(in.unit.value_or(AmortUnit::Years));
     if (in.amount && in.calculated != Calc::LoanAmount)
         w.editLoanAmount(in.amount);
     if (in.rate && in.calculated != Calc::AnnualRate)

@@ -140,8 +140,8 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
 
+    // Its close button does what Cancel does (a dialog offering none gets every button on X11).
     WindowPlacement::prepareFixedDialog(this);
-    setWindowFlag(Qt::WindowCloseButtonHint, false);
     // Activation: the picker has the focus and the buttons follow the proposal.
     QTimer::singleShot(0, this, [this] {
         m_date->setFocus();

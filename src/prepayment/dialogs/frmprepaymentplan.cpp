@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayFormat &format,
                                      const PrivilegeLimits &limits, QWidget *parent)
@@ -156,8 +157,34 @@ PrepaymentPlan::Plan frmPrepaymentPlan::plan() const
     return plan;
 }
 
+QString frmPrepaymentPlan::unreadDate() const
+{
+    const std::pair<QGroupBox *, std::array<DateEdit *, 2>> groups[] = {
+        {m_lumpGroup, {m_lumpFirst, m_lumpLast}}, {m_increaseGroup, {m_increaseFirst, m_increaseLast}}};
+    for (const auto &[group, boxes] : groups) {
+        if (!group->isChecked())
+            continue;
+        for (DateEdit *box : boxes)
+            if (!box->date().isValid())
+                return box->text().isEmpty() ? box->entry().refusal({}, QString()) : box->refusalOfText();
+    }
+    return {};
+}
+
 void frmPrepaymentPlan::update()
 {
+    // A date box that holds no date gives no plan: nothing is computed from what it was before.
+    if (const QString why = unreadDate(); !why.isEmpty()) {
+        m_result = {};
+        m_summary->setText(why);
+        m_summary->setAccessibleDescription(why);
+        m_privileges->setText(PrepaymentPrivileges::withinText(m_limits));
+        m_privileges->setAccessibleDescription(m_privileges->text());
+        m_privileges->setToolTip(QString());
+        m_warned = false;
+        m_ok->setEnabled(false);
+        return;
+    }
     const PrepaymentPlan::Plan p = plan();
     m_result = PrepaymentPlan::apply(m_doc, p, m_format);
     m_summary->setText(PrepaymentPlan::summaryText(m_result, m_format));

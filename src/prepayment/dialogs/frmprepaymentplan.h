@@ -48,6 +48,8 @@ public:
 
 private:
     DateEdit *dateBox(DateValue value);
+    // Why a date box the plan uses holds no date; empty when every one holds one.
+    QString unreadDate() const;
     void update();
 
     const LoanDocument &m_doc;

@@ -15,6 +15,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTableView>
 
 namespace EditCommands {
 
@@ -22,6 +23,12 @@ void copySelection(frmChild *child)
 {
     if (child && child->VisibleGrid())
         GridCommands::copySelection(*child->VisibleGrid());
+}
+
+void selectAll(frmChild *child)
+{
+    if (child && child->VisibleGrid())
+        child->VisibleGrid()->view()->selectAll();
 }
 
 void pasteNumber(frmChild *child)

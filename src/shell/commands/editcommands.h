@@ -14,6 +14,8 @@ namespace EditCommands {
 
 // The visible grid's selection onto the clipboard.
 void copySelection(frmChild *child);
+// Select All: every cell of the visible grid (for Copy).
+void selectAll(frmChild *child);
 // The clipboard's number into the in-cell box of the detailed grid's current cell.
 void pasteNumber(frmChild *child);
 // Paste is offered while the clipboard holds text and the document shows its detailed grid (the

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString DialogFileChooser::run(QFileDialog &dialog)
 {
@@ -34,5 +35,10 @@ QString DialogFileChooser::saveFileName(const QString &title, const QString &pro
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QFileInfo(proposedName).fileName());
+    // A name typed without an extension gets the filter's, so that the dialog's own question
+    // whether to replace a file is about the file that will be written.
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    if (const QRegularExpressionMatch m = pattern.match(filter); m.hasMatch())
+        dialog.setDefaultSuffix(m.captured(1));
     return run(dialog);
 }

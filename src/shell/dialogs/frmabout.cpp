@@ -1,6 +1,7 @@
 #include "shell/dialogs/frmabout.h"
 
 #include "core/messagesink.h"
+#include "widgets/windowplacement.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -71,4 +72,5 @@ frmAbout::frmAbout(QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    WindowPlacement::prepareFixedDialog(this); // no minimize or maximize button
 }

@@ -125,10 +125,20 @@ void frmTimeLeft::dateTyped(QDate date)
             field->clear();
         return;
     }
-    if (item == m_cboDate->currentIndex())
+    if (item == m_cboDate->currentIndex()) {
         cboDateClick(item);
-    else
-        m_cboDate->setCurrentIndex(item);
+        return;
+    }
+    // The list writes its item's text into the box: under a typing that goes on ("2027-01-1" on
+    // the way to "2027-01-15") the next key would land after "2027-01-01". The typing stays.
+    const QString typed = m_typedDate->text();
+    const int cursor = m_typedDate->cursorPosition();
+    m_cboDate->setCurrentIndex(item);
+    if (m_typedDate->text() != typed) {
+        const QSignalBlocker quiet(m_typedDate);
+        m_typedDate->setText(typed);
+        m_typedDate->setCursorPosition(cursor);
+    }
 }
 
 void frmTimeLeft::commitTypedDate()

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
@@ -72,8 +73,8 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(paren
     m_browser->setOpenExternalLinks(true);
     m_browser->setAccessibleName(tr("User Guide"));
     const QString path = userGuidePathFor(QCoreApplication::applicationDirPath(), language);
-    m_browser->setSource(path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path)
-                                                           : QUrl::fromLocalFile(path));
+    m_guide = path.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + path) : QUrl::fromLocalFile(path);
+    m_browser->setSource(m_guide);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
@@ -83,4 +84,19 @@ HelpWindow::HelpWindow(QWidget *parent, const QString &language) : QWidget(paren
     resize(720, 640);
     // Whole on the screen, however large the text is scaled.
     WindowPlacement::centreOnScreen(this);
+}
+
+void HelpWindow::showChapter(const QString &anchor)
+{
+    QUrl url = m_guide;
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    m_browser->setSource(url);
+    if (anchor.isEmpty())
+        m_browser->verticalScrollBar()->setValue(0); // the top, also when the page was already shown
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The help viewer: the HTML user guide in a browser window of its own, closed by Esc or Ctrl+W.
+#include <QUrl>
 #include <QWidget>
 
 class QTextBrowser;
@@ -23,7 +24,10 @@ public:
     static QString userGuidePath();
     static QString userGuidePathFor(const QString &programDir, const QString &language);
     QTextBrowser *browser() const { return m_browser; }
+    // Shows the guide at the chapter of the anchor (empty: its beginning), in front.
+    void showChapter(const QString &anchor);
 
 private:
     QTextBrowser *m_browser;
+    QUrl m_guide; // the guide's page, without an anchor
 };

@@ -22,6 +22,7 @@ const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
 const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
 const char *const kChildWinState = "Settings/ChildWinState";
 const char *const kLanguage = "Settings/Language"; // absent: Automatic; "en", "fr"
+const char *const kDocumentTabs = "Settings/DocumentTabs"; // -1 tabs (the default), 0 windows
 
 QString int16Text(qint16 value) { return QString::number(value); }
 // Positions and sizes are stored as the text of a single-precision number ("1000").
@@ -154,6 +155,13 @@ qint16 ShellSettings::childWindowState() const
 void ShellSettings::setChildWindowState(qint16 state)
 {
     m_store->setValue(QLatin1String(kChildWinState), int16Text(state));
+}
+
+bool ShellSettings::documentTabs() const { return readInt16(kDocumentTabs, -1) != 0; }
+
+void ShellSettings::setDocumentTabs(bool tabs)
+{
+    m_store->setValue(QLatin1String(kDocumentTabs), int16Text(tabs ? -1 : 0));
 }
 
 LanguageSetting ShellSettings::readLanguage() const

@@ -58,6 +58,10 @@ public:
     qint16 childWindowState() const;
     void setChildWindowState(qint16 state);
 
+    // Window > Tabs: the documents shown as tabs (on for a new user) or as windows.
+    bool documentTabs() const;
+    void setDocumentTabs(bool tabs);
+
     // The language chosen in Options, used from the next start.
     LanguageSetting readLanguage() const;
     void writeLanguage(LanguageSetting language);

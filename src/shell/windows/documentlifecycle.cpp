@@ -20,6 +20,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace {
 QString fileFilter() { return QCoreApplication::translate("DocumentLifecycle", "Prentiva Files (*.pva)"); }
@@ -188,16 +189,52 @@ bool DocumentLifecycle::save(frmChild &child) { return saveDocument(child, false
 
 bool DocumentLifecycle::saveAs(frmChild &child) { return saveDocument(child, true, false); }
 
+MessageSink::Answer DocumentLifecycle::askToSave(frmChild &child)
+{
+    return m_host.messages().askYesNoCancel(
+        tr("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
+        MessageSink::Icon::Information);
+}
+
 bool DocumentLifecycle::maybeSave(frmChild &child)
 {
     if (!child.editor()->isChanged())
         return true;
-    const MessageSink::Answer answer = m_host.messages().askYesNoCancel(
-        tr("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
-        MessageSink::Icon::Information);
+    const MessageSink::Answer answer = askToSave(child);
     if (answer == MessageSink::Answer::No)
         return true;
     return answer == MessageSink::Answer::Yes && saveDocument(child, false, true);
+}
+
+bool DocumentLifecycle::closeAll(const QList<frmChild *> &documents)
+{
+    // Every changed document is asked about, in front so the user sees which, before any window
+    // closes: a Cancel (or a save that does not happen) leaves every window as it was.
+    for (frmChild *child : documents) {
+        child->commitOpenEntry();
+        if (!child->editor()->isChanged())
+            continue;
+        MdiArrangement::showChosen(m_host.mdiArea(), child->subWindow());
+        switch (askToSave(*child)) {
+        case MessageSink::Answer::Yes:
+            if (!saveDocument(*child, false, false))
+                return false;
+            break;
+        case MessageSink::Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
+    // Answered: closed with no second prompt. Each close changes the host's list, which may be
+    // `documents` itself.
+    QList<QPointer<frmChild>> answered;
+    for (frmChild *child : documents)
+        answered.append(child);
+    for (const QPointer<frmChild> &child : answered)
+        if (child)
+            child->discard();
+    return true;
 }
 
 bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing)
@@ -216,7 +253,7 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
         newName = decision == SaveDecision::SaveAs;
     }
     if (newName) {
-        path = AskSaveFileName(state.blnUntitled ? path + QLatin1String(".pva") : path);
+        path = AskSaveFileName(state.blnUntitled ? proposedFileName(doc, path) : path);
         if (path.isEmpty())
             return false;
     }
@@ -273,12 +310,30 @@ bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
     return true;
 }
 
+QString DocumentLifecycle::proposedFileName(const LoanDocument &doc, const QString &caption)
+{
+    // The title as a file name: no folder separator, no control character, no leading period
+    // (which would hide the file), within the length a name may have.
+    QString name;
+    for (const QChar c : doc.gstrTitle.simplified()) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            name += QLatin1Char('-');
+        else if (c.isPrint())
+            name += c;
+    }
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    name = name.left(kMaxProposedNameLength).trimmed();
+    return (name.isEmpty() ? caption : name) + QLatin1String(".pva");
+}
+
 QString DocumentLifecycle::AskSaveFileName(const QString &defaultName)
 {
     QString path = m_host.files().saveFileName(tr("Save As"), defaultName, fileFilter());
     if (path.isEmpty())
         return {};
-    if (!path.contains(QLatin1Char('.'))) {
+    // A name typed without an extension gets the document's, whatever the folders are called.
+    if (!QFileInfo(path).fileName().contains(QLatin1Char('.'))) {
         path += QLatin1String(".pva");
         // The dialog confirmed the name without the extension; ask for the one we write.
         if (QFileInfo::exists(path)

@@ -6,10 +6,12 @@
 // wrote since (StaleSave). Save, Save As, the close prompt and so Exit end in one save path.
 // frmMain makes one lifecycle and wires its commands to it; a document window asks it before it
 // closes.
+#include "core/messagesink.h"
 #include "documents/recentfiles.h"
 #include "wizard/dialogs/loanwizard.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -52,15 +54,24 @@ public:
     // The close prompt: true when the window may close (no changes, saved, or not to be saved).
     // A save that fails keeps the window open, so the changes are not lost.
     bool maybeSave(frmChild &child);
+    // Exit: the close prompt for every changed window of `documents` first, then, once every
+    // answer is in, all of them closed without asking again. False (every window left open) at
+    // the first Cancel or save that does not happen.
+    bool closeAll(const QList<frmChild *> &documents);
     // Properties: the wizard on the document; what it changed is one step of the undo stack.
     void editProperties(frmChild &child);
     // A window come to the front whose file another program has changed, with no unsaved changes
     // of its own: offers to reload the file (in a window in its place), once for each change.
     void offerReload(frmChild &child);
 
-    // The save dialog, titled "Save As", proposing `defaultName`; a name without any period gets
-    // ".pva" (and the question whether to replace that file). Empty when cancelled.
+    // The save dialog, titled "Save As", proposing `defaultName`; a file name without a period
+    // gets ".pva" (and the question whether to replace that file). Empty when cancelled.
     QString AskSaveFileName(const QString &defaultName);
+    // The name the save dialog proposes for a document never saved: its title where it has one
+    // (made a file name: no folder separators or control characters, at most
+    // kMaxProposedNameLength characters), else its caption ("Untitled1"), with ".pva".
+    static QString proposedFileName(const LoanDocument &doc, const QString &caption);
+    static constexpr int kMaxProposedNameLength = 100;
 
     // After an open: the last one refused its file.
     bool gblnOpenFailed = false;
@@ -76,6 +87,7 @@ private:
     bool saveDocument(frmChild &child, bool askName, bool closing);
     // Writes the document to `path`; a failure is told, and the document stays changed.
     bool writeDocument(frmChild &child, const QString &path);
+    MessageSink::Answer askToSave(frmChild &child);
 
     AppState &m_state;
     DocumentHost &m_host;

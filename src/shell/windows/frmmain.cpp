@@ -13,6 +13,7 @@
 #include "shell/commands/optionscommand.h"
 #include "shell/commands/prepaymentcommand.h"
 #include "shell/commands/renewcommand.h"
+#include "shell/dialogs/contexthelp.h"
 #include "shell/dialogs/dialogfilechooser.h"
 #include "shell/dialogs/frmabout.h"
 #include "shell/dialogs/frmtimeleft.h"
@@ -26,6 +27,7 @@
 #include "shell/windows/mainplacement.h"
 #include "shell/windows/mainstatusbar.h"
 #include "shell/windows/mdiarrangement.h"
+#include "shell/windows/startpanel.h"
 #include "views/schedulegrid.h"
 
 #include <QActionGroup>
@@ -37,6 +39,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -74,11 +77,11 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCentralWidget(m_mdi);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::documentActivated);
     MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
+    createStartPanel();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
@@ -86,6 +89,8 @@ frmMain::frmMain(AppState &state, MessageSink *messages, FileChooser *files, QWi
     createMenus();
     createToolBar();
     createStatusBar();
+    // F1 in a dialog: its chapter of the guide.
+    qApp->installEventFilter(new ContextHelp(this));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &frmMain::updateMenus);
     // Back from another program, the document in front may offer to reload its file.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState now) {
@@ -118,14 +123,15 @@ void frmMain::createActions()
         return action;
     };
 
-    a.mnuFileNew = make(tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    a.mnuFileOpen = make(tr("&Open"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    // A command that opens a dialog ends with "...".
+    a.mnuFileNew = make(tr("&New..."), QKeySequence(Qt::CTRL | Qt::Key_N));
+    a.mnuFileOpen = make(tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
     a.mnuFileClose = make(tr("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W));
     a.mnuFileClose->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
     a.mnuFileSave = make(tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     a.mnuFileSaveAs = make(tr("Save &As..."));
-    a.mnuFileProperties = make(tr("Propert&ies"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    a.mnuFilePageSetup = make(tr("Page Set&up"));
+    a.mnuFileProperties = make(tr("Propert&ies..."), QKeySequence(Qt::CTRL | Qt::Key_I));
+    a.mnuFilePageSetup = make(tr("Page Set&up..."));
     a.mnuFilePrintPreview = make(tr("Print Pre&view"));
     a.mnuFilePrint = make(tr("&Print..."), QKeySequence(Qt::CTRL | Qt::Key_P));
     a.mnuFileExportPdf = make(tr("Export to P&DF..."));
@@ -149,6 +155,7 @@ void frmMain::createActions()
     a.mnuEditCut = make(tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
     a.mnuEditCopy = make(tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
     a.mnuEditPaste = make(tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    a.mnuEditSelectAll = make(tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A));
     a.mnuEditLumpSums = make(tr("&Lump Sums..."), QKeySequence(Qt::CTRL | Qt::Key_L));
 
     a.mnuViewDetails = make(tr("&Details"));
@@ -169,14 +176,18 @@ void frmMain::createActions()
     a.mnuFormatJustifyLeft = make(tr("Align &Left"));
     a.mnuFormatJustifyCenter = make(tr("&Center"));
     a.mnuFormatJustifyRight = make(tr("Align &Right"));
-    a.mnuFormatAutoFit = make(tr("&AutoFit Columns"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    // No key of its own: Ctrl+A selects all, as everywhere; Alt+O, A reaches it.
+    a.mnuFormatAutoFit = make(tr("&AutoFit Columns"));
 
     a.mnuWindowCascade = make(tr("&Cascade"));
     a.mnuWindowTileHorizontal = make(tr("Tile &Horizontal"));
     a.mnuWindowTileVertical = make(tr("Tile &Vertical"));
     a.mnuWindowArrangeIcons = make(tr("&Arrange Icons"));
+    a.mnuWindowTabs = make(tr("&Tabs"));
+    a.mnuWindowTabs->setCheckable(true);
 
     a.mnuHelpContents = make(tr("&Contents"));
+    a.mnuHelpThisWindow = make(tr("Help on This &Window"), QKeySequence(QKeySequence::HelpContents));
     a.mnuHelpAbout = make(tr("&About Prentiva..."));
 
     a.mnuDebugGrids = make(tr("Toggle Hidden Grids"), QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -187,9 +198,9 @@ void frmMain::createActions()
     a.mnuContext1Cut = make(tr("Cu&t"));
     a.mnuContext1Copy = make(tr("&Copy"));
     a.mnuContext1Paste = make(tr("&Paste"));
-    a.mnuContext1LumpSum = make(tr("&Lump Sum"));
+    a.mnuContext1LumpSum = make(tr("&Lump Sum..."));
     a.mnuContext1AutofitColumns = make(tr("&AutoFit Columns", "pop-up menu"));
-    a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize")); // T is Cut's
+    a.mnuContext1TimeLeft = make(tr("T&ime Left to Amortize...")); // T is Cut's
     a.mnuContext1DetailedView = make(tr("&Detailed View"));
     a.mnuContext1SummaryView = make(tr("&Summary View"));
     a.mnuContext1DetailedView->setCheckable(true);
@@ -232,6 +243,7 @@ void frmMain::createActions()
         connect(copy, &QAction::triggered, this, &frmMain::copySelection);
     for (QAction *paste : {a.mnuEditPaste, a.mnuContext1Paste})
         connect(paste, &QAction::triggered, this, &frmMain::pasteNumber);
+    connect(a.mnuEditSelectAll, &QAction::triggered, this, [this] { EditCommands::selectAll(m_activeDocument); });
     for (QAction *lumpSums : {a.mnuEditLumpSums, a.mnuContext1LumpSum})
         connect(lumpSums, &QAction::triggered, this, &frmMain::showLumpSums);
 
@@ -254,14 +266,26 @@ void frmMain::createActions()
     for (QAction *autoFit : {a.mnuFormatAutoFit, a.mnuContext1AutofitColumns})
         connect(autoFit, &QAction::triggered, this, &frmMain::autoFitColumns);
 
-    connect(a.mnuWindowCascade, &QAction::triggered, this, [this] { MdiArrangement::cascade(m_mdi); });
-    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this,
-            [this] { MdiArrangement::tile(m_mdi, Qt::Vertical); });
-    connect(a.mnuWindowTileVertical, &QAction::triggered, this,
-            [this] { MdiArrangement::tile(m_mdi, Qt::Horizontal); });
-    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] { MdiArrangement::arrangeIcons(m_mdi); });
+    connect(a.mnuWindowCascade, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::cascade(m_mdi);
+    });
+    connect(a.mnuWindowTileHorizontal, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::tile(m_mdi, Qt::Vertical);
+    });
+    connect(a.mnuWindowTileVertical, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::tile(m_mdi, Qt::Horizontal);
+    });
+    connect(a.mnuWindowArrangeIcons, &QAction::triggered, this, [this] {
+        showDocumentTabs(false);
+        MdiArrangement::arrangeIcons(m_mdi);
+    });
+    connect(a.mnuWindowTabs, &QAction::triggered, this, &frmMain::showDocumentTabs);
 
-    connect(a.mnuHelpContents, &QAction::triggered, this, &frmMain::showHelpContents);
+    connect(a.mnuHelpContents, &QAction::triggered, this, [this] { showHelp(QString()); });
+    connect(a.mnuHelpThisWindow, &QAction::triggered, this, [this] { showHelp(ContextHelp::chapterOf(this)); });
     connect(a.mnuHelpAbout, &QAction::triggered, this, &frmMain::showAbout);
     connect(a.mnuDebugGrids, &QAction::triggered, this, &frmMain::toggleHiddenGrids);
 
@@ -299,7 +323,7 @@ void frmMain::createMenus()
     m_editMenu = bar->addMenu(tr("&Edit"));
     m_editMenu->addActions({a.mnuEditUndo, a.mnuEditRedo});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste});
+    m_editMenu->addActions({a.mnuEditCut, a.mnuEditCopy, a.mnuEditPaste, a.mnuEditSelectAll});
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.mnuEditLumpSums, m_prepayment->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &frmMain::updateMenus); // the balance follows the edits
@@ -323,7 +347,7 @@ void frmMain::createMenus()
     updateWindowMenu();
 
     m_helpMenu = bar->addMenu(tr("&Help"));
-    m_helpMenu->addAction(a.mnuHelpContents);
+    m_helpMenu->addActions({a.mnuHelpContents, a.mnuHelpThisWindow});
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(a.mnuHelpAbout);
 
@@ -348,6 +372,30 @@ void frmMain::createMenus()
         // After each command (menu, key or toolbar) the rules apply again.
         connect(menu, &QMenu::triggered, this, &frmMain::updateMenus, Qt::QueuedConnection);
     }
+}
+
+void frmMain::createStartPanel()
+{
+    // The empty main window shows the start panel; the documents' area takes its place while
+    // documents are open.
+    m_start = new StartPanel(m_actions.mnuFileNew, m_actions.mnuFileOpen);
+    m_start->setExamples(StartPanel::examplesFor(QCoreApplication::applicationDirPath()));
+    connect(m_start, &StartPanel::openRequested, this, [this](const QString &path) { m_lifecycle.OpenFilePath(path); });
+    m_central = new QStackedWidget(this);
+    m_central->addWidget(m_start);
+    m_central->addWidget(m_mdi);
+    setCentralWidget(m_central);
+}
+
+void frmMain::showStartPanel()
+{
+    const bool empty = m_documents.isEmpty();
+    QWidget *shown = empty ? static_cast<QWidget *>(m_start) : m_mdi;
+    if (m_central->currentWidget() == shown)
+        return;
+    m_central->setCurrentWidget(shown);
+    if (empty && isActiveWindow())
+        m_start->setFocus();
 }
 
 void frmMain::createToolBar()
@@ -423,7 +471,8 @@ void frmMain::updateMenus()
         item->setEnabled(doc);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
-    for (QAction *item : {a.mnuEditCopy, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
+    for (QAction *item :
+         {a.mnuEditCopy, a.mnuEditSelectAll, a.mnuEditLumpSums, a.mnuContext1Copy, a.mnuContext1LumpSum})
         item->setEnabled(doc);
     const bool paste = doc && EditCommands::canPaste(m_activeDocument);
     a.mnuEditPaste->setEnabled(paste);
@@ -461,8 +510,8 @@ void frmMain::updateWindowMenu()
 {
     const MainActions &a = m_actions;
     m_windowMenu->clear();
-    m_windowMenu->addActions(
-        {a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical, a.mnuWindowArrangeIcons});
+    m_windowMenu->addActions({a.mnuWindowCascade, a.mnuWindowTileHorizontal, a.mnuWindowTileVertical,
+                              a.mnuWindowArrangeIcons, a.mnuWindowTabs});
     m_windowMenu->addSeparator();
     m_windowMenu->addActions(m_comparison->actions());
     if (m_documents.isEmpty())
@@ -514,9 +563,12 @@ void frmMain::startUp(const QString &commandLinePath)
     m_loading = false;
     setWindowTitle(kMainCaption);
     m_settings->readDisplaySettings(m_state);
+    showDocumentTabs(m_settings->documentTabs());
     m_state.documentSlots.setNewDocumentPaper(PrintOptions::localPaper(m_state.format.locale()));
     m_status->showClock();
     show();
+    if (m_documents.isEmpty())
+        m_start->setFocus();
     RefreshRecentFilesMenu();
     updateMenus();
     if (!commandLinePath.isEmpty())
@@ -532,13 +584,11 @@ void frmMain::resizeEvent(QResizeEvent *event)
 
 void frmMain::closeEvent(QCloseEvent *event)
 {
-    // Every document window is asked first; a Cancel keeps the application running.
-    const auto open = m_documents;
-    for (frmChild *child : open) {
-        if (m_documents.contains(child) && !child->subWindow()->close()) {
-            event->ignore();
-            return;
-        }
+    // Every changed document is asked about before any window closes; a Cancel keeps the
+    // application running with every window open.
+    if (!m_lifecycle.closeAll(m_documents)) {
+        event->ignore();
+        return;
     }
     MainPlacement::store(this, *m_settings);
     m_settings->store().sync();
@@ -552,6 +602,7 @@ void frmMain::closeEvent(QCloseEvent *event)
 
 void frmMain::addDocumentWindow(frmChild *child)
 {
+    m_central->setCurrentWidget(m_mdi);
     QMdiSubWindow *window = m_mdi->addSubWindow(child);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowIcon(QIcon(QStringLiteral(":/icons/detailedview.svg")));
@@ -565,7 +616,10 @@ void frmMain::addDocumentWindow(frmChild *child)
 void frmMain::showDocumentWindow(frmChild *child)
 {
     QMdiSubWindow *window = child->subWindow();
-    switch (StoredWindowState(m_settings->childWindowState())) {
+    const StoredWindowState state = MdiArrangement::showsTabs(m_mdi)
+        ? StoredWindowState::Normal // a tab: the area shows it whole
+        : StoredWindowState(m_settings->childWindowState());
+    switch (state) {
     case StoredWindowState::Minimised:
         window->showMinimized();
         break;
@@ -625,9 +679,11 @@ void frmMain::documentClosed(frmChild *child)
     m_undoGroup->removeStack(child->editor()->undoStack());
     if (m_activeDocument == child)
         m_activeDocument = nullptr;
-    if (QMdiSubWindow *window = child->subWindow())
+    // A tab is always shown whole: the state kept is that of a window.
+    if (QMdiSubWindow *window = child->subWindow(); window && !MdiArrangement::showsTabs(m_mdi))
         m_settings->setChildWindowState(MainPlacement::storedState(window));
     m_cellStatus->frontChanged();
+    showStartPanel();
     updateMenus();
 }
 
@@ -654,6 +710,7 @@ void frmMain::RefreshRecentFilesMenu()
 {
     const QStringList entries = recentFiles();
     m_actions.mnuFileRecentFile[0]->setVisible(!entries.isEmpty());
+    m_start->setRecentFiles(entries);
     for (int k = 1; k <= 8; ++k) {
         QAction *item = m_actions.mnuFileRecentFile[size_t(k)];
         const bool used = k <= entries.size();
@@ -674,6 +731,15 @@ void frmMain::setView(int view)
     if (m_activeDocument)
         m_activeDocument->setView(frmChild::View(view));
     updateMenus(); // Paste follows the view
+}
+
+void frmMain::showDocumentTabs(bool tabs)
+{
+    m_actions.mnuWindowTabs->setChecked(tabs);
+    if (MdiArrangement::showsTabs(m_mdi) != tabs) {
+        MdiArrangement::showAsTabs(m_mdi, tabs);
+        m_settings->setDocumentTabs(tabs);
+    }
 }
 
 void frmMain::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, progress()); }
@@ -730,7 +796,7 @@ void frmMain::showTimeLeft()
 // ---------------------------------------------------------------------------------------------
 // Help
 
-void frmMain::showHelpContents()
+void frmMain::showHelp(const QString &chapter)
 {
     if (!QFileInfo::exists(HelpWindow::userGuidePath())) {
         m_messages->message(tr("Unable to display Help Contents. There is no Help associated with this project."),
@@ -739,9 +805,7 @@ void frmMain::showHelpContents()
     }
     if (!m_help)
         m_help = new HelpWindow(this);
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    m_help->showChapter(chapter);
 }
 
 void frmMain::showAbout()

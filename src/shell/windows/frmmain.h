@@ -32,6 +32,9 @@ class QMenu;
 class QToolBar;
 class QUndoGroup;
 class ShellSettings;
+class HelpWindow;
+class QStackedWidget;
+class StartPanel;
 
 // The commands, shared by the menus, the toolbar and the pop-up menu.
 struct MainActions
@@ -39,11 +42,11 @@ struct MainActions
     QAction *mnuFileNew, *mnuFileOpen, *mnuFileClose, *mnuFileSave, *mnuFileSaveAs, *mnuFileProperties,
         *mnuFilePageSetup, *mnuFilePrintPreview, *mnuFilePrint, *mnuFileExportPdf, *mnuFileExit;
     std::array<QAction *, 9> mnuFileRecentFile; // 0 is the separator
-    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditLumpSums;
+    QAction *mnuEditUndo, *mnuEditRedo, *mnuEditCut, *mnuEditCopy, *mnuEditPaste, *mnuEditSelectAll, *mnuEditLumpSums;
     QAction *mnuViewDetails, *mnuViewSummary, *mnuViewToolbar, *mnuViewStatusBar, *mnuViewTimeLeft, *mnuViewOptions;
     QAction *mnuFormatJustifyLeft, *mnuFormatJustifyCenter, *mnuFormatJustifyRight, *mnuFormatAutoFit;
-    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons;
-    QAction *mnuHelpContents, *mnuHelpAbout;
+    QAction *mnuWindowCascade, *mnuWindowTileHorizontal, *mnuWindowTileVertical, *mnuWindowArrangeIcons, *mnuWindowTabs;
+    QAction *mnuHelpContents, *mnuHelpThisWindow, *mnuHelpAbout;
     QAction *mnuDebugGrids;
     QAction *mnuContext1Undo, *mnuContext1Cut, *mnuContext1Copy, *mnuContext1Paste, *mnuContext1LumpSum,
         *mnuContext1AutofitColumns, *mnuContext1TimeLeft, *mnuContext1DetailedView, *mnuContext1SummaryView;
@@ -92,6 +95,7 @@ public:
 
     const MainActions &actions() const { return m_actions; }
     QMenu *contextMenu() const { return m_mnuContext1; }
+    StartPanel *startPanel() const { return m_start; }
     ShellSettings &settings() { return *m_settings; }
 
 public slots:
@@ -110,6 +114,9 @@ private:
     void createMenus();
     void createToolBar();
     void createStatusBar();
+    void createStartPanel();
+    // The start panel while no document is open, else the documents' area.
+    void showStartPanel();
 
     void documentActivated(QMdiSubWindow *window);
     // The document in front, when another program has changed its file (StaleSave).
@@ -119,11 +126,14 @@ private:
     void RefreshRecentFilesMenu();
     void updateWindowMenu();
     void autoFitColumns();
-    void showHelpContents();
+    // The user guide at a chapter (empty: its beginning).
+    void showHelp(const QString &chapter);
     void showAbout();
     void showTimeLeft();
     void toggleHiddenGrids();
     void setView(int view);
+    // Window > Tabs, kept for the next start; the window arrangements show windows again.
+    void showDocumentTabs(bool tabs);
     void showPageSetup();
     void OpenPrintPreview();
     void PrintDocument();
@@ -151,12 +161,14 @@ private:
     QActionGroup *m_viewGroup = nullptr;
     QUndoGroup *m_undoGroup = nullptr;
     QMdiArea *m_mdi = nullptr;
+    QStackedWidget *m_central = nullptr;
+    StartPanel *m_start = nullptr;
     QMenu *m_fileMenu = nullptr, *m_editMenu = nullptr, *m_viewMenu = nullptr, *m_formatMenu = nullptr,
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_mnuContext1 = nullptr;
     QToolBar *m_toolBar = nullptr;
     QAction *m_debugGridButton = nullptr;
     MainStatusBar *m_status = nullptr;
-    QPointer<QWidget> m_help;
+    QPointer<HelpWindow> m_help;
 
     QList<frmChild *> m_documents;
     QPointer<frmChild> m_activeDocument;

@@ -76,6 +76,17 @@ void claimCloseKeys(QMdiArea *area)
     area->viewport()->installEventFilter(new CloseKeysClaim(area));
 }
 
+void showAsTabs(QMdiArea *area, bool tabs)
+{
+    if (tabs) {
+        area->setTabsClosable(true);
+        area->setTabsMovable(true);
+    }
+    area->setViewMode(tabs ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
+}
+
+bool showsTabs(const QMdiArea *area) { return area->viewMode() == QMdiArea::TabbedView; }
+
 int arrangeIcons(QMdiArea *area)
 {
     const QRect r = area->viewport()->rect();

@@ -17,6 +17,11 @@ namespace MdiArrangement {
 // worked. Call once; it watches the windows added later.
 void claimCloseKeys(QMdiArea *area);
 
+// The documents as tabs (one per window, closable, reordered by dragging; Ctrl+Tab moves between
+// them as between windows) or as windows in the area.
+void showAsTabs(QMdiArea *area, bool tabs);
+bool showsTabs(const QMdiArea *area);
+
 // Tile Horizontal (Qt::Vertical: one above the other) and Tile Vertical (Qt::Horizontal: side
 // by side): the windows that are not minimised share the area above the icons.
 void tile(QMdiArea *area, Qt::Orientation orientation);

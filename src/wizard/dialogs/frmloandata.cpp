@@ -181,6 +181,7 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
     txtComments->setPlainText(comments);
     showModel();
     connectHandlers();
+    setTabOrder();
     m_loading = false;
 
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed-size dialog
@@ -214,6 +215,26 @@ QLineEdit *frmLoanData::createDisplay(const char *name)
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     return edit;
+}
+
+QLabel *frmLoanData::createNote(const char *name, int lines)
+{
+    // A warning that does not refuse the value. With `lines`, that many lines are kept for it
+    // (the dialog keeps its size); with none it shows only while it says something, in room the
+    // step has to spare.
+    auto *note = new QLabel;
+    note->setObjectName(QLatin1String(name));
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (lines > 0)
+        note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 2);
+    else
+        note->hide();
+    note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 44);
+    QPalette p = note->palette();
+    p.setColor(QPalette::WindowText, QColor(0xa0, 0x30, 0x00));
+    note->setPalette(p);
+    return note;
 }
 
 QToolButton *frmLoanData::createArrow(Calc field, const char *name, const QString &toolTip)
@@ -288,16 +309,33 @@ QWidget *frmLoanData::createStep2()
     StorableTextFilter::attach(txtTitle);
     StorableTextFilter::attach(txtComments);
 
+    // Each box with its unit beside it, empty or not, so that a percent is not typed for dollars;
+    // the currency's sign stands where the locale writes it.
+    auto unit = [](const QString &text, const char *name) {
+        auto *label = new QLabel(text);
+        label->setObjectName(QLatin1String(name));
+        return label;
+    };
+    const QLocale &locale = m_doc.format().locale();
+    const QString currency = locale.currencySymbol();
+    const bool currencyFirst = locale.toCurrencyString(1.0).startsWith(currency);
     auto *down = new QHBoxLayout;
-    down->setSpacing(6);
+    down->setSpacing(4);
     down->addWidget(createNumeric(Field::DownPercent, "txtDownPercent", tr("Down Payment in Percent")));
+    down->addWidget(unit(tr("%", "the unit beside the down payment in percent"), "lblDownPercentUnit"));
+    down->addSpacing(8);
+    QLabel *dollarsUnit = unit(currency, "lblDownDollarsUnit");
+    if (currencyFirst)
+        down->addWidget(dollarsUnit);
     down->addWidget(createNumeric(Field::DownDollars, "txtDownDollars", tr("Down Payment in Dollar Amount")));
+    if (!currencyFirst)
+        down->addWidget(dollarsUnit);
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
     // One label for two boxes: each box reads which of the two it is.
     m_numeric[size_t(Field::DownPercent)]->setAccessibleName(tr("Down Payment in Percent"));
     m_numeric[size_t(Field::DownDollars)]->setAccessibleName(tr("Down Payment in Dollar Amount"));
 
-    auto *form = new QFormLayout(page);
+    auto *form = new QFormLayout;
     form->setContentsMargins(0, 0, 0, 0);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     // Each label's access key reaches its field.
@@ -307,10 +345,16 @@ QWidget *frmLoanData::createStep2()
     auto *downLabel = new QLabel(tr("&Down Payment:"));
     downLabel->setBuddy(m_numeric[size_t(Field::DownPercent)]);
     form->addRow(downLabel, down);
+    m_downPaymentNote = createNote("lblDownPaymentNote", 2);
+    form->addRow(QString(), m_downPaymentNote);
     form->addRow(tr("CM&HC Premium:"),
                  createNumeric(Field::CMHC, "txtCMHC", tr("Canada Mortgage and Housing Corporation")));
     form->addRow(tr("&Amount Borrowed:"),
                  createNumeric(Field::AmountBorrowed, "txtAmountBorrowed", tr("Amount Borrowed")));
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(form);
+    layout->addStretch(1);
     return page;
 }
 
@@ -373,6 +417,8 @@ QWidget *frmLoanData::createStep3()
            createArrow(Calc::AnnualRate, "cmdCalcAnnualRate", tr("Calculate Interest Rate")));
     addRow(tr("A&mortization:"), nullptr, amortization,
            createArrow(Calc::Amortization, "cmdCalcAmortization", tr("Calculate Amortization")));
+    m_amortizationNote = createNote("lblAmortizationNote", 0);
+    grid->addWidget(m_amortizationNote, row++, 1, 1, 2);
     addRow(tr("&Frequency of Installment:"), cboFreqOfInst, nullptr, nullptr);
     addRow(tr("Basic &Payments:"), createNumeric(Field::BasicPayment, "txtBasicPayment"), nullptr,
            createArrow(Calc::BasicPayment, "cmdCalcBasicPayment", tr("Calculate Basic Payment")));
@@ -497,6 +543,46 @@ void frmLoanData::connectHandlers()
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoanData::reject);
 }
 
+void frmLoanData::setTabOrder()
+{
+    // The order the fields are read in, step by step; each step's Calculate arrows after its
+    // fields (they keep Alt+1 to Alt+4), and the buttons last.
+    const QList<QWidget *> order = {
+        OptionPersonalLoan,
+        OptionMortgageLoan,
+        cboCompounding,
+        txtTitle,
+        txtComments,
+        m_numeric[size_t(Field::PurchasePrice)],
+        m_numeric[size_t(Field::DownPercent)],
+        m_numeric[size_t(Field::DownDollars)],
+        m_numeric[size_t(Field::CMHC)],
+        m_numeric[size_t(Field::AmountBorrowed)],
+        m_numeric[size_t(Field::LoanAmount)],
+        m_numeric[size_t(Field::AnnualRate)],
+        m_numeric[size_t(Field::Amortization)],
+        cboAmortUnit,
+        cboFreqOfInst,
+        m_numeric[size_t(Field::BasicPayment)],
+        m_display[size_t(Field::PeriodicRate)],
+        cboPeriodsPerYear,
+        m_arrows[0],
+        m_arrows[1],
+        m_arrows[2],
+        m_arrows[3],
+        dtpFirstPaymentDue,
+        m_numeric[size_t(Field::TermNper)],
+        m_display[size_t(Field::NumberOfYears)],
+        m_display[size_t(Field::NumberOfMonths)],
+        m_display[size_t(Field::LastPaymentDue)],
+        cmdBack,
+        cmdNext,
+        cmdCancel,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 QColor frmLoanData::colourOf(LoanWizardModel::Colour colour) const
 {
     switch (colour) {
@@ -552,6 +638,9 @@ void frmLoanData::showModel()
             display->setPalette(p);
         }
     }
+    showNote(m_downPaymentNote, m.downPaymentNote(),
+             {m_numeric[size_t(Field::DownPercent)], m_numeric[size_t(Field::DownDollars)]});
+    showNote(m_amortizationNote, m.amortizationNote(), {m_numeric[size_t(Field::Amortization)]});
     cboAmortUnit->setCurrentIndex(codeNumber(m.values().amortUnit));
     cboAmortUnit->setEnabled(m.amortUnitEnabled());
     cboFreqOfInst->setCurrentIndex(codeNumber(m.values().frequency));
@@ -566,6 +655,23 @@ void frmLoanData::showModel()
     if (const auto first = m.values().mvarFirstPaymentDue) {
         const QSignalBlocker block(dtpFirstPaymentDue);
         dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));
+    }
+}
+
+void frmLoanData::showNote(QLabel *note, const QString &text, const QList<QWidget *> &boxes)
+{
+    if (note->text() == text)
+        return;
+    note->setText(text);
+    // A note with lines of its own keeps them; the others show only when they say something.
+    if (note->minimumHeight() == 0)
+        note->setVisible(!text.isEmpty());
+    // The boxes the note is about read it after their name.
+    for (QWidget *box : boxes)
+        box->setAccessibleDescription(text);
+    if (!text.isEmpty()) {
+        QAccessibleEvent shown(note, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&shown);
     }
 }
 

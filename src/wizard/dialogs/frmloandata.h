@@ -55,7 +55,9 @@ private:
     NumericEdit *createNumeric(LoanWizardModel::Field field, const char *name, const QString &toolTip = {});
     QLineEdit *createDisplay(const char *name);
     QToolButton *createArrow(LoanWizardModel::Calculated field, const char *name, const QString &toolTip);
+    QLabel *createNote(const char *name, int lines);
     void connectHandlers();
+    void setTabOrder();
 
     void cmdNext_Click();
     void cmdBack_Click();
@@ -64,6 +66,8 @@ private:
     void SetStepFocus();
     QWidget *stepFocusWidget() const; // the field SetStepFocus gives the focus
     QColor colourOf(LoanWizardModel::Colour colour) const;
+    // A note of the rules under a field (empty: none), read with the boxes it is about.
+    static void showNote(QLabel *note, const QString &text, const QList<QWidget *> &boxes);
 
     LoanDocument &m_doc;
     LoanWizardModel m_model;
@@ -83,4 +87,5 @@ private:
     QComboBox *cboAmortUnit = nullptr, *cboFreqOfInst = nullptr, *cboPeriodsPerYear = nullptr;
     std::array<QToolButton *, 4> m_arrows{};
     DateEdit *dtpFirstPaymentDue = nullptr;
+    QLabel *m_downPaymentNote = nullptr, *m_amortizationNote = nullptr;
 };

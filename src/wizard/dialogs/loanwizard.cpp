@@ -11,7 +11,8 @@ const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound"
 WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent, MessageSink *messages)
 {
     const auto settings = openSettingsStore();
-    const QString interestCompound = settings->value(kInterestCompoundKey, QStringLiteral("0")).toString();
+    // Nothing stored yet: the wizard takes the compounding of the locale's country.
+    const QString interestCompound = settings->value(kInterestCompoundKey).toString();
 
     frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
     dialog.setMessages(messages);
