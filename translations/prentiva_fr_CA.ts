@@ -1032,6 +1032,25 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RateReset</name>
+    <message>
+        <source>Nothing is owed on that date.</source>
+        <translation>Rien n’est dû à cette date.</translation>
+    </message>
+    <message>
+        <source>The annual rate must be from 0 % to %1 %.</source>
+        <translation>Le taux annuel doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>No payment is left before the end of the amortization.</source>
+        <translation>Il ne reste aucun versement avant la fin de la période d’amortissement.</translation>
+    </message>
+    <message>
+        <source>The payment would be larger than any payment the program takes: choose a lower rate.</source>
+        <translation>Le versement dépasserait le plus grand versement que le programme accepte&#xa0;: choisissez un taux plus bas.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>a folder on its path cannot be entered (permission denied)</source>
@@ -1256,6 +1275,21 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Basic Payment is too low. This amount will never be amortized.</source>
         <translation>Le versement de base est trop bas. Ce montant ne sera jamais amorti.</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerRate</name>
+    <message>
+        <source>Nothing is owed, so no rate can outgrow the payment.</source>
+        <translation>Rien n’est dû&#xa0;: aucun taux ne peut dépasser ce que le versement couvre.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be negative.</source>
+        <translation>Le versement ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The payment covers the interest at every rate up to %1 %.</source>
+        <translation>Le versement couvre l’intérêt à tout taux jusqu’à %1 %.</translation>
     </message>
 </context>
 <context>
