@@ -855,6 +855,41 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
 </context>
 <context>
+    <name>PrepaymentPenalty</name>
+    <message>
+        <source>The balance must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le solde doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The contract rate must be from 0 % to %1 %.</source>
+        <translation>Le taux du contrat doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The months left in the term cannot be negative.</source>
+        <translation>Les mois qui restent au terme ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The privilege left must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le privilège qui reste doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The comparison rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de comparaison doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The posted rate at signing must be from 0 % to %1 %.</source>
+        <translation>Le taux affiché à la signature doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The posted rate now must be from 0 % to %1 %.</source>
+        <translation>Le taux affiché actuel doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The discount at signing is larger than the posted rate now: the comparison rate would be below 0 %.</source>
+        <translation>Le rabais obtenu à la signature dépasse le taux affiché actuel&#xa0;: le taux de comparaison serait inférieur à 0 %.</translation>
+    </message>
+</context>
+<context>
     <name>PrepaymentPlan</name>
     <message>
         <source>Lump sums: %1, %2 of them after the loan is paid off.</source>
