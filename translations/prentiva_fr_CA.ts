@@ -1086,6 +1086,17 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>Refinance</name>
+    <message>
+        <source>The penalty and the fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>La pénalité et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The interest of a loan could not be computed.</source>
+        <translation>L’intérêt d’un prêt n’a pas pu être calculé.</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>a folder on its path cannot be entered (permission denied)</source>
