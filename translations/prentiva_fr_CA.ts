@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en">
 <context>
+    <name>Affordability</name>
+    <message>
+        <source>Enter the gross annual income.</source>
+        <translation>Entrez le revenu annuel brut.</translation>
+    </message>
+    <message>
+        <source>The monthly debt payments cannot be negative.</source>
+        <translation>Les paiements mensuels des dettes ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The property tax, heating, fees and insurance cannot be negative.</source>
+        <translation>Les taxes foncières, le chauffage, les frais et l’assurance ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The down payment cannot be negative.</source>
+        <translation>La mise de fonds ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The interest rate must be from 0 % to %1 %.</source>
+        <translation>Le taux d’intérêt doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The PMI rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de l’assurance hypothécaire privée doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The amortization must be more than 0 and at most %1 years.</source>
+        <translation>La période d’amortissement doit être de plus de 0 an et d’au plus %1 ans.</translation>
+    </message>
+    <message>
+        <source>The compounding is not one the program knows.</source>
+        <translation>Le programme ne connaît pas cette capitalisation.</translation>
+    </message>
+</context>
+<context>
     <name>CellEditRules</name>
     <message>
         <source>Rate Change</source>
