@@ -842,6 +842,29 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
 </context>
 <context>
+    <name>OwningCosts</name>
+    <message>
+        <source>The loan amount must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le montant du prêt doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The home&apos;s value must be zero or more and no larger than any price the program takes.</source>
+        <translation>La valeur de la maison doit être de zéro ou plus et ne pas dépasser le plus grand prix que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The PMI rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de l’assurance hypothécaire privée doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The payment, property tax, insurance and fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le versement, les taxes foncières, l’assurance et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The loan has no payments a year.</source>
+        <translation>Le prêt n’a aucun versement par année.</translation>
+    </message>
+</context>
+<context>
     <name>PageComposer</name>
     <message>
         <source>The rows do not fit on the page. Make the margins or the header and footer space smaller, or print at a smaller scale.</source>
