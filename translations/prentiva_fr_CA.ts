@@ -37,6 +37,33 @@
     </message>
 </context>
 <context>
+    <name>Apr</name>
+    <message>
+        <source>The amount financed must be more than 0 and no larger than any amount the program takes.</source>
+        <translation>Le montant financé doit être supérieur à 0 et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The loan has no payment periods a year.</source>
+        <translation>Le prêt n’a aucune période de versement par année.</translation>
+    </message>
+    <message>
+        <source>A payment or its time is below 0.</source>
+        <translation>Un versement, ou le moment où il est dû, est inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>The payments add up to less than the amount financed: no rate of 0 % or more gives them.</source>
+        <translation>Les versements totalisent moins que le montant financé&#xa0;: aucun taux de 0 % ou plus ne les donne.</translation>
+    </message>
+    <message>
+        <source>The payments due at the start repay the amount financed: no rate gives the others.</source>
+        <translation>Les versements dus au départ remboursent le montant financé&#xa0;: aucun taux ne donne les autres.</translation>
+    </message>
+    <message>
+        <source>No rate repays the amount financed with these payments.</source>
+        <translation>Aucun taux ne rembourse le montant financé avec ces versements.</translation>
+    </message>
+</context>
+<context>
     <name>CellEditRules</name>
     <message>
         <source>Rate Change</source>
