@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en">
 <context>
+    <name>Affordability</name>
+    <message>
+        <source>Enter the gross annual income.</source>
+        <translation>Entrez le revenu annuel brut.</translation>
+    </message>
+    <message>
+        <source>The monthly debt payments cannot be negative.</source>
+        <translation>Les paiements mensuels des dettes ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The property tax, heating, fees and insurance cannot be negative.</source>
+        <translation>Les taxes foncières, le chauffage, les frais et l’assurance ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The down payment cannot be negative.</source>
+        <translation>La mise de fonds ne peut pas être négative.</translation>
+    </message>
+    <message>
+        <source>The interest rate must be from 0 % to %1 %.</source>
+        <translation>Le taux d’intérêt doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The PMI rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de l’assurance hypothécaire privée doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The amortization must be more than 0 and at most %1 years.</source>
+        <translation>La période d’amortissement doit être de plus de 0 an et d’au plus %1 ans.</translation>
+    </message>
+    <message>
+        <source>The compounding is not one the program knows.</source>
+        <translation>Le programme ne connaît pas cette capitalisation.</translation>
+    </message>
+</context>
+<context>
+    <name>Apr</name>
+    <message>
+        <source>The amount financed must be more than 0 and no larger than any amount the program takes.</source>
+        <translation>Le montant financé doit être supérieur à 0 et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The loan has no payment periods a year.</source>
+        <translation>Le prêt n’a aucune période de versement par année.</translation>
+    </message>
+    <message>
+        <source>A payment or its time is below 0.</source>
+        <translation>Un versement, ou le moment où il est dû, est inférieur à 0.</translation>
+    </message>
+    <message>
+        <source>The payments add up to less than the amount financed: no rate of 0 % or more gives them.</source>
+        <translation>Les versements totalisent moins que le montant financé&#xa0;: aucun taux de 0 % ou plus ne les donne.</translation>
+    </message>
+    <message>
+        <source>The payments due at the start repay the amount financed: no rate gives the others.</source>
+        <translation>Les versements dus au départ remboursent le montant financé&#xa0;: aucun taux ne donne les autres.</translation>
+    </message>
+    <message>
+        <source>No rate repays the amount financed with these payments.</source>
+        <translation>Aucun taux ne rembourse le montant financé avec ces versements.</translation>
+    </message>
+</context>
+<context>
     <name>CellEditRules</name>
     <message>
         <source>Rate Change</source>
@@ -819,6 +881,29 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
 </context>
 <context>
+    <name>OwningCosts</name>
+    <message>
+        <source>The loan amount must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le montant du prêt doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The home&apos;s value must be zero or more and no larger than any price the program takes.</source>
+        <translation>La valeur de la maison doit être de zéro ou plus et ne pas dépasser le plus grand prix que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The PMI rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de l’assurance hypothécaire privée doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The payment, property tax, insurance and fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le versement, les taxes foncières, l’assurance et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The loan has no payments a year.</source>
+        <translation>Le prêt n’a aucun versement par année.</translation>
+    </message>
+</context>
+<context>
     <name>PageComposer</name>
     <message>
         <source>The rows do not fit on the page. Make the margins or the header and footer space smaller, or print at a smaller scale.</source>
@@ -864,6 +949,41 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>Adds a recurring lump sum or payment increase</source>
         <translation>Ajoute un paiement forfaitaire ou une augmentation du versement récurrents</translation>
+    </message>
+</context>
+<context>
+    <name>PrepaymentPenalty</name>
+    <message>
+        <source>The balance must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le solde doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The contract rate must be from 0 % to %1 %.</source>
+        <translation>Le taux du contrat doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The months left in the term cannot be negative.</source>
+        <translation>Les mois qui restent au terme ne peuvent pas être négatifs.</translation>
+    </message>
+    <message>
+        <source>The privilege left must be zero or more and no larger than any amount the program takes.</source>
+        <translation>Le privilège qui reste doit être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The comparison rate must be from 0 % to %1 %.</source>
+        <translation>Le taux de comparaison doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The posted rate at signing must be from 0 % to %1 %.</source>
+        <translation>Le taux affiché à la signature doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The posted rate now must be from 0 % to %1 %.</source>
+        <translation>Le taux affiché actuel doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>The discount at signing is larger than the posted rate now: the comparison rate would be below 0 %.</source>
+        <translation>Le rabais obtenu à la signature dépasse le taux affiché actuel&#xa0;: le taux de comparaison serait inférieur à 0 %.</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1161,36 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Date,Page 1</source>
         <translation>Date,Page 1</translation>
+    </message>
+</context>
+<context>
+    <name>RateReset</name>
+    <message>
+        <source>Nothing is owed on that date.</source>
+        <translation>Rien n’est dû à cette date.</translation>
+    </message>
+    <message>
+        <source>The annual rate must be from 0 % to %1 %.</source>
+        <translation>Le taux annuel doit être de 0 % à %1 %.</translation>
+    </message>
+    <message>
+        <source>No payment is left before the end of the amortization.</source>
+        <translation>Il ne reste aucun versement avant la fin de la période d’amortissement.</translation>
+    </message>
+    <message>
+        <source>The payment would be larger than any payment the program takes: choose a lower rate.</source>
+        <translation>Le versement dépasserait le plus grand versement que le programme accepte&#xa0;: choisissez un taux plus bas.</translation>
+    </message>
+</context>
+<context>
+    <name>Refinance</name>
+    <message>
+        <source>The penalty and the fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>La pénalité et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The interest of a loan could not be computed.</source>
+        <translation>L’intérêt d’un prêt n’a pas pu être calculé.</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1474,21 @@ Le recharger à partir du fichier?</translation>
     <message>
         <source>Basic Payment is too low. This amount will never be amortized.</source>
         <translation>Le versement de base est trop bas. Ce montant ne sera jamais amorti.</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerRate</name>
+    <message>
+        <source>Nothing is owed, so no rate can outgrow the payment.</source>
+        <translation>Rien n’est dû&#xa0;: aucun taux ne peut dépasser ce que le versement couvre.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be negative.</source>
+        <translation>Le versement ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The payment covers the interest at every rate up to %1 %.</source>
+        <translation>Le versement couvre l’intérêt à tout taux jusqu’à %1 %.</translation>
     </message>
 </context>
 <context>
