@@ -57,7 +57,7 @@ public:
     bool unknownKeys() const { return m_unknownKey; }
     bool stoppedEarly() const { return m_stopped; }
     // Whether the file ended before every item of the loan was read.
-    bool loanIncomplete() const { return m_loanItemsSeen != (1u << kLoanKeys.size()) - 1; }
+    bool loanIncomplete() const { return (m_loanItemsSeen & kRequiredLoanItems) != kRequiredLoanItems; }
     // Whether a print option was brought within the page setup's limits.
     bool printOutside() const { return m_printOutside != 0; }
 
@@ -104,7 +104,8 @@ private:
     bool loanItem(const LoanKey &k)
     {
         switch (k.form) {
-        case LoanForm::Code: {
+        case LoanForm::Code:
+        case LoanForm::SetFlag: {
             qint16 number = 0;
             if (!int16(number))
                 return false;

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DocumentFile {
@@ -140,10 +141,17 @@ QString crlfComments(const QString &comments)
 
 void writeLoan(Writer &w, const LoanDocument &doc)
 {
-    w.header(kLoanSection, int(kLoanKeys.size()), 1);
+    // A flag that is not set is not written, so that a file keeps its bytes when it is off.
+    auto written = [&doc](const LoanKey &k) {
+        return k.form != LoanForm::SetFlag || std::get<CodeField>(k.field).get(doc) != 0;
+    };
+    w.header(kLoanSection, int(std::count_if(kLoanKeys.begin(), kLoanKeys.end(), written)), 1);
     for (const LoanKey &k : kLoanKeys) {
+        if (!written(k))
+            continue;
         switch (k.form) {
         case LoanForm::Code:
+        case LoanForm::SetFlag:
             w.integer(k.key, std::get<CodeField>(k.field).get(doc));
             break;
         case LoanForm::Number:

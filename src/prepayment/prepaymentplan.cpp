@@ -1,5 +1,6 @@
 #include "prepayment/prepaymentplan.h"
 
+#include "core/centrounding.h"
 #include "core/countedtext.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
@@ -42,11 +43,8 @@ std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
 
 double raisedPayment(double payment, double percent)
 {
-    const double cents = payment * (1 + percent / 100) * 100;
-    // The product carries binary noise far below a cent: 1000.10 raised by 5 % is 105010.5
-    // cents, held as 105010.49999...; it is taken to a ten-thousandth of a cent first.
-    const double snapped = std::abs(cents) < 1e11 ? std::round(cents * 1e4) / 1e4 : cents;
-    return std::round(snapped) / 100; // std::round: halves away from zero
+    // 1000.10 raised by 5 % is 105010.5 cents, held as 105010.49999...: a half all the same.
+    return CentRounding::cents(payment * (1 + percent / 100));
 }
 
 DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)

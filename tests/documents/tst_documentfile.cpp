@@ -287,6 +287,12 @@ private slots:
         QTest::newRow("rate change amount 7.25, whole day number")
             << "rates" << QByteArray("\"Date\",36161\r\n\"Amount\",7.25\r\n");
         QTest::newRow("flag -1") << "rates" << QByteArray("\"DownPaymentUnit\",-1\r\n");
+        QTest::newRow("rounding off: 17 loan items, no key")
+            << "none" << QByteArray("\"[LoanData]\",17,1\r\n\"LoanType\"");
+        QTest::newRow("rounding to the cent: an 18th item after the term")
+            << "cents" << QByteArray("\"[LoanData]\",18,1\r\n\"LoanType\"");
+        QTest::newRow("rounding to the cent is -1")
+            << "cents" << QByteArray("\"NumberOfPeriods\",0\r\n\"RoundToCents\",-1\r\n\"[AnnualRates]\"");
         QTest::newRow("absent optional value") << "rates" << QByteArray("\"PurchasePrice\",\r\n");
         QTest::newRow("first payment due 1 November 1998")
             << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
@@ -332,6 +338,8 @@ private slots:
             doc.gdblAnnualRate = 0.0725;
             doc.downPaymentInPercent = true;
             doc.gridAnnualRate.addRecord("1/1/1999", "7.25", 36161);
+        } else if (change == QLatin1String("cents")) {
+            doc.roundToCents = true;
         } else if (change == QLatin1String("time")) {
             doc.gdtmFirstPaymentDue += 0.5;
         } else if (change == QLatin1String("digits")) {
@@ -355,6 +363,8 @@ private slots:
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, QString());
         QCOMPARE(l->resaved(), bytes);
+        QCOMPARE(l->doc.roundToCents, doc.roundToCents);
+        QCOMPARE(bytes.contains("RoundToCents"), doc.roundToCents);
         if (change == QLatin1String("lf"))
             QCOMPARE(l->doc.gstrComments, QStringLiteral("a\r\nb\r\nc"));
         if (change == QLatin1String("three"))
