@@ -1467,6 +1467,14 @@ your term.</source>
         <source>Last Payment Due:</source>
         <translation>Dernier versement le&#xa0;:</translation>
     </message>
+    <message>
+        <source>Round each period to the &amp;cent</source>
+        <translation>Arrondir chaque période au &amp;cent près</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
+        <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
+    </message>
 </context>
 <context>
     <name>frmLumpSums</name>
@@ -1897,6 +1905,14 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Of the loan amount, and above the original payment. 0 checks nothing; beyond a privilege the editing warns, never refuses.</source>
         <translation>Du montant du prêt, et au-dessus du versement d’origine. 0 ne vérifie rien; au-delà d’un privilège, la saisie avertit sans jamais refuser.</translation>
+    </message>
+    <message>
+        <source>&amp;New documents round each period to the cent</source>
+        <translation>&amp;Arrondir chaque période au cent près dans les nouveaux documents</translation>
+    </message>
+    <message>
+        <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
+        <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
     </message>
 </context>
 <context>
