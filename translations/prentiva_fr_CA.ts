@@ -891,6 +891,10 @@ Entrer %3 à la place, ou garder %1?</translation>
             <numerusform>Ajoute %n enregistrements.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The payment of %1 repays the loan: its lump sum is left out.</source>
+        <translation>Le versement du %1 rembourse le prêt&#xa0;: son paiement forfaitaire est omis.</translation>
+    </message>
 </context>
 <context>
     <name>PrepaymentPrivileges</name>

@@ -39,6 +39,15 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     const float annualRate = ratePercent / 100.0f;
     const DateValue rowDate = s.row(r).date;
 
+    // The row that repays the loan: nothing is owed after it.
+    if (!(balance > 0)) {
+        result.status = Result::Status::Ok;
+        result.paymentsLeft = 0;
+        result.lastDate = rowDate;
+        result.payments = QString::number(0);
+        result.lastPayment = f.FormatDate(rowDate);
+        return result;
+    }
     const double periodsPerYear = GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice);
     const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.loanType, doc.compounding);
 

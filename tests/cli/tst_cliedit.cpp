@@ -34,6 +34,15 @@ const QString kMortgage = QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.p
 
 DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
 
+// Another command of the tool: its standard output.
+QString tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PRENTIVA_CLI), args + QStringList{QStringLiteral("--locale"), QStringLiteral("en_US")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QByteArray contents(const QString &path)
 {
     QFile f(path);
@@ -49,6 +58,8 @@ private slots:
     void sameFileInAndOut();
     void plansInTheOrderGiven();
     void planLumpSumLargerThanOwedRepaysTheLoan();
+    void planLumpSumOnThePaymentThatRepaysIsLeftOut_data();
+    void planLumpSumOnThePaymentThatRepaysIsLeftOut();
     void refusals_data();
     void refusals();
 };
@@ -170,6 +181,51 @@ void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
         lowered += doc.GetLumpSumAmount(r) > 0 && doc.GetLumpSumAmount(r) < 60000
             && doc.GetLumpSumDate(r) != day(1999, 11, 1) && doc.GetLumpSumDate(r) != day(2002, 3, 15);
     QCOMPARE(lowered, 1);
+}
+
+void tst_CliEdit::planLumpSumOnThePaymentThatRepaysIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("loan");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("lastPayment");
+    const QStringList us = {"--compounding", "monthly", "--amount",    "336000",     "--rate",
+                            "6.5",           "--amortization", "30", "--first-due", "2027-02-01", "--periods", "360"};
+    const QStringList canadian = {"--amount", "100000", "--rate", "5", "--amortization", "25", "--first-due",
+                                  "2025-01-01"};
+    // Repaid on 1 July 2048, the row that ended at ($300.00).
+    QTest::newRow("$300 a month on a U.S. mortgage, to the cent")
+        << us + QStringList{"--rounding", "cents"} << "2027-02-01,1,300" << "7/1/2048";
+    QTest::newRow("$300 a month on a U.S. mortgage, unrounded")
+        << us + QStringList{"--rounding", "exact"} << "2027-02-01,1,300" << "7/1/2048";
+    QTest::newRow("$10 a month on a 25-year loan") << canadian << "2025-01-01,1,10" << QString();
+}
+
+// Regression: on the row where the payment is lowered to what is owed the plan's lump sum was
+// still paid: the schedule ended at ($300.00), 100.09 % paid, and Time Left from that row said
+// the payment was too low.
+void tst_CliEdit::planLumpSumOnThePaymentThatRepaysIsLeftOut()
+{
+    QFETCH(QStringList, loan);
+    QFETCH(QString, plan);
+    QFETCH(QString, lastPayment);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pva")), out = dir.filePath(QStringLiteral("out.pva"));
+    tool(QStringList{"new"} + loan + QStringList{"-o", in});
+    QVERIFY(QFile::exists(in));
+    const Run r = cli({in, QStringLiteral("-o"), out, QStringLiteral("--lump-sum-plan"), plan});
+    QCOMPARE(r.code, 0);
+    const QString summary = tool({"summary", out});
+    QVERIFY2(summary.contains(QLatin1String("Balance at End of Term\t$0.00\n")), qPrintable(summary));
+    const QStringList rows = tool({"schedule", out}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList last = rows.last().split(QLatin1Char('\t'));
+    QVERIFY2(summary.contains("Last Payment Date\t" + last.value(1) + "\n"), qPrintable(summary));
+    if (!lastPayment.isEmpty())
+        QCOMPARE(last.value(1), lastPayment);
+    QCOMPARE(last.value(6), QStringLiteral("$0.00"));
+    QCOMPARE(last.value(7), QStringLiteral("100.00%"));
+    QCOMPARE(last.value(9), QString()); // no lump sum on it
+    QCOMPARE(tool({"time-left", out, "--date", last.value(1)}).section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Payments Left:\t0"));
 }
 
 void tst_CliEdit::refusals_data()

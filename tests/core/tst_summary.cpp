@@ -42,6 +42,7 @@ private slots:
     void timeLeft_data();
     void timeLeft();
     void timeLeftTooLow();
+    void timeLeftFromTheRowThatRepaysTheLoan();
 };
 
 void tst_Summary::summaryRows()
@@ -233,6 +234,23 @@ void tst_Summary::timeLeftTooLow()
     QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
     QCOMPARE(TimeLeft::tooLowMessage(),
              QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
+}
+
+// Regression: after a lump sum larger than what was owed (kept when the cell offered less), the
+// row that repays the loan ends below zero, and Time Left from it said the payment was too low.
+void tst_Summary::timeLeftFromTheRowThatRepaysTheLoan()
+{
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 300, 700.42);
+    doc.gridLumpSum.addRecord("", "150000", D(1999, 2, 1));
+    doc.Calculate();
+    const int last = doc.gridMain0.rowCount() - 1;
+    QVERIFY(doc.gridMain0.row(last).closing < 0);
+    const TimeLeft::Result r = TimeLeft::compute(doc, last, usFormat());
+    QCOMPARE(r.status, TimeLeft::Result::Status::Ok);
+    QCOMPARE(r.payments, QStringLiteral("0"));
+    QCOMPARE(r.years, QString());
+    QCOMPARE(r.lastPayment, QStringLiteral("2/1/1999"));
 }
 
 QTEST_GUILESS_MAIN(tst_Summary)
