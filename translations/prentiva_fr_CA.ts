@@ -1100,6 +1100,10 @@ Voulez-vous le remplacer?</translation>
         <source>The payment that keeps the amortization would be more than %1: choose another rate or term.</source>
         <translation>Le versement qui garde la période d’amortissement dépasserait %1&#xa0;: choisissez un autre taux ou un autre terme.</translation>
     </message>
+    <message>
+        <source>The payment of %1 does not cover the interest of %2: the balance grows to %3 by the end of the term.</source>
+        <translation>Le versement de %1 ne couvre pas les intérêts de %2&#xa0;: le solde atteint %3 à la fin du terme.</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumn</name>

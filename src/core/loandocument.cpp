@@ -83,6 +83,7 @@ void LoanDocument::ClearHiddenGrids()
     gridAnnualRate.clear();
     gridBasicPayment.clear();
     gridLumpSum.clear();
+    renewalDates.clear();
 }
 
 namespace {
@@ -119,6 +120,7 @@ void LoanDocument::CropHiddenGrids()
                 ++r;
         }
     }
+    std::erase_if(renewalDates, [&term](DateValue d) { return !term.keeps(ChangeKind::AnnualRate, d); });
 }
 
 bool LoanDocument::mayStopAChangeTable() const
@@ -501,6 +503,11 @@ QString LoanDocument::invalidField() const
     const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, frequency, qint32(std::nearbyint(mdblNperTerm)) + 1);
     if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, frequency, 0)))
         return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: the term ends after the year 9999");
+    for (size_t k = 0; k < renewalDates.size(); ++k)
+        if (!IsHandledDate(renewalDates[k]))
+            return QCoreApplication::translate("LoanDocument", "%1: record %2 has a date the program cannot handle")
+                .arg(QStringLiteral("Renewals"))
+                .arg(k + 1);
     const std::pair<const char *, const ChangeTable *> tables[] = {
         {"AnnualRates", &gridAnnualRate}, {"BasicPayments", &gridBasicPayment}, {"LumpSums", &gridLumpSum}};
     for (const auto &[name, t] : tables)

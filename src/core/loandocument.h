@@ -93,6 +93,10 @@ public:
     ChangeTable gridBasicPayment;
     ChangeTable gridLumpSum;
     Schedule gridMain0;
+    // The due dates of the first payments of the terms a renewal began, in date order: a renewal
+    // is a new contract, whose prepayment privileges count from it. The renewal's rate and
+    // payment are ordinary records of the change tables.
+    std::vector<DateValue> renewalDates;
 
     // Lookups over the change tables, intRecordNo from 1 to n.
     DateValue GetAnnualRateDate(int intRecordNo) const { return gridAnnualRate.date(intRecordNo); }
@@ -102,7 +106,7 @@ public:
     DateValue GetLumpSumDate(int intRecordNo) const { return gridLumpSum.date(intRecordNo); }
     double GetLumpSumAmount(int intRecordNo) const;
 
-    // Empties the three change tables.
+    // Empties the three change tables (and forgets the renewals).
     void ClearHiddenGrids();
     // The dates on which this loan applies its change records (gdtmFirstPaymentDue,
     // gdtmLastPaymentDue, frequency).
@@ -117,7 +121,8 @@ public:
     // The records of the three tables (rates, payments, lump sums, each in date order) that
     // `term` leaves out.
     std::vector<OutsideRecord> recordsOutside(const TermDates &term) const;
-    // Removes the records that this loan's own term leaves out (recordsOutside(termDates())).
+    // Removes the records that this loan's own term leaves out (recordsOutside(termDates())), and
+    // the renewals it no longer has a payment for.
     void CropHiddenGrids();
 
     // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the

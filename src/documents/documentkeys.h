@@ -7,6 +7,7 @@
 //   "[Application]",1,1         "Version","3.3.1"
 //   "[LoanData]",17,1           the loan items below (18 with the one written only when set)
 //   "[AnnualRates]",2,n         n records "Date",day "Amount",value; [BasicPayments], [LumpSums] alike
+//   "[Renewals]",1,n            n records "Date",day; written only when the loan was renewed
 //   "[ColumnsProperties]",4,13  13 records "RecordNo",i "Width",w "Alignment",a "Position",p
 //   "[PrintOptions]",25,1       the print options below (26 of them: the count has always read 25)
 #include "core/loancodes.h"
@@ -30,6 +31,7 @@ constexpr const char *kApplicationSection = "[Application]";
 constexpr const char *kVersionKey = "Version";
 constexpr const char *kLoanSection = "[LoanData]";
 constexpr const char *kColumnsSection = "[ColumnsProperties]";
+constexpr const char *kRenewalsSection = "[Renewals]";
 constexpr const char *kPrintSection = "[PrintOptions]";
 // The count the print options' header has always given.
 constexpr int kPrintSectionCount = 25;
@@ -232,6 +234,7 @@ struct KeyAction
         Version,
         Loan, // an item of the loan
         Table,
+        Renewals,
         Columns,
         Print
     } kind;
@@ -255,6 +258,7 @@ inline const std::vector<std::pair<std::string_view, KeyAction>> &keyActions()
             add(kLoanKeys[size_t(i)].key, KeyAction::Loan, i);
         for (int i = 0; i < int(kTableKeys.size()); ++i)
             add(kTableKeys[size_t(i)].key, KeyAction::Table, i);
+        add(kRenewalsSection, KeyAction::Renewals);
         add(kColumnsSection, KeyAction::Columns);
         for (int i = 0; i < int(kPrintKeys.size()); ++i)
             add(kPrintKeys[size_t(i)].key, KeyAction::Print, i);

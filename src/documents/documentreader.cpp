@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -90,6 +92,9 @@ private:
             break;
         case KeyAction::Table:
             ok = table(m_doc.*kTableKeys[size_t(a.index)].table);
+            break;
+        case KeyAction::Renewals:
+            ok = renewals();
             break;
         case KeyAction::Columns:
             ok = columnRecords();
@@ -272,6 +277,32 @@ private:
             if (!value() || !number(date) || !value() || !number(amount))
                 return false;
             t.addRecord(format.FormatDate(date), format.plainNumber(amount), date);
+        }
+        return true;
+    }
+
+    // "[Renewals]",perRecord,n then n records of "Date",day, kept in date order, each date once.
+    bool renewals()
+    {
+        if (!integer(-32768, 32767))
+            return false;
+        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        if (!n)
+            return false;
+        if (*n > kMaxTableRecords)
+            return stop();
+        std::vector<DateValue> &dates = m_doc.renewalDates;
+        dates.clear();
+        for (qint64 i = 0; i < *n; ++i) {
+            double date = 0;
+            if (!value() || !number(date))
+                return false;
+            dates.push_back(date);
+        }
+        // (A date that is no number stays where it is, for LoanDocument::invalidField to refuse.)
+        if (std::all_of(dates.begin(), dates.end(), [](double d) { return std::isfinite(d); })) {
+            std::sort(dates.begin(), dates.end());
+            dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
         }
         return true;
     }

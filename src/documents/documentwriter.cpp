@@ -186,6 +186,16 @@ void writeTables(Writer &w, const LoanDocument &doc)
     }
 }
 
+// Only a renewed loan has the section, so that a file without one keeps its bytes.
+void writeRenewals(Writer &w, const LoanDocument &doc)
+{
+    if (doc.renewalDates.empty())
+        return;
+    w.header(kRenewalsSection, 1, int(doc.renewalDates.size()));
+    for (const DateValue d : doc.renewalDates)
+        w.number(kRecordDateKey, d);
+}
+
 void writeColumns(Writer &w, const ColumnProperties &columns)
 {
     w.header(kColumnsSection, int(kColumnRecordKeys.size()), ColumnProperties::kColumns);
@@ -226,6 +236,7 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
     w.text(kVersionKey, programVersion());
     writeLoan(w, doc);
     writeTables(w, doc);
+    writeRenewals(w, doc);
     writeColumns(w, columns);
     writePrintOptions(w, print);
     return w.out;

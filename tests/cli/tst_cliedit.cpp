@@ -53,6 +53,16 @@ QByteArray contents(const QString &path)
 class tst_CliEdit : public QObject
 {
     Q_OBJECT
+public:
+    tst_CliEdit()
+    {
+        // The privileges the tool warns of are the user's: the defaults, 15 % and 15 %.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir m_config;
+
 private slots:
     void recordsWhereTheyBelong();
     void sameFileInAndOut();
@@ -74,7 +84,10 @@ void tst_CliEdit::recordsWhereTheyBelong()
                        QStringLiteral("1999-11-01=6000"), QStringLiteral("--rate"), QStringLiteral("2000-11-01="),
                        QStringLiteral("--payment"), QStringLiteral("1999-06-01=950")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.err, QString());
+    // Told, and written all the same: 950 is more than 15 % above the payment of 700.42.
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.startsWith(QLatin1String("Loan year 1 (")) && r.err.contains(QLatin1String("exceeds the 15 % increase")),
+             qPrintable(r.err));
 
     LoanDocument doc;
     ColumnProperties columns;
@@ -137,9 +150,11 @@ void tst_CliEdit::plansInTheOrderGiven()
                        QStringLiteral("1998-10-01,1,100,1998-12-31"), QStringLiteral("--payment-increase-plan"),
                        QStringLiteral("1999-06-15,12,10,2000-12-31")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.err.trimmed(),
+    // (Then the second increase's warning: 10 % twice is more than 15 % above the payment.)
+    QCOMPARE(r.err.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("Option --lump-sum-plan 1998-10-01,1,100,1998-12-31: 1 of 3 dates left "
                             "out (lump sums from 1998-10-02 to 2023-10-01 only)."));
+    QVERIFY2(r.err.section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("Loan year 2 (")), qPrintable(r.err));
     LoanDocument doc;
     QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
     const QList<QPair<DateValue, double>> lumpSums{

@@ -98,6 +98,10 @@ int Cli::runRenew(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
         return kRefused;
     }
+    // Told, and the renewal made all the same (exit 0).
+    if (!outcome.warning.isEmpty())
+        printError(outcome.warning);
+    printPrivilegeWarnings(outcome.renewed);
     printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
     printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
     printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
