@@ -474,10 +474,6 @@ Voulez-vous le remplacer?</translation>
         <translation>Premier taux annuel</translation>
     </message>
     <message>
-        <source>Last Annual Rate</source>
-        <translation>Dernier taux annuel</translation>
-    </message>
-    <message>
         <source>Number of Periods</source>
         <translation>Nombre de périodes</translation>
     </message>
@@ -522,6 +518,14 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Time Saved</source>
         <translation>Temps gagné</translation>
+    </message>
+    <message>
+        <source>Annual Rate at End of Term</source>
+        <translation>Taux annuel à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Payment at End of Term</source>
+        <translation>Versement à la fin du terme</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1232,14 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Balance at End of Term</source>
         <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Annual Rate at End of Term</source>
+        <translation>Taux annuel à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Payment at End of Term</source>
+        <translation>Versement à la fin du terme</translation>
     </message>
 </context>
 <context>

@@ -133,13 +133,15 @@ void tst_Cli::summary()
     const Run r = cli({QStringLiteral("summary"), carLoan});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QStringLiteral("Loan Type\tPersonal Loan"));
     QCOMPARE(lines[1], QStringLiteral("Interest Compounded\tMonthly"));
     QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
     QCOMPARE(lines[7], QStringLiteral("Periodic Rate\t.5000000%"));
     QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
     QCOMPARE(lines[14], QStringLiteral("Balance at End of Term\t$0.00"));
+    QCOMPARE(lines[15], QStringLiteral("Annual Rate at End of Term\t6.000%"));
+    QCOMPARE(lines[16], QStringLiteral("Payment at End of Term\t$103.28"));
 }
 
 void tst_Cli::summaryChart()
@@ -213,8 +215,10 @@ void tst_Cli::compare()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first(), QStringLiteral("\tmortgage.pva\tpersonal.pva"));
-    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.size(), 16);
     QVERIFY(lines.contains(QStringLiteral("Interest Paid\t$294,283.05\t$2,909.44")));
+    // The mortgage's payment after its change of 1 August 2029, $2,500.00.
+    QVERIFY2(lines.filter(QStringLiteral("Payment at End of Term\t$2,500.00\t")).size() == 1, qPrintable(r.out));
     QVERIFY(lines.contains(QStringLiteral("Interest Paid Difference\t\t\u2212$291,373.61")));
     QVERIFY(lines.contains(QStringLiteral("Last Payment Date\t3/1/2048\t7/15/2028")));
 
