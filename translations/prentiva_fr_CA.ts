@@ -2377,5 +2377,29 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
     </message>
+    <message>
+        <source>The payment and the rate of that date kept; later changes are not counted.</source>
+        <translation>Le versement et le taux de cette date maintenus; les changements ultérieurs ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Payments Left in the Schedule:</source>
+        <translation>Versements restants au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Payment in the Schedule:</source>
+        <translation>Dernier versement au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance on Date:</source>
+        <translation>Solde à cette date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 is not a payment date: the time left is counted from the payment of %2.</source>
+        <translation>Le %1 n’est pas une date de versement&#xa0;: le temps restant est compté à partir du versement du %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a payment date, and no payment follows it in the schedule.</source>
+        <translation>Le %1 n’est pas une date de versement, et aucun versement ne le suit au tableau.</translation>
+    </message>
 </context>
 </TS>

@@ -70,6 +70,7 @@ private slots:
     void summaryChart();
     void timeLeft_data();
     void timeLeft();
+    void timeLeftFromTheSchedule();
     void compare();
     void refusals_data();
     void refusals();
@@ -204,7 +205,23 @@ void tst_Cli::timeLeft()
         cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out, expected);
+    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 2) + QLatin1Char('\n'), expected);
+}
+
+// Besides the payment kept, what the schedule gives: the car loan's lump sum repays it a month
+// before the kept payment would. The payments after the date and the last one are the
+// schedule's rows; after the first payment 1200 x 1.005 - 103.28 = 1102.72 is owed.
+void tst_Cli::timeLeftFromTheSchedule()
+{
+    const Run r = cli({QStringLiteral("time-left"), carLoan, QStringLiteral("--date"), QStringLiteral("1999-01-15")});
+    QCOMPARE(r.code, 0);
+    QStringList payments = cli({QStringLiteral("schedule"), carLoan}).out.split('\n', Qt::SkipEmptyParts).mid(3);
+    QCOMPARE(r.out.section(QLatin1Char('\n'), 3),
+             QStringLiteral("Payments Left in the Schedule:\t%1\nLast Payment in the Schedule:\t%2\nBalance on "
+                            "Date:\t$1,102.72\n")
+                 .arg(payments.filter(QRegularExpression(QStringLiteral("^[0-9]+\t"))).size())
+                 .arg(payments.last().section(QLatin1Char('\t'), 1, 1)));
+    QVERIFY2(r.out.startsWith(QLatin1String("Payments Left:\t11\n")), qPrintable(r.out));
 }
 
 void tst_Cli::compare()
