@@ -1,6 +1,7 @@
 // The time-left dialog's wiring: one date per schedule row, the grid's row preselected, the
 // fields showing what TimeLeft::compute gives, and a lump-sum row computed from the next payment.
 #include "core/appstate.h"
+#include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/timeleft.h"
 #include "documents/documentfile.h"
@@ -120,6 +121,31 @@ private slots:
             QCOMPARE(dialog.txtLastPayment()->text(), expected.lastPayment);
         }
         QVERIFY(messages.boxes.isEmpty());
+        dialog.reject();
+    }
+
+    // Regression: typed as yyyy-mm-dd, the date of the lump sum of 15 March 2002 went blank: on the
+    // way, 2002-03-1 is the payment of 1 March, which the list took and wrote into the box
+    // (3/1/2002), and the last digit made it 3/1/20025.
+    void typedDateIsNotRewrittenOnTheWay()
+    {
+        FakeMessages messages;
+        frmTimeLeft dialog(m_doc, m_state.format, 1, messages);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QComboBox *list = dialog.cboDate();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        list->lineEdit()->selectAll();
+        QTest::keyClicks(list, QStringLiteral("2002-03-15"));
+        QCOMPARE(dialog.typedDate()->text(), QStringLiteral("2002-03-15"));
+        const int lumpRow = TimeLeft::rowOfDate(m_doc, Functions::FromQDate(QDate(2002, 3, 15)));
+        QVERIFY(lumpRow > 0);
+        QCOMPARE(dialog.txtPayments()->text(), TimeLeft::compute(m_doc, lumpRow, m_state.format).payments);
+        QVERIFY(!dialog.txtBalance()->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->currentIndex(), lumpRow - 1);
+        QCOMPARE(dialog.typedDate()->text(), m_state.format.FormatDate(Functions::FromQDate(QDate(2002, 3, 15))));
         dialog.reject();
     }
 

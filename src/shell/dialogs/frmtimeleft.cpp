@@ -154,16 +154,19 @@ void frmTimeLeft::dateTyped(QDate date)
                                        : QString());
         return;
     }
-    if (item == m_cboDate->currentIndex())
-        cboDateClick(item);
-    else
-        m_cboDate->setCurrentIndex(item);
+    // The figures follow as the date is typed; the list takes it when the box is left, since
+    // choosing an item writes the item's text into the box (2026-03-1, a date of the list on the
+    // way to 2026-03-15, became 3/1/2026 and then 3/1/20265).
+    showRow(item + 1);
 }
 
 void frmTimeLeft::commitTypedDate()
 {
     const QDate date = m_typedDate->date();
-    if (!date.isValid() || itemOfDate(date) >= 0)
+    const int item = itemOfDate(date);
+    if (item >= 0 && item != m_cboDate->currentIndex())
+        m_cboDate->setCurrentIndex(item);
+    if (!date.isValid() || item >= 0)
         return; // a date of the list, or a text the box itself refuses
     m_lastNote = tr("No row of the schedule falls on %1: choose one of the dates in the list.")
                      .arg(m_format.FormatDate(Functions::FromQDate(date)));
@@ -192,8 +195,13 @@ void frmTimeLeft::cboDateClick(int index)
         const QSignalBlocker quiet(m_typedDate); // the box follows the list
         m_typedDate->setDate(Functions::ToQDate(m_doc.gridMain0.row(index + 1).date));
     }
-    const TimeLeft::Result result = TimeLeft::compute(m_doc, index + 1, m_format);
-    const QString date = m_format.FormatDate(m_doc.gridMain0.row(index + 1).date);
+    showRow(index + 1);
+}
+
+void frmTimeLeft::showRow(int row)
+{
+    const TimeLeft::Result result = TimeLeft::compute(m_doc, row, m_format);
+    const QString date = m_format.FormatDate(m_doc.gridMain0.row(row).date);
     // The schedule's own figures, whatever the payment kept gives.
     m_txtSchedulePayments->setText(result.schedulePayments);
     m_txtScheduleLastPayment->setText(result.scheduleLastPayment);
@@ -204,7 +212,7 @@ void frmTimeLeft::cboDateClick(int index)
         m_txtPayments->setText(result.payments);
         m_txtYears->setText(result.years);
         m_txtLastPayment->setText(result.lastPayment);
-        if (result.row != index + 1)
+        if (result.row != row)
             m_note->setText(tr("%1 is not a payment date: the time left is counted from the payment of %2.")
                                 .arg(date, m_format.FormatDate(m_doc.gridMain0.row(result.row).date)));
         break;

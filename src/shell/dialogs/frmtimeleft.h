@@ -46,6 +46,7 @@ private:
     int itemOfDate(QDate date) const;
     void commitTypedDate();
     void clearFigures();
+    void showRow(int row); // the figures of schedule row `row`
 
     const LoanDocument &m_doc;
     const DisplayFormat &m_format;

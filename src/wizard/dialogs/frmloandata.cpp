@@ -425,13 +425,15 @@ QWidget *frmLoanData::createStep4()
     chkRoundToCents->setObjectName(QStringLiteral("chkRoundToCents"));
     chkRoundToCents->setToolTip(tr("Each period's interest is rounded to the cent, as a lender's statement rounds "
                                    "it, and the last payment of the amortization pays what is left."));
-    form->addRow(chkRoundToCents);
 
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(instructions);
     layout->addSpacing(10);
     layout->addWidget(term);
+    // The loan's own setting, not the term's.
+    layout->addSpacing(6);
+    layout->addWidget(chkRoundToCents);
     layout->addStretch(1);
     return page;
 }
