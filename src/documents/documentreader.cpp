@@ -4,6 +4,7 @@
 #include "core/columnproperties.h"
 #include "core/displayformat.h"
 #include "core/loandocument.h"
+#include "core/loanlimits.h"
 #include "core/printoptions.h"
 #include "core/regularfile.h"
 #include "documents/documentfile.h"
@@ -297,7 +298,8 @@ private:
             double date = 0;
             if (!value() || !number(date))
                 return false;
-            dates.push_back(date);
+            // As it is written back, so that two dates the file cannot tell apart are one.
+            dates.push_back(LoanLimits::asWritten(date));
         }
         // (A date that is no number stays where it is, for LoanDocument::invalidField to refuse.)
         if (std::all_of(dates.begin(), dates.end(), [](double d) { return std::isfinite(d); })) {
