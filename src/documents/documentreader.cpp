@@ -255,14 +255,20 @@ private:
         return true;
     }
 
+    // The two counts after a section's name: the values of a record (not used) and the records.
+    std::optional<qint64> recordCount()
+    {
+        if (!integer(-32768, 32767))
+            return std::nullopt;
+        return integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    }
+
     // "[Name]",perRecord,n then n records of "Date",day and "Amount",value. The keys of a record
     // are not checked, its place decides. A record cut short by the end of the file is dropped.
     // A file holds each table once; records past three full tables end the reading.
     bool table(ChangeTable &t)
     {
-        if (!integer(-32768, 32767))
-            return false;
-        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const auto n = recordCount();
         if (!n)
             return false;
         if (*n > kMaxTableRecords)
@@ -285,9 +291,7 @@ private:
     // "[Renewals]",perRecord,n then n records of "Date",day, kept in date order, each date once.
     bool renewals()
     {
-        if (!integer(-32768, 32767))
-            return false;
-        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const auto n = recordCount();
         if (!n)
             return false;
         if (*n > kMaxTableRecords)
@@ -313,9 +317,7 @@ private:
     // The record's place decides its column; a fourteenth record ends the reading.
     bool columnRecords()
     {
-        if (!integer(-32768, 32767))
-            return false;
-        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const auto n = recordCount();
         if (!n)
             return false;
         for (qint64 i = 0; i < *n; ++i) {
