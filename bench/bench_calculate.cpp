@@ -1,11 +1,14 @@
-// Calculate on the common and the longest terms, producing every cell text of the longest, and
-// the check of a lump sum larger than the balance as it is entered (two computations).
+// Calculate on the common and the longest terms, producing every cell text of the longest, the
+// longest computed with each period rounded to the cent against without, and the check of a lump
+// sum larger than the balance as it is entered (two computations).
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "editing/lumpsumbalance.h"
 #include "longdocument.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -43,6 +46,35 @@ void BM_Calculate(benchmark::State &state)
     state.counters["rows"] = doc.gridMain0.rowCount();
 }
 BENCHMARK(BM_Calculate)->Arg(360)->Arg(90000)->Unit(benchmark::kMillisecond);
+
+// The 90000-period document computed as files without the setting are, then rounded to the
+// cent, in turn; "ratio" is the time rounded over the time without (the goal: at most 1.5).
+void BM_CalculateLongToTheCent(benchmark::State &state)
+{
+    LoanDocument exact(&usFormat());
+    fillLongWeeklyLoan(exact);
+    LoanDocument cents = exact;
+    cents.roundToCents = true;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration exactTime{}, centsTime{};
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        exact.Calculate();
+        const auto t1 = Clock::now();
+        cents.Calculate();
+        const auto t2 = Clock::now();
+        exactTime += t1 - t0;
+        centsTime += t2 - t1;
+        benchmark::DoNotOptimize(exact.gdblTotalInterest);
+        benchmark::DoNotOptimize(cents.gdblTotalInterest);
+    }
+    const double n = double(state.iterations());
+    state.counters["exact_ms"] = std::chrono::duration<double, std::milli>(exactTime).count() / n;
+    state.counters["cents_ms"] = std::chrono::duration<double, std::milli>(centsTime).count() / n;
+    state.counters["ratio"] = double(centsTime.count()) / double(exactTime.count());
+    state.counters["rows"] = cents.gridMain0.rowCount();
+}
+BENCHMARK(BM_CalculateLongToTheCent)->Unit(benchmark::kMillisecond);
 
 void BM_ScheduleText(benchmark::State &state)
 {

@@ -93,6 +93,11 @@ void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &loca
         || !sameTable(a.gridBasicPayment, b.gridBasicPayment, locale)
         || !sameTable(a.gridLumpSum, b.gridLumpSum, locale))
         fail("a change table differs after a save");
+    if (a.roundToCents != b.roundToCents)
+        fail("the rounding to the cent differs after a save");
+    if (a.renewalDates.size() != b.renewalDates.size()
+        || !std::equal(a.renewalDates.begin(), a.renewalDates.end(), b.renewalDates.begin(), sameNumber))
+        fail("the renewals differ after a save");
 }
 
 } // namespace

@@ -536,10 +536,6 @@ Voulez-vous le remplacer?</translation>
         <translation>Premier taux annuel</translation>
     </message>
     <message>
-        <source>Last Annual Rate</source>
-        <translation>Dernier taux annuel</translation>
-    </message>
-    <message>
         <source>Number of Periods</source>
         <translation>Nombre de périodes</translation>
     </message>
@@ -584,6 +580,14 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Time Saved</source>
         <translation>Temps gagné</translation>
+    </message>
+    <message>
+        <source>Annual Rate at End of Term</source>
+        <translation>Taux annuel à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Payment at End of Term</source>
+        <translation>Versement à la fin du terme</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1027,10 @@ Entrer %3 à la place, ou garder %1?</translation>
             <numerusform>Ajoute %n enregistrements.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The payment of %1 repays the loan: its lump sum is left out.</source>
+        <translation>Le versement du %1 rembourse le prêt&#xa0;: son paiement forfaitaire est omis.</translation>
+    </message>
 </context>
 <context>
     <name>PrepaymentPrivileges</name>
@@ -1258,6 +1266,10 @@ Voulez-vous le remplacer?</translation>
         <source>The payment that keeps the amortization would be more than %1: choose another rate or term.</source>
         <translation>Le versement qui garde la période d’amortissement dépasserait %1&#xa0;: choisissez un autre taux ou un autre terme.</translation>
     </message>
+    <message>
+        <source>The payment of %1 does not cover the interest of %2: the balance grows to %3 by the end of the term.</source>
+        <translation>Le versement de %1 ne couvre pas les intérêts de %2&#xa0;: le solde atteint %3 à la fin du terme.</translation>
+    </message>
 </context>
 <context>
     <name>ScheduleColumn</name>
@@ -1438,6 +1450,14 @@ Le recharger à partir du fichier?</translation>
     <message>
         <source>Balance at End of Term</source>
         <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Annual Rate at End of Term</source>
+        <translation>Taux annuel à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Payment at End of Term</source>
+        <translation>Versement à la fin du terme</translation>
     </message>
 </context>
 <context>
@@ -1704,6 +1724,14 @@ your term.</source>
         <source>%</source>
         <comment>the unit beside the down payment in percent</comment>
         <translation>%</translation>
+    </message>
+    <message>
+        <source>Round each period to the &amp;cent</source>
+        <translation>Arrondir chaque période au &amp;cent près</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
+        <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2171,14 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Of the loan amount, and above the original payment. 0 checks nothing; beyond a privilege the editing warns, never refuses.</source>
         <translation>Du montant du prêt, et au-dessus du versement d’origine. 0 ne vérifie rien; au-delà d’un privilège, la saisie avertit sans jamais refuser.</translation>
+    </message>
+    <message>
+        <source>&amp;New documents round each period to the cent</source>
+        <translation>&amp;Arrondir chaque période au cent près dans les nouveaux documents</translation>
+    </message>
+    <message>
+        <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
+        <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
     </message>
 </context>
 <context>
@@ -2586,6 +2622,30 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>The payment and the rate of that date kept; later changes are not counted.</source>
+        <translation>Le versement et le taux de cette date maintenus; les changements ultérieurs ne sont pas comptés.</translation>
+    </message>
+    <message>
+        <source>Payments Left in the Schedule:</source>
+        <translation>Versements restants au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Payment in the Schedule:</source>
+        <translation>Dernier versement au tableau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance on Date:</source>
+        <translation>Solde à cette date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 is not a payment date: the time left is counted from the payment of %2.</source>
+        <translation>Le %1 n’est pas une date de versement&#xa0;: le temps restant est compté à partir du versement du %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a payment date, and no payment follows it in the schedule.</source>
+        <translation>Le %1 n’est pas une date de versement, et aucun versement ne le suit au tableau.</translation>
     </message>
 </context>
 </TS>

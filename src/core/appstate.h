@@ -16,6 +16,7 @@ struct AppState
     quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor: 0x00BBGGRR, light grey; never empty
     qint16 gintScrollTrack = 1;
     PrivilegeLimits privileges; // the prepayment privileges the editing warns of (Options)
+    bool roundToCents = true; // new documents round each period to the cent (Options)
     qint16 gintOptionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
     DocumentSlots documentSlots;
 };
@@ -26,3 +27,14 @@ struct AppState
 // folder, the program runs with a store of its own for this session rather than blocking or
 // replacing it.
 std::unique_ptr<QSettings> openSettingsStore();
+
+// Settings of the "Settings" section that the wizard and the command-line tool read as well as
+// the desktop program's settings (ShellSettings). A value that is not one the Options dialog
+// writes reads as the default.
+// The prepayment privileges: "LumpSumPrivilegePercent", "PaymentIncreasePrivilegePercent", in
+// percent from 0 to 100 (the C locale's digits), 0 no check.
+PrivilegeLimits readPrivilegeLimits(const QSettings &store);
+void writePrivilegeLimits(QSettings &store, const PrivilegeLimits &limits);
+// Whether a new document rounds each period to the cent: "RoundToCents", 1 (the default) or 0.
+bool readNewDocumentRounding(const QSettings &store);
+void writeNewDocumentRounding(QSettings &store, bool on);

@@ -30,12 +30,13 @@ std::vector<Figure> figures(const LoanDocument &d)
         {QCoreApplication::translate("LoanComparison", "Basic Payments"), true, d.gdblBasicPayment},
         {QCoreApplication::translate("LoanComparison", "Frequency of Installment"), false, 0},
         {QCoreApplication::translate("LoanComparison", "First Annual Rate"), false, 0},
-        {QCoreApplication::translate("LoanComparison", "Last Annual Rate"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Number of Periods"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Last Payment Date"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Total Payments"), true, d.gdblTotalPayments},
         {QCoreApplication::translate("LoanComparison", "Interest Paid"), true, d.gdblTotalInterest},
         {QCoreApplication::translate("LoanComparison", "Balance at End of Term"), true, balanceAtEndOfTerm(d)},
+        {QCoreApplication::translate("LoanComparison", "Annual Rate at End of Term"), false, 0},
+        {QCoreApplication::translate("LoanComparison", "Payment at End of Term"), true, d.paymentAtEndOfTerm},
     };
 }
 
@@ -49,17 +50,19 @@ QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
     case 2:
         return f.rate3(d.gdblAnnualRate);
     case 3:
-        return f.rate3(lastAnnualRate(d));
-    case 4:
         return f.plainNumber(d.gdblActualNumberOfPeriods);
-    case 5:
+    case 4:
         return f.FormatDate(d.gdtmActualLastPaymentDate);
-    case 6:
+    case 5:
         return f.currency(d.gdblTotalPayments);
-    case 7:
+    case 6:
         return f.currency(d.gdblTotalInterest);
-    case 8:
+    case 7:
         return f.currency(balanceAtEndOfTerm(d));
+    case 8:
+        return f.rate3(d.annualRateAtEndOfTerm);
+    case 9:
+        return f.currency(d.paymentAtEndOfTerm);
     }
     return {};
 }
@@ -77,16 +80,6 @@ double balanceAtEndOfTerm(const LoanDocument &doc)
             return doc.gdblLoanAmount;
     }
     return doc.gdblLoanAmount;
-}
-
-double lastAnnualRate(const LoanDocument &doc)
-{
-    const Schedule &s = doc.gridMain0;
-    for (int r = s.rowCount() - 1; r >= 1; --r) {
-        if (s.row(r).kind == RowKind::Payment)
-            return s.row(r).annualRate;
-    }
-    return doc.gdblAnnualRate;
 }
 
 QString signedCurrency(double value, const DisplayFormat &format)

@@ -28,10 +28,11 @@ struct Row
     QStringList values; // one per loan
 };
 
-// The rows "Basic Payments", "Frequency of Installment", "First Annual Rate", "Last Annual Rate",
-// "Number of Periods", "Last Payment Date", "Total Payments", "Interest Paid", "Balance at End of
-// Term", then for each money row its difference from the first loan ("+$12,345.67",
-// "\u2212$1,000.00"; empty in the first loan's column).
+// The rows "Basic Payments", "Frequency of Installment", "First Annual Rate", "Number of
+// Periods", "Last Payment Date", "Total Payments", "Interest Paid", "Balance at End of Term",
+// "Annual Rate at End of Term", "Payment at End of Term" (the summary's), then for each money row
+// its difference from the first loan ("+$12,345.67", "\u2212$1,000.00"; empty in the first
+// loan's column).
 std::vector<Row> rows(const std::vector<Loan> &loans, const DisplayFormat &format);
 
 // The rows above for `doc` (first) against `withoutChanges` (second), followed by "Interest
@@ -43,8 +44,6 @@ LoanDocument withoutChanges(const LoanDocument &doc);
 
 // The balance at the end of the term: the ending balance of the schedule's last row.
 double balanceAtEndOfTerm(const LoanDocument &doc);
-// The annual rate of the last payment row (the first rate when no payment was computed).
-double lastAnnualRate(const LoanDocument &doc);
 
 // An amount with its sign always written: "+$12.50", "\u2212$3.00", "$0.00".
 QString signedCurrency(double value, const DisplayFormat &format);

@@ -1,5 +1,6 @@
 #include "core/loandocument.h"
 
+#include "core/centrounding.h"
 #include "core/functions.h"
 #include "core/loanlimits.h"
 #include "core/progress.h"
@@ -82,6 +83,7 @@ void LoanDocument::ClearHiddenGrids()
     gridAnnualRate.clear();
     gridBasicPayment.clear();
     gridLumpSum.clear();
+    renewalDates.clear();
 }
 
 namespace {
@@ -118,6 +120,7 @@ void LoanDocument::CropHiddenGrids()
                 ++r;
         }
     }
+    std::erase_if(renewalDates, [&term](DateValue d) { return !term.keeps(ChangeKind::AnnualRate, d); });
 }
 
 bool LoanDocument::mayStopAChangeTable() const
@@ -146,6 +149,8 @@ struct LoanDocument::Run
     double periodsPerYear = 0;
     qint64 progressMax = 0;
     int capacity = 0; // the most rows the schedule can have
+    bool cents = false; // roundToCents
+    qint32 lastAmortizationPeriod = 0; // with cents: the period that pays the residue (0: none)
 };
 
 LoanDocument::Run LoanDocument::prepareRun()
@@ -160,14 +165,18 @@ LoanDocument::Run LoanDocument::prepareRun()
     run.progressMax = qint64(std::nearbyint(run.N / 0.6));
     run.capacity =
         run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
+    run.cents = roundToCents;
+    if (run.cents)
+        run.lastAmortizationPeriod = CentRounding::amortizationPeriods(amortization, amortUnit, frequency);
     return run;
 }
 
 LoanDocument::EngineState LoanDocument::startState(const Run &run)
 {
     EngineState s;
-    s.balance = run.L;
+    s.balance = run.cents ? CentRounding::cents(run.L) : run.L;
     s.payment = RoundAmount(gdblBasicPayment, 2);
+    s.scheduledPayment = s.payment;
     s.annualRate = gdblAnnualRate;
     s.periodicRate = GetPeriodicRate(s.annualRate, run.periodsPerYear, loanType, compounding);
     gdblPeriodicRate = s.periodicRate;
@@ -234,18 +243,42 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
     const DateValue firstDue = run.firstDue;
     const double periodsPerYear = run.periodsPerYear;
     const qint64 progressMax = run.progressMax;
+    // With cents the run carries its amounts in cents, whole numbers, so that every sum and
+    // difference of them is exact and only a product (an interest, a credit) is rounded; the rows
+    // and the state kept are in currency units, as without.
+    const bool cents = run.cents;
+    const double unit = cents ? 100 : 1;
+    auto amountIn = [cents](double amount) { return cents ? CentRounding::inCents(amount) : amount; };
+    auto product = [cents](double value) { return cents ? CentRounding::wholeCents(value) : value; };
+    // (Within half a unit of the last place of the amount: a text or a sum in cents is exact.)
+    auto shown = [cents](double value) { return cents ? value * 0.01 : value; };
 
-    double balance = s.balance, pending = s.pending;
-    double cumInterest = s.cumInterest, cumPrincipal = s.cumPrincipal, cumPayments = s.cumPayments;
-    double annualRate = s.annualRate, periodicRate = s.periodicRate, payment = s.payment;
+    double balance = amountIn(s.balance), pending = amountIn(s.pending);
+    double cumInterest = amountIn(s.cumInterest), cumPrincipal = amountIn(s.cumPrincipal),
+           cumPayments = amountIn(s.cumPayments);
+    double annualRate = s.annualRate, periodicRate = s.periodicRate, payment = amountIn(s.payment);
+    double scheduled = amountIn(s.scheduledPayment);
     bool lastPayment = s.lastPayment;
     Cursor rates(rateTable, s.rateAt), payments(paymentTable, s.paymentAt), lumps(lumpTable, s.lumpAt);
     int row = s.row;
     qint32 i = s.period;
     auto keep = [&](qint32 period, DateValue due) {
-        s = EngineState{row,         period,       due,         balance,     pending,
-                        cumInterest, cumPrincipal, cumPayments, annualRate,  periodicRate,
-                        payment,     lastPayment,  rates.at,    payments.at, lumps.at};
+        s = EngineState{row,
+                        period,
+                        due,
+                        shown(balance),
+                        shown(pending),
+                        shown(cumInterest),
+                        shown(cumPrincipal),
+                        shown(cumPayments),
+                        annualRate,
+                        periodicRate,
+                        shown(payment),
+                        lastPayment,
+                        rates.at,
+                        payments.at,
+                        lumps.at,
+                        shown(scheduled)};
     };
 
     bool ended = true;
@@ -268,7 +301,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
         r.period = i;
         r.date = due;
 
-        if (balance < 0.01) { // repaid: the row just started is dropped
+        if (balance < 0.01 * unit) { // repaid: the row just started is dropped
             progress.SetProgressBar(i, progressMax);
             r = ScheduleRow{};
             --row;
@@ -277,10 +310,10 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
 
         auto recordLumpSum = [&](ScheduleRow &on, double amount) {
             on.hasLumpSum = true;
-            on.lumpSum = amount;
+            on.lumpSum = shown(amount);
             cumPayments += amount;
             appliedRows.lumpSum[size_t(lumps.at)] = row;
-            on.cumPayments = cumPayments;
+            on.cumPayments = shown(cumPayments);
             lumps.advance();
         };
 
@@ -292,63 +325,86 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
                 rates.advance();
             }
             if (payments.valid() && payments.date == due) {
-                payment = GetBasicPayment(payments.at); // as stored, not rounded again
+                payment = amountIn(GetBasicPayment(payments.at)); // as stored (with cents: to the cent)
+                scheduled = payment;
                 appliedRows.basicPayment[size_t(payments.at)] = row;
                 payments.advance();
             }
-            const double interest = balance * periodicRate;
+            const double interest = product(balance * periodicRate);
             // Payments below the interest let the balance grow without end; at the rates the
             // limits allow it leaves the range of a double within a few thousand periods. The
             // run ends at the last period whose amounts (and percent paid) are still numbers.
-            if (!(std::fabs(balance + interest) < kLargestBalance
-                  && std::fabs(cumInterest + interest) < kLargestBalance)) {
+            if (!(std::fabs(balance + interest) < kLargestBalance * unit
+                  && std::fabs(cumInterest + interest) < kLargestBalance * unit)) {
                 r = ScheduleRow{};
                 --row;
                 break;
             }
+            // The payment of this period: lowered to what is owed when that is less. (Without
+            // cents the lowered payment stays the payment in force, as it always has.)
+            double paid = payment;
+            bool lowered = false;
             if (balance + interest < payment) {
-                payment = balance + interest;
-                lastPayment = true;
+                paid = balance + interest;
+                lowered = true;
+                if (!cents) {
+                    payment = paid;
+                    lastPayment = true;
+                }
             }
             if (lumps.valid() && lumps.date == due) {
-                const double amount = GetLumpSumAmount(lumps.at);
+                const double amount = amountIn(GetLumpSumAmount(lumps.at));
                 pending += amount;
                 recordLumpSum(r, amount);
             }
-            const double principal = payment + pending - interest;
+            // With cents the amortization's last period pays the residue the cents leave.
+            if (cents && !lowered && i == run.lastAmortizationPeriod) {
+                const double residue = balance + interest - paid - pending;
+                if (residue > 0 && residue < paid)
+                    paid += residue;
+            }
+            const double principal = paid + pending - interest;
             const double closing = balance - principal;
             pending = 0;
             cumInterest += interest;
             cumPrincipal += principal;
-            cumPayments += payment;
+            cumPayments += paid;
 
-            r.opening = balance;
+            r.opening = shown(balance);
             r.annualRate = annualRate;
-            r.interest = interest;
-            r.principal = principal;
-            r.closing = closing;
-            r.percentPaid = (L - closing) / L;
-            r.cumInterest = cumInterest;
-            r.cumPrincipal = cumPrincipal;
-            r.payment = lastPayment ? RoundUp(payment, 2) : payment;
-            r.cumPayments = cumPayments;
+            r.interest = shown(interest);
+            r.principal = shown(principal);
+            r.closing = shown(closing);
+            r.percentPaid = (L - r.closing) / L;
+            r.cumInterest = shown(cumInterest);
+            r.cumPrincipal = shown(cumPrincipal);
+            r.payment = cents ? shown(paid) : lastPayment ? RoundUp(payment, 2) : payment;
+            r.cumPayments = shown(cumPayments);
             balance = closing;
         }
 
+        // With cents a loan repaid takes no more lump sums: those dated before the next due date
+        // are not paid (a statement shows none after the payoff).
+        if (cents && i > 0 && !(balance >= 1))
+            while (lumps.valid() && lumps.date > due && lumps.date < nextDue)
+                lumps.advance();
         // Lump sums strictly between this due date and the next earn interest until the next one.
         while (lumps.valid() && lumps.date > due && lumps.date < nextDue) {
             ++row;
             ScheduleRow &lr = gridMain0.append();
             lr.kind = RowKind::LumpSum;
             lr.date = lumps.date;
-            const double amount = GetLumpSumAmount(lumps.at);
+            const double amount = amountIn(GetLumpSumAmount(lumps.at));
             const double days = std::round(nextDue - lumps.date);
             // The current annual rate compounded semi-annually, spread over 365 days, whatever
             // the loan's own compounding.
             const double dailyRate = std::pow(std::pow(1 + annualRate / 2, 2), 1.0 / 365) - 1;
-            const double credit = amount * (std::pow(1 + dailyRate, days) - 1);
-            lr.interest = -credit;
+            const double credit = product(amount * (std::pow(1 + dailyRate, days) - 1));
+            lr.interest = -shown(credit);
             pending += amount + credit;
+            // With cents the credit is interest not paid.
+            if (cents)
+                cumInterest -= credit;
             recordLumpSum(lr, amount);
         }
     }
@@ -376,6 +432,8 @@ void LoanDocument::complete(const Run &run, const EngineState &s, ProgressSink &
         stoppedRecords.lumpSum = lumps.at;
     gdblTotalPayments = s.cumPayments;
     gdblTotalInterest = s.cumInterest;
+    annualRateAtEndOfTerm = s.annualRate;
+    paymentAtEndOfTerm = s.scheduledPayment;
     gdblActualNumberOfPeriods = last < 0 ? 0 : last;
     gdtmActualLastPaymentDate = GetPaymentDate(run.firstDue, run.frequency, last < 0 ? 0 : last);
     progress.SetProgressBarUbound(progress.ProgressBarUbound());
@@ -445,6 +503,11 @@ QString LoanDocument::invalidField() const
     const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, frequency, qint32(std::nearbyint(mdblNperTerm)) + 1);
     if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, frequency, 0)))
         return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: the term ends after the year 9999");
+    for (size_t k = 0; k < renewalDates.size(); ++k)
+        if (!IsHandledDate(renewalDates[k]))
+            return QCoreApplication::translate("LoanDocument", "%1: record %2 has a date the program cannot handle")
+                .arg(QStringLiteral("Renewals"))
+                .arg(k + 1);
     const std::pair<const char *, const ChangeTable *> tables[] = {
         {"AnnualRates", &gridAnnualRate}, {"BasicPayments", &gridBasicPayment}, {"LumpSums", &gridLumpSum}};
     for (const auto &[name, t] : tables)

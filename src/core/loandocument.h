@@ -48,12 +48,20 @@ public:
     DateValue gdtmFirstPaymentDue = 0;
     double mdblNperTerm = 0; // payments in the term, a whole number
     DateValue gdtmLastPaymentDue = 0;
+    // "Round each period to the cent" (CentRounding): every amount of the schedule a whole number
+    // of cents, as a lender's statement. Off for a file without the key, which computes as it
+    // always has; new documents take the user's setting.
+    bool roundToCents = false;
 
     // Results of the last computation.
     double gdblTotalPayments = 0;
     double gdblTotalInterest = 0;
     double gdblActualNumberOfPeriods = 0;
     DateValue gdtmActualLastPaymentDate = 0;
+    // The annual rate and the payment in force on the schedule's last row, the payment as the
+    // schedule pays it before it is lowered to what is owed.
+    double annualRateAtEndOfTerm = 0;
+    double paymentAtEndOfTerm = 0;
     // The record of each change table (1..n) at which the last computation stopped applying that
     // table, 0 when none: a rate or payment change not on a due date or on the due date of the
     // record before it, a second lump sum on one payment date, a lump sum not after the start.
@@ -88,6 +96,10 @@ public:
     ChangeTable gridBasicPayment;
     ChangeTable gridLumpSum;
     Schedule gridMain0;
+    // The due dates of the first payments of the terms a renewal began, in date order: a renewal
+    // is a new contract, whose prepayment privileges count from it. The renewal's rate and
+    // payment are ordinary records of the change tables.
+    std::vector<DateValue> renewalDates;
 
     // Lookups over the change tables, intRecordNo from 1 to n.
     DateValue GetAnnualRateDate(int intRecordNo) const { return gridAnnualRate.date(intRecordNo); }
@@ -97,7 +109,7 @@ public:
     DateValue GetLumpSumDate(int intRecordNo) const { return gridLumpSum.date(intRecordNo); }
     double GetLumpSumAmount(int intRecordNo) const;
 
-    // Empties the three change tables.
+    // Empties the three change tables (and forgets the renewals).
     void ClearHiddenGrids();
     // The dates on which this loan applies its change records (gdtmFirstPaymentDue,
     // gdtmLastPaymentDue, frequency).
@@ -112,7 +124,8 @@ public:
     // The records of the three tables (rates, payments, lump sums, each in date order) that
     // `term` leaves out.
     std::vector<OutsideRecord> recordsOutside(const TermDates &term) const;
-    // Removes the records that this loan's own term leaves out (recordsOutside(termDates())).
+    // Removes the records that this loan's own term leaves out (recordsOutside(termDates())), and
+    // the renewals it no longer has a payment for.
     void CropHiddenGrids();
 
     // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the
@@ -134,6 +147,7 @@ public:
         double annualRate = 0, periodicRate = 0, payment = 0;
         bool lastPayment = false;
         int rateAt = 1, paymentAt = 1, lumpAt = 1; // the first record of each table not applied yet
+        double scheduledPayment = 0; // the payment in force, never lowered
     };
     // What a computation in steps keeps between its steps: the state at the start of each period
     // it computed (about 120 bytes a period).

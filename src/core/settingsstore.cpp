@@ -36,3 +36,38 @@ std::unique_ptr<QSettings> openSettingsStore()
     return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Prentiva"),
                                        QStringLiteral("Prentiva 3.0"));
 }
+
+namespace {
+const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
+const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
+const char *const kRoundToCents = "Settings/RoundToCents";
+} // namespace
+
+PrivilegeLimits readPrivilegeLimits(const QSettings &store)
+{
+    // A value that is no percentage from 0 to 100 (damaged, or written by hand) is the default.
+    const PrivilegeLimits defaults;
+    auto percent = [&store](const char *key, double fallback) {
+        bool ok = false;
+        const double v = store.value(QLatin1String(key)).toString().trimmed().toDouble(&ok);
+        return ok && v >= 0 && v <= PrivilegeLimits::kMaxPercent ? v : fallback;
+    };
+    return {percent(kLumpSumPrivilege, defaults.lumpSumPercent),
+            percent(kPaymentIncreasePrivilege, defaults.paymentIncreasePercent)};
+}
+
+void writePrivilegeLimits(QSettings &store, const PrivilegeLimits &limits)
+{
+    store.setValue(QLatin1String(kLumpSumPrivilege), QString::number(limits.lumpSumPercent));
+    store.setValue(QLatin1String(kPaymentIncreasePrivilege), QString::number(limits.paymentIncreasePercent));
+}
+
+bool readNewDocumentRounding(const QSettings &store)
+{
+    return store.value(QLatin1String(kRoundToCents)).toString().trimmed() != QLatin1String("0");
+}
+
+void writeNewDocumentRounding(QSettings &store, bool on)
+{
+    store.setValue(QLatin1String(kRoundToCents), on ? QStringLiteral("1") : QStringLiteral("0"));
+}

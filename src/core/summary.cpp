@@ -30,6 +30,8 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
         {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.gdblTotalPayments)},
         {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.gdblTotalInterest)},
         {QCoreApplication::translate("Summary", "Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
+        {QCoreApplication::translate("Summary", "Annual Rate at End of Term"), f.rate3(d.annualRateAtEndOfTerm)},
+        {QCoreApplication::translate("Summary", "Payment at End of Term"), f.currency(d.paymentAtEndOfTerm)},
     };
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What the summary view and the command-line tool show of a computed document: the 15 summary
+// What the summary view and the command-line tool show of a computed document: the 17 summary
 // rows and the chart points (gridChart) of the remaining principal and the cumulative interest.
 #include "core/types.h"
 
@@ -14,9 +14,11 @@ class LoanDocument;
 
 namespace Summary {
 
-// The 15 rows "Loan Type" ... "Interest Paid", "Balance at End of Term" as (label, value) texts.
-// The balance is what the comparison shows (LoanComparison::balanceAtEndOfTerm): $0.00 for a loan
-// repaid within its term.
+// The 17 rows "Loan Type" ... "Interest Paid", "Balance at End of Term", "Annual Rate at End of
+// Term", "Payment at End of Term" as (label, value) texts. The balance is what the comparison
+// shows (LoanComparison::balanceAtEndOfTerm): $0.00 for a loan repaid within its term. The rate and
+// the payment are those in force on the schedule's last row (after a renewal, the renewal's), the
+// payment as the schedule pays it before it is lowered to what is owed.
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const DisplayFormat &format);
 
 // One point of gridChart: the texts of the schedule's period, date, ending balance, cumulative

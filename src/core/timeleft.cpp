@@ -1,5 +1,6 @@
 #include "core/timeleft.h"
 
+#include "core/centrounding.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
@@ -19,9 +20,39 @@ int rowOfDate(const LoanDocument &doc, DateValue date)
     return 0;
 }
 
+namespace {
+// What the schedule gives from row `chosen`: the payment rows after it, its last payment, and the
+// balance owed on its date.
+void fromTheSchedule(const LoanDocument &doc, int chosen, const DisplayFormat &f, Result &result)
+{
+    const Schedule &s = doc.gridMain0;
+    if (chosen < 1 || chosen >= s.rowCount())
+        return;
+    qint64 left = 0;
+    for (int r = chosen + 1; r < s.rowCount(); ++r)
+        left += s.row(r).kind == RowKind::Payment;
+    // The ending balance of the last payment row at or before it, less the lump sums paid since.
+    double balance = doc.gdblLoanAmount;
+    int r = chosen;
+    while (r >= 1 && s.row(r).kind == RowKind::LumpSum)
+        --r;
+    if (r >= 1 && s.row(r).kind == RowKind::Payment)
+        balance = s.row(r).closing;
+    for (int k = r + 1; k <= chosen; ++k)
+        balance -= s.row(k).lumpSum;
+    result.scheduleLeft = left;
+    result.scheduleLastDate = doc.gdtmActualLastPaymentDate;
+    result.balanceOnDate = doc.roundToCents ? CentRounding::cents(balance) : balance;
+    result.schedulePayments = QString::number(left);
+    result.scheduleLastPayment = f.FormatDate(doc.gdtmActualLastPaymentDate);
+    result.balance = f.currency(result.balanceOnDate);
+}
+} // namespace
+
 Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
 {
     Result result;
+    fromTheSchedule(doc, std::max(row, 1), f, result);
     const Schedule &s = doc.gridMain0;
     int r = std::max(row, 1);
     while (r < s.rowCount() && !Schedule::cellFilled(s.row(r), ScheduleColumn::Payment))
@@ -39,6 +70,15 @@ Result compute(const LoanDocument &doc, int row, const DisplayFormat &f)
     const float annualRate = ratePercent / 100.0f;
     const DateValue rowDate = s.row(r).date;
 
+    // The row that repays the loan: nothing is owed after it.
+    if (!(balance > 0)) {
+        result.status = Result::Status::Ok;
+        result.paymentsLeft = 0;
+        result.lastDate = rowDate;
+        result.payments = QString::number(0);
+        result.lastPayment = f.FormatDate(rowDate);
+        return result;
+    }
     const double periodsPerYear = GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice);
     const double rate = GetPeriodicRate(double(annualRate), periodsPerYear, doc.loanType, doc.compounding);
 

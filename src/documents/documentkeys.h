@@ -5,8 +5,9 @@
 //
 // A file is a run of sections:
 //   "[Application]",1,1         "Version","3.3.1"
-//   "[LoanData]",17,1           the loan items below
+//   "[LoanData]",17,1           the loan items below (18 with the one written only when set)
 //   "[AnnualRates]",2,n         n records "Date",day "Amount",value; [BasicPayments], [LumpSums] alike
+//   "[Renewals]",1,n            n records "Date",day; written only when the loan was renewed
 //   "[ColumnsProperties]",4,13  13 records "RecordNo",i "Width",w "Alignment",a "Position",p
 //   "[PrintOptions]",25,1       the print options below (26 of them: the count has always read 25)
 #include "core/loancodes.h"
@@ -30,6 +31,7 @@ constexpr const char *kApplicationSection = "[Application]";
 constexpr const char *kVersionKey = "Version";
 constexpr const char *kLoanSection = "[LoanData]";
 constexpr const char *kColumnsSection = "[ColumnsProperties]";
+constexpr const char *kRenewalsSection = "[Renewals]";
 constexpr const char *kPrintSection = "[PrintOptions]";
 // The count the print options' header has always given.
 constexpr int kPrintSectionCount = 25;
@@ -46,6 +48,7 @@ constexpr std::array<const char *, 4> kColumnRecordKeys = {"RecordNo", "Width", 
 enum class LoanForm
 {
     Code, // a 16-bit number: 1
+    SetFlag, // a flag written only when it is set, as -1; a file without it leaves it off
     Number, // a decimal: 0.0479
     Optional, // a decimal or nothing: "PurchasePrice",
     Date, // #2024-08-01#, or a day number
@@ -90,8 +93,8 @@ struct LoanKey
     LoanField field; // double for a Number and a Date, QString for the Title and the Comments
 };
 
-// Every item of a complete file's [LoanData], in file order.
-inline constexpr std::array<LoanKey, 17> kLoanKeys = {{
+// Every item of a complete file's [LoanData], in file order; a SetFlag item only when set.
+inline constexpr std::array<LoanKey, 18> kLoanKeys = {{
     {"LoanType", LoanForm::Code, codeField<&LoanDocument::loanType>()},
     {"Compounding", LoanForm::Code, codeField<&LoanDocument::compounding>()},
     {"Title", LoanForm::Title, &LoanDocument::gstrTitle},
@@ -109,7 +112,17 @@ inline constexpr std::array<LoanKey, 17> kLoanKeys = {{
     {"FirstPaymentDue", LoanForm::Date, &LoanDocument::gdtmFirstPaymentDue},
     {"PeriodsPerYearIndex", LoanForm::Code, codeField<&LoanDocument::periodsPerYearChoice>()},
     {"NumberOfPeriods", LoanForm::Number, &LoanDocument::mdblNperTerm},
+    {"RoundToCents", LoanForm::SetFlag, flagField<&LoanDocument::roundToCents>()},
 }};
+
+// The items every complete file holds, one bit each in kLoanKeys' order.
+inline constexpr quint32 kRequiredLoanItems = [] {
+    quint32 bits = 0;
+    for (size_t i = 0; i < kLoanKeys.size(); ++i)
+        if (kLoanKeys[i].form != LoanForm::SetFlag)
+            bits |= 1u << i;
+    return bits;
+}();
 
 // ---------------------------------------------------------------------------------------------
 // The change tables, in file order
@@ -221,6 +234,7 @@ struct KeyAction
         Version,
         Loan, // an item of the loan
         Table,
+        Renewals,
         Columns,
         Print
     } kind;
@@ -244,6 +258,7 @@ inline const std::vector<std::pair<std::string_view, KeyAction>> &keyActions()
             add(kLoanKeys[size_t(i)].key, KeyAction::Loan, i);
         for (int i = 0; i < int(kTableKeys.size()); ++i)
             add(kTableKeys[size_t(i)].key, KeyAction::Table, i);
+        add(kRenewalsSection, KeyAction::Renewals);
         add(kColumnsSection, KeyAction::Columns);
         for (int i = 0; i < int(kPrintKeys.size()); ++i)
             add(kPrintKeys[size_t(i)].key, KeyAction::Print, i);

@@ -4,6 +4,7 @@
 #include "core/columnproperties.h"
 #include "core/displayformat.h"
 #include "core/loandocument.h"
+#include "core/loanlimits.h"
 #include "core/printoptions.h"
 #include "core/regularfile.h"
 #include "documents/documentfile.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <variant>
 
@@ -60,7 +63,7 @@ public:
     bool unknownKeys() const { return m_unknownKey; }
     bool stoppedEarly() const { return m_stopped; }
     // Whether the file ended before every item of the loan was read.
-    bool loanIncomplete() const { return m_loanItemsSeen != (1u << kLoanKeys.size()) - 1; }
+    bool loanIncomplete() const { return (m_loanItemsSeen & kRequiredLoanItems) != kRequiredLoanItems; }
     // Whether a print option was brought within the page setup's limits.
     bool printOutside() const { return m_printOutside != 0; }
 
@@ -94,6 +97,9 @@ private:
         case KeyAction::Table:
             ok = table(m_doc.*kTableKeys[size_t(a.index)].table);
             break;
+        case KeyAction::Renewals:
+            ok = renewals();
+            break;
         case KeyAction::Columns:
             ok = columnRecords();
             break;
@@ -107,7 +113,8 @@ private:
     bool loanItem(const LoanKey &k)
     {
         switch (k.form) {
-        case LoanForm::Code: {
+        case LoanForm::Code:
+        case LoanForm::SetFlag: {
             qint16 number = 0;
             if (!int16(number))
                 return false;
@@ -251,14 +258,20 @@ private:
         return true;
     }
 
+    // The two counts after a section's name: the values of a record (not used) and the records.
+    std::optional<qint64> recordCount()
+    {
+        if (!integer(-32768, 32767))
+            return std::nullopt;
+        return integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    }
+
     // "[Name]",perRecord,n then n records of "Date",day and "Amount",value. The keys of a record
     // are not checked, its place decides. A record cut short by the end of the file is dropped.
     // A file holds each table once; records past three full tables end the reading.
     bool table(ChangeTable &t)
     {
-        if (!integer(-32768, 32767))
-            return false;
-        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const auto n = recordCount();
         if (!n)
             return false;
         if (*n > kMaxTableRecords)
@@ -278,13 +291,36 @@ private:
         return true;
     }
 
+    // "[Renewals]",perRecord,n then n records of "Date",day, kept in date order, each date once.
+    bool renewals()
+    {
+        const auto n = recordCount();
+        if (!n)
+            return false;
+        if (*n > kMaxTableRecords)
+            return stop();
+        std::vector<DateValue> &dates = m_doc.renewalDates;
+        dates.clear();
+        for (qint64 i = 0; i < *n; ++i) {
+            double date = 0;
+            if (!value() || !number(date))
+                return false;
+            // As it is written back, so that two dates the file cannot tell apart are one.
+            dates.push_back(LoanLimits::asWritten(date));
+        }
+        // (A date that is no number stays where it is, for LoanDocument::invalidField to refuse.)
+        if (std::all_of(dates.begin(), dates.end(), [](double d) { return std::isfinite(d); })) {
+            std::sort(dates.begin(), dates.end());
+            dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+        }
+        return true;
+    }
+
     // "[ColumnsProperties]",perRecord,n then n records of RecordNo, Width, Alignment, Position.
     // The record's place decides its column; a fourteenth record ends the reading.
     bool columnRecords()
     {
-        if (!integer(-32768, 32767))
-            return false;
-        const auto n = integerValue(std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        const auto n = recordCount();
         if (!n)
             return false;
         for (qint64 i = 0; i < *n; ++i) {

@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace DocumentFile {
@@ -140,10 +141,17 @@ QString crlfComments(const QString &comments)
 
 void writeLoan(Writer &w, const LoanDocument &doc)
 {
-    w.header(kLoanSection, int(kLoanKeys.size()), 1);
+    // A flag that is not set is not written, so that a file keeps its bytes when it is off.
+    auto written = [&doc](const LoanKey &k) {
+        return k.form != LoanForm::SetFlag || std::get<CodeField>(k.field).get(doc) != 0;
+    };
+    w.header(kLoanSection, int(std::count_if(kLoanKeys.begin(), kLoanKeys.end(), written)), 1);
     for (const LoanKey &k : kLoanKeys) {
+        if (!written(k))
+            continue;
         switch (k.form) {
         case LoanForm::Code:
+        case LoanForm::SetFlag:
             w.integer(k.key, std::get<CodeField>(k.field).get(doc));
             break;
         case LoanForm::Number:
@@ -176,6 +184,16 @@ void writeTables(Writer &w, const LoanDocument &doc)
             w.number(kRecordAmountKey, table.value(r, locale));
         }
     }
+}
+
+// Only a renewed loan has the section, so that a file without one keeps its bytes.
+void writeRenewals(Writer &w, const LoanDocument &doc)
+{
+    if (doc.renewalDates.empty())
+        return;
+    w.header(kRenewalsSection, 1, int(doc.renewalDates.size()));
+    for (const DateValue d : doc.renewalDates)
+        w.number(kRecordDateKey, d);
 }
 
 void writeColumns(Writer &w, const ColumnProperties &columns)
@@ -218,6 +236,7 @@ QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, c
     w.text(kVersionKey, programVersion());
     writeLoan(w, doc);
     writeTables(w, doc);
+    writeRenewals(w, doc);
     writeColumns(w, columns);
     writePrintOptions(w, print);
     return w.out;

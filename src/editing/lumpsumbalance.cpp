@@ -48,7 +48,20 @@ std::optional<double> repayingAmount(const LoanDocument &doc, const ChangeTable 
         return 0.0;
     const double exact = *endWithout * amount / (*endWithout - *endWith);
     // Rounded down, so that the loan ends at no less than zero.
-    return std::max(0.0, std::floor(exact * 100 + 1e-6) / 100);
+    double repaying = std::max(0.0, std::floor(exact * 100 + 1e-6) / 100);
+    // Rounded each period to the cent, the credit of a lump sum between due dates is rounded
+    // too, which can leave the amount found a cent too high: taken down until it is not.
+    if (doc.roundToCents) {
+        ChangeTable tried = lumpSums;
+        for (int k = 0; k < 3 && repaying > 0; ++k) {
+            CellEditRules::applyValue(tried, date, repaying, doc.format());
+            const std::optional<double> end = endingBalanceWhereApplied(doc, tried, date);
+            if (!end || *end >= -0.005)
+                break;
+            repaying = std::max(0.0, std::round(repaying * 100 - 1) / 100);
+        }
+    }
+    return repaying;
 }
 
 double confirmAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date, double amount,

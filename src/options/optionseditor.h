@@ -31,6 +31,7 @@ struct DisplayOptions
     quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
     qint16 scrollTrack = 1; // 1 on, 0 off
     PrivilegeLimits privileges; // the prepayment privileges in percent, 0 no check
+    bool roundToCents = true; // new documents round each period to the cent
     LanguageSetting language = LanguageSetting::Automatic;
     bool operator==(const DisplayOptions &) const = default;
 };

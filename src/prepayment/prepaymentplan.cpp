@@ -1,5 +1,6 @@
 #include "prepayment/prepaymentplan.h"
 
+#include "core/centrounding.h"
 #include "core/countedtext.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
@@ -42,11 +43,8 @@ std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
 
 double raisedPayment(double payment, double percent)
 {
-    const double cents = payment * (1 + percent / 100) * 100;
-    // The product carries binary noise far below a cent: 1000.10 raised by 5 % is 105010.5
-    // cents, held as 105010.49999...; it is taken to a ten-thousandth of a cent first.
-    const double snapped = std::abs(cents) < 1e11 ? std::round(cents * 1e4) / 1e4 : cents;
-    return std::round(snapped) / 100; // std::round: halves away from zero
+    // 1000.10 raised by 5 % is 105010.5 cents, held as 105010.49999...: a half all the same.
+    return CentRounding::cents(payment * (1 + percent / 100));
 }
 
 DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
@@ -126,7 +124,9 @@ bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount)
         return false; // the lump sum that overshoots is not one of these
     const DateValue date = *(after - 1);
     const std::optional<double> repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, amount);
-    if (!repaying || !(*repaying > 0) || !edit.setLumpSum(date, *repaying))
+    // Nothing, when the payment of that date alone repays the loan: the lump sum is left out.
+    if (!repaying || !(*repaying >= 0)
+        || !edit.setLumpSum(date, *repaying > 0 ? std::optional<double>(*repaying) : std::nullopt))
         return false;
     edit.finish();
     added.loweredDate = date;
@@ -135,16 +135,17 @@ bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount)
 }
 
 namespace {
-// The payment in force on `date`: the last payment change dated on or before it (the table is
-// in date order), else the loan's basic payment. Found from the end, where a plan's increases
-// go, and only its value read: a plan of thousands of increases reads each record once.
+// The payment in force on `date` as the schedule pays it, to the cent: the last payment change
+// dated on or before it (the table is in date order), else the loan's basic payment. Found from
+// the end, where a plan's increases go, and only its value read: a plan of thousands of
+// increases reads each record once.
 double paymentInForce(const LoanDocument &doc, DateValue date)
 {
     const ChangeTable &table = doc.gridBasicPayment;
     for (int r = table.recordCount(); r >= 1; --r)
         if (table.date(r) <= date)
-            return table.value(r, doc.format().locale());
-    return doc.gdblBasicPayment;
+            return CentRounding::cents(table.value(r, doc.format().locale()));
+    return Functions::RoundAmount(doc.gdblBasicPayment, 2);
 }
 } // namespace
 
@@ -208,9 +209,12 @@ QString summaryText(const Result &r, const DisplayFormat &format)
                  .arg(saved < -0.005 ? QStringLiteral("\u2212") + format.currency(-saved)
                                      : format.currency(std::max(saved, 0.0)));
     lines << tr("Time saved: %1").arg(LoanComparison::monthsText(r.lastPaymentAfter, r.lastPaymentBefore));
-    if (r.lumpSums.loweredDate != 0)
+    if (r.lumpSums.loweredDate != 0 && r.lumpSums.loweredTo > 0)
         lines << tr("The lump sum of %1 repays the loan: %2, what it owes then.")
                      .arg(format.FormatDate(r.lumpSums.loweredDate), format.currency(r.lumpSums.loweredTo));
+    else if (r.lumpSums.loweredDate != 0)
+        lines << tr("The payment of %1 repays the loan: its lump sum is left out.")
+                     .arg(format.FormatDate(r.lumpSums.loweredDate));
     return lines.join(QLatin1Char('\n'));
 }
 

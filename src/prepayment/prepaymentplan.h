@@ -35,7 +35,8 @@ struct Series
 // day of a shorter month), up to `last` or, without one, `endOfSchedule`.
 std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule);
 
-// The payment in force raised by `percent`, rounded to the cent half away from zero.
+// The payment in force, as the schedule pays it (to the cent), raised by `percent`, rounded to
+// the cent half away from zero: $717.93 raised by 5 % is $753.83.
 double raisedPayment(double payment, double percent);
 
 // The first payment date of the term on or after `date`; 0 when the term has none.
@@ -47,7 +48,8 @@ struct Added
     int leftOut = 0; // lump sums outside the allowed dates, increases with no payment row
     std::vector<DateValue> dates; // of the records written, in order
     // The lump sum that repays the loan, when the plan's amount was more than the loan owed then:
-    // its date and the amount written instead (0: none lowered).
+    // its date (0: none lowered) and the amount written instead, 0 when the payment of that date
+    // alone repays the loan and the lump sum is left out.
     DateValue loweredDate = 0;
     double loweredTo = 0;
 };
@@ -57,7 +59,8 @@ Added addLumpSums(BatchEdit &edit, const Series &series);
 // Once every change is made: when the schedule ends below zero because one of the lump sums
 // written (`added`, of `amount`) was more than the loan owed where it repays it, that one is
 // lowered to the amount that repays the loan (what the lump sums dialog offers for a lump sum
-// typed in); those after it stay. True when one was lowered (told in `added`).
+// typed in), or left out when the payment of its date alone repays it; those after it stay.
+// True when one was lowered (told in `added`).
 bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount);
 // The payment increases of a series, each on the payment row due on or after its date in the
 // schedule the increases before it leave, raising the payment in force there.

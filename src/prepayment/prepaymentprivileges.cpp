@@ -1,5 +1,6 @@
 #include "prepayment/prepaymentprivileges.h"
 
+#include "core/centrounding.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
@@ -15,9 +16,49 @@
 
 namespace PrepaymentPrivileges {
 
-int loanYearOf(const LoanDocument &doc, DateValue date)
+std::vector<Contract> contracts(const LoanDocument &doc)
 {
-    const QDate first = Functions::ToQDate(doc.gdtmFirstPaymentDue), d = Functions::ToQDate(date);
+    std::vector<Contract> out{{doc.gdtmFirstPaymentDue, doc.gdblLoanAmount, Functions::RoundAmount(doc.gdblBasicPayment, 2)}};
+    const Schedule &s = doc.gridMain0;
+    const QLocale &locale = doc.format().locale();
+    for (const DateValue start : doc.renewalDates) {
+        if (!(start > out.back().start))
+            continue;
+        // (A renewal the schedule does not reach takes the amount before it: no record after the
+        // loan is repaid counts anyway.)
+        Contract c{start, out.back().amount, out.back().payment};
+        // The payment in force from the renewal on: its own record, or the last one before it.
+        for (int r = doc.gridBasicPayment.recordCount(); r >= 1; --r)
+            if (doc.gridBasicPayment.date(r) <= start) {
+                c.payment = CentRounding::cents(doc.gridBasicPayment.value(r, locale));
+                break;
+            }
+        for (int r = 1; r < s.rowCount(); ++r)
+            if (s.row(r).kind == RowKind::Payment && s.row(r).date >= start) {
+                if (s.row(r).date == start)
+                    c.amount = s.row(r).opening;
+                break;
+            }
+        out.push_back(c);
+    }
+    return out;
+}
+
+namespace {
+
+// The contract of a date: the last that starts on or before it, the loan's own before its
+// first payment.
+size_t contractAt(const std::vector<Contract> &all, DateValue date)
+{
+    size_t k = 0;
+    while (k + 1 < all.size() && all[k + 1].start <= date)
+        ++k;
+    return k;
+}
+
+int yearWithin(DateValue start, DateValue date)
+{
+    const QDate first = Functions::ToQDate(start), d = Functions::ToQDate(date);
     if (!first.isValid() || !d.isValid() || d < first)
         return 1;
     int years = d.year() - first.year();
@@ -26,10 +67,30 @@ int loanYearOf(const LoanDocument &doc, DateValue date)
     return years + 1;
 }
 
-std::pair<DateValue, DateValue> loanYearDates(const LoanDocument &doc, int loanYear)
+// A contract's loan year `year`: from its start's anniversary to the day before the next, or to
+// the day before the next contract begins.
+std::pair<DateValue, DateValue> yearDates(const std::vector<Contract> &all, size_t k, int year)
 {
-    const QDate first = Functions::ToQDate(doc.gdtmFirstPaymentDue);
-    return {Functions::FromQDate(first.addYears(loanYear - 1)), Functions::FromQDate(first.addYears(loanYear)) - 1};
+    const QDate first = Functions::ToQDate(all[k].start);
+    DateValue to = Functions::FromQDate(first.addYears(year)) - 1;
+    if (k + 1 < all.size())
+        to = std::min(to, all[k + 1].start - 1);
+    return {Functions::FromQDate(first.addYears(year - 1)), to};
+}
+
+} // namespace
+
+int loanYearOf(const LoanDocument &doc, DateValue date)
+{
+    const std::vector<Contract> all = contracts(doc);
+    return yearWithin(all[contractAt(all, date)].start, date);
+}
+
+std::pair<DateValue, DateValue> loanYearDates(const LoanDocument &doc, DateValue date)
+{
+    const std::vector<Contract> all = contracts(doc);
+    const size_t k = contractAt(all, date);
+    return yearDates(all, k, yearWithin(all[k].start, date));
 }
 
 namespace {
@@ -37,41 +98,51 @@ namespace {
 constexpr double kHalfCent = 0.005;
 
 std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
-                                 const PrivilegeLimits &limits, std::optional<int> onlyYear, DateValue lastPayment)
+                                 const PrivilegeLimits &limits, std::optional<std::pair<size_t, int>> onlyYear,
+                                 DateValue lastPayment)
 {
     const QLocale &locale = doc.format().locale();
-    std::map<int, Excess> byYear[2];
-    auto excessAt = [&](Excess::Kind kind, int year) -> Excess & {
+    const std::vector<Contract> all = contracts(doc);
+    // A loan year is one of a contract: the loan's own, or a renewal's, whose privileges count
+    // from its first payment, on the balance then and on its payment.
+    using Year = std::pair<size_t, int>;
+    auto yearOf = [&all](DateValue date) {
+        const size_t k = contractAt(all, date);
+        return Year{k, yearWithin(all[k].start, date)};
+    };
+    std::map<Year, Excess> byYear[2];
+    auto excessAt = [&](Excess::Kind kind, const Year &year) -> Excess & {
         auto &years = byYear[kind == Excess::Kind::LumpSums ? 0 : 1];
         auto [it, added] = years.try_emplace(year);
         if (added) {
             it->second.kind = kind;
-            it->second.loanYear = year;
-            std::tie(it->second.from, it->second.to) = loanYearDates(doc, year);
+            it->second.loanYear = year.second;
+            std::tie(it->second.from, it->second.to) = yearDates(all, year.first, year.second);
             it->second.over = -std::numeric_limits<double>::infinity();
         }
         return it->second;
     };
     if (limits.lumpSumPercent > 0) {
-        std::map<int, double> sums;
+        std::map<Year, double> sums;
         for (int r = 1; r < lumpSums.rowCount(); ++r) {
             if (lumpSums.date(r) > lastPayment)
                 continue;
-            const int year = loanYearOf(doc, lumpSums.date(r));
+            const Year year = yearOf(lumpSums.date(r));
             if (!onlyYear || *onlyYear == year)
                 sums[year] += lumpSums.value(r, locale);
         }
-        const double allowance = doc.gdblLoanAmount * limits.lumpSumPercent / 100;
-        for (const auto &[year, sum] : sums)
+        for (const auto &[year, sum] : sums) {
+            const double allowance = all[year.first].amount * limits.lumpSumPercent / 100;
             if (sum - allowance > kHalfCent)
                 excessAt(Excess::Kind::LumpSums, year).over = sum - allowance;
+        }
     }
     if (limits.paymentIncreasePercent > 0) {
-        const double highest = doc.gdblBasicPayment * (1 + limits.paymentIncreasePercent / 100);
         for (int r = 1; r < payments.rowCount(); ++r) {
             if (payments.date(r) > lastPayment)
                 continue;
-            const int year = loanYearOf(doc, payments.date(r));
+            const Year year = yearOf(payments.date(r));
+            const double highest = all[year.first].payment * (1 + limits.paymentIncreasePercent / 100);
             const double payment = payments.value(r, locale);
             if ((onlyYear && *onlyYear != year) || !(payment - highest > kHalfCent))
                 continue;
@@ -86,7 +157,7 @@ std::vector<Excess> checkRecords(const LoanDocument &doc, const ChangeTable &lum
     for (const auto &years : byYear)
         for (const auto &[year, excess] : years)
             out.push_back(excess);
-    std::stable_sort(out.begin(), out.end(), [](const Excess &a, const Excess &b) { return a.loanYear < b.loanYear; });
+    std::stable_sort(out.begin(), out.end(), [](const Excess &a, const Excess &b) { return a.from < b.from; });
     return out;
 }
 
@@ -101,7 +172,9 @@ std::vector<Excess> check(const LoanDocument &doc, const ChangeTable &lumpSums, 
 std::vector<Excess> checkYearOf(const LoanDocument &doc, const ChangeTable &lumpSums, const ChangeTable &payments,
                                 const PrivilegeLimits &limits, DateValue date, DateValue lastPayment)
 {
-    return checkRecords(doc, lumpSums, payments, limits, loanYearOf(doc, date), lastPayment);
+    const std::vector<Contract> all = contracts(doc);
+    const size_t k = contractAt(all, date);
+    return checkRecords(doc, lumpSums, payments, limits, std::pair(k, yearWithin(all[k].start, date)), lastPayment);
 }
 
 QString text(const Excess &e, const PrivilegeLimits &limits, const DisplayFormat &format)

@@ -1,5 +1,7 @@
 #include "renewal/renewal.h"
 
+#include "core/acceleratedpayment.h"
+#include "core/centrounding.h"
 #include "core/functions.h"
 #include "core/loancomparison.h"
 #include "core/loanlimits.h"
@@ -59,10 +61,17 @@ Start startOf(const LoanDocument &doc)
 
 double amortizationPayment(const LoanDocument &doc, const Start &start, double annualRatePercent, int term)
 {
+    const double periods = start.remainingAmortization > 0 ? start.remainingAmortization : double(term);
+    if (AcceleratedPayment::isAccelerated(doc.frequency)) {
+        // The same time in months: the loan's periods a year against 12.
+        const double months = periods * 12 / AmortizationToPeriods(1, AmortUnit::Years, doc.frequency);
+        return AcceleratedPayment::payment(
+            doc.frequency, start.balance,
+            AcceleratedPayment::monthlyRate(annualRatePercent / 100, doc.loanType, doc.compounding), months);
+    }
     const double periodicRate =
         GetPeriodicRate(annualRatePercent / 100, GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice),
                         doc.loanType, doc.compounding);
-    const double periods = start.remainingAmortization > 0 ? start.remainingAmortization : double(term);
     return RoundAmount(GetPayment(periodicRate, periods, -start.balance), 2);
 }
 
@@ -132,6 +141,7 @@ Outcome plan(const LoanDocument &doc, const Request &request)
     CellEditRules::applyValue(renewed.gridAnnualRate, start.renewalDate, request.annualRatePercent, f);
     if (request.rule != PaymentRule::KeepPayment)
         CellEditRules::applyValue(renewed.gridBasicPayment, start.renewalDate, out.payment, f);
+    renewed.renewalDates.push_back(start.renewalDate);
     if (const QString invalid = renewed.invalidField(); !invalid.isEmpty()) {
         out.refusal = invalid;
         return out;
@@ -140,6 +150,17 @@ Outcome plan(const LoanDocument &doc, const Request &request)
     out.balanceAtEndOfTerm = LoanComparison::balanceAtEndOfTerm(renewed);
     out.interest = renewed.gdblTotalInterest - doc.gdblTotalInterest;
     out.lastPaymentDate = renewed.gdtmActualLastPaymentDate;
+    // The first period's interest of the new term, as the schedule charges it.
+    const double firstInterest = CentRounding::cents(
+        start.balance
+        * GetPeriodicRate(request.annualRatePercent / 100, GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice),
+                          doc.loanType, doc.compounding));
+    if (CentRounding::cents(out.payment) < firstInterest)
+        out.warning = QCoreApplication::translate(
+                          "Renewal",
+                          "The payment of %1 does not cover the interest of %2: the balance grows to %3 by the end "
+                          "of the term.")
+                          .arg(f.currency(out.payment), f.currency(firstInterest), f.currency(out.balanceAtEndOfTerm));
     return out;
 }
 
@@ -158,6 +179,7 @@ bool apply(DocumentEditor &editor, const Request &request, QString *refusal)
     doc.mdblNperTerm = out.renewed.mdblNperTerm;
     doc.gridAnnualRate = std::move(out.renewed.gridAnnualRate);
     doc.gridBasicPayment = std::move(out.renewed.gridBasicPayment);
+    doc.renewalDates = std::move(out.renewed.renewalDates);
     editor.parametersEdited(before, true, changeName());
     return true;
 }

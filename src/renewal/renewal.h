@@ -13,8 +13,12 @@
 //     n = AmortizationToPeriods(amortization) - payments already in the schedule
 //     payment = RoundAmount(PMT(r, n, -balance), 2)
 //
-// When no amortization remains (n <= 0) the payment repays the balance over the new term's
-// payments instead.
+// An accelerated payment is half or a quarter of the monthly payment of that loan over the same
+// time in months, as AcceleratedPayment computes it. When no amortization remains (n <= 0) the
+// payment repays the balance over the new term's payments instead.
+//
+// A renewal is a new contract: the document keeps its date (renewalDates), from which the
+// prepayment privileges count, and the renewal's payment is their new base.
 #include "core/loandocument.h"
 
 #include <QString>
@@ -66,6 +70,9 @@ struct Outcome
     double balanceAtEndOfTerm = 0; // at the end of the new term
     double interest = 0; // paid over the new term
     DateValue lastPaymentDate = 0; // the renewed schedule's last payment
+    // What the renewal may be made with but the user must know, in the user's words: a payment
+    // that does not cover the interest, so that the balance grows. Empty when there is none.
+    QString warning;
     LoanDocument renewed; // the renewed document, computed
     bool ok() const { return refusal.isEmpty(); }
 };

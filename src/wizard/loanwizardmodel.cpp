@@ -1,5 +1,7 @@
 #include "wizard/loanwizardmodel.h"
 
+#include "core/acceleratedpayment.h"
+#include "core/centrounding.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
@@ -204,6 +206,7 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
     SetAmortization(doc.amortization);
     SetBasicPayment(doc.gdblBasicPayment);
     SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
+    m_values.roundToCents = doc.roundToCents;
     SetTermNper(doc.mdblNperTerm);
     // A premium the rules would not give is the document's own: it stays until the price or the
     // down payment changes (for another loan than a Canadian mortgage, until the user types one).
@@ -569,7 +572,10 @@ void LoanWizardModel::editAmountBorrowed(OptionalDouble value)
 // Given empty: the present value of the payments, an empty rate or payment counting as 0.
 void LoanWizardModel::SetLoanAmount(OptionalDouble value)
 {
-    if (!value)
+    if (!value && AcceleratedPayment::isAccelerated(m_values.frequency))
+        value = AcceleratedPayment::loanAmount(m_values.frequency, valueOrZero(m_values.mvarBasicPayment),
+                                               acceleratedMonthlyRate(), acceleratedMonths());
+    else if (!value)
         value = PV(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -valueOrZero(m_values.mvarBasicPayment));
     m_values.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
     UpdateButtons();
@@ -577,19 +583,22 @@ void LoanWizardModel::SetLoanAmount(OptionalDouble value)
 
 // Given a fraction: stored, shown in percent. Given empty: solved from loan, payment and
 // periods; the periodic rate found is turned into the annual rate of the loan's compounding,
-// ((1 + r)^P)^(1/m) - 1) x m, rounded to 5 decimals.
+// ((1 + r)^P)^(1/m) - 1) x m, rounded to 5 decimals. An accelerated payment is solved as the
+// monthly payment it is a half or a quarter of, over the amortization's months (P = 12).
 void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
 {
+    const int k = AcceleratedPayment::monthlyDivisor(m_values.frequency);
+    const double periods = k ? acceleratedMonths() : m_values.mdblNper;
     if (!fraction) {
-        if (m_values.mvarLoanAmount && m_values.mvarBasicPayment && m_values.mdblNper > 0) {
-            const double r = SolvePeriodicRate(m_values.mdblNper, *m_values.mvarBasicPayment, *m_values.mvarLoanAmount);
+        if (m_values.mvarLoanAmount && m_values.mvarBasicPayment && periods > 0) {
+            const double payment = (k ? k : 1) * *m_values.mvarBasicPayment;
+            const double r = SolvePeriodicRate(periods, payment, *m_values.mvarLoanAmount);
             // The solver ends at 0 also for a payment below the interest-free one, which no
             // rate repays; only a payment that repays the loan without interest (to the cent)
             // is solved by a zero rate.
             const bool solved = r > 0
-                || RoundAmount(GetPayment(0, m_values.mdblNper, -*m_values.mvarLoanAmount), 2)
-                    <= RoundAmount(*m_values.mvarBasicPayment, 2);
-            const double P = GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
+                || RoundAmount(GetPayment(0, periods, -*m_values.mvarLoanAmount), 2) <= RoundAmount(payment, 2);
+            const double P = k ? 12 : GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
             const double m = compoundingPeriods();
             const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
             if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
@@ -644,11 +653,30 @@ void LoanWizardModel::SetFreqOfInst(std::optional<PaymentFrequency> frequency)
     m_values.frequency = frequency && isKnown(*frequency) ? *frequency : PaymentFrequency::Monthly;
 }
 
+double LoanWizardModel::acceleratedMonthlyRate() const
+{
+    return AcceleratedPayment::monthlyRate(valueOrZero(m_values.mvarAnnualRate), m_values.loanType,
+                                           m_values.compounding);
+}
+
+double LoanWizardModel::acceleratedMonths() const
+{
+    return AcceleratedPayment::months(valueOrZero(m_values.mvarAmortization), m_values.amortUnit);
+}
+
+// The level payment over the amortization; an accelerated one as lenders compute it, from the
+// monthly payment of the same loan (AcceleratedPayment).
 OptionalDouble LoanWizardModel::ComputeBasicPayment() const
 {
     if (m_values.mdblNper == 0 || !m_values.mvarLoanAmount)
         return std::nullopt;
-    const double p = GetPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
+    const bool accelerated = AcceleratedPayment::isAccelerated(m_values.frequency);
+    if (accelerated && acceleratedMonths() <= 0)
+        return std::nullopt;
+    const double p = accelerated
+        ? AcceleratedPayment::payment(m_values.frequency, *m_values.mvarLoanAmount, acceleratedMonthlyRate(),
+                                      acceleratedMonths())
+        : GetPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
     if (!std::isfinite(p))
         return std::nullopt;
     return p;
@@ -886,7 +914,14 @@ void LoanWizardModel::chooseFreqOfInst(PaymentFrequency frequency)
     const double payment = monthly / paymentsPerMonth(frequency);
     const double P = GetPeriodsPerYear(frequency, m_values.periodsPerYearChoice);
     const double r = GetPeriodicRate(m_values.mvarAnnualRate, P, m_values.loanType, m_values.compounding);
-    m_values.mdblNper = NPer(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
+    // An accelerated payment is a share of the monthly payment over the amortization, which
+    // keeps its length (the payment repays the loan sooner, as the term's count shows); solved,
+    // the amortization is the one the payment gives.
+    if (AcceleratedPayment::isAccelerated(frequency) && m_values.calculatedField != Calculated::Amortization
+        && valueOrZero(m_values.mvarAmortization) > 0)
+        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
+    else
+        m_values.mdblNper = NPer(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
     // With no payment to carry over yet (the loan or the payment still to be typed), the
     // amortization typed keeps its length instead of being emptied.
     if (m_values.mdblNper == 0 && valueOrZero(m_values.mvarAmortization) > 0)
@@ -951,15 +986,33 @@ void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
     m_values.mvarFirstPaymentDue = std::floor(*date);
 }
 
-// The full count: the payments that repay the loan with the payment rounded to cents.
+// The full count: the payments that repay the loan with the payment rounded to cents. Rounded
+// each period to the cent, the schedule's own count, whose amortization's last period pays the
+// residue: as many payments as the amortization has (300 for 25 years monthly).
 OptionalDouble LoanWizardModel::ComputeTermNper() const
 {
-    const OptionalDouble n =
-        NPer(valueOrZero(m_values.mvarPeriodicRate), -RoundAmount(valueOrZero(m_values.mvarBasicPayment), 2),
-             valueOrZero(m_values.mvarLoanAmount));
+    const double rate = valueOrZero(m_values.mvarPeriodicRate), loan = valueOrZero(m_values.mvarLoanAmount);
+    const double payment = RoundAmount(valueOrZero(m_values.mvarBasicPayment), 2);
+    if (m_values.roundToCents)
+        return CentRounding::paymentsToRepay(loan, rate, payment, CentRounding::wholePeriods(m_values.mdblNper));
+    const OptionalDouble n = NPer(rate, -payment, loan);
     if (!n)
         return std::nullopt;
     return RoundUp(*n, 0);
+}
+
+void LoanWizardModel::setRoundToCents(bool on) { m_values.roundToCents = on; }
+
+void LoanWizardModel::chooseRoundToCents(bool on)
+{
+    if (!m_flags.mblnHandlersEnabled || on == m_values.roundToCents)
+        return;
+    // A term of the full count stays the full count, which the setting changes.
+    const bool fullCount = m_values.mvarTermNper && m_values.mvarTermNper == ComputeTermNper();
+    m_values.roundToCents = on;
+    SetTermNper(fullCount ? std::nullopt : m_values.mvarTermNper);
+    m_flags.mblnLoanChanged = true;
+    UpdateButtons();
 }
 
 void LoanWizardModel::SetTermNper(OptionalDouble value)
@@ -1195,6 +1248,7 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     doc.gdtmFirstPaymentDue = *m_values.mvarFirstPaymentDue;
     doc.mdblNperTerm = *m_values.mvarTermNper;
     doc.gdtmLastPaymentDue = valueOrZero(m_values.mvarLastPaymentDue);
+    doc.roundToCents = m_values.roundToCents;
     // The records the new loan applies stay; the user has agreed to lose the others.
     doc.CropHiddenGrids();
     outcome.blnChanged = true;

@@ -98,6 +98,7 @@ public:
         OptionalDouble mvarTermNper;
         std::optional<DateValue> mvarLastPaymentDue;
         Calculated calculatedField = Calculated::BasicPayment; // mintCalculatedField
+        bool roundToCents = true; // "Round each period to the cent" (LoanDocument::roundToCents)
     };
 
     struct Flags
@@ -159,6 +160,10 @@ public:
     // no last one), so Finish waits for a date.
     void editFirstPaymentDue(std::optional<DateValue> date);
     void editTermNper(OptionalDouble value);
+    // Step 4's "Round each period to the cent". The term's full count follows the setting.
+    void chooseRoundToCents(bool on);
+    // The setting a new document starts with (the user's, from Options), before the dialog shows.
+    void setRoundToCents(bool on);
 
     // Navigation. Next on step 4 is Finish; it and Next do nothing while the Next button is
     // disabled. Finish and Cancel close the wizard and return what the caller learns.
@@ -284,6 +289,9 @@ private:
     bool termWithinCalendar() const;
     void UpdateTermLength();
     OptionalDouble ComputeBasicPayment() const;
+    // An accelerated payment's monthly rate and the amortization's months (AcceleratedPayment).
+    double acceleratedMonthlyRate() const;
+    double acceleratedMonths() const;
     OptionalDouble ComputeTermNper() const;
     void UpdateButtons();
 

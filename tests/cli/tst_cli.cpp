@@ -70,6 +70,7 @@ private slots:
     void summaryChart();
     void timeLeft_data();
     void timeLeft();
+    void timeLeftFromTheSchedule();
     void compare();
     void refusals_data();
     void refusals();
@@ -133,13 +134,15 @@ void tst_Cli::summary()
     const Run r = cli({QStringLiteral("summary"), carLoan});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines.size(), 17);
     QCOMPARE(lines[0], QStringLiteral("Loan Type\tPersonal Loan"));
     QCOMPARE(lines[1], QStringLiteral("Interest Compounded\tMonthly"));
     QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
     QCOMPARE(lines[7], QStringLiteral("Periodic Rate\t.5000000%"));
     QCOMPARE(lines[9], QStringLiteral("First Payment Date\t1/15/1999"));
     QCOMPARE(lines[14], QStringLiteral("Balance at End of Term\t$0.00"));
+    QCOMPARE(lines[15], QStringLiteral("Annual Rate at End of Term\t6.000%"));
+    QCOMPARE(lines[16], QStringLiteral("Payment at End of Term\t$103.28"));
 }
 
 void tst_Cli::summaryChart()
@@ -202,7 +205,23 @@ void tst_Cli::timeLeft()
         cliIn({QStringLiteral("LANG=") + lang}, {QStringLiteral("time-left"), file, QStringLiteral("--date"), date});
     QCOMPARE(r.err, QString());
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.out, expected);
+    QCOMPARE(r.out.section(QLatin1Char('\n'), 0, 2) + QLatin1Char('\n'), expected);
+}
+
+// Besides the payment kept, what the schedule gives: the car loan's lump sum repays it a month
+// before the kept payment would. The payments after the date and the last one are the
+// schedule's rows; after the first payment 1200 x 1.005 - 103.28 = 1102.72 is owed.
+void tst_Cli::timeLeftFromTheSchedule()
+{
+    const Run r = cli({QStringLiteral("time-left"), carLoan, QStringLiteral("--date"), QStringLiteral("1999-01-15")});
+    QCOMPARE(r.code, 0);
+    QStringList payments = cli({QStringLiteral("schedule"), carLoan}).out.split('\n', Qt::SkipEmptyParts).mid(3);
+    QCOMPARE(r.out.section(QLatin1Char('\n'), 3),
+             QStringLiteral("Payments Left in the Schedule:\t%1\nLast Payment in the Schedule:\t%2\nBalance on "
+                            "Date:\t$1,102.72\n")
+                 .arg(payments.filter(QRegularExpression(QStringLiteral("^[0-9]+\t"))).size())
+                 .arg(payments.last().section(QLatin1Char('\t'), 1, 1)));
+    QVERIFY2(r.out.startsWith(QLatin1String("Payments Left:\t11\n")), qPrintable(r.out));
 }
 
 void tst_Cli::compare()
@@ -213,8 +232,10 @@ void tst_Cli::compare()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first(), QStringLiteral("\tmortgage.pva\tpersonal.pva"));
-    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.size(), 16);
     QVERIFY(lines.contains(QStringLiteral("Interest Paid\t$294,283.05\t$2,909.44")));
+    // The mortgage's payment after its change of 1 August 2029, $2,500.00.
+    QVERIFY2(lines.filter(QStringLiteral("Payment at End of Term\t$2,500.00\t")).size() == 1, qPrintable(r.out));
     QVERIFY(lines.contains(QStringLiteral("Interest Paid Difference\t\t\u2212$291,373.61")));
     QVERIFY(lines.contains(QStringLiteral("Last Payment Date\t3/1/2048\t7/15/2028")));
 

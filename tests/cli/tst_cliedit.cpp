@@ -34,6 +34,15 @@ const QString kMortgage = QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.p
 
 DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
 
+// Another command of the tool: its standard output.
+QString tool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral(PRENTIVA_CLI), args + QStringList{QStringLiteral("--locale"), QStringLiteral("en_US")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QByteArray contents(const QString &path)
 {
     QFile f(path);
@@ -44,11 +53,23 @@ QByteArray contents(const QString &path)
 class tst_CliEdit : public QObject
 {
     Q_OBJECT
+public:
+    tst_CliEdit()
+    {
+        // The privileges the tool warns of are the user's: the defaults, 15 % and 15 %.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir m_config;
+
 private slots:
     void recordsWhereTheyBelong();
     void sameFileInAndOut();
     void plansInTheOrderGiven();
     void planLumpSumLargerThanOwedRepaysTheLoan();
+    void planLumpSumOnThePaymentThatRepaysIsLeftOut_data();
+    void planLumpSumOnThePaymentThatRepaysIsLeftOut();
     void refusals_data();
     void refusals();
 };
@@ -63,7 +84,10 @@ void tst_CliEdit::recordsWhereTheyBelong()
                        QStringLiteral("1999-11-01=6000"), QStringLiteral("--rate"), QStringLiteral("2000-11-01="),
                        QStringLiteral("--payment"), QStringLiteral("1999-06-01=950")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.err, QString());
+    // Told, and written all the same: 950 is more than 15 % above the payment of 700.42.
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.startsWith(QLatin1String("Loan year 1 (")) && r.err.contains(QLatin1String("exceeds the 15 % increase")),
+             qPrintable(r.err));
 
     LoanDocument doc;
     ColumnProperties columns;
@@ -126,9 +150,11 @@ void tst_CliEdit::plansInTheOrderGiven()
                        QStringLiteral("1998-10-01,1,100,1998-12-31"), QStringLiteral("--payment-increase-plan"),
                        QStringLiteral("1999-06-15,12,10,2000-12-31")});
     QCOMPARE(r.code, 0);
-    QCOMPARE(r.err.trimmed(),
+    // (Then the second increase's warning: 10 % twice is more than 15 % above the payment.)
+    QCOMPARE(r.err.section(QLatin1Char('\n'), 0, 0),
              QStringLiteral("Option --lump-sum-plan 1998-10-01,1,100,1998-12-31: 1 of 3 dates left "
                             "out (lump sums from 1998-10-02 to 2023-10-01 only)."));
+    QVERIFY2(r.err.section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("Loan year 2 (")), qPrintable(r.err));
     LoanDocument doc;
     QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
     const QList<QPair<DateValue, double>> lumpSums{
@@ -170,6 +196,51 @@ void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
         lowered += doc.GetLumpSumAmount(r) > 0 && doc.GetLumpSumAmount(r) < 60000
             && doc.GetLumpSumDate(r) != day(1999, 11, 1) && doc.GetLumpSumDate(r) != day(2002, 3, 15);
     QCOMPARE(lowered, 1);
+}
+
+void tst_CliEdit::planLumpSumOnThePaymentThatRepaysIsLeftOut_data()
+{
+    QTest::addColumn<QStringList>("loan");
+    QTest::addColumn<QString>("plan");
+    QTest::addColumn<QString>("lastPayment");
+    const QStringList us = {"--compounding", "monthly", "--amount",    "336000",     "--rate",
+                            "6.5",           "--amortization", "30", "--first-due", "2027-02-01", "--periods", "360"};
+    const QStringList canadian = {"--amount", "100000", "--rate", "5", "--amortization", "25", "--first-due",
+                                  "2025-01-01"};
+    // Repaid on 1 July 2048, the row that ended at ($300.00).
+    QTest::newRow("$300 a month on a U.S. mortgage, to the cent")
+        << us + QStringList{"--rounding", "cents"} << "2027-02-01,1,300" << "7/1/2048";
+    QTest::newRow("$300 a month on a U.S. mortgage, unrounded")
+        << us + QStringList{"--rounding", "exact"} << "2027-02-01,1,300" << "7/1/2048";
+    QTest::newRow("$10 a month on a 25-year loan") << canadian << "2025-01-01,1,10" << QString();
+}
+
+// Regression: on the row where the payment is lowered to what is owed the plan's lump sum was
+// still paid: the schedule ended at ($300.00), 100.09 % paid, and Time Left from that row said
+// the payment was too low.
+void tst_CliEdit::planLumpSumOnThePaymentThatRepaysIsLeftOut()
+{
+    QFETCH(QStringList, loan);
+    QFETCH(QString, plan);
+    QFETCH(QString, lastPayment);
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.pva")), out = dir.filePath(QStringLiteral("out.pva"));
+    tool(QStringList{"new"} + loan + QStringList{"-o", in});
+    QVERIFY(QFile::exists(in));
+    const Run r = cli({in, QStringLiteral("-o"), out, QStringLiteral("--lump-sum-plan"), plan});
+    QCOMPARE(r.code, 0);
+    const QString summary = tool({"summary", out});
+    QVERIFY2(summary.contains(QLatin1String("Balance at End of Term\t$0.00\n")), qPrintable(summary));
+    const QStringList rows = tool({"schedule", out}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList last = rows.last().split(QLatin1Char('\t'));
+    QVERIFY2(summary.contains("Last Payment Date\t" + last.value(1) + "\n"), qPrintable(summary));
+    if (!lastPayment.isEmpty())
+        QCOMPARE(last.value(1), lastPayment);
+    QCOMPARE(last.value(6), QStringLiteral("$0.00"));
+    QCOMPARE(last.value(7), QStringLiteral("100.00%"));
+    QCOMPARE(last.value(9), QString()); // no lump sum on it
+    QCOMPARE(tool({"time-left", out, "--date", last.value(1)}).section(QLatin1Char('\n'), 0, 0),
+             QStringLiteral("Payments Left:\t0"));
 }
 
 void tst_CliEdit::refusals_data()

@@ -44,6 +44,18 @@ private slots:
     void refusals_data();
     void refusals();
     void reportThatCannotBeWrittenMakesNoFile();
+    void paymentBelowTheInterestIsTold();
+    void renewalIsTheNewBaseOfThePrivileges();
+
+public:
+    tst_CliRenew()
+    {
+        // The privileges the tool warns of are the user's: the defaults, 15 % and 15 %.
+        qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    }
+
+private:
+    QTemporaryDir m_config;
 };
 
 void tst_CliRenew::renewed_data()
@@ -160,6 +172,51 @@ void tst_CliRenew::reportThatCannotBeWrittenMakesNoFile()
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("cannot write the output: ")), qPrintable(err));
     QVERIFY2(!QFile::exists(out), "the renewed file was written all the same");
+}
+
+// Regression: renewed at 12 % with the payment kept, the loan's balance grew to 112 % of the loan
+// and the tool said nothing. It says so on standard error, and renews all the same.
+void tst_CliRenew::paymentBelowTheInterestIsTold()
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("renewed.pva"));
+    const Run r = cli({kFiveYears, "-o", out, "--rate", "12", "--keep-payment", "--locale", "en_US"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(QFile::exists(out));
+    const QString balance = r.out.section(QLatin1Char('\n'), 3, 3).section(QLatin1Char('\t'), 1);
+    // A month's interest on $352,850.81 at 12 % compounded semi-annually: x ((1.06)^(1/6) - 1).
+    QCOMPARE(r.err, QStringLiteral("The payment of $2,278.83 does not cover the interest of $3,443.40: the balance "
+                                   "grows to %1 by the end of the term.\n")
+                        .arg(balance));
+    QVERIFY2(balance > QStringLiteral("$352,850.81"), qPrintable(balance));
+}
+
+// Regression: the renewal's payment of $3,137.51 was warned of as more than 15 % above the first
+// term's, and the privileges after the renewal still counted from the first payment and the loan
+// amount. The renewal is a new contract; edit warns, as the desktop does, from it.
+void tst_CliRenew::renewalIsTheNewBaseOfThePrivileges()
+{
+    QTemporaryDir dir;
+    const QString renewed = dir.filePath(QStringLiteral("renewed.pva")), edited = dir.filePath("edited.pva");
+    const Run r = cli({kFiveYears, "-o", renewed, "--rate", "9", "--locale", "en_US"});
+    QCOMPARE(r.code, 0);
+    QCOMPARE(r.err, QString());
+    QVERIFY(r.out.contains(QLatin1String("Payment\t$3,137.51\n")));
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C")); // the warnings in en_US's forms
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PRENTIVA_CLI), {"edit", renewed, "-o", edited, "--payment", "2029-11-01=4000",
+                                           "--lump-sum", "2030-03-01=100000"});
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QFile::exists(edited));
+    // Loan year 1 of the renewal; 15 % of the $352,850.81 owed then is $52,927.62, and 15 % above
+    // $3,137.51 is $3,608.14.
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QStringLiteral("Loan year 1 (8/1/2029 to 7/31/2030): lump sums exceed the 15 % privilege by $47,072.38\n"
+                            "Loan year 1 (8/1/2029 to 7/31/2030): the payment of $4,000.00 exceeds the 15 % "
+                            "increase privilege by $391.86\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_CliRenew)

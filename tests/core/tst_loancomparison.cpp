@@ -70,17 +70,21 @@ void tst_LoanComparison::twoLoans()
         return l;
     }();
     QCOMPARE(labels,
-             QStringList({"Basic Payments", "Frequency of Installment", "First Annual Rate", "Last Annual Rate",
-                          "Number of Periods", "Last Payment Date", "Total Payments", "Interest Paid",
-                          "Balance at End of Term", "Basic Payments Difference", "Total Payments Difference",
-                          "Interest Paid Difference", "Balance at End of Term Difference"}));
+             QStringList({"Basic Payments", "Frequency of Installment", "First Annual Rate", "Number of Periods",
+                          "Last Payment Date", "Total Payments", "Interest Paid", "Balance at End of Term",
+                          "Annual Rate at End of Term", "Payment at End of Term", "Basic Payments Difference",
+                          "Total Payments Difference", "Interest Paid Difference",
+                          "Balance at End of Term Difference", "Payment at End of Term Difference"}));
     for (const auto &r : rows)
         QCOMPARE(r.values.size(), 2);
     // The figures are the summary's own, and each difference is B's figure less A's.
     QCOMPARE(value(rows, "Interest Paid", 0), usFormat().currency(a->doc.gdblTotalInterest));
     QCOMPARE(value(rows, "Last Payment Date", 1), usFormat().FormatDate(b->doc.gdtmActualLastPaymentDate));
     QCOMPARE(value(rows, "First Annual Rate", 0), QStringLiteral("7.000%"));
-    QCOMPARE(value(rows, "Last Annual Rate", 0), QStringLiteral("6.500%")); // after its rate change
+    QCOMPARE(value(rows, "Annual Rate at End of Term", 0), QStringLiteral("6.500%")); // after its rate change
+    QCOMPARE(value(rows, "Payment at End of Term", 0), usFormat().currency(a->doc.paymentAtEndOfTerm));
+    QCOMPARE(value(rows, "Payment at End of Term Difference", 1),
+             LoanComparison::signedCurrency(b->doc.paymentAtEndOfTerm - a->doc.paymentAtEndOfTerm, usFormat()));
     QCOMPARE(value(rows, "Interest Paid Difference", 0), QString());
     QCOMPARE(value(rows, "Interest Paid Difference", 1),
              LoanComparison::signedCurrency(b->doc.gdblTotalInterest - a->doc.gdblTotalInterest, usFormat()));

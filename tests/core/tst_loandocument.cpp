@@ -109,6 +109,54 @@ struct StepChange
     int through;
 };
 
+qint64 inCents(double v) { return std::llround(v * 100); }
+
+// A schedule rounded to the cent reconciles as a lender's statement does, to the cent and with no
+// tolerance: every amount is whole cents; each row's opening balance is the ending balance before
+// it; opening - principal = ending; interest + principal = payment + the lump sums it takes (its
+// own, and those before it with their credits); each cumulative column is the sum of its column
+// (the interest column with the credits, shown negative); the totals are the last sums.
+void checkStatement(const LoanDocument &doc)
+{
+    const Schedule &s = doc.gridMain0;
+    qint64 balance = inCents(doc.gdblLoanAmount), cumI = 0, cumP = 0, cumPay = 0, pending = 0;
+    for (int r = 1; r < s.rowCount(); ++r) {
+        const ScheduleRow &row = s.row(r);
+        const QString where = QStringLiteral("row %1").arg(r);
+        for (const ScheduleColumn c : Schedule::columns()) {
+            const double v = Schedule::cellNumber(row, c);
+            if (Schedule::cellFilled(row, c) && Schedule::field(c).form == ScheduleField::Form::Currency)
+                QVERIFY2(std::fabs(v * 100 - std::round(v * 100)) < 1e-6,
+                         qPrintable(where + QStringLiteral(": %1 is not whole cents").arg(v, 0, 'g', 17)));
+        }
+        if (row.kind == RowKind::LumpSum) {
+            pending += inCents(row.lumpSum) - inCents(row.interest); // the amount and its credit
+            cumI += inCents(row.interest);
+            cumPay += inCents(row.lumpSum);
+            QCOMPARE(inCents(row.cumPayments), cumPay);
+            continue;
+        }
+        if (row.kind != RowKind::Payment)
+            continue;
+        const qint64 lump = row.hasLumpSum ? inCents(row.lumpSum) : 0;
+        QVERIFY2(inCents(row.opening) == balance, qPrintable(where + ": opening is not the ending before it"));
+        QVERIFY2(inCents(row.opening) - inCents(row.principal) == inCents(row.closing),
+                 qPrintable(where + ": opening - principal is not the ending"));
+        QVERIFY2(inCents(row.interest) + inCents(row.principal) == inCents(row.payment) + lump + pending,
+                 qPrintable(where + ": interest + principal is not what was paid"));
+        cumI += inCents(row.interest);
+        cumP += inCents(row.principal);
+        cumPay += inCents(row.payment) + lump;
+        pending = 0;
+        QVERIFY2(inCents(row.cumInterest) == cumI, qPrintable(where + ": cumulative interest"));
+        QVERIFY2(inCents(row.cumPrincipal) == cumP, qPrintable(where + ": cumulative principal"));
+        QVERIFY2(inCents(row.cumPayments) == cumPay, qPrintable(where + ": cumulative payments"));
+        balance = inCents(row.closing);
+    }
+    QCOMPARE(inCents(doc.gdblTotalInterest), cumI);
+    QCOMPARE(inCents(doc.gdblTotalPayments), cumPay);
+}
+
 bool sameRow(const ScheduleRow &a, const ScheduleRow &b)
 {
     return a.kind == b.kind && a.hasLumpSum == b.hasLumpSum && a.period == b.period && a.date == b.date
@@ -141,6 +189,11 @@ private slots:
     void appliedRowsAreTheLastComputations();
     void stoppedRecords_data();
     void stoppedRecords();
+    void publishedTableToTheCent_data();
+    void publishedTableToTheCent();
+    void roundedScheduleReconciles_data();
+    void roundedScheduleReconciles();
+    void rateAndPaymentAtEndOfTerm();
     void calculateThroughMatchesCalculate_data();
     void calculateThroughMatchesCalculate();
     void twoWeeklyDueDates();
@@ -432,6 +485,147 @@ void tst_LoanDocument::stoppedRecords()
         QCOMPARE(doc.appliedRows.lumpSum.at(size_t(r)), 0);
 }
 
+void tst_LoanDocument::publishedTableToTheCent_data()
+{
+    QTest::addColumn<bool>("roundToCents");
+    QTest::addColumn<QString>("interest");
+    QTest::addColumn<QString>("balance");
+    // A lender's table of $100,000 at 5 % compounded semi-annually, 25 years: $581.60 a month,
+    // after 60 payments $23,403.86 of interest paid and $88,507.86 owed.
+    QTest::newRow("each period to the cent: the published table") << true << "$23,403.86" << "$88,507.86";
+    QTest::newRow("unrounded, as files without the setting") << false << "$23,403.85" << "$88,507.85";
+}
+
+void tst_LoanDocument::publishedTableToTheCent()
+{
+    QFETCH(bool, roundToCents);
+    QFETCH(QString, interest);
+    QFETCH(QString, balance);
+    LoanDocument doc(&usFormat());
+    setCanadianMortgage(doc);
+    doc.gdblAnnualRate = 0.05;
+    doc.gdblBasicPayment = 581.60;
+    doc.roundToCents = roundToCents;
+    doc.Calculate();
+    const int r60 = rowOfPeriod(doc, 60);
+    QCOMPARE(doc.gridMain0.cellText(r60, ScheduleColumn::CumulativeInterest, usFormat()), interest);
+    QCOMPARE(doc.gridMain0.cellText(r60, ScheduleColumn::EndingBalance, usFormat()), balance);
+}
+
+void tst_LoanDocument::roundedScheduleReconciles_data()
+{
+    QTest::addColumn<int>("loanType");
+    QTest::addColumn<int>("compounding");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("frequency");
+    QTest::addColumn<double>("payment");
+    QTest::addColumn<double>("years");
+    QTest::addColumn<bool>("changes");
+    QTest::addColumn<int>("payments"); // -1: repaid early by the changes
+    const int mortgage = int(LoanType::Mortgage), personal = int(LoanType::Personal);
+    const int semi = int(Compounding::SemiAnnual), monthlyC = int(Compounding::Monthly);
+    const int monthly = int(PaymentFrequency::Monthly);
+    // The payments are the lenders' (PMT rounded to the cent; accelerated: half the monthly
+    // $2,326.42). A full amortization takes exactly its payments, the last paying what the
+    // cents leave (without the cents a 301st payment of cents followed).
+    QTest::newRow("Canadian monthly, 25 years: 300 payments")
+        << mortgage << semi << 100000.0 << 0.05 << monthly << 581.60 << 25.0 << false << 300;
+    // NPER(1.025^(28/365) - 1, -1163.21, 400000) = 557.24
+    QTest::newRow("accelerated two-weekly, 25 years: 558 payments")
+        << mortgage << semi << 400000.0 << 0.05 << int(PaymentFrequency::TwoWeeksAccelerated) << 1163.21 << 25.0
+        << false << 558;
+    QTest::newRow("U.S. 30 years: 360 payments")
+        << mortgage << monthlyC << 336000.0 << 0.065 << monthly << 2123.75 << 30.0 << false << 360;
+    QTest::newRow("U.S. 15 years: 180 payments")
+        << mortgage << monthlyC << 200000.0 << 0.06 << monthly << 1687.71 << 15.0 << false << 180;
+    QTest::newRow("car loan, 5 years: 60 payments")
+        << personal << semi << 25000.0 << 0.069 << monthly << 493.85 << 5.0 << false << 60;
+    QTest::newRow("lump sums between due dates, a rate and a payment change")
+        << mortgage << semi << 100000.0 << 0.05 << monthly << 581.60 << 25.0 << true << -1;
+}
+
+// The reconciliation every statement holds; a repaid loan ends at $0.00 and its payments less
+// its interest are the loan amount.
+void tst_LoanDocument::roundedScheduleReconciles()
+{
+    QFETCH(int, loanType);
+    QFETCH(int, compounding);
+    QFETCH(double, amount);
+    QFETCH(double, rate);
+    QFETCH(int, frequency);
+    QFETCH(double, payment);
+    QFETCH(double, years);
+    QFETCH(bool, changes);
+    QFETCH(int, payments);
+    LoanDocument doc(&usFormat());
+    doc.loanType = LoanType(loanType);
+    doc.compounding = Compounding(compounding);
+    doc.gdblLoanAmount = amount;
+    doc.gdblAnnualRate = rate;
+    doc.frequency = PaymentFrequency(frequency);
+    doc.periodsPerYearChoice = doc.frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear
+                                                                          : PeriodsPerYearChoice::CalendarYear;
+    doc.gdblBasicPayment = payment;
+    doc.amortization = years;
+    doc.gdtmFirstPaymentDue = D(2025, 1, 31); // a 31st, so that shorter months clamp
+    doc.mdblNperTerm = AmortizationToPeriods(years, AmortUnit::Years, doc.frequency) + 1;
+    doc.roundToCents = true;
+    if (changes) {
+        addRecord(doc.gridLumpSum, D(2025, 4, 10), 2000.005); // between due dates, more than cents
+        addRecord(doc.gridLumpSum, D(2026, 1, 31), 5000); // on a due date
+        addRecord(doc.gridLumpSum, D(2027, 7, 2), 3333.33);
+        addRecord(doc.gridAnnualRate, D(2026, 6, 30), 6.125);
+        addRecord(doc.gridBasicPayment, D(2028, 2, 29), 900.555);
+    }
+    doc.Calculate();
+    checkStatement(doc);
+    const ScheduleRow &last = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    QCOMPARE(doc.gridMain0.cellText(doc.gridMain0.rowCount() - 1, ScheduleColumn::EndingBalance, usFormat()),
+             QStringLiteral("$0.00"));
+    QCOMPARE(inCents(doc.gdblTotalPayments) - inCents(doc.gdblTotalInterest), inCents(amount));
+    QCOMPARE(inCents(last.cumPrincipal), inCents(amount));
+    if (payments > 0)
+        QCOMPARE(doc.gdblActualNumberOfPeriods, double(payments));
+    else
+        QVERIFY(doc.gdblActualNumberOfPeriods < 280);
+    if (!changes)
+        return;
+    // A lump sum dated after the payment that repays the loan is not paid, and stops nothing.
+    addRecord(doc.gridLumpSum, doc.gdtmActualLastPaymentDate + 10, 100);
+    doc.Calculate();
+    checkStatement(doc);
+    QCOMPARE(doc.gridMain0.row(doc.gridMain0.rowCount() - 1).kind, RowKind::Payment);
+    QCOMPARE(doc.appliedRows.lumpSum.back(), 0);
+    QCOMPARE(doc.stoppedRecords.lumpSum, 0);
+    QCOMPARE(inCents(doc.gdblTotalPayments) - inCents(doc.gdblTotalInterest), inCents(amount));
+    QVERIFY(doc.stoppedRecords.lumpSum == 0 && doc.stoppedRecords.annualRate == 0);
+}
+
+// The summary's rate and payment in force at the end: the last change of each, not the payment
+// lowered to what is owed.
+void tst_LoanDocument::rateAndPaymentAtEndOfTerm()
+{
+    for (const bool roundToCents : {false, true}) {
+        LoanDocument doc(&usFormat());
+        setCanadianMortgage(doc);
+        doc.roundToCents = roundToCents;
+        addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5);
+        addRecord(doc.gridBasicPayment, D(2000, 11, 1), 1200);
+        doc.Calculate();
+        QVERIFY(doc.gdblActualNumberOfPeriods < 300);
+        QVERIFY(doc.gridMain0.row(doc.gridMain0.rowCount() - 1).payment < 1200);
+        QCOMPARE(doc.annualRateAtEndOfTerm, 0.085);
+        QCOMPARE(doc.paymentAtEndOfTerm, 1200.0);
+    }
+    LoanDocument plain(&usFormat());
+    setCanadianMortgage(plain, 60);
+    plain.gdblBasicPayment = 700.419; // paid as $700.42
+    plain.Calculate();
+    QCOMPARE(plain.annualRateAtEndOfTerm, 0.07);
+    QCOMPARE(plain.paymentAtEndOfTerm, 700.42);
+}
+
 void tst_LoanDocument::calculateThroughMatchesCalculate_data()
 {
     QTest::addColumn<QList<StepChange>>("changes");
@@ -450,15 +644,21 @@ void tst_LoanDocument::calculateThroughMatchesCalculate_data()
                           : k % 3 == 1 ? 500.0 * k
                                        : 750,
                       (k * 53) % 250 + 1});
-    QTest::newRow("rate changes in date order, each computed through the next") << ascending;
-    QTest::newRow("payment changes in reverse order") << descending;
-    QTest::newRow("all three tables, dates and steps in no order") << mixed;
-    QTest::newRow("a lump sum repays the loan, then is removed")
-        << QList<StepChange>{{'l', 3, 10, 99000, -1}, {'r', 2, 0, 8, 10},    {'l', 3, 10, del, 50},
-                             {'l', 40, 0, 1000, -1},  {'l', 40, 0, del, 20}, {'p', 100, 0, 800, -1}};
-    QTest::newRow("records replaced and deleted on one date")
-        << QList<StepChange>{{'r', 60, 0, 9, 61},    {'r', 60, 0, 5, 61},   {'l', 60, 0, 2000, 70},
-                             {'l', 60, 0, 3000, 60}, {'r', 60, 0, del, 59}, {'l', 60, 0, del, -1}};
+    QTest::addColumn<bool>("roundToCents");
+    // Each computed as files have it, and rounded to the cent.
+    auto add = [](const char *name, const QList<StepChange> &changes) {
+        QTest::newRow(name) << changes << false;
+        QTest::addRow("%s, to the cent", name) << changes << true;
+    };
+    add("rate changes in date order, each computed through the next", ascending);
+    add("payment changes in reverse order", descending);
+    add("all three tables, dates and steps in no order", mixed);
+    add("a lump sum repays the loan, then is removed",
+        QList<StepChange>{{'l', 3, 10, 99000, -1}, {'r', 2, 0, 8, 10},    {'l', 3, 10, del, 50},
+                          {'l', 40, 0, 1000, -1},  {'l', 40, 0, del, 20}, {'p', 100, 0, 800, -1}});
+    add("records replaced and deleted on one date",
+        QList<StepChange>{{'r', 60, 0, 9, 61},    {'r', 60, 0, 5, 61},   {'l', 60, 0, 2000, 70},
+                          {'l', 60, 0, 3000, 60}, {'r', 60, 0, del, 59}, {'l', 60, 0, del, -1}});
 }
 
 // A computation in steps that starts again where the first change falls gives the rows and the
@@ -466,8 +666,10 @@ void tst_LoanDocument::calculateThroughMatchesCalculate_data()
 void tst_LoanDocument::calculateThroughMatchesCalculate()
 {
     QFETCH(QList<StepChange>, changes);
+    QFETCH(bool, roundToCents);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
+    doc.roundToCents = roundToCents;
     addRecord(doc.gridLumpSum, D(1999, 6, 10), 1500);
     LoanDocument::CalculationSteps steps;
     doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
@@ -515,6 +717,7 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
         QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
                  qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
     QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
+    QCOMPARE(doc.paymentAtEndOfTerm, fresh.paymentAtEndOfTerm);
     QCOMPARE(doc.appliedRows.annualRate, fresh.appliedRows.annualRate);
     QCOMPARE(doc.appliedRows.basicPayment, fresh.appliedRows.basicPayment);
     QCOMPARE(doc.appliedRows.lumpSum, fresh.appliedRows.lumpSum);

@@ -39,9 +39,11 @@ private slots:
     void chartPoints();
     void chartPointsOfLoanPaidOffEarly();
     void summaryRowsOfPersonalLoan();
+    void rateAndPaymentAtEndOfTermAfterChanges();
     void timeLeft_data();
     void timeLeft();
     void timeLeftTooLow();
+    void timeLeftFromTheRowThatRepaysTheLoan();
 };
 
 void tst_Summary::summaryRows()
@@ -50,16 +52,29 @@ void tst_Summary::summaryRows()
     setLoan(doc, 300, 700.42);
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    QCOMPARE(rows.size(), size_t(15));
-    const QStringList labels = {"Loan Type",          "Interest Compounded", "Loan Amount",
-                                "Annual Rate",        "Amortization",        "Frequency of Installment",
-                                "Basic Payments",     "Periodic Rate",       "Periods per Year",
-                                "First Payment Date", "Last Payment Date",   "Number of Periods",
-                                "Total Payments",     "Interest Paid",       "Balance at End of Term"};
-    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25",
-                                "Monthly",       "$700.42",       ".5750039%",   "12",          "11/1/1998",
-                                "10/1/2023",     "300",           "$210,122.61", "$110,122.61", "$0.00"};
-    for (int i = 0; i < 15; ++i) {
+    QCOMPARE(rows.size(), size_t(17));
+    const QStringList labels = {"Loan Type",
+                                "Interest Compounded",
+                                "Loan Amount",
+                                "Annual Rate",
+                                "Amortization",
+                                "Frequency of Installment",
+                                "Basic Payments",
+                                "Periodic Rate",
+                                "Periods per Year",
+                                "First Payment Date",
+                                "Last Payment Date",
+                                "Number of Periods",
+                                "Total Payments",
+                                "Interest Paid",
+                                "Balance at End of Term",
+                                "Annual Rate at End of Term",
+                                "Payment at End of Term"};
+    // The payment in force at the end is the loan's, not the last one lowered to what is owed.
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25",    "Monthly",
+                                "$700.42",       ".5750039%",     "12",          "11/1/1998",   "10/1/2023", "300",
+                                "$210,122.61",   "$110,122.61",   "$0.00",       "7.000%",      "$700.42"};
+    for (int i = 0; i < 17; ++i) {
         QCOMPARE(rows[size_t(i)].first, labels[i]);
         QCOMPARE(rows[size_t(i)].second, values[i]);
     }
@@ -77,9 +92,26 @@ void tst_Summary::balanceAtEndOfTermOfFiveYearTerm()
     setLoan(doc, 60, 700.42);
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    QCOMPARE(rows.back().first, QStringLiteral("Balance at End of Term"));
-    QCOMPARE(rows.back().second, QStringLiteral("$91,044.29"));
+    QCOMPARE(rows[14].first, QStringLiteral("Balance at End of Term"));
+    QCOMPARE(rows[14].second, QStringLiteral("$91,044.29"));
     QCOMPARE(rows[10].second, QStringLiteral("10/1/2003")); // Last Payment Date: the term's, not the loan's
+}
+
+// Regression: after a renewal the summary showed only the first payment (Basic Payments): the
+// payment and rate in force at the end are those of the last changes, the payment as the
+// schedule pays it (a change of 1,234.567 is paid as $1,234.57).
+void tst_Summary::rateAndPaymentAtEndOfTermAfterChanges()
+{
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 120, 700.42);
+    doc.roundToCents = true;
+    doc.gridAnnualRate.addRecord("", "5.29", D(2003, 11, 1));
+    doc.gridBasicPayment.addRecord("", "1234.567", D(2003, 11, 1));
+    doc.Calculate();
+    const auto rows = Summary::rows(doc, usFormat());
+    QCOMPARE(rows[6].second, QStringLiteral("$700.42")); // Basic Payments stays the loan's own
+    QCOMPARE(rows[15].second, QStringLiteral("5.290%"));
+    QCOMPARE(rows[16].second, QStringLiteral("$1,234.57"));
 }
 
 void tst_Summary::chartPoints_data()
@@ -233,6 +265,23 @@ void tst_Summary::timeLeftTooLow()
     QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
     QCOMPARE(TimeLeft::tooLowMessage(),
              QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
+}
+
+// Regression: after a lump sum larger than what was owed (kept when the cell offered less), the
+// row that repays the loan ends below zero, and Time Left from it said the payment was too low.
+void tst_Summary::timeLeftFromTheRowThatRepaysTheLoan()
+{
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 300, 700.42);
+    doc.gridLumpSum.addRecord("", "150000", D(1999, 2, 1));
+    doc.Calculate();
+    const int last = doc.gridMain0.rowCount() - 1;
+    QVERIFY(doc.gridMain0.row(last).closing < 0);
+    const TimeLeft::Result r = TimeLeft::compute(doc, last, usFormat());
+    QCOMPARE(r.status, TimeLeft::Result::Status::Ok);
+    QCOMPARE(r.payments, QStringLiteral("0"));
+    QCOMPARE(r.years, QString());
+    QCOMPARE(r.lastPayment, QStringLiteral("2/1/1999"));
 }
 
 QTEST_GUILESS_MAIN(tst_Summary)

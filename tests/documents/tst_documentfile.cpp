@@ -287,6 +287,16 @@ private slots:
         QTest::newRow("rate change amount 7.25, whole day number")
             << "rates" << QByteArray("\"Date\",36161\r\n\"Amount\",7.25\r\n");
         QTest::newRow("flag -1") << "rates" << QByteArray("\"DownPaymentUnit\",-1\r\n");
+        QTest::newRow("rounding off: 17 loan items, no key")
+            << "none" << QByteArray("\"[LoanData]\",17,1\r\n\"LoanType\"");
+        QTest::newRow("rounding to the cent: an 18th item after the term")
+            << "cents" << QByteArray("\"[LoanData]\",18,1\r\n\"LoanType\"");
+        QTest::newRow("a renewed loan: its renewals after the change tables")
+            << "renewed"
+            << QByteArray("\"[LumpSums]\",2,0\r\n\"[Renewals]\",1,2\r\n\"Date\",36161\r\n\"Date\",37987\r\n\"["
+                          "ColumnsProperties]\"");
+        QTest::newRow("rounding to the cent is -1")
+            << "cents" << QByteArray("\"NumberOfPeriods\",0\r\n\"RoundToCents\",-1\r\n\"[AnnualRates]\"");
         QTest::newRow("absent optional value") << "rates" << QByteArray("\"PurchasePrice\",\r\n");
         QTest::newRow("first payment due 1 November 1998")
             << "rates" << QByteArray("\"FirstPaymentDue\",#1998-11-01#\r\n");
@@ -332,6 +342,10 @@ private slots:
             doc.gdblAnnualRate = 0.0725;
             doc.downPaymentInPercent = true;
             doc.gridAnnualRate.addRecord("1/1/1999", "7.25", 36161);
+        } else if (change == QLatin1String("cents")) {
+            doc.roundToCents = true;
+        } else if (change == QLatin1String("renewed")) {
+            doc.renewalDates = {36161, 37987};
         } else if (change == QLatin1String("time")) {
             doc.gdtmFirstPaymentDue += 0.5;
         } else if (change == QLatin1String("digits")) {
@@ -355,6 +369,10 @@ private slots:
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, QString());
         QCOMPARE(l->resaved(), bytes);
+        QCOMPARE(l->doc.roundToCents, doc.roundToCents);
+        QCOMPARE(l->doc.renewalDates, doc.renewalDates);
+        QCOMPARE(bytes.contains("[Renewals]"), !doc.renewalDates.empty());
+        QCOMPARE(bytes.contains("RoundToCents"), doc.roundToCents);
         if (change == QLatin1String("lf"))
             QCOMPARE(l->doc.gstrComments, QStringLiteral("a\r\nb\r\nc"));
         if (change == QLatin1String("three"))
@@ -409,6 +427,9 @@ private slots:
         QTest::newRow("lump sum of 1e12")
             << dataPath("hostile-lump-1e12.pva") << int(Status::Invalid)
             << "File '%1' cannot be opened: LumpSums: record 2 has 1000000000000, outside -9000000000 to 9000000000.";
+        QTest::newRow("a renewal in the year 20000")
+            << QStringLiteral("renewal") << int(Status::Invalid)
+            << "File '%1' cannot be opened: Renewals: record 1 has a date the program cannot handle.";
         QTest::newRow("premium of 5000 %") << QStringLiteral("premium") << int(Status::Invalid)
                                            << "File '%1' cannot be opened: CMHC: 5000 is outside 0 to 1000.";
         QTest::newRow("amortization of 90000")
@@ -430,6 +451,9 @@ private slots:
             path = fileWith("loandata-first.pva", "\"[LoanData]\",17,1\r\n\"[Application]\",1,1\r\n");
         else if (path == QLatin1String("inf-lump"))
             path = variant("inf-lump.pva", "\"Amount\",2500", "\"Amount\",Infinity");
+        else if (path == QLatin1String("renewal"))
+            path = variant("renewal.pva", "\"[ColumnsProperties]\"",
+                           "\"[Renewals]\",1,1\r\n\"Date\",6575000\r\n\"[ColumnsProperties]\"");
         else if (path == QLatin1String("premium"))
             path = variant("premium.pva", "\"CMHC\",0", "\"CMHC\",5000");
         else if (path == QLatin1String("amortization"))

@@ -74,14 +74,21 @@ void tst_LumpSumBalance::repayingAmount_data()
     QTest::addColumn<When>("when");
     QTest::addColumn<double>("amount");
     QTest::addColumn<bool>("tooLarge");
+    QTest::addColumn<bool>("roundToCents");
     // 10000 at 6 %, 24 monthly payments of 450; lump sums of 1000 on payment 10 and 500 after 12.
-    QTest::newRow("on a due date") << When::OnDueDate << 20000.0 << true;
-    QTest::newRow("between due dates, with its interest credit") << When::BetweenDueDates << 20000.0 << true;
-    QTest::newRow("replacing the lump sum of payment 10") << When::OnLumpSumOfPayment10 << 9000.0 << true;
-    QTest::newRow("no more than the balance") << When::OnDueDate << 1000.0 << false;
-    QTest::newRow("a negative lump sum") << When::OnDueDate << -20000.0 << false;
-    QTest::newRow("on the last payment, which repays the loan itself") << When::OnLastPayment << 100.0 << true;
-    QTest::newRow("after a lump sum that repays the loan earlier") << When::AfterEarlierRepayment << 500.0 << false;
+    // Each unrounded and rounded each period to the cent (a credit rounded too).
+    auto add = [](const char *name, When when, double amount, bool tooLarge) {
+        QTest::newRow(name) << when << amount << tooLarge << false;
+        QTest::addRow("%s, to the cent", name) << when << amount << tooLarge << true;
+    };
+    add("on a due date", When::OnDueDate, 20000.0, true);
+    add("between due dates, with its interest credit", When::BetweenDueDates, 20000.0, true);
+    add("between due dates, an amount of odd cents", When::BetweenDueDates, 20000.37, true);
+    add("replacing the lump sum of payment 10", When::OnLumpSumOfPayment10, 9000.0, true);
+    add("no more than the balance", When::OnDueDate, 1000.0, false);
+    add("a negative lump sum", When::OnDueDate, -20000.0, false);
+    add("on the last payment, which repays the loan itself", When::OnLastPayment, 100.0, true);
+    add("after a lump sum that repays the loan earlier", When::AfterEarlierRepayment, 500.0, false);
 }
 
 void tst_LumpSumBalance::repayingAmount()
@@ -89,7 +96,10 @@ void tst_LumpSumBalance::repayingAmount()
     QFETCH(When, when);
     QFETCH(double, amount);
     QFETCH(bool, tooLarge);
+    QFETCH(bool, roundToCents);
     auto f = ScheduleFixture::withChanges();
+    f->doc->roundToCents = roundToCents;
+    f->calculate();
     if (when == When::AfterEarlierRepayment) {
         CellEditRules::applyValue(f->doc->gridLumpSum, f->due(2), 20000, f->state.format);
         f->calculate();

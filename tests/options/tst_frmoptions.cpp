@@ -180,6 +180,10 @@ void tst_frmOptions::colourAndDateSample()
              OptionsEditor::dateSample(QStringLiteral("d-MMM-yyyy"), QDateTime::currentDateTime(), m_display));
     dialog.findChild<QCheckBox *>(QStringLiteral("chkScrollTrack"))->setChecked(false);
     QCOMPARE(editor.settings().scrollTrack, qint16(0));
+    auto *rounding = dialog.findChild<QCheckBox *>(QStringLiteral("chkRoundToCents"));
+    QVERIFY(rounding->isChecked());
+    rounding->setChecked(false);
+    QVERIFY(!editor.settings().roundToCents);
 }
 
 void tst_frmOptions::refusedRowInterval()

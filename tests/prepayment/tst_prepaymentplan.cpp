@@ -61,6 +61,8 @@ private slots:
     void yearlyLumpSumOnThe31st();
     void planThatPaysOffEarlyKeepsEveryDateInRange();
     void lumpSumLargerThanOwedIsLoweredToWhatRepaysIt();
+    void lumpSumOnThePaymentThatRepaysIsLeftOut();
+    void increaseFromThePaymentPaid();
     void fivePercentAYearForTenYears();
     void noIncreaseAfterThePayoff();
     void leftOut_data();
@@ -176,6 +178,44 @@ void tst_PrepaymentPlan::lumpSumLargerThanOwedIsLoweredToWhatRepaysIt()
     QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format)
                  .endsWith(QStringLiteral("The lump sum of 8/1/2028 repays the loan: $37,024.83, what it owes then.")),
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
+}
+
+// The payment of the last row pays what is owed; a lump sum on its date would take the loan
+// below zero ($300.00 of it), so the plan leaves it out, and says so.
+void tst_PrepaymentPlan::lumpSumOnThePaymentThatRepaysIsLeftOut()
+{
+    Mortgage m;
+    PrepaymentPlan::Plan plan;
+    plan.lumpSums = Series{day(2024, 8, 1), 1, 300, 0};
+    const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
+    QVERIFY(r.lumpSums.loweredDate != 0);
+    QCOMPARE(r.lumpSums.loweredTo, 0.0);
+    LoanDocument planned = *m.doc;
+    planned.gridLumpSum = r.tables.gridLumpSum;
+    planned.Calculate();
+    const ScheduleRow &last = planned.gridMain0.row(planned.gridMain0.rowCount() - 1);
+    QCOMPARE(last.date, r.lumpSums.loweredDate);
+    QVERIFY(!last.hasLumpSum);
+    QVERIFY2(last.closing >= 0 && last.closing < 0.005, qPrintable(QString::number(last.closing)));
+    const QString text = PrepaymentPlan::summaryText(r, m.state.format);
+    QVERIFY2(text.endsWith(QStringLiteral("The payment of %1 repays the loan: its lump sum is left out.")
+                               .arg(m.state.format.FormatDate(r.lumpSums.loweredDate))),
+             qPrintable(text));
+}
+
+// Regression: the increase raised the stored payment (717.926...) rather than the payment paid:
+// 5 % gave $753.82 where 717.93 x 1.05 = 753.8265 is $753.83.
+void tst_PrepaymentPlan::increaseFromThePaymentPaid()
+{
+    Mortgage m;
+    m.doc->gridBasicPayment.clear();
+    m.doc->gdblBasicPayment = 717.926;
+    m.doc->Calculate();
+    PrepaymentPlan::Plan plan;
+    plan.increases = Series{day(2025, 8, 1), 12, 5, day(2025, 8, 1)};
+    const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
+    QCOMPARE(r.tables.gridBasicPayment.recordCount(), 1);
+    QCOMPARE(r.tables.gridBasicPayment.value(1, m.state.format.locale()), 753.83);
 }
 
 void tst_PrepaymentPlan::fivePercentAYearForTenYears()

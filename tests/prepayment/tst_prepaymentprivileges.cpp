@@ -33,6 +33,7 @@ private slots:
     void onlyTheYearOfADate();
     void nothingCountsAfterTheLastPayment();
     void shortNoteCountsTheRest();
+    void renewalIsANewContract();
 
 private:
     ChangeTable table(const QList<Record> &records) const;
@@ -150,6 +151,43 @@ void tst_PrepaymentPrivileges::shortNoteCountsTheRest()
     QVERIFY2(lines[0].startsWith(QStringLiteral("Loan year 2 ")), qPrintable(lines[0]));
     QCOMPARE(lines[1], QStringLiteral("\u2026and 2 more loan years beyond a privilege."));
     QCOMPARE(PrepaymentPrivileges::notes(excesses, limits, m_state.format, 3).count(QLatin1Char('\n')), 2);
+}
+
+// The example's rate and payment change of 1 August 2029 made as a renewal: from it the loan
+// years count from that date, the lump sums from the balance then and the payment increase from
+// the renewal's $2,500.00 (15 % above it is $2,875.00). Before it nothing changes.
+void tst_PrepaymentPrivileges::renewalIsANewContract()
+{
+    LoanDocument renewed = *m_doc;
+    renewed.renewalDates = {Functions::FromQDate(QDate(2029, 8, 1))};
+    renewed.Calculate();
+    double balance = 0;
+    for (int r = 1; r < renewed.gridMain0.rowCount(); ++r)
+        if (renewed.gridMain0.row(r).date == renewed.renewalDates.front())
+            balance = renewed.gridMain0.row(r).opening;
+    QVERIFY(balance > 0 && balance < renewed.gdblLoanAmount);
+    const PrivilegeLimits limits;
+    // A payment of 2800 was beyond the first contract's $2,735.68; the renewal's allows $2,875.00.
+    QVERIFY(PrepaymentPrivileges::check(renewed, ChangeTable(), table({{{2029, 9, 1}, 2800}}), limits).empty());
+    const auto over = PrepaymentPrivileges::check(renewed, ChangeTable(), table({{{2029, 9, 1}, 2900}}), limits);
+    QCOMPARE(PrepaymentPrivileges::notes(over, limits, m_state.format),
+             QStringLiteral("Loan year 1 (2029-08-01 to 2030-07-31): the payment of $2,900.00 exceeds the 15 % "
+                            "increase privilege by $25.00"));
+    // 60,000 is within 15 % of the loan amount, beyond 15 % of what is owed at the renewal.
+    const auto lumps =
+        PrepaymentPrivileges::check(renewed, table({{{2029, 7, 15}, 60000}, {{2029, 10, 1}, 60000}}), ChangeTable(), limits);
+    QCOMPARE(lumps.size(), size_t(1));
+    QCOMPARE(lumps.front().loanYear, 1);
+    QCOMPARE(Functions::ToQDate(lumps.front().from), QDate(2029, 8, 1));
+    QCOMPARE(lumps.front().over, 60000 - balance * 0.15);
+    // A renewal between anniversaries ends the first contract's year the day before it.
+    renewed.renewalDates = {Functions::FromQDate(QDate(2029, 3, 1))};
+    renewed.Calculate();
+    const auto [from, to] = PrepaymentPrivileges::loanYearDates(renewed, Functions::FromQDate(QDate(2029, 2, 10)));
+    QCOMPARE(Functions::ToQDate(from), QDate(2028, 8, 1));
+    QCOMPARE(Functions::ToQDate(to), QDate(2029, 2, 28));
+    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::FromQDate(QDate(2030, 2, 28))), 1);
+    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::FromQDate(QDate(2030, 3, 1))), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_PrepaymentPrivileges)

@@ -67,8 +67,15 @@ void tst_frmRenewal::showsWhatTheRenewalGives()
     QCOMPARE(dialog.lblNewBalance()->text(), f->state.format.currency(rule.balanceAtEndOfTerm));
     QCOMPARE(dialog.lblNewInterest()->text(), f->state.format.currency(rule.interest));
 
+    QCOMPARE(dialog.lblRefusal()->text(), QString());
     dialog.optKeepPayment()->setChecked(true);
     QCOMPARE(dialog.lblNewPayment()->text(), QStringLiteral("$2,278.83"));
+    // Kept at 12 %, the payment no longer covers the month's interest: said before OK.
+    type(dialog.txtAnnualRate(), QStringLiteral("12"));
+    const Renewal::Outcome kept = Renewal::plan(*f->doc, dialog.request());
+    QVERIFY(!kept.warning.isEmpty());
+    QCOMPARE(dialog.lblRefusal()->text(), kept.warning);
+    type(dialog.txtAnnualRate(), QStringLiteral("5.29"));
     // Typing a payment chooses to give it.
     type(dialog.txtPayment(), QStringLiteral("2600"));
     QVERIFY(dialog.optGivenPayment()->isChecked());

@@ -63,6 +63,8 @@ private slots:
     void refusedValues_data();
     void refusedValues();
     void undoGivesIdenticalScheduleAndCleanState();
+    void paymentBelowTheInterestIsWarnedOf_data();
+    void paymentBelowTheInterestIsWarnedOf();
 };
 
 void tst_Renewal::renewMonthlyMortgage_data()
@@ -92,6 +94,9 @@ void tst_Renewal::renewMonthlyMortgage()
 
     const Renewal::Outcome out = Renewal::plan(doc, {5.29, 60, rule, given});
     QVERIFY2(out.ok(), qPrintable(out.refusal));
+    QCOMPARE(out.warning, QString());
+    // A new contract, from the first payment of the new term.
+    QCOMPARE(out.renewed.renewalDates, std::vector<DateValue>{f->due(61)});
     // Keeping the amortization: the balance repaid at 5.29 % over the 240 payments left of 300.
     const double expected = rule == Renewal::PaymentRule::KeepAmortization ? cents(pmt(0.0529, 12, 240, start.balance))
         : rule == Renewal::PaymentRule::KeepPayment                        ? 2278.83
@@ -159,8 +164,11 @@ void tst_Renewal::renewTwoWeeklyAccelerated()
     QCOMPARE(start.renewalDate, f->due(130) + 14);
     const Renewal::Outcome out = Renewal::plan(*f->doc, {5.29, 130, Renewal::PaymentRule::KeepAmortization, 0});
     QVERIFY2(out.ok(), qPrintable(out.refusal));
-    // 25 years of two-weekly payments are 25 x 365 / 14 periods, at 365.25 / 14 periods a year.
-    QCOMPARE(out.payment, cents(pmt(0.0529, 365.25 / 14, 25 * 365 / 14.0 - 130, start.balance)));
+    // Half the monthly payment that repays the balance over what is left of the 25 years: 130
+    // payments of 14 days are 130 x 14 x 12 / 365 months of the 300. (It used to be the plain
+    // two-weekly payment, $1,049.51.)
+    const double months = 300 - 130 * 14 * 12 / 365.0;
+    QCOMPARE(out.payment, cents(cents(pmt(0.0529, 12, months, start.balance)) / 2));
     QCOMPARE(out.renewed.GetAnnualRateDate(1), f->due(131));
     QCOMPARE(out.lastPaymentDate, f->due(260));
     checkChained(out.renewed);
@@ -185,6 +193,7 @@ void tst_Renewal::renewRenewedLoan()
     QCOMPARE(doc.GetBasicPaymentDate(2), f->due(121));
     QCOMPARE(doc.GetBasicPayment(2), cents(pmt(0.0399, 12, 180, start.balance)));
     QCOMPARE(editor.undoStack()->count(), 2);
+    QCOMPARE(doc.renewalDates, (std::vector<DateValue>{f->due(61), f->due(121)}));
 }
 
 void tst_Renewal::paidOffLoanIsRefused()
@@ -255,6 +264,7 @@ void tst_Renewal::undoGivesIdenticalScheduleAndCleanState()
     QCOMPARE(doc.mdblNperTerm, 60.0);
     QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
     QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QVERIFY(doc.renewalDates.empty());
     QVERIFY(!editor.isChanged());
     editor.undoStack()->redo();
     QCOMPARE(scheduleTexts(doc), scheduleTexts(preview.renewed));
@@ -262,6 +272,39 @@ void tst_Renewal::undoGivesIdenticalScheduleAndCleanState()
     const LoanDocument plain = LoanComparison::withoutChanges(doc);
     QCOMPARE(plain.mdblNperTerm, 120.0);
     QCOMPARE(plain.gridMain0.row(plain.gridMain0.rowCount() - 1).annualRate, 0.0479);
+}
+
+void tst_Renewal::paymentBelowTheInterestIsWarnedOf_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<Renewal::PaymentRule>("rule");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("the payment kept at 12 %") << 12.0 << Renewal::PaymentRule::KeepPayment << true;
+    QTest::newRow("the payment kept at 5.29 %") << 5.29 << Renewal::PaymentRule::KeepPayment << false;
+    QTest::newRow("the amortization kept at 12 %") << 12.0 << Renewal::PaymentRule::KeepAmortization << false;
+}
+
+// Renewed with a payment below the interest, the balance grows: the renewal is made, and told.
+void tst_Renewal::paymentBelowTheInterestIsWarnedOf()
+{
+    QFETCH(double, rate);
+    QFETCH(Renewal::PaymentRule, rule);
+    QFETCH(bool, warned);
+    auto f = fiveYearTerm();
+    const Renewal::Start start = Renewal::startOf(*f->doc);
+    const Renewal::Outcome out = Renewal::plan(*f->doc, {rate, 60, rule, 0});
+    QVERIFY2(out.ok(), qPrintable(out.refusal));
+    if (!warned) {
+        QCOMPARE(out.warning, QString());
+        return;
+    }
+    // The first month's interest: the balance at (1 + 6 %)^(1/6) - 1.
+    const double interest = cents(start.balance * (std::pow(1.06, 1 / 6.0) - 1));
+    const DisplayFormat &f2 = f->state.format;
+    QCOMPARE(out.warning, QStringLiteral("The payment of $2,278.83 does not cover the interest of %1: the balance grows "
+                                         "to %2 by the end of the term.")
+                              .arg(f2.currency(interest), f2.currency(out.balanceAtEndOfTerm)));
+    QVERIFY(out.balanceAtEndOfTerm > start.balance);
 }
 
 QTEST_GUILESS_MAIN(tst_Renewal)

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTest>
@@ -53,6 +54,12 @@ private slots:
         QCOMPARE(dialog.txtPayments()->text(), expected.payments);
         QCOMPARE(dialog.txtYears()->text(), expected.years);
         QCOMPARE(dialog.txtLastPayment()->text(), expected.lastPayment);
+        // And what the schedule gives from that date, with its changes.
+        QCOMPARE(dialog.txtSchedulePayments()->text(), expected.schedulePayments);
+        QCOMPARE(dialog.txtScheduleLastPayment()->text(), m_state.format.FormatDate(m_doc.gdtmActualLastPaymentDate));
+        QCOMPARE(dialog.txtBalance()->text(), expected.balance);
+        // The start row is no payment date, and says so.
+        QCOMPARE(dialog.lblNote()->text().isEmpty(), row != 1);
         QVERIFY(dialog.txtPayments()->isReadOnly());
         QVERIFY(messages.boxes.isEmpty());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Number of Years/Payments Left"));
@@ -94,6 +101,11 @@ private slots:
             list->lineEdit()->end(false);
         const DateValue typed = m_doc.gridMain0.row(40).date + days;
         QTest::keyClicks(list, display.FormatDate(typed));
+        // A date no row falls on is said to be one at once, not only when the box is left.
+        if (row == 0)
+            QCOMPARE(dialog.lblNote()->text(),
+                     QStringLiteral("No row of the schedule falls on %1: choose one of the dates in the list.")
+                         .arg(display.FormatDate(typed)));
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY2(dialog.isVisible(), "Enter closed the dialog");
         QCOMPARE(dialog.typedDate()->text(), display.FormatDate(typed));
@@ -112,29 +124,60 @@ private slots:
         dialog.reject();
     }
 
-    // Regression: typing 2002-02-15 (payments fall on the 1st) gave "2002-02-015": at "2002-02-1"
-    // the list chose the row of 1 February and wrote its date over the typing.
-    void typingThroughARowsDateKeepsTheTyping()
+    // Regression: typed as yyyy-mm-dd, the date of the lump sum of 15 March 2002 went blank: on the
+    // way, 2002-03-1 is the payment of 1 March, which the list took and wrote into the box
+    // (3/1/2002), and the last digit made it 3/1/20025.
+    void typedDateIsNotRewrittenOnTheWay()
     {
-        DisplayFormat display(m_state.format.locale(), QStringLiteral("yyyy-MM-dd"));
         FakeMessages messages;
-        frmTimeLeft dialog(m_doc, display, 1, messages);
+        frmTimeLeft dialog(m_doc, m_state.format, 1, messages);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QComboBox *list = dialog.cboDate();
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         list->lineEdit()->selectAll();
-        const QDate rowDate = Functions::ToQDate(m_doc.gridMain0.row(40).date);
-        QCOMPARE(rowDate.day(), 1);
-        const QString typed = rowDate.addDays(14).toString(Qt::ISODate);
-        QTest::keyClicks(list, typed.chopped(1));
-        QCOMPARE(list->currentIndex(), 39); // the row of the 1st, on the way
-        QCOMPARE(dialog.typedDate()->text(), typed.chopped(1));
-        QTest::keyClicks(list, typed.right(1));
-        QCOMPARE(dialog.typedDate()->text(), typed);
-        QCOMPARE(dialog.typedDate()->date(), rowDate.addDays(14));
+        QTest::keyClicks(list, QStringLiteral("2002-03-15"));
+        QCOMPARE(dialog.typedDate()->text(), QStringLiteral("2002-03-15"));
+        const int lumpRow = TimeLeft::rowOfDate(m_doc, Functions::FromQDate(QDate(2002, 3, 15)));
+        QVERIFY(lumpRow > 0);
+        QCOMPARE(dialog.txtPayments()->text(), TimeLeft::compute(m_doc, lumpRow, m_state.format).payments);
+        QVERIFY(!dialog.txtBalance()->text().isEmpty());
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(list->currentIndex(), lumpRow - 1);
+        QCOMPARE(dialog.typedDate()->text(), m_state.format.FormatDate(Functions::FromQDate(QDate(2002, 3, 15))));
         dialog.reject();
+    }
+
+    // Regression: chosen, the date of a lump sum (no payment date) said nothing of it; at the end of
+    // the schedule, with no payment after it, the fields went blank without a word.
+    void lumpSumDateSaysSo()
+    {
+        LoanDocument doc = m_doc;
+        doc.gridLumpSum.addRecord(QString(), QStringLiteral("100"), doc.gdtmActualLastPaymentDate + 10);
+        doc.Calculate();
+        int lumpRow = 0, lastRow = doc.gridMain0.rowCount() - 1;
+        for (int r = 1; r < lastRow && !lumpRow; ++r)
+            lumpRow = doc.gridMain0.row(r).kind == RowKind::LumpSum ? r : 0;
+        QVERIFY(lumpRow > 0 && doc.gridMain0.row(lastRow).kind == RowKind::LumpSum);
+        FakeMessages messages;
+        frmTimeLeft dialog(doc, m_state.format, lumpRow, messages);
+        const TimeLeft::Result middle = TimeLeft::compute(doc, lumpRow, m_state.format);
+        QCOMPARE(dialog.txtPayments()->text(), middle.payments);
+        QCOMPARE(dialog.lblNote()->text(),
+                 QStringLiteral("%1 is not a payment date: the time left is counted from the payment of %2.")
+                     .arg(m_state.format.FormatDate(doc.gridMain0.row(lumpRow).date),
+                          m_state.format.FormatDate(doc.gridMain0.row(lumpRow + 1).date)));
+        // Owed on the lump sum's date: the balance after the payment before it, less the lump sum.
+        QCOMPARE(dialog.txtBalance()->text(),
+                 m_state.format.currency(doc.gridMain0.row(lumpRow - 1).closing - doc.gridMain0.row(lumpRow).lumpSum));
+        dialog.cboDate()->setCurrentIndex(lastRow - 1);
+        QCOMPARE(dialog.txtPayments()->text(), QString());
+        QCOMPARE(dialog.txtSchedulePayments()->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.lblNote()->text(),
+                 QStringLiteral("%1 is not a payment date, and no payment follows it in the schedule.")
+                     .arg(m_state.format.FormatDate(doc.gridMain0.row(lastRow).date)));
+        QVERIFY(messages.boxes.isEmpty());
     }
 
     // Closed with a date no row falls on still typed in the box, the dialog used to take that

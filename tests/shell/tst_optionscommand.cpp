@@ -47,6 +47,7 @@ private slots:
     void undoOfColumnOptionsClearsTheMark();
     void dateFormatChangesNoDocument();
     void prepaymentPrivilegesStoredAndReadBack();
+    void newDocumentRoundingStoredAndReadBack();
     void languageStoredForTheNextStart_data();
     void languageStoredForTheNextStart();
 
@@ -307,6 +308,28 @@ void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()
     store->sync();
     QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), PrivilegeLimits());
     QVERIFY(!changedFlag(m_first));
+}
+
+// The setting new documents take: stored as 1 or 0, any other value (or none) reads as on; the
+// open documents keep their own.
+void tst_OptionsCommand::newDocumentRoundingStoredAndReadBack()
+{
+    markSaved(m_first);
+    QVERIFY(ShellSettings(openSettingsStore()).readRoundToCents());
+    OptionsCommand::Choice choice = unchanged(m_first);
+    QVERIFY(choice.settings.roundToCents);
+    choice.settings.roundToCents = false;
+    QVERIFY(
+        OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
+    QVERIFY(!m_state->roundToCents);
+    QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/RoundToCents")});
+    QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/RoundToCents")).toString(), QStringLiteral("0"));
+    QVERIFY(!ShellSettings(openSettingsStore()).readRoundToCents());
+    QVERIFY(!changedFlag(m_first));
+    auto store = openSettingsStore();
+    store->setValue(QStringLiteral("Settings/RoundToCents"), QStringLiteral("maybe"));
+    store->sync();
+    QVERIFY(ShellSettings(openSettingsStore()).readRoundToCents());
 }
 
 void tst_OptionsCommand::languageStoredForTheNextStart_data()

@@ -64,6 +64,8 @@ private slots:
     void badInput();
     void newWritesAComputableDocument();
     void newWriteFailureExits1();
+    void newRoundsEachPeriodToTheCent_data();
+    void newRoundsEachPeriodToTheCent();
     void newInEveryLocale_data();
     void newInEveryLocale();
 };
@@ -80,6 +82,28 @@ void TestCliWizard::solve_data()
         << QStringList{"--amount", "100000", "--amortization", "25", "--payment", "700.42", "--calculate", "rate"}
         << "Loan Amount:\t$100,000.00\nInterest Rate:\t7.000%\nAmortization:\t25.000\nBasic Payments:\t$700.42\n"
            "Periodic Rate:\t.57500395%\nPeriods per Year:\t12\n";
+    // $400,000 at 5 % compounded semi-annually over 25 years: a lender's $2,326.42 a month; half
+    // of it every two weeks, a quarter (581.605, a half cent up) every week. It used to print the
+    // plain two-weekly $1,069.60.
+    const QString accelerated = QStringLiteral("Loan Amount:\t$400,000.00\nInterest Rate:\t5.000%\nAmortization:\t25.000\n"
+                                               "Basic Payments:\t%1\nPeriodic Rate:\t%2\nPeriods per Year:\t%3\n");
+    QTest::newRow("accelerated two-weekly: half the monthly payment")
+        << QStringList{"--amount", "400000", "--rate", "5", "--amortization", "25", "--frequency", "2-weeks-accelerated"}
+        << accelerated.arg("$1,163.21", ".18960230%", "26.07 Weeks (365/14)");
+    QTest::newRow("accelerated weekly: a quarter of it")
+        << QStringList{"--amount", "400000", "--rate", "5", "--amortization", "25", "--frequency", "weekly-accelerated"}
+        << accelerated.arg("$581.61", ".09475626%", "52.14 Weeks (365/7)");
+    // The monthly payment is twice the accelerated one: PV((1.025)^(1/6) - 1, 300, -2326.42).
+    QTest::newRow("the amount solved back from an accelerated payment")
+        << QStringList{"--rate",      "5",       "--amortization", "25",    "--frequency",
+                       "2-weeks-accelerated", "--payment", "1163.21", "--calculate", "amount"}
+        << QStringLiteral("Loan Amount:\t$400,000.01\nInterest Rate:\t5.000%\nAmortization:\t25.000\n"
+                          "Basic Payments:\t$1,163.21\nPeriodic Rate:\t.18960230%\nPeriods per Year:\t26.07 Weeks "
+                          "(365/14)\n");
+    QTest::newRow("the rate solved back from an accelerated payment")
+        << QStringList{"--amount",    "400000", "--amortization", "25",    "--frequency",
+                       "2-weeks-accelerated", "--payment", "1163.21", "--calculate", "rate"}
+        << accelerated.arg("$1,163.21", ".18960230%", "26.07 Weeks (365/14)");
     // Monthly compounding at 12 %: (1.01)^(12/52) - 1 a week; one year is 365/7 weeks.
     QTest::newRow("personal loan, weekly, whole 52 a year")
         << QStringList{"--loan",   "personal", "--frequency", "weekly", "--periods-per-year", "2",
@@ -220,6 +244,41 @@ void TestCliWizard::newWriteFailureExits1()
                                   dir.filePath(QStringLiteral("missing/x.pva"))});
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains(QLatin1String("cannot be saved")), qPrintable(r.err));
+}
+
+void TestCliWizard::newRoundsEachPeriodToTheCent_data()
+{
+    QTest::addColumn<QStringList>("rounding");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QString>("periods");
+    // $100,000 at 5 % over 25 years, $581.60: rounded to the cent the 300th payment pays the
+    // residue; unrounded a 301st of cents follows.
+    QTest::newRow("by default, to the cent") << QStringList() << true << "300";
+    QTest::newRow("--rounding cents") << QStringList{"--rounding", "cents"} << true << "300";
+    QTest::newRow("--rounding exact") << QStringList{"--rounding", "exact"} << false << "301";
+}
+
+void TestCliWizard::newRoundsEachPeriodToTheCent()
+{
+    QFETCH(QStringList, rounding);
+    QFETCH(bool, key);
+    QFETCH(QString, periods);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.pva"));
+    const Run r = cli(QStringList{"new", "--amount", "100000", "--rate", "5", "--amortization", "25", "--first-due",
+                                  "2025-01-01", "-o", path}
+                      + rounding + kUs);
+    QCOMPARE(r.err, QString());
+    QCOMPARE(r.status, 0);
+    const QByteArray bytes = contents(path);
+    QCOMPARE(bytes.contains("\"RoundToCents\",-1\r\n"), key);
+    QVERIFY(bytes.contains("\"NumberOfPeriods\"," + periods.toLatin1() + "\r\n"));
+    const Run s = cli(QStringList{"summary", path} + kUs);
+    QVERIFY2(s.out.contains("Number of Periods\t" + periods + "\n"), qPrintable(s.out));
+    QVERIFY2(s.out.contains(QLatin1String("Balance at End of Term\t$0.00\n")), qPrintable(s.out));
+    QVERIFY2(s.out.contains(key ? QLatin1String("Last Payment Date\t12/1/2049\n")
+                                : QLatin1String("Last Payment Date\t1/1/2050\n")),
+             qPrintable(s.out));
 }
 
 void TestCliWizard::newInEveryLocale_data()

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,7 @@ private slots:
     void calculatedFieldArrows();
     void cancelLeavesNoWindow();
     void finishSavesCompoundingForTheNextLoan();
+    void newDocumentTakesTheRoundingSetting();
     void propertiesAsksBeforeRemovingChanges();
     void calculatedFieldFromTheKeyboard();
     void stepChangeIsAnnounced();
@@ -314,6 +316,38 @@ void TestFrmLoanData::finishSavesCompoundingForTheNextLoan()
         QTest::mouseClick(child<QPushButton>(dialog, "cmdCancel"), Qt::LeftButton);
     });
     QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
+}
+
+// A new document starts with the user's setting; the box on step 4 changes it, and the term's
+// full count with it (25 years at 5 %: 300 payments rounded to the cent, 301 without).
+void TestFrmLoanData::newDocumentTakesTheRoundingSetting()
+{
+    {
+        const auto settings = openSettingsStore();
+        writeNewDocumentRounding(*settings, false);
+        settings->setValue(QStringLiteral("Settings/Interest Compound"), QStringLiteral("0")); // semi-annual
+    }
+    LoanDocument doc(&usFormat());
+    whenShown([](QWidget *dialog) {
+        clickNext(dialog);
+        clickNext(dialog);
+        type(dialog, "txtLoanAmount", QStringLiteral("100000"));
+        type(dialog, "txtAnnualRate", QStringLiteral("5"));
+        type(dialog, "txtAmortization", QStringLiteral("25"));
+        clickNext(dialog);
+        auto *box = child<QCheckBox>(dialog, "chkRoundToCents");
+        QVERIFY(!box->isChecked());
+        QCOMPARE(child<QLineEdit>(dialog, "txtTermNper")->text(), QStringLiteral("301"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QCOMPARE(child<QLineEdit>(dialog, "txtTermNper")->text(), QStringLiteral("300"));
+        clickNext(dialog);
+    });
+    QVERIFY(runLoanWizard(doc, false, nullptr).gblnWizardApplied);
+    QVERIFY(doc.roundToCents);
+    QCOMPARE(doc.mdblNperTerm, 300.0);
+    const auto settings = openSettingsStore();
+    writeNewDocumentRounding(*settings, true);
 }
 
 // Properties with a term that leaves a lump sum out: the question goes through the main
@@ -550,6 +584,7 @@ void TestFrmLoanData::accessKeysReachTheFields_data()
     QTest::newRow("step 3: Frequency of Installment") << 3 << int(Qt::Key_F) << "cboFreqOfInst";
     QTest::newRow("step 4: First Payment Due") << 4 << int(Qt::Key_F) << "dtpFirstPaymentDue";
     QTest::newRow("step 4: Number of Periods") << 4 << int(Qt::Key_P) << "txtTermNper";
+    QTest::newRow("step 4: Round each period to the cent") << 4 << int(Qt::Key_C) << "chkRoundToCents";
 }
 
 void TestFrmLoanData::accessKeysReachTheFields()

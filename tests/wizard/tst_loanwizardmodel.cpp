@@ -14,6 +14,7 @@ using Calc = LoanWizardModel::Calculated;
 Q_DECLARE_METATYPE(LoanWizardModel::Calculated)
 Q_DECLARE_METATYPE(LoanWizardModel::Colour)
 Q_DECLARE_METATYPE(Compounding)
+Q_DECLARE_METATYPE(PaymentFrequency)
 
 namespace {
 
@@ -81,6 +82,11 @@ private slots:
     void shortAmortizationIsCleared();
     void frequencySwitchCarriesThePayment();
     void frequencySwitchBeforeThePaymentKeepsTheAmortization();
+    void acceleratedPaymentInBothOrders_data();
+    void acceleratedPaymentInBothOrders();
+    void acceleratedPaymentSolvedBack_data();
+    void acceleratedPaymentSolvedBack();
+    void roundingSettingGivesTheAmortizationsCount();
     void periodsPerYearLists_data();
     void periodsPerYearLists();
     void nextEnablingOnStep3();
@@ -669,6 +675,8 @@ void TestLoanWizardModel::shortAmortizationIsCleared()
     QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::LightRed);
 }
 
+// An accelerated payment is half the monthly one; the amortization keeps its 25 years and the
+// term's count shows how much sooner the payment repays the loan.
 void TestLoanWizardModel::frequencySwitchCarriesThePayment()
 {
     LoanWizardModel w(usFormat());
@@ -676,10 +684,13 @@ void TestLoanWizardModel::frequencySwitchCarriesThePayment()
     typeLoan(w, 100000, 7, 25);
     w.chooseFreqOfInst(PaymentFrequency::TwoWeeksAccelerated);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$350.21"));
-    const double years = w.fieldValue(Field::Amortization).value();
-    QVERIFY2(years < 22 && years > 20, qPrintable(QString::number(years)));
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.periodsPerYearItems().value(w.periodsPerYearIndex()), QStringLiteral("26.07 Weeks (365/14)"));
     QVERIFY(w.periodsPerYearEnabled());
+    w.Next();
+    // NPER((1.035)^(28/365) - 1, -350.21, 100000) = 532.26
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(533));
+    w.Back();
     w.chooseFreqOfInst(PaymentFrequency::Monthly);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
@@ -702,6 +713,109 @@ void TestLoanWizardModel::frequencySwitchBeforeThePaymentKeepsTheAmortization()
     const double loan = w.fieldValue(Field::LoanAmount).value_or(0);
     QVERIFY2(loan > 99000 && loan < 101000, qPrintable(QString::number(loan)));
     QVERIFY(w.nextEnabled());
+}
+
+void TestLoanWizardModel::acceleratedPaymentInBothOrders_data()
+{
+    QTest::addColumn<PaymentFrequency>("frequency");
+    QTest::addColumn<bool>("frequencyFirst");
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<double>("payments");
+    // $400,000 at 5 % compounded semi-annually over 25 years: a lender's $2,326.42 a month, half
+    // of it every two weeks, a quarter (581.605, a half cent up) every week. The counts:
+    // NPER((1.025)^(28/365) - 1, -1163.21, 400000) = 557.24, and with 7 days 1113.53.
+    const auto twoWeeks = PaymentFrequency::TwoWeeksAccelerated, weekly = PaymentFrequency::WeeklyAccelerated;
+    QTest::newRow("two-weekly chosen before the loan is typed") << twoWeeks << true << "$1,163.21" << 558.0;
+    QTest::newRow("two-weekly chosen after the monthly payment") << twoWeeks << false << "$1,163.21" << 558.0;
+    QTest::newRow("weekly chosen before the loan is typed") << weekly << true << "$581.61" << 1114.0;
+    QTest::newRow("weekly chosen after the monthly payment") << weekly << false << "$581.61" << 1114.0;
+}
+
+// Regression: chosen before the amount, rate and amortization were typed, an accelerated
+// frequency gave the plain two-weekly payment ($1,069.60), no saving at all.
+void TestLoanWizardModel::acceleratedPaymentInBothOrders()
+{
+    QFETCH(PaymentFrequency, frequency);
+    QFETCH(bool, frequencyFirst);
+    QFETCH(QString, payment);
+    QFETCH(double, payments);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    if (frequencyFirst)
+        w.chooseFreqOfInst(frequency);
+    typeLoan(w, 400000, 5, 25);
+    if (!frequencyFirst) {
+        QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$2,326.42"));
+        w.chooseFreqOfInst(frequency);
+    }
+    QCOMPARE(w.fieldText(Field::BasicPayment), payment);
+    QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
+    QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(payments));
+    LoanDocument doc(&usFormat());
+    QVERIFY(w.Finish(doc));
+    QCOMPARE(doc.gdblBasicPayment, w.values().mvarBasicPayment.value());
+    QCOMPARE(doc.amortization, 25.0);
+}
+
+void TestLoanWizardModel::acceleratedPaymentSolvedBack_data()
+{
+    QTest::addColumn<Calc>("calculated");
+    QTest::addColumn<QString>("expected");
+    // The monthly payment is twice $1,163.21: PV((1.025)^(1/6) - 1, 300, -2326.42) = 400000.01.
+    QTest::newRow("the loan amount") << Calc::LoanAmount << "$400,000.01";
+    QTest::newRow("the rate") << Calc::AnnualRate << "5.000%";
+    // The payment at its own frequency: NPER 557.24 two-weekly periods, x 14 / 365 = 21.374 years.
+    QTest::newRow("the amortization, at the payment's own frequency") << Calc::Amortization << "21.374";
+}
+
+void TestLoanWizardModel::acceleratedPaymentSolvedBack()
+{
+    QFETCH(Calc, calculated);
+    QFETCH(QString, expected);
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    w.chooseFreqOfInst(PaymentFrequency::TwoWeeksAccelerated);
+    w.chooseCalculatedField(calculated);
+    if (calculated != Calc::LoanAmount)
+        w.editLoanAmount(400000);
+    if (calculated != Calc::AnnualRate)
+        w.editAnnualRate(5);
+    if (calculated != Calc::Amortization)
+        w.editAmortization(25);
+    w.editBasicPayment(1163.21);
+    const Field field = calculated == Calc::LoanAmount ? Field::LoanAmount
+        : calculated == Calc::AnnualRate               ? Field::AnnualRate
+                                                       : Field::Amortization;
+    QCOMPARE(w.fieldText(field), expected);
+}
+
+// Rounded to the cent, the 25-year loan takes its 300 payments, the 300th paying the residue; the
+// unrounded schedule needs a 301st of cents. The term's full count follows the setting.
+void TestLoanWizardModel::roundingSettingGivesTheAmortizationsCount()
+{
+    LoanWizardModel w(usFormat());
+    openNewAt(w, 3);
+    QVERIFY(w.values().roundToCents); // a new document's default
+    typeLoan(w, 100000, 5, 25);
+    QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$581.60"));
+    w.Next();
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
+    w.chooseRoundToCents(false);
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(301));
+    QCOMPARE(w.fieldColour(Field::TermNper), Colour::Window);
+    w.editTermNper(60); // a term of the user's stays
+    w.chooseRoundToCents(true);
+    QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(60));
+    LoanDocument doc(&usFormat());
+    QVERIFY(w.Finish(doc));
+    QVERIFY(doc.roundToCents);
+
+    LoanWizardModel properties(usFormat());
+    doc.roundToCents = false;
+    properties.openProperties(doc);
+    QVERIFY(!properties.values().roundToCents);
 }
 
 void TestLoanWizardModel::periodsPerYearLists_data()
@@ -979,6 +1093,7 @@ void makeDocument(LoanDocument &doc)
 {
     LoanWizardModel w(usFormat());
     openNewAt(w, 2);
+    w.chooseRoundToCents(false); // unrounded, as a file without the setting
     w.editTitle(QStringLiteral("Old"));
     w.Next();
     typeLoan(w, 100000, 7, 25);

@@ -1,7 +1,9 @@
 #include "app/cli/clicommon.h"
 
+#include "core/appstate.h"
 #include "core/loanlimits.h"
 #include "documents/documentfile.h"
+#include "prepayment/prepaymentprivileges.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -245,6 +247,17 @@ int finishOutput(int status)
     printError(QStringLiteral("prentiva-cli: cannot write the output: %1")
                    .arg(QString::fromLocal8Bit(std::strerror(g_outputError))));
     return status == kOk ? kRefused : status;
+}
+
+void printPrivilegeWarnings(const LoanDocument &doc)
+{
+    const PrivilegeLimits limits = readPrivilegeLimits(*openSettingsStore());
+    // Records after the loan is repaid never take effect, as the desktop counts them.
+    const QString notes = PrepaymentPrivileges::notes(
+        PrepaymentPrivileges::check(doc, doc.gridLumpSum, doc.gridBasicPayment, limits, doc.gdtmActualLastPaymentDate),
+        limits, doc.format());
+    for (const QString &line : notes.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        printError(line);
 }
 
 int usage(const QString &line)

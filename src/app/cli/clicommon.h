@@ -65,6 +65,9 @@ struct Loaded
 bool load(const QString &path, const DisplayFormat &format, Loaded &out);
 
 void printError(const QString &text);
+// The prepayment privileges the document goes beyond, with the user's limits (Options), one
+// warning a line on standard error, as the desktop words them. Only a warning: nothing is refused.
+void printPrivilegeWarnings(const LoanDocument &doc);
 // Standard output. Every write is checked: the first that fails (a full disk, a file size
 // limit, a closed standard output) is kept, nothing more is written, and finishOutput reports it.
 void writeOutput(QByteArrayView bytes);

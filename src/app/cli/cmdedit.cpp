@@ -218,7 +218,10 @@ int Cli::runEdit(const QStringList &args)
         changes << c;
     }
 
+    // The user's locale and its date format, for the warnings.
     DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return usage(kEditUsage);
     Loaded loaded;
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
@@ -234,6 +237,8 @@ int Cli::runEdit(const QStringList &args)
         if (PrepaymentPlan::lowerRepayingLumpSum(edit, p.added, p.amount))
             break;
     edit.finish();
+    // Beyond the prepayment privileges: told, as the desktop tells it, and written all the same.
+    printPrivilegeWarnings(*loaded.doc);
 
     QString reason;
     if (!DocumentFile::write(*out, *loaded.doc, loaded.columns, loaded.print, &reason)) {

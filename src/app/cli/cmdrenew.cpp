@@ -93,6 +93,10 @@ int Cli::runRenew(const QStringList &args)
         printError(outcome.refusal);
         return kRefused;
     }
+    // Told, and the renewal made all the same (exit 0).
+    if (!outcome.warning.isEmpty())
+        printError(outcome.warning);
+    printPrivilegeWarnings(outcome.renewed);
     // The report first: a failure to write it ("cannot write the output") leaves no file made.
     printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
     printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));

@@ -106,5 +106,9 @@ int Cli::runTimeLeft(const QStringList &args)
     printLine(QStringLiteral("Payments Left:\t") + result.payments);
     printLine(QStringLiteral("Years Left:\t") + result.years);
     printLine(QStringLiteral("Last Payment Due:\t") + result.lastPayment);
+    // What the schedule itself gives, with its later changes.
+    printLine(QStringLiteral("Payments Left in the Schedule:\t") + result.schedulePayments);
+    printLine(QStringLiteral("Last Payment in the Schedule:\t") + result.scheduleLastPayment);
+    printLine(QStringLiteral("Balance on Date:\t") + result.balance);
     return kOk;
 }

@@ -24,13 +24,13 @@ const QString kSolveUsage = QStringLiteral(
     "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME] [--help]");
 const QString kNewUsage = QStringLiteral(
     "prentiva-cli new [the options of solve] [--first-due YYYY-MM-DD] [--periods N] [--title T] [--comments C] "
-    "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--help] -o FILE.pva");
+    "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--rounding cents|exact] [--help] -o FILE.pva");
 
 const QStringList kSolveOptions = {"--loan",         "--compounding", "--amount",    "--rate",
                                    "--amortization", "--unit",        "--frequency", "--periods-per-year",
                                    "--payment",      "--calculate",   "--locale"};
 const QStringList kNewOptions = {"--first-due",    "--periods",      "--title",   "--comments", "--price",
-                                 "--down-percent", "--down-dollars", "--premium", "-o"};
+                                 "--down-percent", "--down-dollars", "--premium", "--rounding", "-o"};
 
 // The value an option's word stands for.
 template <typename Value>
@@ -54,6 +54,8 @@ const Choice<Calc> kCalculated[] = {{"amount", Calc::LoanAmount},
                                     {"rate", Calc::AnnualRate},
                                     {"amortization", Calc::Amortization},
                                     {"payment", Calc::BasicPayment}};
+// Each period rounded to the cent, as a lender's statement (the default of a new document), or not.
+const Choice<bool> kRoundings[] = {{"cents", true}, {"exact", false}};
 // The choices are given by their numbers, as the wizard's list orders them.
 const Choice<PeriodsPerYearChoice> kPeriodsPerYear[] = {{"0", PeriodsPerYearChoice::AverageYear},
                                                         {"1", PeriodsPerYearChoice::CalendarYear},
@@ -73,6 +75,7 @@ struct Inputs
     std::optional<QString> title, comments;
     OptionalDouble price, downPercent, downDollars, premium, periods;
     std::optional<DateValue> firstDue;
+    bool roundToCents = true;
 };
 
 int badValue(const QString &text)
@@ -165,6 +168,10 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
         return Cli::kOk;
     if (options.value(QStringLiteral("--down-percent")) && options.value(QStringLiteral("--down-dollars")))
         return Cli::usage(kNewUsage);
+    std::optional<bool> rounding;
+    if (!choose(options, "--rounding", kRoundings, rounding))
+        return Cli::kUsage;
+    in.roundToCents = rounding.value_or(true);
     in.title = options.value(QStringLiteral("--title"));
     in.comments = options.value(QStringLiteral("--comments"));
     if ((in.title && !Cli::storableOption(QStringLiteral("--title"), *in.title))
@@ -354,6 +361,8 @@ int Cli::runNew(const QStringList &args)
         return kUsage;
     }
     w.Next();
+    // Before the term: the full count follows the setting.
+    w.chooseRoundToCents(in.roundToCents);
     if (in.firstDue)
         w.editFirstPaymentDue(*in.firstDue);
     if (in.periods)

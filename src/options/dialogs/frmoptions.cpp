@@ -144,6 +144,12 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     formattingLayout->addLayout(dateLayout);
     formattingLayout->addWidget(fraSample);
     formattingLayout->addWidget(privilegesGroup(display));
+    m_chkRoundToCents = new QCheckBox(tr("&New documents round each period to the cent"), fraFormatting);
+    m_chkRoundToCents->setObjectName(QStringLiteral("chkRoundToCents"));
+    m_chkRoundToCents->setToolTip(tr("As a lender's statement: each period's interest rounded to the cent, and the "
+                                     "last payment of the amortization paying what is left. Each document keeps its "
+                                     "own setting (Properties, last step)."));
+    formattingLayout->addWidget(m_chkRoundToCents);
 
     // The language names itself in its own tongue, so that a user who cannot read the
     // other one still finds it.
@@ -171,6 +177,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
             [this] { m_editor.settings().language = LanguageSetting(m_cboLanguage->currentData().toInt()); });
     connect(m_chkScrollTrack, &QCheckBox::toggled, this,
             [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
+    connect(m_chkRoundToCents, &QCheckBox::toggled, this, [this](bool on) { m_editor.settings().roundToCents = on; });
     connect(m_txtInterval, &NumericEdit::valueEdited, this,
             [this](OptionalDouble value) { m_editor.settings().rowInterval = value ? qint64(*value) : 0; });
 
@@ -203,6 +210,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     showDateSample();
     m_txtInterval->setValue(double(s.rowInterval));
     m_chkScrollTrack->setChecked(s.scrollTrack != 0);
+    m_chkRoundToCents->setChecked(s.roundToCents);
     m_txtLumpSumPrivilege->setValue(s.privileges.lumpSumPercent);
     m_txtIncreasePrivilege->setValue(s.privileges.paymentIncreasePercent);
     {

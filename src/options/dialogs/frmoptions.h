@@ -67,5 +67,6 @@ private:
     NumericEdit *m_txtInterval, *m_txtLumpSumPrivilege = nullptr, *m_txtIncreasePrivilege = nullptr;
     QLineEdit *m_txtColor, *m_txtDateFormatSample;
     QCheckBox *m_chkScrollTrack;
+    QCheckBox *m_chkRoundToCents = nullptr;
     QComboBox *m_cboDateFormat, *m_cboLanguage;
 };

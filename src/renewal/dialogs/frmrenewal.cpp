@@ -107,8 +107,9 @@ frmRenewal::frmRenewal(const LoanDocument &doc, MessageSink &messages, QWidget *
     m_refusal = new QLabel(result);
     m_refusal->setObjectName(QStringLiteral("lblRefusal"));
     m_refusal->setWordWrap(true);
-    // Room for a refusal of two lines, so that the dialog keeps its size as one comes and goes.
-    m_refusal->setMinimumHeight(2 * m_refusal->fontMetrics().lineSpacing());
+    // Room for a refusal or a warning of three lines, so that the dialog keeps its size as one
+    // comes and goes.
+    m_refusal->setMinimumHeight(3 * m_refusal->fontMetrics().lineSpacing());
     m_refusal->setMinimumWidth(m_refusal->fontMetrics().averageCharWidth() * 50);
     resultForm->addRow(m_refusal);
 
@@ -185,7 +186,8 @@ void frmRenewal::showOutcome()
     m_newBalance->setText(ok ? f.currency(m_outcome.balanceAtEndOfTerm) : QString());
     m_newInterest->setText(ok ? f.currency(m_outcome.interest) : QString());
     m_lastPayment->setText(ok ? f.FormatDate(m_outcome.lastPaymentDate) : QString());
-    m_refusal->setText(m_outcome.refusal);
+    // A refusal, or what the user must know of a renewal that can be made.
+    m_refusal->setText(ok ? m_outcome.warning : m_outcome.refusal);
 }
 
 void frmRenewal::accept()

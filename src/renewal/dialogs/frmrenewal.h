@@ -1,8 +1,8 @@
 #pragma once
 // The renewal dialog (Edit > "Renew at End of Term..."): shows the balance at the end of the term
 // and its date, asks for the new rate, the new term and how the payment is set, and shows what the
-// renewal gives (the payment, the balance at the end of the new term, the interest over it) before
-// OK. The rules are Renewal's; after OK, request() is what the caller hands to Renewal::apply.
+// renewal gives (the payment, the balance at the end of the new term, the interest over it, and
+// a warning when the payment does not cover the interest) before OK. The rules are Renewal's; after OK, request() is what the caller hands to Renewal::apply.
 #include "renewal/renewal.h"
 
 #include <QDialog>

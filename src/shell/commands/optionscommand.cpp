@@ -19,7 +19,7 @@ namespace OptionsCommand {
 DisplayOptions currentSettings(const AppState &state)
 {
     return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack,
-            state.privileges};
+            state.privileges, state.roundToCents};
 }
 
 namespace {
@@ -85,6 +85,12 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (after.privileges != state.privileges) {
         state.privileges = after.privileges;
         settings.writePrivileges(state.privileges);
+    }
+
+    // What a new document starts with: read by the wizard when it opens on one.
+    if (after.roundToCents != state.roundToCents) {
+        state.roundToCents = after.roundToCents;
+        settings.writeRoundToCents(state.roundToCents);
     }
 
     // The language takes effect at the next start: only the setting changes.

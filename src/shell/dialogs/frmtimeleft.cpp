@@ -46,17 +46,37 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
     m_txtPayments = new QLineEdit(this);
     m_txtYears = new QLineEdit(this);
     m_txtLastPayment = new QLineEdit(this);
+    m_txtSchedulePayments = new QLineEdit(this);
+    m_txtScheduleLastPayment = new QLineEdit(this);
+    m_txtBalance = new QLineEdit(this);
     m_txtPayments->setObjectName(QStringLiteral("txtPayments"));
     m_txtYears->setObjectName(QStringLiteral("txtYears"));
     m_txtLastPayment->setObjectName(QStringLiteral("txtLastPayment"));
-    for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})
+    m_txtSchedulePayments->setObjectName(QStringLiteral("txtSchedulePayments"));
+    m_txtScheduleLastPayment->setObjectName(QStringLiteral("txtScheduleLastPayment"));
+    m_txtBalance->setObjectName(QStringLiteral("txtBalance"));
+    for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment, m_txtSchedulePayments,
+                             m_txtScheduleLastPayment, m_txtBalance})
         field->setReadOnly(true);
+    auto *kept = new QLabel(tr("The payment and the rate of that date kept; later changes are not counted."), this);
+    kept->setObjectName(QStringLiteral("lblKept"));
+    m_note = new QLabel(this);
+    m_note->setObjectName(QStringLiteral("lblNote"));
+    m_note->setWordWrap(true);
+    // Room for a note of two lines, so that the dialog keeps its size as notes come and go.
+    m_note->setMinimumHeight(2 * m_note->fontMetrics().lineSpacing());
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto *form = new QFormLayout;
     form->addRow(tr("&Select the starting date:"), m_cboDate);
     form->addRow(tr("Payments Left:"), m_txtPayments);
     form->addRow(tr("Years Left:"), m_txtYears);
     form->addRow(tr("Last Payment Due:"), m_txtLastPayment);
+    form->addRow(kept);
+    form->addRow(tr("Payments Left in the Schedule:"), m_txtSchedulePayments);
+    form->addRow(tr("Last Payment in the Schedule:"), m_txtScheduleLastPayment);
+    form->addRow(tr("Balance on Date:"), m_txtBalance);
+    form->addRow(m_note);
 
     auto *cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
@@ -116,35 +136,37 @@ int frmTimeLeft::itemOfDate(QDate date) const
     return -1;
 }
 
+void frmTimeLeft::clearFigures()
+{
+    for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment, m_txtSchedulePayments,
+                             m_txtScheduleLastPayment, m_txtBalance})
+        field->clear();
+}
+
 void frmTimeLeft::dateTyped(QDate date)
 {
     const int item = itemOfDate(date);
     if (item < 0) {
-        // Nothing shown belongs to a date other than the one in the box.
-        for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})
-            field->clear();
+        // Nothing shown belongs to a date other than the one in the box; the note says why.
+        clearFigures();
+        m_note->setText(date.isValid() ? tr("No row of the schedule falls on %1: choose one of the dates in the list.")
+                                             .arg(m_format.FormatDate(Functions::FromQDate(date)))
+                                       : QString());
         return;
     }
-    if (item == m_cboDate->currentIndex()) {
-        cboDateClick(item);
-        return;
-    }
-    // The list writes its item's text into the box: under a typing that goes on ("2027-01-1" on
-    // the way to "2027-01-15") the next key would land after "2027-01-01". The typing stays.
-    const QString typed = m_typedDate->text();
-    const int cursor = m_typedDate->cursorPosition();
-    m_cboDate->setCurrentIndex(item);
-    if (m_typedDate->text() != typed) {
-        const QSignalBlocker quiet(m_typedDate);
-        m_typedDate->setText(typed);
-        m_typedDate->setCursorPosition(cursor);
-    }
+    // The figures follow as the date is typed; the list takes it when the box is left, since
+    // choosing an item writes the item's text into the box (2026-03-1, a date of the list on the
+    // way to 2026-03-15, became 3/1/2026 and then 3/1/20265).
+    showRow(item + 1);
 }
 
 void frmTimeLeft::commitTypedDate()
 {
     const QDate date = m_typedDate->date();
-    if (!date.isValid() || itemOfDate(date) >= 0)
+    const int item = itemOfDate(date);
+    if (item >= 0 && item != m_cboDate->currentIndex())
+        m_cboDate->setCurrentIndex(item);
+    if (!date.isValid() || item >= 0)
         return; // a date of the list, or a text the box itself refuses
     m_lastNote = tr("No row of the schedule falls on %1: choose one of the dates in the list.")
                      .arg(m_format.FormatDate(Functions::FromQDate(date)));
@@ -173,17 +195,37 @@ void frmTimeLeft::cboDateClick(int index)
         const QSignalBlocker quiet(m_typedDate); // the box follows the list
         m_typedDate->setDate(Functions::ToQDate(m_doc.gridMain0.row(index + 1).date));
     }
-    const TimeLeft::Result result = TimeLeft::compute(m_doc, index + 1, m_format);
+    showRow(index + 1);
+}
+
+void frmTimeLeft::showRow(int row)
+{
+    const TimeLeft::Result result = TimeLeft::compute(m_doc, row, m_format);
+    const QString date = m_format.FormatDate(m_doc.gridMain0.row(row).date);
+    // The schedule's own figures, whatever the payment kept gives.
+    m_txtSchedulePayments->setText(result.schedulePayments);
+    m_txtScheduleLastPayment->setText(result.scheduleLastPayment);
+    m_txtBalance->setText(result.balance);
+    m_note->clear();
     switch (result.status) {
     case TimeLeft::Result::Status::Ok:
         m_txtPayments->setText(result.payments);
         m_txtYears->setText(result.years);
         m_txtLastPayment->setText(result.lastPayment);
+        if (result.row != row)
+            m_note->setText(tr("%1 is not a payment date: the time left is counted from the payment of %2.")
+                                .arg(date, m_format.FormatDate(m_doc.gridMain0.row(result.row).date)));
         break;
     case TimeLeft::Result::Status::PaymentTooLow:
+        for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})
+            field->clear();
         m_messages.message(TimeLeft::tooLowMessage(), applicationTitle());
         break;
     case TimeLeft::Result::Status::NoPaymentRow:
-        break; // the fields keep what they showed
+        // Only lump sums follow: nothing to count the time left from.
+        for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})
+            field->clear();
+        m_note->setText(tr("%1 is not a payment date, and no payment follows it in the schedule.").arg(date));
+        break;
     }
 }

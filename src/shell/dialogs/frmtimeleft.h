@@ -1,9 +1,10 @@
 #pragma once
 // The "Time Left to Amortize" dialog: from a date of the active document's schedule, how many
-// payments and how much time are left if the payment and rate in effect there stay as they are.
-// The arithmetic is TimeLeft::compute; this dialog only shows it. A date may also be typed into
-// the list's box: a date of the schedule chooses its row, any other shows no figures and is
-// refused with a note, so the figures shown are always those of the date in the box.
+// payments and how much time are left if the payment and rate in effect there stay as they are,
+// and what the schedule itself gives from that date (its payments left and last payment, the
+// balance owed). The arithmetic is TimeLeft::compute; this dialog only shows it. A date may also
+// be typed into the list's box: a date of the schedule chooses its row, any other shows no
+// figures and says so, so the figures shown are always those of the date in the box.
 #include <QDialog>
 
 class DateEdit;
@@ -11,6 +12,7 @@ class DisplayFormat;
 class LoanDocument;
 class MessageSink;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 class frmTimeLeft final : public QDialog
@@ -26,6 +28,11 @@ public:
     QLineEdit *txtPayments() const { return m_txtPayments; }
     QLineEdit *txtYears() const { return m_txtYears; }
     QLineEdit *txtLastPayment() const { return m_txtLastPayment; }
+    QLineEdit *txtSchedulePayments() const { return m_txtSchedulePayments; }
+    QLineEdit *txtScheduleLastPayment() const { return m_txtScheduleLastPayment; }
+    QLineEdit *txtBalance() const { return m_txtBalance; }
+    // What the dialog says of the date chosen: not a payment date, no payment after it, no row on it.
+    QLabel *lblNote() const { return m_note; }
     DateEdit *typedDate() const { return m_typedDate; }
     // The note shown for a typed date no row falls on.
     QString lastNote() const { return m_lastNote; }
@@ -38,6 +45,8 @@ private:
     void dateTyped(QDate date);
     int itemOfDate(QDate date) const;
     void commitTypedDate();
+    void clearFigures();
+    void showRow(int row); // the figures of schedule row `row`
 
     const LoanDocument &m_doc;
     const DisplayFormat &m_format;
@@ -46,4 +55,6 @@ private:
     DateEdit *m_typedDate;
     QString m_lastNote;
     QLineEdit *m_txtPayments, *m_txtYears, *m_txtLastPayment;
+    QLineEdit *m_txtSchedulePayments, *m_txtScheduleLastPayment, *m_txtBalance;
+    QLabel *m_note;
 };

@@ -17,9 +17,6 @@ const char *const kDateFormat = "Settings/DateFormatString";
 const char *const kRowInterval = "Settings/RowInterval";
 const char *const kRowIntervalColor = "Settings/RowIntervalColor";
 const char *const kScrollTrack = "Settings/ScrollTrack";
-// The prepayment privileges in percent (the C locale's digits), 0 no check.
-const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
-const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
 const char *const kChildWinState = "Settings/ChildWinState";
 const char *const kLanguage = "Settings/Language"; // absent: Automatic; "en", "fr"
 const char *const kDocumentTabs = "Settings/DocumentTabs"; // -1 tabs (the default), 0 windows
@@ -107,26 +104,16 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     if (state.gintScrollTrack != 0 && state.gintScrollTrack != 1)
         state.gintScrollTrack = 1;
     state.privileges = readPrivileges();
+    state.roundToCents = readRoundToCents();
 }
 
-PrivilegeLimits ShellSettings::readPrivileges() const
-{
-    // A value that is no percentage from 0 to 100 (damaged, or written by hand) is the default.
-    const PrivilegeLimits defaults;
-    auto percent = [this](const char *key, double fallback) {
-        bool ok = false;
-        const double v = m_store->value(QLatin1String(key)).toString().trimmed().toDouble(&ok);
-        return ok && v >= 0 && v <= PrivilegeLimits::kMaxPercent ? v : fallback;
-    };
-    return {percent(kLumpSumPrivilege, defaults.lumpSumPercent),
-            percent(kPaymentIncreasePrivilege, defaults.paymentIncreasePercent)};
-}
+PrivilegeLimits ShellSettings::readPrivileges() const { return readPrivilegeLimits(*m_store); }
 
-void ShellSettings::writePrivileges(const PrivilegeLimits &limits)
-{
-    m_store->setValue(QLatin1String(kLumpSumPrivilege), QString::number(limits.lumpSumPercent));
-    m_store->setValue(QLatin1String(kPaymentIncreasePrivilege), QString::number(limits.paymentIncreasePercent));
-}
+void ShellSettings::writePrivileges(const PrivilegeLimits &limits) { writePrivilegeLimits(*m_store, limits); }
+
+bool ShellSettings::readRoundToCents() const { return readNewDocumentRounding(*m_store); }
+
+void ShellSettings::writeRoundToCents(bool on) { writeNewDocumentRounding(*m_store, on); }
 
 void ShellSettings::writeDisplaySettings(const AppState &state)
 {
@@ -134,6 +121,7 @@ void ShellSettings::writeDisplaySettings(const AppState &state)
     writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
     writeScrollTrack(state.gintScrollTrack);
     writePrivileges(state.privileges);
+    writeRoundToCents(state.roundToCents);
 }
 
 void ShellSettings::writeDateFormat(const QString &format) { m_store->setValue(QLatin1String(kDateFormat), format); }

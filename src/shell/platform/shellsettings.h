@@ -54,6 +54,9 @@ public:
     // "LumpSumPrivilegePercent" and "PaymentIncreasePrivilegePercent".
     PrivilegeLimits readPrivileges() const;
     void writePrivileges(const PrivilegeLimits &limits);
+    // Whether a new document rounds each period to the cent (Options), "RoundToCents".
+    bool readRoundToCents() const;
+    void writeRoundToCents(bool on);
 
     qint16 childWindowState() const;
     void setChildWindowState(qint16 state);

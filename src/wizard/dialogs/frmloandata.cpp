@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -188,6 +189,12 @@ frmLoanData::frmLoanData(LoanDocument &doc, bool gblnEditProperties, const QStri
 }
 
 frmLoanData::~frmLoanData() = default;
+
+void frmLoanData::setNewDocumentRounding(bool on)
+{
+    m_model.setRoundToCents(on);
+    showModel();
+}
 
 void frmLoanData::setPictureShown(bool shown)
 {
@@ -460,11 +467,19 @@ QWidget *frmLoanData::createStep4()
     m_display[size_t(Field::NumberOfMonths)]->setAccessibleName(tr("Term Length in Months"));
     form->addRow(tr("Last Payment Due:"), m_display[size_t(Field::LastPaymentDue)]);
 
+    chkRoundToCents = new QCheckBox(tr("Round each period to the &cent"));
+    chkRoundToCents->setObjectName(QStringLiteral("chkRoundToCents"));
+    chkRoundToCents->setToolTip(tr("Each period's interest is rounded to the cent, as a lender's statement rounds "
+                                   "it, and the last payment of the amortization pays what is left."));
+
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(instructions);
     layout->addSpacing(10);
     layout->addWidget(term);
+    // The loan's own setting, not the term's.
+    layout->addSpacing(6);
+    layout->addWidget(chkRoundToCents);
     layout->addStretch(1);
     return page;
 }
@@ -538,6 +553,7 @@ void frmLoanData::connectHandlers()
     for (int i = 0; i < 4; ++i)
         connect(m_arrows[size_t(i)], &QToolButton::clicked, this,
                 after([this, i](bool) { m_model.chooseCalculatedField(Calc(i)); }));
+    connect(chkRoundToCents, &QCheckBox::clicked, this, after([this](bool on) { m_model.chooseRoundToCents(on); }));
     connect(cmdNext, &QPushButton::clicked, this, &frmLoanData::cmdNext_Click);
     connect(cmdBack, &QPushButton::clicked, this, &frmLoanData::cmdBack_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLoanData::reject);
@@ -652,6 +668,7 @@ void frmLoanData::showModel()
         m_arrows[size_t(i)]->setIcon(arrowIcon(calculated));
         m_arrows[size_t(i)]->setChecked(calculated);
     }
+    chkRoundToCents->setChecked(m.values().roundToCents);
     if (const auto first = m.values().mvarFirstPaymentDue) {
         const QSignalBlocker block(dtpFirstPaymentDue);
         dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));

@@ -12,6 +12,7 @@ class LoanDocument;
 class DateEdit;
 class MessageSink;
 class NumericEdit;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,8 @@ public:
     // What the caller learns once the dialog has closed.
     const LoanWizardModel::Outcome &outcome() const { return m_outcome; }
     const LoanWizardModel &model() const { return m_model; }
+    // A new document's "Round each period to the cent": the user's setting (Options).
+    void setNewDocumentRounding(bool on);
     // The decorative picture beside the steps; left out where the screen is too small for it.
     void setPictureShown(bool shown);
     // Where Finish asks before Properties removes change records the new loan leaves out;
@@ -88,4 +91,5 @@ private:
     std::array<QToolButton *, 4> m_arrows{};
     DateEdit *dtpFirstPaymentDue = nullptr;
     QLabel *m_downPaymentNote = nullptr, *m_amortizationNote = nullptr;
+    QCheckBox *chkRoundToCents = nullptr;
 };

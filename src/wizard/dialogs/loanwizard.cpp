@@ -16,6 +16,8 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget 
 
     frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
     dialog.setMessages(messages);
+    if (!gblnEditProperties)
+        dialog.setNewDocumentRounding(readNewDocumentRounding(*settings));
     // Fixed, whole and centred on the screen, not on a main window that may be small or at an
     // edge. On a screen too small for it (large text scaling) the picture gives up its room.
     const QSize room = WindowPlacement::availableArea(parent ? parent : &dialog)
