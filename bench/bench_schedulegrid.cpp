@@ -4,7 +4,7 @@
 #include "../tests/views/schedulefixture.h"
 #include "views/schedulegrid.h"
 #include "views/schedulemodel.h"
-#include "views/scheduletextmeasurer.h"
+#include "printing/scheduletextmeasurer.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -820,6 +820,22 @@ Entrer %3 à la place, ou garder %1?</translation>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (columns %2 to %3 of %4; the rest continue on the next page)</source>
+        <translation>%1 (colonnes %2 à %3 sur %4; les autres se poursuivent à la page suivante)</translation>
+    </message>
+    <message>
+        <source>%1 (columns %2 to %3 of %4, continued from the page before)</source>
+        <translation>%1 (colonnes %2 à %3 sur %4, à la suite de la page précédente)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PageSetupModel</name>
@@ -2206,10 +2222,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "core/loandocument.h"
 #include "core/summary.h"
 #include "printing/pagesurface.h"
+#include "printing/scheduletextmeasurer.h"
 
 ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
     : m_doc(doc), m_format(format)
@@ -41,6 +42,15 @@ QString ScheduleTable::text(int row, int column) const
 }
 
 QFont ScheduleTable::font() const { return PageSurface::defaultFont(); }
+
+int ScheduleTable::widestBodyText(int column, const PageSurface &surface) const
+{
+    const int c = m_column[size_t(column)];
+    if (c < 0)
+        return 0;
+    const Schedule &schedule = m_doc.gridMain0;
+    return ScheduleTextMeasurer(surface, m_format).widestCellText(schedule, ScheduleColumn(c), 1, schedule.rowCount() - 1);
+}
 
 SummaryTable::SummaryTable(const LoanDocument &doc, const DisplayFormat &format) : m_rows(Summary::rows(doc, format))
 {

@@ -23,6 +23,8 @@ public:
     qint16 alignment(int column) const override { return m_alignment[size_t(column)]; }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
+    // From the few texts that can be widest, as auto-size finds them on the screen.
+    int widestBodyText(int column, const PageSurface &surface) const override;
 
 private:
     const LoanDocument &m_doc;

@@ -137,7 +137,8 @@ void PageSurface::setFont(const QFont &font)
     if (m_font.pointSizeF() <= 0)
         m_font.setPointSize(8);
     m_fontIndex = -1;
-    QFont drawn = m_font;
+    QFont &drawn = m_drawnFont;
+    drawn = m_font;
     // A point is 20 twips: a pixel size in twips measures and draws the same on every device.
     drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
     drawn.setHintingPreference(QFont::PreferNoHinting);
@@ -171,10 +172,7 @@ const QFontMetricsF &PageSurface::metrics() const { return *m_metrics; }
 quint8 PageSurface::fontIndex()
 {
     if (m_fontIndex < 0) {
-        QFont drawn = m_font;
-        drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
-        drawn.setHintingPreference(QFont::PreferNoHinting);
-        drawn.setKerning(false);
+        const QFont &drawn = m_drawnFont;
         for (size_t i = 0; i < m_fonts.size(); ++i)
             if (m_fonts[i] == drawn)
                 m_fontIndex = int(i);

@@ -70,11 +70,14 @@ public:
     int LineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(int twips);
     QFont Font() const { return m_font; }
+    // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
+    QFont drawnFont() const { return m_drawnFont; }
     void setFont(const QFont &font);
     double FontSize() const { return m_font.pointSizeF(); }
     void setFontSize(double points);
     // Inner padding of a box's text, left and right; gap between header/footer and the body.
     void setTextPadding(int twips) { m_padding = qMax(0, twips); }
+    int textPadding() const { return m_padding; }
     void setHeaderGap(int twips) { m_headerGap = qMax(0, twips); }
 
     int CurrentX() const { return m_x; }
@@ -210,6 +213,7 @@ private:
     int m_scalingX = 100, m_scalingY = 100;
     int m_lineSpacing = 0, m_padding = 0, m_headerGap = 0;
     QFont m_font;
+    QFont m_drawnFont;
     int m_fontIndex = -1; // m_font's entry in m_fonts, -1 not yet entered
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable std::array<float, 256> m_advances{}; // per Latin-1 character, -1 not yet measured

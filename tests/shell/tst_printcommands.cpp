@@ -82,7 +82,9 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     QVERIFY(!m_main->toolBar()->isVisible());
     for (QAction *menu : m_main->menuBar()->actions())
         QVERIFY2(!menu->isVisible(), qPrintable(menu->text()));
-    QCOMPARE(panel()->text(), QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount()));
+    // The example's columns are wider than Letter: the status says where the others are.
+    QCOMPARE(panel()->text(), QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
+                                  .arg(preview->surface().PageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
@@ -139,7 +141,8 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     m_main->actions().mnuFilePrintPreview->trigger();
     frmPrintPreview *preview = frmPrintPreview::openPreview();
     QVERIFY(preview);
-    const QString pages = QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount());
+    const QString pages = panel()->text();
+    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount())), qPrintable(pages));
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
         QVERIFY(dialog);

@@ -162,6 +162,9 @@ bool frmPrintPreview::ComposePages()
     PageComposer composer(table, input, m_surface);
     const bool ok = composer.ComposePages(&m_host->progress());
     m_host->progress().ShowProgressBar(false);
+    m_bands = composer.bands();
+    m_bandOfPage = composer.bandOfPage();
+    m_columnCount = table.columnCount();
     if (!ok)
         m_host->messages().message(composer.errorMessage(), applicationTitle());
     if (!m_direct) {
@@ -185,7 +188,7 @@ void frmPrintPreview::updateNavigation()
         txtPage->setSuffix(tr(" of %1").arg(count));
         txtPage->setValue(page);
     }
-    const QString pageText = tr("Page %1 of %2").arg(page).arg(count);
+    const QString pageText = PageComposer::pageStatus(page, count, m_bands, m_bandOfPage, m_columnCount);
     m_host->setStatusText(pageText);
     // The page area reads which page it shows.
     m_preview->setAccessibleName(pageText);

@@ -25,6 +25,7 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     if (target.doc) {
         in.gstrTitle = target.doc->gstrTitle;
         in.gstrComments = target.doc->gstrComments;
+        in.loanFacts = PageComposer::loanFacts(*target.doc, state.format);
     }
     in.caption = target.caption;
     in.dateText = PageComposer::dateOfToday(state.format);
