@@ -79,3 +79,25 @@ QString SummaryTable::text(int row, int column) const
 }
 
 QFont SummaryTable::font() const { return PageSurface::defaultFont(); }
+
+ComparisonTable::ComparisonTable(const QStringList &captions, const std::vector<LoanComparison::Row> &rows)
+    : m_captions(captions), m_rows(rows), m_width(size_t(captions.size()) + 1, 0)
+{
+    PageSurface surface;
+    surface.setFont(font());
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            m_width[size_t(c)] = qMax(m_width[size_t(c)], surface.TextWidth(text(r, c)));
+    for (int &w : m_width)
+        w += 240; // the padding on both sides, as the summary's
+}
+
+QString ComparisonTable::text(int row, int column) const
+{
+    if (row == 0)
+        return column == 0 ? QString() : m_captions.value(column - 1);
+    const LoanComparison::Row &r = m_rows[size_t(row - 1)];
+    return column == 0 ? r.label : r.values.value(column - 1);
+}
+
+QFont ComparisonTable::font() const { return PageSurface::defaultFont(); }

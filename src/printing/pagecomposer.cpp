@@ -569,6 +569,18 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             nextSequencePage();
     } while (r < rows);
 
+    if (!m_in.picture.isNull() && m_in.pictureTwips.width() > 0 && m_in.pictureTwips.height() > 0) {
+        const QSize &size = m_in.pictureTwips;
+        const int width = qMin(size.width(), usableWidth);
+        const int height = qMin(int(qint64(size.height()) * width / size.width()), usableHeight);
+        int y = m_rowTop + 360;
+        if (y + height > pageBottom) {
+            nextSequencePage();
+            y = m_rowTop;
+        }
+        m_surface.DrawImage(o.CenterHorizontally ? (usableWidth - width) / 2 : 0, y, width, height, m_in.picture);
+    }
+
     m_xOrigin = bandOrigin(m_bands.front());
     m_surface.EndDoc();
     m_surface.setCurrentPage(1);

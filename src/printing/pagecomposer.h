@@ -14,6 +14,8 @@
 // rows.
 #include "core/printoptions.h"
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +40,10 @@ struct CompositionInput
     QString dateText; // today's date as the program shows dates, "Date" of the headers
     qint16 gintRowInterval = 4; // rows per shading band, 0 none
     quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor, 0x00BBGGRR
+    // A picture printed a quarter inch below the table (a comparison's chart), at most as wide
+    // as the page and as tall as it, on the next page when the rest of the last one is too short.
+    QImage picture;
+    QSize pictureTwips;
 };
 
 class PageComposer

@@ -58,6 +58,7 @@ void PageSurface::StartDoc()
 {
     m_pages.clear();
     m_fonts.clear();
+    m_images.clear();
     m_fontIndex = -1;
     m_headerTexts.clear();
     m_header = m_footer = -1;
@@ -446,6 +447,21 @@ void PageSurface::DrawRectangle(int x, int y, int width, int height)
     m_pages.back().ops.push_back(op);
 }
 
+void PageSurface::DrawImage(int x, int y, int width, int height, const QImage &image)
+{
+    if (m_pages.empty())
+        StartDoc();
+    Op op{};
+    op.x = x;
+    op.y = y;
+    op.w = width;
+    op.h = height;
+    op.kind = OpKind::Image;
+    op.textStart = quint32(m_images.size());
+    m_images.push_back(image);
+    m_pages.back().ops.push_back(op);
+}
+
 void PageSurface::setHeaderText(const QString &parts)
 {
     m_headerTexts.push_back(parts);
@@ -538,6 +554,13 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
     std::vector<double> ascents(m_fonts.size(), -1);
     for (const Op &op : record.ops) {
         const QRect box(op.x, op.y, op.w, op.h);
+        if (op.kind == OpKind::Image) {
+            if (op.textStart < m_images.size()) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRectF(box), m_images[op.textStart]);
+            }
+            continue;
+        }
         if (op.kind == OpKind::Text && op.fill)
             painter.fillRect(box, QColor::fromRgb(op.fillColor));
         if (op.frame) {

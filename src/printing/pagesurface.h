@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -125,6 +126,8 @@ public:
     void PrintText(const QString &text);
     // An outline in LineColor.
     void DrawRectangle(int x, int y, int width, int height);
+    // A picture (a chart) drawn into the box, its pixels scaled to it. The surface keeps a copy.
+    void DrawImage(int x, int y, int width, int height, const QImage &image);
     // "left|centre|right" in the top (bottom) margin of this page and the pages after it.
     void setHeaderText(const QString &parts);
     void setFooterText(const QString &parts);
@@ -147,7 +150,8 @@ public:
     enum class OpKind : quint8
     {
         Text,
-        Rectangle
+        Rectangle,
+        Image // textStart is the image's index in images()
     };
     struct Op
     {
@@ -179,6 +183,7 @@ public:
     QString headerText(int page) const; // "" when the page has none
     QString footerText(int page) const;
     const std::vector<QFont> &fonts() const { return m_fonts; }
+    const std::vector<QImage> &images() const { return m_images; }
 
     // Draws one page on a painter whose device has the given resolution, paper at the origin.
     void paintPage(QPainter &painter, int page, double dpiX, double dpiY) const;
@@ -201,6 +206,7 @@ private:
 
     std::vector<PageRecord> m_pages;
     std::vector<QFont> m_fonts; // as drawn: pixel size = points x 20 (twips)
+    std::vector<QImage> m_images;
     std::vector<QString> m_headerTexts;
     int m_header = -1, m_footer = -1;
     quint8 m_headerFont = 0, m_footerFont = 0;

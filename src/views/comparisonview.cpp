@@ -9,7 +9,10 @@
 
 #include <QChart>
 #include <QHeaderView>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QLineSeries>
+#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -110,4 +113,32 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
     }
     m_chart->setExtent(first, last, maxValue, format.locale());
     m_chart->setAccessibleDescription(ChartDescription::comparison(described, format));
+    m_first = first;
+    m_last = last;
+    m_maxValue = maxValue;
+    m_locale = format.locale();
+}
+
+QImage ComparisonView::chartImage(const QSize &size, qreal scale) const
+{
+    DatedChart copy;
+    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    for (QAbstractSeries *s : m_chart->chart()->series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(s))
+            copy.addLine(line->name(), line->pen().color())->replace(line->points());
+    }
+    copy.resize(size);
+    copy.setExtent(m_first, m_last, m_maxValue, m_locale);
+    // Laid out as a shown chart is: the scene takes the view's size and the chart its plot area.
+    copy.show();
+    QCoreApplication::sendPostedEvents(&copy);
+    if (QGraphicsLayout *layout = copy.chart()->layout())
+        layout->activate();
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    copy.render(&painter, QRectF(QPointF(0, 0), QSizeF(size * scale)), QRect(QPoint(0, 0), size));
+    return image;
 }

@@ -70,6 +70,8 @@ private slots:
     void titleBlockSpacing();
     void longTitleBlockGoesOnToTheNextPages_data();
     void longTitleBlockGoesOnToTheNextPages();
+    void pictureBelowTheTable_data();
+    void pictureBelowTheTable();
     void shadingBandsInColour();
     void blackAndWhiteHasNoFill();
     void headerChoiceFourOnPageTwelve();
@@ -432,6 +434,40 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
                             .arg(headingY)
                             .arg(lastCommentPage)
                             .arg(lastCommentY)));
+}
+
+void tst_PageComposer::pictureBelowTheTable_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("page");
+    QTest::newRow("room left: a quarter inch below the table") << 5 << 1;
+    QTest::newRow("too little room left: at the top of the next page") << 50 << 2;
+}
+
+void tst_PageComposer::pictureBelowTheTable()
+{
+    QFETCH(int, rows);
+    QFETCH(int, page);
+    FakeTable table(rows, {1000, 1000});
+    CompositionInput in = defaults();
+    in.picture = QImage(70, 35, QImage::Format_RGB32);
+    in.pictureTwips = QSize(14000, 7000); // wider than the page: made as wide, its shape kept
+    PageSurface s;
+    PageComposer composer(table, in, s);
+    QVERIFY(composer.ComposePages());
+    QCOMPARE(s.PageCount(), page);
+    const int row = lineHeight() + 80;
+    const int tableBottom = (rows - 1) % (14400 / row) * row + (page == 1 ? row : 0);
+    for (int p = 1; p <= s.PageCount(); ++p)
+        for (const auto &op : s.page(p).ops) {
+            if (op.kind != PageSurface::OpKind::Image)
+                continue;
+            QCOMPARE(p, page);
+            QCOMPARE(op.w, 11520);
+            QCOMPARE(op.h, 7000 * 11520 / 14000);
+            QCOMPARE(op.y, page == 1 ? tableBottom + 360 : 0);
+        }
+    QCOMPARE(s.images().size(), size_t(1));
 }
 
 void tst_PageComposer::shadingBandsInColour()

@@ -208,7 +208,8 @@ void tst_Comparison::closeKeysCloseTheComparison()
 }
 
 // With a comparison in front, Ctrl+L opened the lump sums dialog of the document hidden behind
-// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed.
+// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed (the
+// print commands now print the comparison itself).
 void tst_Comparison::documentCommandsNeedADocumentInFront()
 {
     m_main->activateWindow();
@@ -224,8 +225,7 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
     const QList<QAction *> documentCommands = {x.mnuFileSave,           x.mnuFileSaveAs,
                                                x.mnuFileProperties,     x.mnuFilePageSetup,
-                                               x.mnuFilePrintPreview,   x.mnuFilePrint,
-                                               x.mnuFileExportPdf,      exportCsv,
+                                               exportCsv,
                                                x.mnuEditUndo,           x.mnuEditCopy,
                                                x.mnuEditPaste,          x.mnuEditLumpSums,
                                                x.mnuViewDetails,        x.mnuViewSummary,
@@ -233,7 +233,11 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
                                                x.mnuFormatJustifyLeft,  x.mnuFormatJustifyCenter,
                                                x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
                                                x.mnuDebugGrids,         withoutChanges};
-    const QList<QAction *> always = {x.mnuFileNew,
+    // A comparison prints too.
+    const QList<QAction *> always = {x.mnuFilePrintPreview,
+                                     x.mnuFilePrint,
+                                     x.mnuFileExportPdf,
+                                     x.mnuFileNew,
                                      x.mnuFileOpen,
                                      x.mnuFileClose,
                                      x.mnuFileExit,

@@ -4,7 +4,6 @@
 #include "core/messagesink.h"
 #include "core/progress.h"
 #include "editing/documenteditor.h"
-#include "printing/dialogs/documentgridtable.h"
 #include "printing/dialogs/pagepreview.h"
 #include "printing/dialogs/printcommands.h"
 #include "printing/dialogs/printhost.h"
@@ -109,6 +108,8 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     cmdPrint = button("cmdPrint", tr("&Print..."));
     cmdSetup = button("cmdSetup", tr("&Setup"));
     cmdClose = button("cmdClose", tr("&Close"));
+    // A comparison prints as it is: it has no page setup of its own.
+    cmdSetup->setEnabled(PrintCommands::hasPageSetup(target));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -155,11 +156,13 @@ frmPrintPreview::~frmPrintPreview() { restoreHost(); }
 
 bool frmPrintPreview::ComposePages()
 {
-    if (!m_target.visibleGrid || !m_target.state)
+    if (!PrintCommands::canPrint(m_target))
         return false;
-    const CompositionInput input = PrintCommands::compositionInput(m_target);
-    const DocumentGridTable table(*m_target.visibleGrid);
-    PageComposer composer(table, input, m_surface);
+    const PrintContent printed = PrintCommands::content(m_target);
+    if (!printed.table)
+        return false;
+    const PrintTable &table = *printed.table;
+    PageComposer composer(table, printed.input, m_surface);
     const bool ok = composer.ComposePages(&m_host->progress());
     m_host->progress().ShowProgressBar(false);
     m_bands = composer.bands();
@@ -235,6 +238,8 @@ void frmPrintPreview::setZoomText(const QString &entry)
 
 void frmPrintPreview::setup()
 {
+    if (!PrintCommands::hasPageSetup(m_target))
+        return;
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).changedInDialog)
         ComposePages();

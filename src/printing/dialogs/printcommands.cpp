@@ -34,6 +34,23 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     return in;
 }
 
+PrintContent PrintCommands::content(const PrintTarget &target)
+{
+    if (target.content)
+        return target.content();
+    return {std::make_unique<DocumentGridTable>(*target.visibleGrid), compositionInput(target)};
+}
+
+bool PrintCommands::canPrint(const PrintTarget &target)
+{
+    return target.content || (target.state && target.visibleGrid);
+}
+
+bool PrintCommands::hasPageSetup(const PrintTarget &target)
+{
+    return !target.content && target.state && target.visibleGrid;
+}
+
 frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
 {
     AppState &state = *target.state;
@@ -53,7 +70,7 @@ frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, Pri
 
 void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (!target.state || !target.visibleGrid)
+    if (!hasPageSetup(target))
         return;
     switch (runPageSetup(target, *host, false)) {
     case frmPageSetup::Outcome::Print:
@@ -70,24 +87,25 @@ void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<Pri
 
 void PrintCommands::OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (target.state && target.visibleGrid)
+    if (canPrint(target))
         frmPrintPreview::OpenPrintPreview(target, std::move(host));
 }
 
 void PrintCommands::PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (target.state && target.visibleGrid)
+    if (canPrint(target))
         frmPrintPreview::PrintDocument(target, std::move(host));
 }
 
 void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (!target.state || !target.visibleGrid)
+    if (!canPrint(target))
         return;
-    const CompositionInput input = compositionInput(target);
-    const DocumentGridTable table(*target.visibleGrid);
+    const PrintContent printed = content(target);
+    if (!printed.table)
+        return;
     PageSurface surface;
-    PageComposer composer(table, input, surface);
+    PageComposer composer(*printed.table, printed.input, surface);
     const bool composed = composer.ComposePages(&host->progress());
     host->progress().ShowProgressBar(false);
     if (!composed) {
