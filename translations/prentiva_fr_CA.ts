@@ -339,12 +339,16 @@ Voulez-vous le remplacer?</translation>
         <translation>Écrit le tableau dans un fichier CSV pour un tableur</translation>
     </message>
     <message>
-        <source>CSV Files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>The schedule could not be written to &apos;%1&apos;: %2.</source>
         <translation>Le tableau n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>For a spreadsheet in this language (*.csv)</source>
+        <translation>Pour un tableur dans cette langue (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV for programs: commas, periods, English titles (*.csv)</source>
+        <translation>CSV simple pour les programmes&#xa0;: virgules, points, titres en anglais (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -1166,6 +1170,13 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Cumulative Principal</source>
         <translation>Capital cumulé</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>Day Number</source>
+        <translation>Numéro du jour</translation>
     </message>
 </context>
 <context>

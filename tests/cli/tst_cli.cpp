@@ -124,6 +124,8 @@ void tst_Cli::scheduleCsv()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(lines.first().startsWith(QStringLiteral("No.,Date,Opening Balance,")));
+    // The day number's title, which read "Day" (a day of the month?).
+    QVERIFY2(lines.first().endsWith(QStringLiteral(",Cumulative Principal,Day Number")), qPrintable(lines.first()));
     QCOMPARE(lines[2],
              QStringLiteral("1,1999-01-15,1200.00,6.000,6.00,97.28,1102.72,8.11,103.28,,103.28,6.00,97.28,36175"));
 }

@@ -2,6 +2,7 @@
 #include "core/appstate.h"
 #include "core/loandocument.h"
 #include "documents/documentfile.h"
+#include "documents/scheduleexport.h"
 #include "editing/documenteditor.h"
 #include "shell/commands/comparisoncommands.h"
 #include "shell/platform/shellsettings.h"
@@ -41,6 +42,8 @@ private slots:
     void followsEditsAndCloses();
     void withoutChangesShowsTheSavings();
     void csvExportEqualsTheCommandLine();
+    void csvForTheUsersSpreadsheet_data();
+    void csvForTheUsersSpreadsheet();
     void closeKeysCloseTheComparison_data();
     void closeKeysCloseTheComparison();
     void documentCommandsNeedADocumentInFront();
@@ -173,6 +176,41 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
     QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
+}
+
+// The export wrote one CSV, which a spreadsheet set to a language with a decimal comma opened as
+// one column of text: the dialog's file types offer a form for it, first where the decimal sign
+// is a comma.
+void tst_Comparison::csvForTheUsersSpreadsheet_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("fr_CA: for a spreadsheet first") << "fr_CA" << 0;
+    QTest::newRow("en_US: plain first") << "en_US" << 1;
+}
+
+void tst_Comparison::csvForTheUsersSpreadsheet()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, shown);
+    m_state->format.setLocale(QLocale(locale));
+    frmChild *a = m_main->lifecycle().newDocument();
+    QVERIFY(a);
+    const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
+    for (const int chosen : {0, 1}) {
+        m_dialogs.saveAnswers = {csv};
+        m_dialogs.saveTypeAnswers = {chosen};
+        exportCsv->trigger();
+        QCOMPARE(m_dialogs.saveTypes.last(),
+                 (QStringList{QStringLiteral("For a spreadsheet in this language (*.csv)"),
+                              QStringLiteral("Plain CSV for programs: commas, periods, English titles (*.csv)")}));
+        QCOMPARE(m_dialogs.saveTypesShown.last(), shown);
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const auto form = chosen == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain;
+        QCOMPARE(written.readAll(), ScheduleExport::csv(a->doc(), form, QLocale(locale)));
+    }
 }
 
 // Ctrl+W with a comparison in front printed "Ambiguous shortcut overload" (its window's system
