@@ -34,10 +34,6 @@
 <context>
     <name>ChartDescription</name>
     <message>
-        <source>Principal and interest over the loan</source>
-        <translation>Capital et intérêts sur la durée du prêt</translation>
-    </message>
-    <message>
         <source>Balance of each loan over time</source>
         <translation>Solde de chaque prêt au fil du temps</translation>
     </message>
@@ -58,22 +54,6 @@
         <translation>Aucun versement n’a été calculé.</translation>
     </message>
     <message>
-        <source>Principal is %1 on %2.</source>
-        <translation>Le capital est de %1 le %2.</translation>
-    </message>
-    <message>
-        <source>Principal falls from %1 on %2 to %3 on %4.</source>
-        <translation>Le capital baisse de %1 le %2 à %3 le %4.</translation>
-    </message>
-    <message>
-        <source>Principal rises from %1 on %2 to %3 on %4.</source>
-        <translation>Le capital monte de %1 le %2 à %3 le %4.</translation>
-    </message>
-    <message>
-        <source>Principal stays at %1 from %2 to %3.</source>
-        <translation>Le capital reste à %1 du %2 au %3.</translation>
-    </message>
-    <message>
         <source>Interest paid reaches %1.</source>
         <translation>Les intérêts payés atteignent %1.</translation>
     </message>
@@ -88,6 +68,26 @@
     <message>
         <source>%1: from %2 on %3 to %4 on %5.</source>
         <translation>%1&#xa0;: de %2 le %3 à %4 le %5.</translation>
+    </message>
+    <message>
+        <source>Balance and interest paid over the loan</source>
+        <translation>Solde et intérêts payés sur la durée du prêt</translation>
+    </message>
+    <message>
+        <source>Balance is %1 on %2.</source>
+        <translation>Le solde est de %1 le %2.</translation>
+    </message>
+    <message>
+        <source>Balance falls from %1 on %2 to %3 on %4.</source>
+        <translation>Le solde baisse de %1 le %2 à %3 le %4.</translation>
+    </message>
+    <message>
+        <source>Balance rises from %1 on %2 to %3 on %4.</source>
+        <translation>Le solde monte de %1 le %2 à %3 le %4.</translation>
+    </message>
+    <message>
+        <source>Balance stays at %1 from %2 to %3.</source>
+        <translation>Le solde reste à %1 du %2 au %3.</translation>
     </message>
 </context>
 <context>
@@ -122,6 +122,10 @@
     <message>
         <source>Comparison</source>
         <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Balance of Each Loan</source>
+        <translation>Solde de chaque prêt</translation>
     </message>
 </context>
 <context>
@@ -173,6 +177,28 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     <message>
         <source>%1 is outside the dates allowed here, %2 to %3.</source>
         <translation>Le %1 est hors des dates permises ici, du %2 au %3.</translation>
+    </message>
+</context>
+<context>
+    <name>DatedChart</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Amount (%1)</source>
+        <comment>the value axis, in the currency&apos;s symbol</comment>
+        <translation>Montant (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the chart and its amount</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3</source>
+        <comment>a line of the chart, its amount and its date</comment>
+        <translation>%1&#xa0;: %2 le %3</translation>
     </message>
 </context>
 <context>
@@ -1252,12 +1278,17 @@ Voulez-vous le remplacer?</translation>
 <context>
     <name>SummaryChart</name>
     <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
+        <source>Balance</source>
+        <comment>what is still owed</comment>
+        <translation>Solde</translation>
     </message>
     <message>
-        <source>Interest Paid </source>
-        <translation>Intérêts payés </translation>
+        <source>Interest Paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Balance and Interest Paid</source>
+        <translation>Solde et intérêts payés</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,7 @@ ComparisonView::ComparisonView(QWidget *parent)
     m_table->setAccessibleName(tr("Comparison"));
     m_table->setTabKeyNavigation(false); // Tab goes on to the chart
     m_chart->setAccessibleName(ChartDescription::comparisonName());
+    m_chart->chart()->setTitle(tr("Balance of Each Loan"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -111,6 +112,7 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
             described.push_back({loans[size_t(k)].caption, curve.front().first, curve.front().second,
                                  curve.back().first, curve.back().second});
     }
+    m_chart->setDisplayFormat(format);
     m_chart->setExtent(first, last, maxValue, format.locale());
     m_chart->setAccessibleDescription(ChartDescription::comparison(described, format));
     m_first = first;
@@ -123,6 +125,7 @@ QImage ComparisonView::chartImage(const QSize &size, qreal scale) const
 {
     DatedChart copy;
     copy.setAttribute(Qt::WA_DontShowOnScreen);
+    copy.chart()->setTitle(m_chart->chart()->title());
     for (QAbstractSeries *s : m_chart->chart()->series()) {
         if (auto *line = qobject_cast<QLineSeries *>(s))
             copy.addLine(line->name(), line->pen().color())->replace(line->points());
