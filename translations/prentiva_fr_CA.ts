@@ -817,6 +817,10 @@ Entrer %3 à la place, ou garder %1?</translation>
         <extracomment>the decimal sign quoted in the notes below</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>The decimal sign here is %1, not “%2”.</source>
+        <translation>Le séparateur décimal est ici %1, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>OptionsCommand</name>

@@ -139,9 +139,12 @@ QLocale DisplayFormat::localeNamed(const QString &name) { return withCurrencyFal
 
 const QStringList &DisplayFormat::dateFormats()
 {
+    // The settings store keeps the text of the format chosen, so a format added at the end
+    // changes the meaning of no stored setting.
     static const QStringList formats = {"M-d-yyyy",    "M/d/yyyy",    "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy",
                                         "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yyyy", "d-MMM-yyyy", "d/MMM/yyyy",
-                                        "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd"};
+                                        "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd",
+                                        "dd.MM.yyyy"};
     return formats;
 }
 
@@ -172,7 +175,7 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
             }
             i += run;
         }
-        if (s.separator != QLatin1Char('-'))
+        if (s.separator != QLatin1Char('-') && s.separator != QLatin1Char('.'))
             s.separator = QLatin1Char('/');
         return s;
     };
@@ -183,10 +186,13 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
         const Shape s = shapeOf(f);
         if (s.order != wanted.order)
             continue;
-        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8
-            + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
-            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2
-            + (s.separator == wanted.separator);
+        // A dotted form without its own in the list takes the slashes, as before there was one.
+        const int separator = s.separator == wanted.separator                                        ? 2
+            : wanted.separator == QLatin1Char('.') && s.separator == QLatin1Char('/') ? 1
+                                                                                      : 0;
+        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 16
+            + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 8
+            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 4 + separator;
         if (score > bestScore) {
             best = f;
             bestScore = score;

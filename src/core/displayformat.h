@@ -24,13 +24,15 @@ public:
     static QLocale userLocale();
     // A locale by name ("en_US", "de_DE", "C"), with the same C fallback.
     static QLocale localeNamed(const QString &name);
-    // The 15 display date formats offered to the user, in their list order.
+    // The 16 display date formats offered to the user, in their list order (the last, dd.MM.yyyy,
+    // the German form).
     static const QStringList &dateFormats();
-    // The display date format of a user of `locale` who has chosen none: the one of the 15 that
+    // The display date format of a user of `locale` who has chosen none: the one of the 16 that
     // matches the locale's short date form, in this order of weight: the order of day, month and
     // year; the month as a name or a number; the leading zeros of the month, then of the day;
-    // "-" or "/" between them (any other separator counts as "/"). M/d/yyyy for en_US (and C),
-    // dd/MM/yyyy for en_GB, fr_FR and de_DE (dd.MM.yy), yyyy-MM-dd for fr_CA.
+    // "-", "." or "/" between them (any other separator counts as "/", and "." without a dotted
+    // form of the same fields takes "/"). M/d/yyyy for en_US (and
+    // C), dd/MM/yyyy for en_GB and fr_FR, dd.MM.yyyy for de_DE (dd.MM.yy), yyyy-MM-dd for fr_CA.
     static QString localeDateFormat(const QLocale &locale);
 
     const QLocale &locale() const { return m_locale; }

@@ -113,6 +113,8 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
             ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
             : tr("Type digits and the decimal sign %1 only.").arg(point);
     case Typing::GroupSeparator:
+        if (shown > 0 && !groupingMeant())
+            return tr("The decimal sign here is %1, not \u201C%2\u201D.").arg(point, grouping(locale));
         if (shown > 0)
             return tr("The decimal sign here is %1; \u201C%2\u201D groups digits, and is not typed.")
                 .arg(point, grouping(locale));
@@ -128,6 +130,8 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
     }
     return {};
 }
+
+bool NumericFormat::groupingMeant() const { return kind == Kind::Money || (kind != Kind::Percent && maximum >= 1000); }
 
 bool NumericFormat::isDecimalSign(QChar c, const QLocale &locale)
 {

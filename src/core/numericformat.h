@@ -54,6 +54,12 @@ struct NumericFormat
     }
     // The short note a box shows when it refuses a keystroke or a paste for `why`.
     QString typingNote(Typing why, const QLocale &locale) const;
+    // Whether the locale's group separator typed here can mean grouping: in an amount, or a box
+    // whose values reach four digits. A rate or a margin in inches is never typed with its
+    // digits grouped, so there the sign is a decimal sign typed as another locale writes it
+    // (de_DE's "3.25" for 3,25 %): the box refuses it and the digits typed right after it, which
+    // would otherwise give 325 (NumericInput).
+    bool groupingMeant() const;
 
     // The decimal sign as typed. Besides the locale's own, the other of "." and "," is taken
     // where the locale does not group digits with it: in fr_CA (grouping with a space) "5.25"

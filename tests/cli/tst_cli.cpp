@@ -111,7 +111,11 @@ void tst_Cli::schedule()
         QCOMPARE(line.count('\t'), 13);
     const Run german = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--locale"), QStringLiteral("de_DE"),
                             QStringLiteral("--date-format"), QStringLiteral("dd.MM.yyyy")});
-    QCOMPARE(german.code, 2); // not one of the display formats
+    QCOMPARE(german.code, 0);
+    QVERIFY(german.out.contains(QStringLiteral("\t15.01.1999\t")));
+    const Run unknown = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"),
+                             QStringLiteral("yyyy.MM.dd")});
+    QCOMPARE(unknown.code, 2); // not one of the display formats
     const Run iso =
         cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
     QVERIFY(iso.out.contains(QStringLiteral("\t1999-01-15\t")));

@@ -167,7 +167,8 @@ void tst_DisplayFormat::dates_data()
     QTest::addColumn<QString>("expected");
     const QStringList expected = {"11-5-1998",   "11/5/1998",   "11-05-1998", "11/05/1998", "5-11-1998",
                                   "5/11/1998",   "05-11-1998",  "05/11/1998", "5-Nov-1998", "5/Nov/1998",
-                                  "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05"};
+                                  "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05",
+                                  "05.11.1998"};
     for (qsizetype i = 0; i < DisplayFormat::dateFormats().size(); ++i)
         QTest::newRow(qPrintable(DisplayFormat::dateFormats()[i])) << DisplayFormat::dateFormats()[i] << expected[i];
 }
@@ -264,8 +265,13 @@ void tst_DisplayFormat::localeDateFormat_data()
                                       << "dd/MM/yyyy";
     QTest::newRow("fr_CA yyyy-MM-dd") << "fr_CA"
                                       << "yyyy-MM-dd";
-    QTest::newRow("de_DE dd.MM.yy: a dot counts as a slash") << "de_DE"
-                                                             << "dd/MM/yyyy";
+    // It was dd/MM/yyyy, a form no German reader writes.
+    QTest::newRow("de_DE dd.MM.yy: its own dots") << "de_DE"
+                                                  << "dd.MM.yyyy";
+    QTest::newRow("ru_RU dd.MM.yyyy: the dots too") << "ru_RU"
+                                                    << "dd.MM.yyyy";
+    QTest::newRow("fi_FI d.M.yyyy: the day and month unpadded weigh more than the dots") << "fi_FI"
+                                                                                         << "d/M/yyyy";
     QTest::newRow("nl_NL dd-MM-yyyy keeps its dash") << "nl_NL"
                                                      << "dd-MM-yyyy";
     QTest::newRow("es_ES d/M/yy keeps the day and month unpadded") << "es_ES"
