@@ -5,15 +5,15 @@
     <name>CellEditRules</name>
     <message>
         <source>Rate Change</source>
-        <translation>Changement de taux</translation>
+        <translation>le changement de taux</translation>
     </message>
     <message>
         <source>Payment Change</source>
-        <translation>Changement de versement</translation>
+        <translation>le changement de versement</translation>
     </message>
     <message>
         <source>Lump Sum Change</source>
-        <translation>Paiement forfaitaire</translation>
+        <translation>le changement de paiement forfaitaire</translation>
     </message>
 </context>
 <context>
@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Compares the loan with the same loan without its rate, payment and lump-sum changes</source>
-        <translation>Compare le prêt avec le même prêt sans ses changements de taux, de versement et ses paiements forfaitaires</translation>
+        <translation>Compare le prêt avec le même prêt sans ses changements de taux et de versement ni ses paiements forfaitaires</translation>
     </message>
     <message>
         <source>Compare Loans</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Check two to four loans to compare side by side, or one loan to compare with itself without its rate, payment and lump-sum changes.</source>
-        <translation>Cochez de deux à quatre prêts à comparer côte à côte, ou un seul prêt à comparer avec lui-même sans ses changements de taux, de versement et ses paiements forfaitaires.</translation>
+        <translation>Cochez de deux à quatre prêts à comparer côte à côte, ou un seul prêt à comparer avec lui-même sans ses changements de taux et de versement ni ses paiements forfaitaires.</translation>
     </message>
     <message>
         <source>Loans to Compare</source>
@@ -209,14 +209,32 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
 </context>
 <context>
+    <name>DisplayFormat</name>
+    <message>
+        <source>d</source>
+        <comment>the letter of the day in a date format, d/M/yyyy</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter of the month in a date format, d/M/yyyy</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the letter of the year in a date format, d/M/yyyy</comment>
+        <translation>a</translation>
+    </message>
+</context>
+<context>
     <name>DocumentEditor</name>
     <message>
         <source>Page Setup</source>
-        <translation>Mise en page</translation>
+        <translation>la mise en page</translation>
     </message>
     <message>
         <source>Lump Sums</source>
-        <translation>Paiements forfaitaires</translation>
+        <translation>les paiements forfaitaires</translation>
     </message>
 </context>
 <context>
@@ -258,7 +276,7 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
     <message>
         <source>Properties</source>
-        <translation>Propriétés</translation>
+        <translation>les propriétés</translation>
     </message>
     <message>
         <source>Do you want to save the changes you made to &apos;%1&apos;?</source>
@@ -331,19 +349,19 @@ Voulez-vous le remplacer?</translation>
     <name>EditCommands</name>
     <message>
         <source>Align Left</source>
-        <translation>Alignement à gauche</translation>
+        <translation>l’alignement à gauche</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Alignement à droite</translation>
+        <translation>l’alignement à droite</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centrage</translation>
+        <translation>le centrage</translation>
     </message>
     <message>
         <source>AutoFit Columns</source>
-        <translation>Ajustement automatique des colonnes</translation>
+        <translation>l’ajustement automatique des colonnes</translation>
     </message>
 </context>
 <context>
@@ -443,11 +461,11 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Monthly</source>
         <comment>payment frequency</comment>
-        <translation>Mensuel</translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>2 Weeks (accelerated)</source>
-        <translation>Aux deux semaines (accéléré)</translation>
+        <translation>Aux deux semaines (accélérée)</translation>
     </message>
     <message>
         <source>2 Weeks</source>
@@ -455,27 +473,16 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Weekly (accelerated)</source>
-        <translation>Hebdomadaire (accéléré)</translation>
+        <translation>Hebdomadaire (accélérée)</translation>
     </message>
     <message>
         <source>Weekly</source>
         <translation>Hebdomadaire</translation>
     </message>
     <message>
-        <source>26.09 Weeks (365.25/14)</source>
-        <translation>26.09 semaines (365.25/14)</translation>
-    </message>
-    <message>
-        <source>26.07 Weeks (365/14)</source>
-        <translation>26.07 semaines (365/14)</translation>
-    </message>
-    <message>
-        <source>52.18 Weeks (365.25/7)</source>
-        <translation>52.18 semaines (365.25/7)</translation>
-    </message>
-    <message>
-        <source>52.14 Weeks (365/7)</source>
-        <translation>52.14 semaines (365/7)</translation>
+        <source>%1 Weeks (%2/%3)</source>
+        <comment>periods per year (days a year/between)</comment>
+        <translation>%1 semaines (%2/%3)</translation>
     </message>
 </context>
 <context>
@@ -493,7 +500,7 @@ Voulez-vous le remplacer?</translation>
     <name>LoanComparison</name>
     <message>
         <source>Basic Payments</source>
-        <translation>Versements de base</translation>
+        <translation>Versement de base</translation>
     </message>
     <message>
         <source>Frequency of Installment</source>
@@ -547,11 +554,11 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Interest Saved</source>
-        <translation>Intérêts épargnés</translation>
+        <translation>Intérêts économisés</translation>
     </message>
     <message>
         <source>Time Saved</source>
-        <translation>Temps gagné</translation>
+        <translation>Temps économisé</translation>
     </message>
 </context>
 <context>
@@ -669,11 +676,11 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Monthly</source>
         <comment>payment frequency</comment>
-        <translation>Mensuel</translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>2 Weeks (accelerated)</source>
-        <translation>Aux deux semaines (accéléré)</translation>
+        <translation>Aux deux semaines (accélérée)</translation>
     </message>
     <message>
         <source>2 Weeks</source>
@@ -681,7 +688,7 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Weekly (accelerated)</source>
-        <translation>Hebdomadaire (accéléré)</translation>
+        <translation>Hebdomadaire (accélérée)</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -689,15 +696,15 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Ans</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Loan Data Wizard - Step %1 of 4</source>
-        <translation>Assistant des données du prêt - Étape %1 de 4</translation>
+        <translation>Assistant des données du prêt — Étape %1 sur 4</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
@@ -826,7 +833,7 @@ Entrer %3 à la place, ou garder %1?</translation>
     <name>OptionsCommand</name>
     <message>
         <source>Column Options</source>
-        <translation>Options des colonnes</translation>
+        <translation>les options des colonnes</translation>
     </message>
 </context>
 <context>
@@ -837,7 +844,7 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>A prepayment privilege must be from 0 to %1 %.</source>
-        <translation>Un privilège de remboursement anticipé doit être de 0 à %1 %.</translation>
+        <translation>Un privilège de remboursement anticipé doit être de 0 à %1&#xa0;%.</translation>
     </message>
 </context>
 <context>
@@ -885,6 +892,16 @@ Entrer %3 à la place, ou garder %1?</translation>
         <source>The Margins are too Big</source>
         <translation>Les marges sont trop grandes</translation>
     </message>
+    <message>
+        <source>cm</source>
+        <comment>centimetres</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>po</translation>
+    </message>
 </context>
 <context>
     <name>PdfExport</name>
@@ -920,11 +937,11 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>Interest saved: %1</source>
-        <translation>Intérêts épargnés&#xa0;: %1</translation>
+        <translation>Intérêts économisés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time saved: %1</source>
-        <translation>Temps gagné&#xa0;: %1</translation>
+        <translation>Temps économisé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The lump sum of %1 repays the loan: %2, what it owes then.</source>
@@ -932,7 +949,7 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>Prepayment Plan</source>
-        <translation>Plan de remboursement anticipé</translation>
+        <translation>le plan de remboursement anticipé</translation>
     </message>
     <message numerus="yes">
         <source>Adds %n record(s).</source>
@@ -950,11 +967,11 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>%1: lump sums exceed the %2 % privilege by %3</source>
-        <translation>%1&#xa0;: les paiements forfaitaires dépassent le privilège de %2 % de %3</translation>
+        <translation>%1&#xa0;: les paiements forfaitaires dépassent de %3 le privilège de %2&#xa0;%</translation>
     </message>
     <message>
         <source>%1: the payment of %2 exceeds the %3 % increase privilege by %4</source>
-        <translation>%1&#xa0;: le versement de %2 dépasse le privilège d’augmentation de %3 % de %4</translation>
+        <translation>%1&#xa0;: le versement de %2 dépasse de %4 le privilège d’augmentation de %3&#xa0;%</translation>
     </message>
     <message>
         <source>…and 1 more loan year beyond a privilege.</source>
@@ -1116,7 +1133,7 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Renewal</source>
         <extracomment>The name of the change in Edit &gt; Undo and Redo (&quot;Undo Renewal&quot;).</extracomment>
-        <translation>Renouvellement</translation>
+        <translation>le renouvellement</translation>
     </message>
     <message>
         <source>The loan is repaid within its term: nothing is owed at the end of the term to renew.</source>
@@ -1244,7 +1261,7 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Basic Payments</source>
-        <translation>Versements de base</translation>
+        <translation>Versement de base</translation>
     </message>
     <message>
         <source>Periodic Rate</source>
@@ -1277,6 +1294,26 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Balance at End of Term</source>
         <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>%1 Month</source>
+        <comment>an amortization</comment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 Months</source>
+        <comment>an amortization</comment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 Year</source>
+        <comment>an amortization</comment>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <comment>an amortization</comment>
+        <translation>%1 ans</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1386,7 @@ Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un
     <name>frmLoanData</name>
     <message>
         <source>Step %1 of 4</source>
-        <translation>Étape %1 de 4</translation>
+        <translation>Étape %1 sur 4</translation>
     </message>
     <message>
         <source>Down Payment in Percent</source>
@@ -1485,7 +1522,7 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
     </message>
     <message>
         <source>Basic &amp;Payments:</source>
-        <translation>&amp;Versements de base&#xa0;:</translation>
+        <translation>&amp;Versement de base&#xa0;:</translation>
     </message>
     <message>
         <source>Calculate Basic Payment</source>
@@ -2159,6 +2196,11 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a margin and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmPrepaymentPlan</name>
@@ -2184,7 +2226,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>&amp;Every (months):</source>
-        <translation>&amp;Tous les (mois)&#xa0;:</translation>
+        <translation>&amp;Tous les … mois&#xa0;:</translation>
     </message>
     <message>
         <source>La&amp;st date:</source>
@@ -2200,7 +2242,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>Every (mo&amp;nths):</source>
-        <translation>Tous les (m&amp;ois)&#xa0;:</translation>
+        <translation>Tous les … m&amp;ois&#xa0;:</translation>
     </message>
     <message>
         <source>Las&amp;t date:</source>
@@ -2267,7 +2309,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 <context>

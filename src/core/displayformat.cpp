@@ -3,6 +3,8 @@
 #include "core/functions.h"
 #include "core/localenumber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -201,6 +203,19 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
     return best;
 }
 
+QString DisplayFormat::dateFormatName(const QString &format)
+{
+    const QString day = QCoreApplication::translate("DisplayFormat", "d", "the letter of the day in a date format, d/M/yyyy");
+    const QString month =
+        QCoreApplication::translate("DisplayFormat", "M", "the letter of the month in a date format, d/M/yyyy");
+    const QString year =
+        QCoreApplication::translate("DisplayFormat", "y", "the letter of the year in a date format, d/M/yyyy");
+    QString name;
+    for (const QChar c : format)
+        name += c == QLatin1Char('d') ? day : c == QLatin1Char('M') ? month : c == QLatin1Char('y') ? year : QString(c);
+    return name;
+}
+
 void DisplayFormat::setLocale(const QLocale &locale)
 {
     m_locale = withCurrencyFallback(locale);
@@ -210,6 +225,9 @@ void DisplayFormat::setLocale(const QLocale &locale)
     m_negativeSign = m_locale.negativeSign();
     m_zeroPoint = m_zeroDigit + m_locale.decimalPoint();
     m_negativeZeroPoint = m_negativeSign + m_zeroPoint;
+    const bool french = m_locale.language() == QLocale::French;
+    m_percentSign = french ? QStringLiteral("\u00A0%") : QStringLiteral("%");
+    m_percentLeadingZero = french;
     prepareFastNumbers();
     prepareFastDates();
 }
@@ -401,8 +419,7 @@ QChar *DisplayFormat::putPercent(QChar *o, double value) const
     if (std::fabs(v) < 0.005)
         v = 0;
     o = putFixedDecimals(o, v, 2, false);
-    *o++ = QLatin1Char('%');
-    return o;
+    return putText(o, m_percentSign);
 }
 
 QString DisplayFormat::fractionPercent(double value, int decimals) const
@@ -419,9 +436,8 @@ QChar *DisplayFormat::putFractionPercent(QChar *o, double value, int decimals) c
     const double halfUnit = decimals >= 0 && decimals <= 10 ? kHalfUnit[decimals] : 0.5 * std::pow(10.0, -decimals);
     if (std::fabs(v) < halfUnit)
         v = 0;
-    o = putFixedDecimals(o, v, decimals, true);
-    *o++ = QLatin1Char('%');
-    return o;
+    o = putFixedDecimals(o, v, decimals, !m_percentLeadingZero);
+    return putText(o, m_percentSign);
 }
 
 QString DisplayFormat::plainNumber(double value) const

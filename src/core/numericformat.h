@@ -23,11 +23,15 @@ struct NumericFormat
     int decimals = 2;
     double minimum = 0;
     double maximum = 0;
+    // A decimal shown without the zeros that end its decimals: an amortization of "25" years, not
+    // "25.000" (it still takes `decimals` when typed).
+    bool trimZeros = false;
 
     // The value as the field holds it: rounded half up to the field's decimals.
     double held(double value) const;
     bool inRange(double value) const;
-    // The text of the field while it is not being edited ("$1,234.50", "7.250%", "25.000", "300").
+    // The text of the field while it is not being edited ("$1,234.50", "7.250%", "25.000", "300";
+    // "25" and "25.5" with trimZeros).
     QString text(double value, const DisplayFormat &format) const;
     // The plain text offered for editing: locale decimal point, no grouping, fixed decimals.
     QString editText(double value, const QLocale &locale) const;
