@@ -143,10 +143,10 @@ const QStringList &DisplayFormat::dateFormats()
 {
     // The settings store keeps the text of the format chosen, so a format added at the end
     // changes the meaning of no stored setting.
-    static const QStringList formats = {"M-d-yyyy",    "M/d/yyyy",    "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy",
-                                        "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yyyy", "d-MMM-yyyy", "d/MMM/yyyy",
-                                        "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd",
-                                        "dd.MM.yyyy"};
+    static const QStringList formats = {"M-d-yyyy",   "M/d/yyyy",   "MM-dd-yyyy",  "MM/dd/yyyy",
+                                        "d-M-yyyy",   "d/M/yyyy",   "dd-MM-yyyy",  "dd/MM/yyyy",
+                                        "d-MMM-yyyy", "d/MMM/yyyy", "dd-MMM-yyyy", "dd/MMM/yyyy",
+                                        "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd", "dd.MM.yyyy"};
     return formats;
 }
 
@@ -189,7 +189,7 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
         if (s.order != wanted.order)
             continue;
         // A dotted form without its own in the list takes the slashes, as before there was one.
-        const int separator = s.separator == wanted.separator                                        ? 2
+        const int separator = s.separator == wanted.separator                         ? 2
             : wanted.separator == QLatin1Char('.') && s.separator == QLatin1Char('/') ? 1
                                                                                       : 0;
         const int score = ((s.month >= 3) == (wanted.month >= 3)) * 16
@@ -205,7 +205,8 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
 
 QString DisplayFormat::dateFormatName(const QString &format)
 {
-    const QString day = QCoreApplication::translate("DisplayFormat", "d", "the letter of the day in a date format, d/M/yyyy");
+    const QString day =
+        QCoreApplication::translate("DisplayFormat", "d", "the letter of the day in a date format, d/M/yyyy");
     const QString month =
         QCoreApplication::translate("DisplayFormat", "M", "the letter of the month in a date format, d/M/yyyy");
     const QString year =

@@ -45,7 +45,8 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
         {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
         {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.gdblTotalPayments)},
         {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.gdblTotalInterest)},
-        {QCoreApplication::translate("Summary", "Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
+        {QCoreApplication::translate("Summary", "Balance at End of Term"),
+         f.currency(LoanComparison::balanceAtEndOfTerm(d))},
     };
 }
 

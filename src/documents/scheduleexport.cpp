@@ -33,8 +33,9 @@ QStringList csvTitles(ScheduleExport::CsvForm form)
     QStringList t;
     const bool translated = form == ScheduleExport::CsvForm::Spreadsheet;
     for (int c = 0; c < ColumnProperties::kColumns; ++c)
-        t << (translated ? QCoreApplication::translate("ScheduleColumn", ColumnProperties::columnTable()[size_t(c)].title)
-                         : ColumnProperties::defaultTitle(c));
+        t << (translated
+                  ? QCoreApplication::translate("ScheduleColumn", ColumnProperties::columnTable()[size_t(c)].title)
+                  : ColumnProperties::defaultTitle(c));
     t << (translated ? QCoreApplication::translate("ScheduleExport", "Day Number") : QStringLiteral("Day Number"));
     return t;
 }

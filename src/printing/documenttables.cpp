@@ -49,7 +49,8 @@ int ScheduleTable::widestBodyText(int column, const PageSurface &surface) const
     if (c < 0)
         return 0;
     const Schedule &schedule = m_doc.gridMain0;
-    return ScheduleTextMeasurer(surface, m_format).widestCellText(schedule, ScheduleColumn(c), 1, schedule.rowCount() - 1);
+    return ScheduleTextMeasurer(surface, m_format)
+        .widestCellText(schedule, ScheduleColumn(c), 1, schedule.rowCount() - 1);
 }
 
 SummaryTable::SummaryTable(const LoanDocument &doc, const DisplayFormat &format) : m_rows(Summary::rows(doc, format))

@@ -214,7 +214,7 @@ void PageComposer::makeBands(int usableWidth)
 QString PageComposer::pageStatus(int page, int pageCount, const std::vector<ColumnBand> &bands,
                                  const std::vector<int> &bandOfPage, int columnCount)
 {
-    const QString status = QCoreApplication::translate("PageComposer", "Page %1 of %2").arg(page).arg(pageCount);
+    QString status = QCoreApplication::translate("PageComposer", "Page %1 of %2").arg(page).arg(pageCount);
     const int b = page >= 1 && size_t(page) <= bandOfPage.size() ? bandOfPage[size_t(page - 1)] : -1;
     if (bands.size() < 2 || b < 0 || size_t(b) >= bands.size())
         return status;
@@ -237,7 +237,8 @@ QString PageComposer::loanFacts(const LoanDocument &doc, const DisplayFormat &fo
 {
     // A no-break space inside a figure, so that the block's lines break between figures only.
     auto fact = [](const char *label, const QString &value) {
-        return (QCoreApplication::translate("PageComposer", "%1: %2").arg(QCoreApplication::translate("Summary", label), value))
+        return (QCoreApplication::translate("PageComposer", "%1: %2")
+                    .arg(QCoreApplication::translate("Summary", label), value))
             .replace(QLatin1Char(' '), QChar(0x00A0));
     };
     const QStringList facts = {
@@ -344,10 +345,20 @@ void PageComposer::printHeading(const ColumnBand &band)
         m_lines.clear();
         if (m_in.options.GridLines)
             m_surface.DrawRectangle(m_surface.CurrentX(), m_rowTop, m_surface.BoxWidth() + 1, height + 9);
-        m_x += m_surface.BoxWidth();
-        m_surface.setCurrentX(m_xOrigin + m_x);
-        m_surface.setCurrentY(m_rowTop);
+        nextCell();
     }
+    nextRow(height);
+}
+
+void PageComposer::nextCell()
+{
+    m_x += m_surface.BoxWidth();
+    m_surface.setCurrentX(m_xOrigin + m_x);
+    m_surface.setCurrentY(m_rowTop);
+}
+
+void PageComposer::nextRow(int height)
+{
     m_rowTop = m_surface.CurrentY() + height;
     m_surface.setCurrentX(m_xOrigin);
     m_surface.setCurrentY(m_rowTop);
@@ -373,14 +384,9 @@ void PageComposer::printRow(int r, const ColumnBand &band, qsizetype linesPerRow
             m_surface.setCurrentY(m_surface.CurrentY() + lineStep);
         }
         m_lines.clear();
-        m_x += m_surface.BoxWidth();
-        m_surface.setCurrentX(m_xOrigin + m_x);
-        m_surface.setCurrentY(m_rowTop);
+        nextCell();
     }
-    m_rowTop = m_surface.CurrentY() + m_rowHeight;
-    m_surface.setCurrentX(m_xOrigin);
-    m_surface.setCurrentY(m_rowTop);
-    m_x = 0;
+    nextRow(m_rowHeight);
 }
 
 void PageComposer::setCellColours(int row)
@@ -531,8 +537,8 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     // Every body row takes the height measured on row 1, so a cell keeps the lines that fit in
     // it and the last of them ends in "…" when some are left over, as the grid elides a text too
     // wide for its cell: nothing is drawn over the row below.
-    const qsizetype linesPerRow = 1
-        + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, m_surface.LineAdvance());
+    const qsizetype linesPerRow =
+        1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, m_surface.LineAdvance());
     int r = 1;
     bool firstRows = true;
     do {

@@ -117,6 +117,9 @@ private:
     int widestWord(const QString &title) const;
     void printHeading(const ColumnBand &band);
     void printRow(int row, const ColumnBand &band, qsizetype linesPerRow);
+    // On to the next cell of the row (CurrentX past the box), and below the row just printed.
+    void nextCell();
+    void nextRow(int height);
     void setCellColours(int row);
     static bool present(const QString &text);
     void takeLines(const QString &text);

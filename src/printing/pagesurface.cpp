@@ -431,7 +431,7 @@ void PageSurface::addText(const QString &text, bool boxed)
 
 void PageSurface::PrintText(const QString &text) { addText(text, true); }
 
-void PageSurface::DrawRectangle(int x, int y, int width, int height)
+PageSurface::Op &PageSurface::addBox(OpKind kind, int x, int y, int width, int height)
 {
     if (m_pages.empty())
         StartDoc();
@@ -440,26 +440,21 @@ void PageSurface::DrawRectangle(int x, int y, int width, int height)
     op.y = y;
     op.w = width;
     op.h = height;
-    op.kind = OpKind::Rectangle;
-    op.frame = 1;
+    op.kind = kind;
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
-    m_pages.back().ops.push_back(op);
+    return m_pages.back().ops.emplace_back(op);
+}
+
+void PageSurface::DrawRectangle(int x, int y, int width, int height)
+{
+    addBox(OpKind::Rectangle, x, y, width, height).frame = 1;
 }
 
 void PageSurface::DrawImage(int x, int y, int width, int height, const QImage &image)
 {
-    if (m_pages.empty())
-        StartDoc();
-    Op op{};
-    op.x = x;
-    op.y = y;
-    op.w = width;
-    op.h = height;
-    op.kind = OpKind::Image;
-    op.textStart = quint32(m_images.size());
+    addBox(OpKind::Image, x, y, width, height).textStart = quint32(m_images.size());
     m_images.push_back(image);
-    m_pages.back().ops.push_back(op);
 }
 
 void PageSurface::setHeaderText(const QString &parts)

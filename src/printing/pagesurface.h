@@ -202,6 +202,8 @@ private:
     // The longest start of the text (one character at least) whose advance fits `room`.
     qsizetype fittingPrefix(QStringView text, double room) const;
     void addText(const QString &text, bool boxed);
+    // A drawing record of a box in the present colours, on the open page.
+    Op &addBox(OpKind kind, int x, int y, int width, int height);
     void reportLine(const QString &line);
 
     std::vector<PageRecord> m_pages;

@@ -8,9 +8,9 @@
 #include "views/schedulegrid.h"
 
 #include <QChart>
-#include <QHeaderView>
 #include <QCoreApplication>
 #include <QGraphicsLayout>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QPainter>
 #include <QTableWidget>

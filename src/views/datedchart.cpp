@@ -118,7 +118,8 @@ QString DatedChart::valuesAt(const QPoint &pos, QPointF *marked) const
     const qreal x = chart()->mapToValue(QPointF(pos), all.front()).x();
     auto dateText = [this](qreal msecs) {
         const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date();
-        return m_format ? m_format->FormatDate(Functions::FromQDate(date)) : QLocale().toString(date, QLocale::ShortFormat);
+        return m_format ? m_format->FormatDate(Functions::FromQDate(date))
+                        : QLocale().toString(date, QLocale::ShortFormat);
     };
     auto amountText = [this](double value) {
         return m_format ? m_format->currency(value) : chart()->locale().toCurrencyString(value);
@@ -138,8 +139,8 @@ QString DatedChart::valuesAt(const QPoint &pos, QPointF *marked) const
         // A line shows values only over its own dates (a loan of the comparison ends earlier).
         if (points.size() > 1 && (x < points.front().x() || x > points.back().x()))
             continue;
-        auto after = std::lower_bound(points.begin(), points.end(), x,
-                                      [](const QPointF &p, qreal v) { return p.x() < v; });
+        auto after =
+            std::lower_bound(points.begin(), points.end(), x, [](const QPointF &p, qreal v) { return p.x() < v; });
         if (after == points.end() || (after != points.begin() && x - (after - 1)->x() < after->x() - x))
             --after;
         nearest.push_back({line->name().trimmed(), *after, line});

@@ -5,10 +5,10 @@
 #include "core/loandocument.h"
 #include "core/progress.h"
 #include "printing/gridfont.h"
+#include "printing/scheduletextmeasurer.h"
 #include "views/frozencolumntableview.h"
 #include "views/scheduleheaderview.h"
 #include "views/schedulemodel.h"
-#include "printing/scheduletextmeasurer.h"
 
 #include <QHeaderView>
 #include <QItemSelection>

@@ -113,8 +113,8 @@ void tst_Cli::schedule()
                             QStringLiteral("--date-format"), QStringLiteral("dd.MM.yyyy")});
     QCOMPARE(german.code, 0);
     QVERIFY(german.out.contains(QStringLiteral("\t15.01.1999\t")));
-    const Run unknown = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"),
-                             QStringLiteral("yyyy.MM.dd")});
+    const Run unknown =
+        cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy.MM.dd")});
     QCOMPARE(unknown.code, 2); // not one of the display formats
     const Run iso =
         cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});

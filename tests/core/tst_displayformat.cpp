@@ -134,7 +134,8 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
         QCOMPARE(f.currency(v), l.toCurrencyString(v, l.currencySymbol(), 2));
         // A no-break space before the sign for a French reader.
         QCOMPARE(f.percent(v / 100),
-                 plain.toString(v, 'f', 2) + (l.language() == QLocale::French ? QStringLiteral("\u00A0%") : QStringLiteral("%")));
+                 plain.toString(v, 'f', 2)
+                     + (l.language() == QLocale::French ? QStringLiteral("\u00A0%") : QStringLiteral("%")));
     }
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
         QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
@@ -176,10 +177,9 @@ void tst_DisplayFormat::dates_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    const QStringList expected = {"11-5-1998",   "11/5/1998",   "11-05-1998", "11/05/1998", "5-11-1998",
-                                  "5/11/1998",   "05-11-1998",  "05/11/1998", "5-Nov-1998", "5/Nov/1998",
-                                  "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05",
-                                  "05.11.1998"};
+    const QStringList expected = {"11-5-1998",  "11/5/1998",  "11-05-1998",  "11/05/1998", "5-11-1998",   "5/11/1998",
+                                  "05-11-1998", "05/11/1998", "5-Nov-1998",  "5/Nov/1998", "05-Nov-1998", "05/Nov/1998",
+                                  "1998-11-05", "1998-11-05", "1998-Nov-05", "05.11.1998"};
     for (qsizetype i = 0; i < DisplayFormat::dateFormats().size(); ++i)
         QTest::newRow(qPrintable(DisplayFormat::dateFormats()[i])) << DisplayFormat::dateFormats()[i] << expected[i];
 }

@@ -51,7 +51,8 @@ void tst_ScheduleExport::forms()
     LoanDocument doc(&state.format);
     ColumnProperties columns;
     PrintOptions print;
-    QVERIFY(DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../cli/data/carloan.pva"), doc, columns, print).ok());
+    QVERIFY(
+        DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../cli/data/carloan.pva"), doc, columns, print).ok());
     doc.Calculate();
     const QByteArray csv = ScheduleExport::csv(doc, ScheduleExport::CsvForm(form), QLocale(locale));
     const bool spreadsheet = form == int(ScheduleExport::CsvForm::Spreadsheet);

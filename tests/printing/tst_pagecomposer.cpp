@@ -266,7 +266,8 @@ void tst_PageComposer::columnsWidenedForTheirTexts()
         if (d.op.y >= headingY + composer.headingHeight())
             break;
         for (const QString &word : d.text.split(QLatin1Char(' ')))
-            QVERIFY2(words.contains(word), qPrintable(QStringLiteral("'%1' of the heading line '%2'").arg(word, d.text)));
+            QVERIFY2(words.contains(word),
+                     qPrintable(QStringLiteral("'%1' of the heading line '%2'").arg(word, d.text)));
     }
     // 13 columns in all, however many pages across.
     int printed = 0;
@@ -638,7 +639,8 @@ void tst_PageComposer::zeroWidthColumnsPrintAtTheGridsMinimum()
     QVERIFY2(x.size() > 5, qPrintable(QString::number(x.size())));
     for (size_t i = 1; i < x.size(); ++i)
         QVERIFY2(x[i] - x[i - 1] >= ColumnProperties::kMinimumVisibleWidth,
-                 qPrintable(QStringLiteral("column %1 at %2, %3 after the one before").arg(i).arg(x[i]).arg(x[i] - x[i - 1])));
+                 qPrintable(
+                     QStringLiteral("column %1 at %2, %3 after the one before").arg(i).arg(x[i]).arg(x[i] - x[i - 1])));
 }
 
 void tst_PageComposer::summaryFirstRowIsTheHeading()
@@ -667,11 +669,14 @@ void tst_PageComposer::cellTextStaysInItsRow_data()
     QTest::addColumn<QString>("second"); // row 2
     QTest::addColumn<int>("lines"); // lines row 2's cell shows
     QTest::addColumn<bool>("elided");
-    auto words = [](const char *word, int times) { return QString(QString::fromLatin1(word) + ' ').repeated(times).trimmed(); };
-    QTest::newRow("a word wider than the page, in a one-line row") << "1" << QString(100, QLatin1Char('W')) << 1 << true;
+    auto words = [](const char *word, int times) {
+        return QString(QString::fromLatin1(word) + ' ').repeated(times).trimmed();
+    };
+    QTest::newRow("a word wider than the page, in a one-line row")
+        << "1" << QString(100, QLatin1Char('W')) << 1 << true;
     QTest::newRow("words too many for a one-line row") << "1" << words("Opening Balance", 20) << 1 << true;
-    QTest::newRow("a two-line row keeps two lines") << words("Opening Balance", 14) << words("Opening Balance", 40)
-                                                    << 2 << true;
+    QTest::newRow("a two-line row keeps two lines")
+        << words("Opening Balance", 14) << words("Opening Balance", 40) << 2 << true;
     QTest::newRow("a text that fits is untouched") << "1"
                                                    << "W" << 1 << false;
 }

@@ -1,10 +1,10 @@
 // The widest-text search of auto-size and of the printed columns: its shortcut must give exactly
 // what measuring every text gives, over long schedules, every column, several date formats and
 // locales, on the screen and on a page surface.
-#include "schedulefixture.h"
 #include "printing/gridfont.h"
 #include "printing/pagesurface.h"
 #include "printing/scheduletextmeasurer.h"
+#include "schedulefixture.h"
 
 #include <QApplication>
 #include <QTest>

@@ -261,28 +261,30 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
     auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
     auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
-    const QList<QAction *> documentCommands = {x.mnuFileSave,           x.mnuFileSaveAs,
-                                               x.mnuFileProperties,     x.mnuFilePageSetup,
+    const QList<QAction *> documentCommands = {x.mnuFileSave,
+                                               x.mnuFileSaveAs,
+                                               x.mnuFileProperties,
+                                               x.mnuFilePageSetup,
                                                exportCsv,
-                                               x.mnuEditUndo,           x.mnuEditCopy,
-                                               x.mnuEditPaste,          x.mnuEditLumpSums,
-                                               x.mnuViewDetails,        x.mnuViewSummary,
-                                               x.mnuViewTimeLeft,       x.mnuViewOptions,
-                                               x.mnuFormatJustifyLeft,  x.mnuFormatJustifyCenter,
-                                               x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
-                                               x.mnuDebugGrids,         withoutChanges};
+                                               x.mnuEditUndo,
+                                               x.mnuEditCopy,
+                                               x.mnuEditPaste,
+                                               x.mnuEditLumpSums,
+                                               x.mnuViewDetails,
+                                               x.mnuViewSummary,
+                                               x.mnuViewTimeLeft,
+                                               x.mnuViewOptions,
+                                               x.mnuFormatJustifyLeft,
+                                               x.mnuFormatJustifyCenter,
+                                               x.mnuFormatJustifyRight,
+                                               x.mnuFormatAutoFit,
+                                               x.mnuDebugGrids,
+                                               withoutChanges};
     // A comparison prints too.
-    const QList<QAction *> always = {x.mnuFilePrintPreview,
-                                     x.mnuFilePrint,
-                                     x.mnuFileExportPdf,
-                                     x.mnuFileNew,
-                                     x.mnuFileOpen,
-                                     x.mnuFileClose,
-                                     x.mnuFileExit,
-                                     compareLoans,
-                                     x.mnuWindowCascade,
-                                     x.mnuWindowTileHorizontal,
-                                     x.mnuViewToolbar};
+    const QList<QAction *> always = {
+        x.mnuFilePrintPreview, x.mnuFilePrint, x.mnuFileExportPdf, x.mnuFileNew,       x.mnuFileOpen,
+        x.mnuFileClose,        x.mnuFileExit,  compareLoans,       x.mnuWindowCascade, x.mnuWindowTileHorizontal,
+        x.mnuViewToolbar};
     for (QAction *on : documentCommands)
         QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
 

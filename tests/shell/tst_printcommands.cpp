@@ -85,8 +85,9 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     for (QAction *menu : m_main->menuBar()->actions())
         QVERIFY2(!menu->isVisible(), qPrintable(menu->text()));
     // The example's columns are wider than Letter: the status says where the others are.
-    QCOMPARE(panel()->text(), QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
-                                  .arg(preview->surface().PageCount()));
+    QCOMPARE(panel()->text(),
+             QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
+                 .arg(preview->surface().PageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
@@ -246,8 +247,7 @@ void tst_PrintCommands::exportToPdf()
 void tst_PrintCommands::comparisonPrintsItsTableAndChart()
 {
     QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva")));
-    QPointer<ComparisonWindow> comparison =
-        m_main->findChild<ComparisonCommands *>()->open(m_main->documents(), false);
+    QPointer<ComparisonWindow> comparison = m_main->findChild<ComparisonCommands *>()->open(m_main->documents(), false);
     QVERIFY(comparison);
     QCoreApplication::processEvents();
     const MainActions &a = m_main->actions();

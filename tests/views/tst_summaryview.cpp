@@ -23,7 +23,6 @@ private slots:
     void cleanup();
     void gridShowsTheSummaryRows();
     void chartFollowsChartTable();
-    void pointerShowsTheValuesUnderIt();
     void layoutSmallAndLargeWindow();
     void rebuiltByEachRefresh();
     void valueScale_data();
@@ -133,24 +132,13 @@ void tst_SummaryView::chartFollowsChartTable()
              f.state.format.locale().toCurrencyString(0.0, f.state.format.locale().currencySymbol(), 0));
     QVERIFY2(labels.contains(QStringLiteral("$100,000")) || labels.contains(QStringLiteral("$50,000")),
              qPrintable(labels.join('|')));
-}
 
-// The chart showed no figure: the pointer over it now shows the date and the two amounts of the
-// nearest chart point, passed on by the frame under it, and nothing off the plot.
-void tst_SummaryView::pointerShowsTheValuesUnderIt()
-{
-    ScheduleFixture f(100000, 0.07, 0, 300, 700.42, QDate(1998, 11, 1));
-    f.calculate();
-    SummaryView view;
-    view.resize(900, 500);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    view.refresh(*f.doc, f.state.format);
-    SummaryChart *chart = view.chart();
-    const auto &table = view.chartTable();
+    // The chart showed no figure: the pointer over it shows the date and the two amounts of the
+    // nearest chart point, passed on by the frame under it, and nothing off the plot.
     for (const size_t k : {size_t(0), size_t(25), table.size() - 1}) {
         // A pixel inside the plot from the point (the first stands on its left edge).
-        const QPoint at = chart->chart()->mapToPosition(chart->balanceSeries()->at(int(k)), chart->balanceSeries()).toPoint()
+        const QPoint at =
+            chart->chart()->mapToPosition(chart->balanceSeries()->at(int(k)), chart->balanceSeries()).toPoint()
             + QPoint(k == 0 ? 1 : -1, 0);
         const QString expected = QStringLiteral("%1\nBalance: %2\nInterest Paid: %3")
                                      .arg(table[k].date, table[k].balance, table[k].cumInterest);

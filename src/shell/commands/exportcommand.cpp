@@ -48,8 +48,8 @@ void ExportCommand::exportSchedule()
         return;
     }
     QString error;
-    if (!ScheduleExport::writeCsv(path, doc, form == 0 ? ScheduleExport::CsvForm::Spreadsheet
-                                                       : ScheduleExport::CsvForm::Plain,
+    if (!ScheduleExport::writeCsv(path, doc,
+                                  form == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain,
                                   locale, &error))
         m_host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
                                   applicationTitle(), MessageSink::Icon::Critical);

@@ -46,7 +46,7 @@ QString DialogFileChooser::saveFileNameOfType(const QString &title, const QStrin
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(QFileInfo(proposedName).fileName());
-    const QString path = run(dialog);
+    QString path = run(dialog);
     if (!path.isEmpty())
         *chosen = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
     return path;
