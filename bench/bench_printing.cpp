@@ -1,7 +1,8 @@
-// Printing a 90000-period schedule (about 1700 Letter pages): laying out every page on the page
+// Printing a 90000-period schedule (1637 Letter pages): laying out every page on the page
 // surface, from the document and from the detailed grid the window shows, and writing the PDF.
-// Goals: all pages composed in under 3 s, the PDF in under 10 s. The pages are drawing
-// records only; the "record_MB" counter is what they hold.
+// The columns have the widths prentiva-cli new gives them, narrower than their amounts, so that
+// the pages widen them as they print. Goals: all pages composed in under 3 s, the PDF in under
+// 10 s. The pages are drawing records only; the "record_MB" counter is what they hold.
 #include "core/appstate.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
@@ -37,8 +38,8 @@ struct LongDocument
         ColumnProperties &columns = state.documentSlots.columns(doc.slot);
         columns.setTitles();
         columns.setNewDocumentLayout();
-        for (auto &w : columns.Width)
-            w = 1400;
+        for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
+            columns.Width[size_t(c.column)] = c.minWidth;
         state.documentSlots.printOptions(doc.slot).applyDefaults();
     }
     CompositionInput input() const

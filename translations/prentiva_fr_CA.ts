@@ -67,15 +67,15 @@
     <name>CellEditRules</name>
     <message>
         <source>Rate Change</source>
-        <translation>Changement de taux</translation>
+        <translation>le changement de taux</translation>
     </message>
     <message>
         <source>Payment Change</source>
-        <translation>Changement de versement</translation>
+        <translation>le changement de versement</translation>
     </message>
     <message>
         <source>Lump Sum Change</source>
-        <translation>Paiement forfaitaire</translation>
+        <translation>le changement de paiement forfaitaire</translation>
     </message>
 </context>
 <context>
@@ -95,10 +95,6 @@
 </context>
 <context>
     <name>ChartDescription</name>
-    <message>
-        <source>Principal and interest over the loan</source>
-        <translation>Capital et intérêts sur la durée du prêt</translation>
-    </message>
     <message>
         <source>Balance of each loan over time</source>
         <translation>Solde de chaque prêt au fil du temps</translation>
@@ -120,22 +116,6 @@
         <translation>Aucun versement n’a été calculé.</translation>
     </message>
     <message>
-        <source>Principal is %1 on %2.</source>
-        <translation>Le capital est de %1 le %2.</translation>
-    </message>
-    <message>
-        <source>Principal falls from %1 on %2 to %3 on %4.</source>
-        <translation>Le capital baisse de %1 le %2 à %3 le %4.</translation>
-    </message>
-    <message>
-        <source>Principal rises from %1 on %2 to %3 on %4.</source>
-        <translation>Le capital monte de %1 le %2 à %3 le %4.</translation>
-    </message>
-    <message>
-        <source>Principal stays at %1 from %2 to %3.</source>
-        <translation>Le capital reste à %1 du %2 au %3.</translation>
-    </message>
-    <message>
         <source>Interest paid reaches %1.</source>
         <translation>Les intérêts payés atteignent %1.</translation>
     </message>
@@ -151,6 +131,26 @@
         <source>%1: from %2 on %3 to %4 on %5.</source>
         <translation>%1&#xa0;: de %2 le %3 à %4 le %5.</translation>
     </message>
+    <message>
+        <source>Balance and interest paid over the loan</source>
+        <translation>Solde et intérêts payés sur la durée du prêt</translation>
+    </message>
+    <message>
+        <source>Balance is %1 on %2.</source>
+        <translation>Le solde est de %1 le %2.</translation>
+    </message>
+    <message>
+        <source>Balance falls from %1 on %2 to %3 on %4.</source>
+        <translation>Le solde baisse de %1 le %2 à %3 le %4.</translation>
+    </message>
+    <message>
+        <source>Balance rises from %1 on %2 to %3 on %4.</source>
+        <translation>Le solde monte de %1 le %2 à %3 le %4.</translation>
+    </message>
+    <message>
+        <source>Balance stays at %1 from %2 to %3.</source>
+        <translation>Le solde reste à %1 du %2 au %3.</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonCommands</name>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Compares the loan with the same loan without its rate, payment and lump-sum changes</source>
-        <translation>Compare le prêt avec le même prêt sans ses changements de taux, de versement et ses paiements forfaitaires</translation>
+        <translation>Compare le prêt avec le même prêt sans ses changements de taux et de versement ni ses paiements forfaitaires</translation>
     </message>
     <message>
         <source>Compare Loans</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Check two to four loans to compare side by side, or one loan to compare with itself without its rate, payment and lump-sum changes.</source>
-        <translation>Cochez de deux à quatre prêts à comparer côte à côte, ou un seul prêt à comparer avec lui-même sans ses changements de taux, de versement et ses paiements forfaitaires.</translation>
+        <translation>Cochez de deux à quatre prêts à comparer côte à côte, ou un seul prêt à comparer avec lui-même sans ses changements de taux et de versement ni ses paiements forfaitaires.</translation>
     </message>
     <message>
         <source>Loans to Compare</source>
@@ -184,6 +184,10 @@
     <message>
         <source>Comparison</source>
         <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>Balance of Each Loan</source>
+        <translation>Solde de chaque prêt</translation>
     </message>
 </context>
 <context>
@@ -238,6 +242,28 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
 </context>
 <context>
+    <name>DatedChart</name>
+    <message>
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Amount (%1)</source>
+        <comment>the value axis, in the currency&apos;s symbol</comment>
+        <translation>Montant (%1)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the chart and its amount</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3</source>
+        <comment>a line of the chart, its amount and its date</comment>
+        <translation>%1&#xa0;: %2 le %3</translation>
+    </message>
+</context>
+<context>
     <name>DialogFileChooser</name>
     <message>
         <source>Open</source>
@@ -245,14 +271,32 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
 </context>
 <context>
+    <name>DisplayFormat</name>
+    <message>
+        <source>d</source>
+        <comment>the letter of the day in a date format, d/M/yyyy</comment>
+        <translation>j</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <comment>the letter of the month in a date format, d/M/yyyy</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>the letter of the year in a date format, d/M/yyyy</comment>
+        <translation>a</translation>
+    </message>
+</context>
+<context>
     <name>DocumentEditor</name>
     <message>
         <source>Page Setup</source>
-        <translation>Mise en page</translation>
+        <translation>la mise en page</translation>
     </message>
     <message>
         <source>Lump Sums</source>
-        <translation>Paiements forfaitaires</translation>
+        <translation>les paiements forfaitaires</translation>
     </message>
 </context>
 <context>
@@ -294,7 +338,7 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
     </message>
     <message>
         <source>Properties</source>
-        <translation>Propriétés</translation>
+        <translation>les propriétés</translation>
     </message>
     <message>
         <source>Do you want to save the changes you made to &apos;%1&apos;?</source>
@@ -367,19 +411,19 @@ Voulez-vous le remplacer?</translation>
     <name>EditCommands</name>
     <message>
         <source>Align Left</source>
-        <translation>Alignement à gauche</translation>
+        <translation>l’alignement à gauche</translation>
     </message>
     <message>
         <source>Align Right</source>
-        <translation>Alignement à droite</translation>
+        <translation>l’alignement à droite</translation>
     </message>
     <message>
         <source>Center</source>
-        <translation>Centrage</translation>
+        <translation>le centrage</translation>
     </message>
     <message>
         <source>AutoFit Columns</source>
-        <translation>Ajustement automatique des colonnes</translation>
+        <translation>l’ajustement automatique des colonnes</translation>
     </message>
 </context>
 <context>
@@ -401,12 +445,16 @@ Voulez-vous le remplacer?</translation>
         <translation>Écrit le tableau dans un fichier CSV pour un tableur</translation>
     </message>
     <message>
-        <source>CSV Files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>The schedule could not be written to &apos;%1&apos;: %2.</source>
         <translation>Le tableau n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>For a spreadsheet in this language (*.csv)</source>
+        <translation>Pour un tableur dans cette langue (*.csv)</translation>
+    </message>
+    <message>
+        <source>Plain CSV for programs: commas, periods, English titles (*.csv)</source>
+        <translation>CSV simple pour les programmes&#xa0;: virgules, points, titres en anglais (*.csv)</translation>
     </message>
 </context>
 <context>
@@ -475,11 +523,11 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Monthly</source>
         <comment>payment frequency</comment>
-        <translation>Mensuel</translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>2 Weeks (accelerated)</source>
-        <translation>Aux deux semaines (accéléré)</translation>
+        <translation>Aux deux semaines (accélérée)</translation>
     </message>
     <message>
         <source>2 Weeks</source>
@@ -487,27 +535,16 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Weekly (accelerated)</source>
-        <translation>Hebdomadaire (accéléré)</translation>
+        <translation>Hebdomadaire (accélérée)</translation>
     </message>
     <message>
         <source>Weekly</source>
         <translation>Hebdomadaire</translation>
     </message>
     <message>
-        <source>26.09 Weeks (365.25/14)</source>
-        <translation>26.09 semaines (365.25/14)</translation>
-    </message>
-    <message>
-        <source>26.07 Weeks (365/14)</source>
-        <translation>26.07 semaines (365/14)</translation>
-    </message>
-    <message>
-        <source>52.18 Weeks (365.25/7)</source>
-        <translation>52.18 semaines (365.25/7)</translation>
-    </message>
-    <message>
-        <source>52.14 Weeks (365/7)</source>
-        <translation>52.14 semaines (365/7)</translation>
+        <source>%1 Weeks (%2/%3)</source>
+        <comment>periods per year (days a year/between)</comment>
+        <translation>%1 semaines (%2/%3)</translation>
     </message>
 </context>
 <context>
@@ -525,7 +562,7 @@ Voulez-vous le remplacer?</translation>
     <name>LoanComparison</name>
     <message>
         <source>Basic Payments</source>
-        <translation>Versements de base</translation>
+        <translation>Versement de base</translation>
     </message>
     <message>
         <source>Frequency of Installment</source>
@@ -575,11 +612,11 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Interest Saved</source>
-        <translation>Intérêts épargnés</translation>
+        <translation>Intérêts économisés</translation>
     </message>
     <message>
         <source>Time Saved</source>
-        <translation>Temps gagné</translation>
+        <translation>Temps économisé</translation>
     </message>
     <message>
         <source>Annual Rate at End of Term</source>
@@ -705,11 +742,11 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Monthly</source>
         <comment>payment frequency</comment>
-        <translation>Mensuel</translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>2 Weeks (accelerated)</source>
-        <translation>Aux deux semaines (accéléré)</translation>
+        <translation>Aux deux semaines (accélérée)</translation>
     </message>
     <message>
         <source>2 Weeks</source>
@@ -717,7 +754,7 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Weekly (accelerated)</source>
-        <translation>Hebdomadaire (accéléré)</translation>
+        <translation>Hebdomadaire (accélérée)</translation>
     </message>
     <message>
         <source>Weekly</source>
@@ -725,15 +762,15 @@ Voulez-vous le remplacer?</translation>
     </message>
     <message>
         <source>Years</source>
-        <translation>Ans</translation>
+        <translation>ans</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation>Mois</translation>
+        <translation>mois</translation>
     </message>
     <message>
         <source>Loan Data Wizard - Step %1 of 4</source>
-        <translation>Assistant des données du prêt - Étape %1 de 4</translation>
+        <translation>Assistant des données du prêt — Étape %1 sur 4</translation>
     </message>
     <message>
         <source>&amp;Next &gt;</source>
@@ -865,12 +902,16 @@ Entrer %3 à la place, ou garder %1?</translation>
         <extracomment>the decimal sign quoted in the notes below</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>The decimal sign here is %1, not “%2”.</source>
+        <translation>Le séparateur décimal est ici %1, et non «&#xa0;%2&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>OptionsCommand</name>
     <message>
         <source>Column Options</source>
-        <translation>Options des colonnes</translation>
+        <translation>les options des colonnes</translation>
     </message>
 </context>
 <context>
@@ -881,7 +922,7 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>A prepayment privilege must be from 0 to %1 %.</source>
-        <translation>Un privilège de remboursement anticipé doit être de 0 à %1 %.</translation>
+        <translation>Un privilège de remboursement anticipé doit être de 0 à %1&#xa0;%.</translation>
     </message>
 </context>
 <context>
@@ -921,6 +962,22 @@ Entrer %3 à la place, ou garder %1?</translation>
         <source>Page %1</source>
         <translation>Page %1</translation>
     </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 (columns %2 to %3 of %4; the rest continue on the next page)</source>
+        <translation>%1 (colonnes %2 à %3 sur %4; les autres se poursuivent à la page suivante)</translation>
+    </message>
+    <message>
+        <source>%1 (columns %2 to %3 of %4, continued from the page before)</source>
+        <translation>%1 (colonnes %2 à %3 sur %4, à la suite de la page précédente)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>PageSetupModel</name>
@@ -935,6 +992,16 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>The Margins are too Big</source>
         <translation>Les marges sont trop grandes</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <comment>centimetres</comment>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>inches</comment>
+        <translation>po</translation>
     </message>
 </context>
 <context>
@@ -1006,11 +1073,11 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>Interest saved: %1</source>
-        <translation>Intérêts épargnés&#xa0;: %1</translation>
+        <translation>Intérêts économisés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Time saved: %1</source>
-        <translation>Temps gagné&#xa0;: %1</translation>
+        <translation>Temps économisé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The lump sum of %1 repays the loan: %2, what it owes then.</source>
@@ -1018,7 +1085,7 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>Prepayment Plan</source>
-        <translation>Plan de remboursement anticipé</translation>
+        <translation>le plan de remboursement anticipé</translation>
     </message>
     <message numerus="yes">
         <source>Adds %n record(s).</source>
@@ -1040,11 +1107,11 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
     <message>
         <source>%1: lump sums exceed the %2 % privilege by %3</source>
-        <translation>%1&#xa0;: les paiements forfaitaires dépassent le privilège de %2 % de %3</translation>
+        <translation>%1&#xa0;: les paiements forfaitaires dépassent de %3 le privilège de %2&#xa0;%</translation>
     </message>
     <message>
         <source>%1: the payment of %2 exceeds the %3 % increase privilege by %4</source>
-        <translation>%1&#xa0;: le versement de %2 dépasse le privilège d’augmentation de %3 % de %4</translation>
+        <translation>%1&#xa0;: le versement de %2 dépasse de %4 le privilège d’augmentation de %3&#xa0;%</translation>
     </message>
     <message>
         <source>…and 1 more loan year beyond a privilege.</source>
@@ -1236,7 +1303,7 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Renewal</source>
         <extracomment>The name of the change in Edit &gt; Undo and Redo (&quot;Undo Renewal&quot;).</extracomment>
-        <translation>Renouvellement</translation>
+        <translation>le renouvellement</translation>
     </message>
     <message>
         <source>The loan is repaid within its term: nothing is owed at the end of the term to renew.</source>
@@ -1324,6 +1391,13 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>Cumulative Principal</source>
         <translation>Capital cumulé</translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleExport</name>
+    <message>
+        <source>Day Number</source>
+        <translation>Numéro du jour</translation>
     </message>
 </context>
 <context>
@@ -1417,7 +1491,7 @@ Le recharger à partir du fichier?</translation>
     </message>
     <message>
         <source>Basic Payments</source>
-        <translation>Versements de base</translation>
+        <translation>Versement de base</translation>
     </message>
     <message>
         <source>Periodic Rate</source>
@@ -1459,16 +1533,41 @@ Le recharger à partir du fichier?</translation>
         <source>Payment at End of Term</source>
         <translation>Versement à la fin du terme</translation>
     </message>
+    <message>
+        <source>%1 Month</source>
+        <comment>an amortization</comment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 Months</source>
+        <comment>an amortization</comment>
+        <translation>%1 mois</translation>
+    </message>
+    <message>
+        <source>%1 Year</source>
+        <comment>an amortization</comment>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <source>%1 Years</source>
+        <comment>an amortization</comment>
+        <translation>%1 ans</translation>
+    </message>
 </context>
 <context>
     <name>SummaryChart</name>
     <message>
-        <source>Principal</source>
-        <translation>Capital</translation>
+        <source>Balance</source>
+        <comment>what is still owed</comment>
+        <translation>Solde</translation>
     </message>
     <message>
-        <source>Interest Paid </source>
-        <translation>Intérêts payés </translation>
+        <source>Interest Paid</source>
+        <translation>Intérêts payés</translation>
+    </message>
+    <message>
+        <source>Balance and Interest Paid</source>
+        <translation>Solde et intérêts payés</translation>
     </message>
 </context>
 <context>
@@ -1540,7 +1639,7 @@ Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un
     <name>frmLoanData</name>
     <message>
         <source>Step %1 of 4</source>
-        <translation>Étape %1 de 4</translation>
+        <translation>Étape %1 sur 4</translation>
     </message>
     <message>
         <source>Down Payment in Percent</source>
@@ -1676,7 +1775,7 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
     </message>
     <message>
         <source>Basic &amp;Payments:</source>
-        <translation>&amp;Versements de base&#xa0;:</translation>
+        <translation>&amp;Versement de base&#xa0;:</translation>
     </message>
     <message>
         <source>Calculate Basic Payment</source>
@@ -2379,6 +2478,11 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>More</source>
         <translation>Plus</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a margin and its unit</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>frmPrepaymentPlan</name>
@@ -2404,7 +2508,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>&amp;Every (months):</source>
-        <translation>&amp;Tous les (mois)&#xa0;:</translation>
+        <translation>&amp;Tous les … mois&#xa0;:</translation>
     </message>
     <message>
         <source>La&amp;st date:</source>
@@ -2420,7 +2524,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>Every (mo&amp;nths):</source>
-        <translation>Tous les (m&amp;ois)&#xa0;:</translation>
+        <translation>Tous les … m&amp;ois&#xa0;:</translation>
     </message>
     <message>
         <source>Las&amp;t date:</source>
@@ -2487,11 +2591,7 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 de %2</translation>
+        <translation>Fe&amp;rmer</translation>
     </message>
 </context>
 <context>

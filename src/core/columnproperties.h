@@ -28,6 +28,9 @@ struct ColumnProperties
     // seen and grabbed: a border dragged to nothing used to store a width of 0 for a column still
     // listed as visible.
     static constexpr int kMinimumVisibleWidth = 240;
+    // What AutoFit adds to a column's widest text, and what a column too narrow for its texts is
+    // widened by, on the screen and on paper.
+    static constexpr int kAutoFitMargin = 150;
     static const std::array<ScheduleColumnInfo, kColumns> &columnTable();
     static QString defaultTitle(int column);
 

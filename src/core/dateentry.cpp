@@ -1,5 +1,7 @@
 #include "core/dateentry.h"
 
+#include "core/displayformat.h"
+
 #include <algorithm>
 
 namespace {
@@ -166,10 +168,10 @@ QString DateEntry::refusal(const Result &result, const QString &text) const
     case Status::Date:
         break;
     case Status::Empty:
-        return tr("Type a date from %1 to %2, as %3.").arg(from, to, m_format);
+        return tr("Type a date from %1 to %2, as %3.").arg(from, to, DisplayFormat::dateFormatName(m_format));
     case Status::NotADate:
         return tr("\u201C%1\u201D is not a date. Type a date from %2 to %3, as %4.")
-            .arg(text.trimmed(), from, to, m_format);
+            .arg(text.trimmed(), from, to, DisplayFormat::dateFormatName(m_format));
     case Status::OutOfRange:
         return tr("%1 is outside the dates allowed here, %2 to %3.").arg(this->text(result.date), from, to);
     }

@@ -3,6 +3,8 @@
 #include "core/functions.h"
 #include "core/localenumber.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -139,9 +141,12 @@ QLocale DisplayFormat::localeNamed(const QString &name) { return withCurrencyFal
 
 const QStringList &DisplayFormat::dateFormats()
 {
-    static const QStringList formats = {"M-d-yyyy",    "M/d/yyyy",    "MM-dd-yyyy", "MM/dd/yyyy", "d-M-yyyy",
-                                        "d/M/yyyy",    "dd-MM-yyyy",  "dd/MM/yyyy", "d-MMM-yyyy", "d/MMM/yyyy",
-                                        "dd-MMM-yyyy", "dd/MMM/yyyy", "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd"};
+    // The settings store keeps the text of the format chosen, so a format added at the end
+    // changes the meaning of no stored setting.
+    static const QStringList formats = {"M-d-yyyy",   "M/d/yyyy",   "MM-dd-yyyy",  "MM/dd/yyyy",
+                                        "d-M-yyyy",   "d/M/yyyy",   "dd-MM-yyyy",  "dd/MM/yyyy",
+                                        "d-MMM-yyyy", "d/MMM/yyyy", "dd-MMM-yyyy", "dd/MMM/yyyy",
+                                        "yyyy-M-dd",  "yyyy-MM-dd", "yyyy-MMM-dd", "dd.MM.yyyy"};
     return formats;
 }
 
@@ -172,7 +177,7 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
             }
             i += run;
         }
-        if (s.separator != QLatin1Char('-'))
+        if (s.separator != QLatin1Char('-') && s.separator != QLatin1Char('.'))
             s.separator = QLatin1Char('/');
         return s;
     };
@@ -183,16 +188,33 @@ QString DisplayFormat::localeDateFormat(const QLocale &locale)
         const Shape s = shapeOf(f);
         if (s.order != wanted.order)
             continue;
-        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 8
-            + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 4
-            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 2
-            + (s.separator == wanted.separator);
+        // A dotted form without its own in the list takes the slashes, as before there was one.
+        const int separator = s.separator == wanted.separator                         ? 2
+            : wanted.separator == QLatin1Char('.') && s.separator == QLatin1Char('/') ? 1
+                                                                                      : 0;
+        const int score = ((s.month >= 3) == (wanted.month >= 3)) * 16
+            + (std::min<qsizetype>(s.month, 2) == std::min<qsizetype>(wanted.month, 2)) * 8
+            + (std::min<qsizetype>(s.day, 2) == std::min<qsizetype>(wanted.day, 2)) * 4 + separator;
         if (score > bestScore) {
             best = f;
             bestScore = score;
         }
     }
     return best;
+}
+
+QString DisplayFormat::dateFormatName(const QString &format)
+{
+    const QString day =
+        QCoreApplication::translate("DisplayFormat", "d", "the letter of the day in a date format, d/M/yyyy");
+    const QString month =
+        QCoreApplication::translate("DisplayFormat", "M", "the letter of the month in a date format, d/M/yyyy");
+    const QString year =
+        QCoreApplication::translate("DisplayFormat", "y", "the letter of the year in a date format, d/M/yyyy");
+    QString name;
+    for (const QChar c : format)
+        name += c == QLatin1Char('d') ? day : c == QLatin1Char('M') ? month : c == QLatin1Char('y') ? year : QString(c);
+    return name;
 }
 
 void DisplayFormat::setLocale(const QLocale &locale)
@@ -204,6 +226,9 @@ void DisplayFormat::setLocale(const QLocale &locale)
     m_negativeSign = m_locale.negativeSign();
     m_zeroPoint = m_zeroDigit + m_locale.decimalPoint();
     m_negativeZeroPoint = m_negativeSign + m_zeroPoint;
+    const bool french = m_locale.language() == QLocale::French;
+    m_percentSign = french ? QStringLiteral("\u00A0%") : QStringLiteral("%");
+    m_percentLeadingZero = french;
     prepareFastNumbers();
     prepareFastDates();
 }
@@ -395,8 +420,7 @@ QChar *DisplayFormat::putPercent(QChar *o, double value) const
     if (std::fabs(v) < 0.005)
         v = 0;
     o = putFixedDecimals(o, v, 2, false);
-    *o++ = QLatin1Char('%');
-    return o;
+    return putText(o, m_percentSign);
 }
 
 QString DisplayFormat::fractionPercent(double value, int decimals) const
@@ -413,9 +437,8 @@ QChar *DisplayFormat::putFractionPercent(QChar *o, double value, int decimals) c
     const double halfUnit = decimals >= 0 && decimals <= 10 ? kHalfUnit[decimals] : 0.5 * std::pow(10.0, -decimals);
     if (std::fabs(v) < halfUnit)
         v = 0;
-    o = putFixedDecimals(o, v, decimals, true);
-    *o++ = QLatin1Char('%');
-    return o;
+    o = putFixedDecimals(o, v, decimals, !m_percentLeadingZero);
+    return putText(o, m_percentSign);
 }
 
 QString DisplayFormat::plainNumber(double value) const

@@ -24,14 +24,20 @@ public:
     static QLocale userLocale();
     // A locale by name ("en_US", "de_DE", "C"), with the same C fallback.
     static QLocale localeNamed(const QString &name);
-    // The 15 display date formats offered to the user, in their list order.
+    // The 16 display date formats offered to the user, in their list order (the last, dd.MM.yyyy,
+    // the German form).
     static const QStringList &dateFormats();
-    // The display date format of a user of `locale` who has chosen none: the one of the 15 that
+    // The display date format of a user of `locale` who has chosen none: the one of the 16 that
     // matches the locale's short date form, in this order of weight: the order of day, month and
     // year; the month as a name or a number; the leading zeros of the month, then of the day;
-    // "-" or "/" between them (any other separator counts as "/"). M/d/yyyy for en_US (and C),
-    // dd/MM/yyyy for en_GB, fr_FR and de_DE (dd.MM.yy), yyyy-MM-dd for fr_CA.
+    // "-", "." or "/" between them (any other separator counts as "/", and "." without a dotted
+    // form of the same fields takes "/"). M/d/yyyy for en_US (and
+    // C), dd/MM/yyyy for en_GB and fr_FR, dd.MM.yyyy for de_DE (dd.MM.yy), yyyy-MM-dd for fr_CA.
     static QString localeDateFormat(const QLocale &locale);
+    // A date format as its reader names it: in the letters of the interface's language, d the
+    // day, M the month and y the year in English ("M/d/yyyy"), j, m and a in French ("m/j/aaaa",
+    // "aaaa-mm-jj"). The format itself (the settings' text) stays the same.
+    static QString dateFormatName(const QString &format);
 
     const QLocale &locale() const { return m_locale; }
     void setLocale(const QLocale &locale);
@@ -44,7 +50,8 @@ public:
     // "Percent": value x 100, two decimals, "%".
     QString percent(double value) const;
     // "#.000%", "#.0000000%", "#.00000000%": value x 100 with 3, 7 or 8 decimals and no digit
-    // before the decimal point below 1 % (.500%).
+    // before the decimal point below 1 % (.500%). A French reader writes the leading zero and
+    // a no-break space before the sign, in these and in "Percent" ("0,500 %", "4,790 %").
     QString rate3(double value) const { return fractionPercent(value, 3); }
     QString rate7(double value) const { return fractionPercent(value, 7); }
     QString rate8(double value) const { return fractionPercent(value, 8); }
@@ -58,6 +65,8 @@ public:
     // Plain decimal text in the locale: shortest form up to 15 significant digits, no grouping,
     // no trailing zeros (25, 20.3992136307975, 7.25).
     QString plainNumber(double value) const;
+    // What follows a percentage: "%", or in French a no-break space and "%".
+    const QString &percentSign() const { return m_percentSign; }
 
     // FormatDate: the date in the display date format.
     QString FormatDate(DateValue date) const;
@@ -94,6 +103,8 @@ private:
     QString m_dateFormat;
     QString m_currencySymbol;
     QString m_zeroDigit, m_negativeSign, m_zeroPoint, m_negativeZeroPoint;
+    QString m_percentSign = QStringLiteral("%");
+    bool m_percentLeadingZero = false;
 
     bool m_fastNumbers = false;
     qsizetype m_fastCurrencyRoom = 0; // the most digits the fast currency form fits in kMaxText

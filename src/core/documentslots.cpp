@@ -29,7 +29,7 @@ void DocumentSlots::SetPageOptionDefault(int slot)
     PrintOptions &options = m_print.at(size_t(slot));
     if (options.defaultsApplied)
         return;
-    options.applyDefaults();
+    options.applyNewDocumentDefaults();
     options.PageSize = m_newDocumentPaper;
 }
 

@@ -32,8 +32,8 @@ public:
     const ColumnProperties &columns(int slot) const { return m_columns.at(size_t(slot)); }
     const PrintOptions &printOptions(int slot) const { return m_print.at(size_t(slot)); }
 
-    // Applies the print defaults to the slot, with the paper of a new document, unless they
-    // were applied already (defaultsApplied).
+    // Applies a new document's print defaults to the slot (PrintOptions::applyNewDocumentDefaults)
+    // with the paper of a new document, unless they were applied already (defaultsApplied).
     void SetPageOptionDefault(int slot);
     // The paper of a new document (a PrintOptions paper code; Letter unless set).
     void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }

@@ -347,9 +347,16 @@ QString GetFrequencyName(PaymentFrequency frequency)
     }
 }
 
-QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice)
+QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice, const QLocale &locale)
 {
     using C = PeriodsPerYearChoice;
+    // "26.09 Weeks (365.25/14)": the periods a year, the days of the year over the days between
+    // payments, in the reader's decimal sign.
+    auto weeks = [&locale](double periods, const QString &days, int between) {
+        return QCoreApplication::translate("Functions", "%1 Weeks (%2/%3)", "periods per year (days a year/between)")
+            .arg(locale.toString(periods, 'f', 2), days, QString::number(between));
+    };
+    const QString averageYear = locale.toString(365.25, 'f', 2), calendarYear = QStringLiteral("365");
     switch (frequency) {
     case PaymentFrequency::Monthly:
         return choice == C::AverageYear ? QStringLiteral("12") : QString();
@@ -357,9 +364,9 @@ QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice c
     case PaymentFrequency::TwoWeeks:
         switch (choice) {
         case C::AverageYear:
-            return QCoreApplication::translate("Functions", "26.09 Weeks (365.25/14)");
+            return weeks(26.09, averageYear, 14);
         case C::CalendarYear:
-            return QCoreApplication::translate("Functions", "26.07 Weeks (365/14)");
+            return weeks(26.07, calendarYear, 14);
         case C::WholeWeeks:
             return QStringLiteral("26");
         }
@@ -368,9 +375,9 @@ QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice c
     case PaymentFrequency::Weekly:
         switch (choice) {
         case C::AverageYear:
-            return QCoreApplication::translate("Functions", "52.18 Weeks (365.25/7)");
+            return weeks(52.18, averageYear, 7);
         case C::CalendarYear:
-            return QCoreApplication::translate("Functions", "52.14 Weeks (365/7)");
+            return weeks(52.14, calendarYear, 7);
         case C::WholeWeeks:
             return QStringLiteral("52");
         }

@@ -6,6 +6,7 @@
 #include "core/types.h"
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace Functions {
@@ -73,6 +74,9 @@ double GetPeriodsPerYear(PaymentFrequency frequency, PeriodsPerYearChoice choice
 QString GetLoanTypeName(LoanType loanType);
 QString GetCompoundingName(Compounding compounding, LoanType loanType);
 QString GetFrequencyName(PaymentFrequency frequency);
-QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice);
+// "12", "26.09 Weeks (365.25/14)", ... "52": the numbers in `locale`'s decimal sign ("26,09
+// semaines (365,25/14)" for a French reader).
+QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice,
+                              const QLocale &locale = QLocale::c());
 
 } // namespace Functions

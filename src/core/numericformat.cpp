@@ -15,6 +15,22 @@ QString grouping(const QLocale &locale)
     return grouped.groupSeparator();
 }
 
+// "25.500" as "25.5", "25.000" as "25".
+QString withoutEndingZeros(QString text, const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    const qsizetype at = text.lastIndexOf(point);
+    if (at < 0)
+        return text;
+    qsizetype end = text.size();
+    while (end > at + point.size() && text.at(end - 1) == locale.zeroDigit().front())
+        --end;
+    if (end == at + point.size())
+        end = at;
+    text.truncate(end);
+    return text;
+}
+
 } // namespace
 
 double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
@@ -28,19 +44,21 @@ QString NumericFormat::text(double value, const DisplayFormat &format) const
     case Kind::Money:
         return format.currency(v);
     case Kind::Percent:
-        return format.locale().toString(v, 'f', decimals) + QLatin1Char('%');
+        return format.locale().toString(v, 'f', decimals) + format.percentSign();
     case Kind::Decimal:
     case Kind::Whole:
         break;
     }
-    return format.locale().toString(v, 'f', kind == Kind::Whole ? 0 : decimals);
+    const QString text = format.locale().toString(v, 'f', kind == Kind::Whole ? 0 : decimals);
+    return trimZeros ? withoutEndingZeros(text, format.locale()) : text;
 }
 
 QString NumericFormat::editText(double value, const QLocale &locale) const
 {
     QLocale plain = locale;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
-    return plain.toString(held(value), 'f', kind == Kind::Whole ? 0 : decimals);
+    const QString text = plain.toString(held(value), 'f', kind == Kind::Whole ? 0 : decimals);
+    return trimZeros ? withoutEndingZeros(text, plain) : text;
 }
 
 std::optional<double> NumericFormat::parse(const QString &text, const QLocale &locale) const
@@ -117,6 +135,8 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
             ? tr("Type digits and the decimal sign %1, with a leading minus sign if it is negative.").arg(point)
             : tr("Type digits and the decimal sign %1 only.").arg(point);
     case Typing::GroupSeparator:
+        if (shown > 0 && !groupingMeant())
+            return tr("The decimal sign here is %1, not \u201C%2\u201D.").arg(point, grouping(locale));
         if (shown > 0)
             return tr("The decimal sign here is %1; \u201C%2\u201D groups digits, and is not typed.")
                 .arg(point, grouping(locale));
@@ -132,6 +152,8 @@ QString NumericFormat::typingNote(Typing why, const QLocale &locale) const
     }
     return {};
 }
+
+bool NumericFormat::groupingMeant() const { return kind == Kind::Money || (kind != Kind::Percent && maximum >= 1000); }
 
 bool NumericFormat::isDecimalSign(QChar c, const QLocale &locale)
 {

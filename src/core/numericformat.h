@@ -23,11 +23,15 @@ struct NumericFormat
     int decimals = 2;
     double minimum = 0;
     double maximum = 0;
+    // A decimal shown without the zeros that end its decimals: an amortization of "25" years, not
+    // "25.000" (it still takes `decimals` when typed).
+    bool trimZeros = false;
 
     // The value as the field holds it: rounded half up to the field's decimals.
     double held(double value) const;
     bool inRange(double value) const;
-    // The text of the field while it is not being edited ("$1,234.50", "7.250%", "25.000", "300").
+    // The text of the field while it is not being edited ("$1,234.50", "7.250%", "25.000", "300";
+    // "25" and "25.5" with trimZeros).
     QString text(double value, const DisplayFormat &format) const;
     // The plain text offered for editing: locale decimal point, no grouping, fixed decimals.
     QString editText(double value, const QLocale &locale) const;
@@ -54,6 +58,12 @@ struct NumericFormat
     }
     // The short note a box shows when it refuses a keystroke or a paste for `why`.
     QString typingNote(Typing why, const QLocale &locale) const;
+    // Whether the locale's group separator typed here can mean grouping: in an amount, or a box
+    // whose values reach four digits. A rate or a margin in inches is never typed with its
+    // digits grouped, so there the sign is a decimal sign typed as another locale writes it
+    // (de_DE's "3.25" for 3,25 %): the box refuses it and the digits typed right after it, which
+    // would otherwise give 325 (NumericInput).
+    bool groupingMeant() const;
 
     // The decimal sign as typed. Besides the locale's own, the other of "." and "," is taken
     // where the locale does not group digits with it: in fr_CA (grouping with a space) "5.25"

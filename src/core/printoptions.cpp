@@ -28,6 +28,13 @@ void PrintOptions::applyDefaults()
     defaultsApplied = true;
 }
 
+void PrintOptions::applyNewDocumentDefaults()
+{
+    applyDefaults();
+    RepeatHeading = true;
+    TitleComments = true;
+}
+
 qint16 PrintOptions::localPaper(const QLocale &locale)
 {
     const QLocale::Territory t = locale.territory();

@@ -62,10 +62,14 @@ struct PrintOptions
     static constexpr qint16 kMinScaling = 10, kMaxScaling = 400; // percent
     static constexpr qint16 kMinRowsPerPage = 20, kMaxRowsPerPage = 140; // the slider's two ends
 
-    // The defaults of a new document: Letter portrait, margins 0.5/0.5/0.25/0.25 in, 100 %,
-    // gridlines, black and white, page number in the header, file name in the footer, spacing 80.
-    // They are also what a file without a page setup reads as, in every locale.
+    // The defaults of the record: Letter portrait, margins 0.5/0.5/0.25/0.25 in, 100 %,
+    // gridlines, black and white, page number in the header, file name in the footer, spacing 80,
+    // headings on the first page only, no title block. They are what a file without a page setup
+    // reads as, in every locale, so that its resave does not change.
     void applyDefaults();
+    // A new document prints for a reader: the record's defaults with the column headings on every
+    // page and the title block (title, the loan's figures, comments) on the first.
+    void applyNewDocumentDefaults();
 
     static constexpr qint16 kLetter = 1, kA4 = 9;
     // The paper of a new document for a user of `locale`: Letter in the United States and

@@ -11,6 +11,22 @@ using namespace Functions;
 
 namespace Summary {
 
+namespace {
+
+// "25 Years", "300 Months", "20.3992136307975 Years": the amortization in its unit.
+QString amortizationText(const LoanDocument &d, const DisplayFormat &f)
+{
+    const QString n = f.plainNumber(d.amortization);
+    const bool one = d.amortization == 1;
+    if (d.amortUnit == AmortUnit::Months)
+        return one ? QCoreApplication::translate("Summary", "%1 Month", "an amortization").arg(n)
+                   : QCoreApplication::translate("Summary", "%1 Months", "an amortization").arg(n);
+    return one ? QCoreApplication::translate("Summary", "%1 Year", "an amortization").arg(n)
+               : QCoreApplication::translate("Summary", "%1 Years", "an amortization").arg(n);
+}
+
+} // namespace
+
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
 {
     return {
@@ -18,12 +34,12 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
         {QCoreApplication::translate("Summary", "Interest Compounded"), GetCompoundingName(d.compounding, d.loanType)},
         {QCoreApplication::translate("Summary", "Loan Amount"), f.currency(d.gdblLoanAmount)},
         {QCoreApplication::translate("Summary", "Annual Rate"), f.rate3(d.gdblAnnualRate)},
-        {QCoreApplication::translate("Summary", "Amortization"), f.plainNumber(d.amortization)},
+        {QCoreApplication::translate("Summary", "Amortization"), amortizationText(d, f)},
         {QCoreApplication::translate("Summary", "Frequency of Installment"), GetFrequencyName(d.frequency)},
         {QCoreApplication::translate("Summary", "Basic Payments"), f.currency(d.gdblBasicPayment)},
         {QCoreApplication::translate("Summary", "Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
         {QCoreApplication::translate("Summary", "Periods per Year"),
-         GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice)},
+         GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice, f.locale())},
         {QCoreApplication::translate("Summary", "First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
         {QCoreApplication::translate("Summary", "Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
         {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},

@@ -6,6 +6,8 @@
 #include "core/loandocument.h"
 #include "core/safesave.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -24,9 +26,23 @@ QStringList titles()
     return t;
 }
 
-QString csvField(const QString &text)
+// The CSV's titles: the day number's spelled out, which a reader of the text form's "Day" could
+// take for a day of the month; in the program's language for a spreadsheet.
+QStringList csvTitles(ScheduleExport::CsvForm form)
 {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
+    QStringList t;
+    const bool translated = form == ScheduleExport::CsvForm::Spreadsheet;
+    for (int c = 0; c < ColumnProperties::kColumns; ++c)
+        t << (translated
+                  ? QCoreApplication::translate("ScheduleColumn", ColumnProperties::columnTable()[size_t(c)].title)
+                  : ColumnProperties::defaultTitle(c));
+    t << (translated ? QCoreApplication::translate("ScheduleExport", "Day Number") : QStringLiteral("Day Number"));
+    return t;
+}
+
+QString csvField(const QString &text, QChar separator = QLatin1Char(','))
+{
+    if (!text.contains(separator) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n'))
         && !text.contains(QLatin1Char('\r')))
         return text;
     QString quoted = text;
@@ -146,15 +162,30 @@ QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &fo
     return out;
 }
 
-QByteArray ScheduleExport::csv(const LoanDocument &doc)
+ScheduleExport::CsvForm ScheduleExport::defaultCsvForm(const QLocale &locale)
 {
+    return locale.decimalPoint() == QLatin1String(",") ? CsvForm::Spreadsheet : CsvForm::Plain;
+}
+
+QByteArray ScheduleExport::csv(const LoanDocument &doc) { return csv(doc, CsvForm::Plain, QLocale::c()); }
+
+QByteArray ScheduleExport::csv(const LoanDocument &doc, CsvForm form, const QLocale &locale)
+{
+    // The plain cells hold no separator but the comma between them and no period but the
+    // decimal point, so the spreadsheet form swaps those two signs as each line is written.
+    const bool spreadsheet = form == CsvForm::Spreadsheet;
+    const QByteArray decimal = spreadsheet ? locale.decimalPoint().toUtf8() : QByteArray(".");
+    const char separator = spreadsheet && decimal == "," ? ';' : ',';
+    const bool swap = decimal != "." || separator != ',';
     const Schedule &s = doc.gridMain0;
     QByteArray out;
     out.reserve(qsizetype(s.rowCount()) * 110 + 256);
-    QStringList header = titles();
+    if (spreadsheet)
+        out += "\xEF\xBB\xBF";
+    QStringList header = csvTitles(form);
     for (QString &t : header)
-        t = csvField(t);
-    out += header.join(QLatin1Char(',')).toUtf8();
+        t = csvField(t, QLatin1Char(separator));
+    out += header.join(QLatin1Char(separator)).toUtf8();
     out += "\r\n";
     char line[Schedule::kColumns * (kCellMax + 1) + 2];
     for (int r = 1; r < s.rowCount(); ++r) {
@@ -167,12 +198,29 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc)
         }
         *o++ = '\r';
         *o++ = '\n';
-        out.append(line, o - line);
+        if (!swap) {
+            out.append(line, o - line);
+            continue;
+        }
+        // A decimal sign takes at most 4 bytes of UTF-8 (a locale's sign is one character).
+        char swapped[sizeof line * 4];
+        char *w = swapped;
+        for (const char *p = line; p != o; ++p) {
+            if (*p == ',') {
+                *w++ = separator;
+            } else if (*p == '.') {
+                w = std::copy_n(decimal.constData(), std::min<qsizetype>(decimal.size(), 4), w);
+            } else {
+                *w++ = *p;
+            }
+        }
+        out.append(swapped, w - swapped);
     }
     return out;
 }
 
-bool ScheduleExport::writeCsv(const QString &path, const LoanDocument &doc, QString *error)
+bool ScheduleExport::writeCsv(const QString &path, const LoanDocument &doc, CsvForm form, const QLocale &locale,
+                              QString *error)
 {
-    return SafeSave::write(path, csv(doc), error);
+    return SafeSave::write(path, csv(doc, form, locale), error);
 }

@@ -8,20 +8,39 @@
 
 class DisplayFormat;
 class LoanDocument;
+class QLocale;
 
 namespace ScheduleExport {
+
+// The two CSV forms: plain for programs (",", a period as decimal point, English titles), which
+// prentiva-cli writes, and for a spreadsheet in the user's language (";" between the fields
+// where the decimal sign is a comma, the locale's decimal sign, no group separators, the column
+// titles in the program's language, a UTF-8 byte order mark so that a spreadsheet reads the
+// accents).
+enum class CsvForm
+{
+    Plain,
+    Spreadsheet,
+};
+// The form offered first: for a spreadsheet where the locale's decimal sign is a comma (a plain
+// CSV opens there as one column of text), plain elsewhere.
+CsvForm defaultCsvForm(const QLocale &locale);
 
 // A title line (the 13 default column titles and "Day"), then one line per schedule row with
 // the cell texts of the detailed grid in `format`, tab-separated; LF line ends, UTF-8.
 QByteArray text(const LoanDocument &doc, const DisplayFormat &format);
 
-// RFC 4180 CSV with the same title line: amounts with two decimals and rates as the percent
-// shown, with a period decimal point and no grouping; dates as yyyy-mm-dd; CR LF line ends.
+// RFC 4180 CSV with the same title line, its last title "Day Number": amounts with two decimals
+// and rates as the percent shown, with a period decimal point and no grouping; dates as
+// yyyy-mm-dd; CR LF line ends.
 QByteArray csv(const LoanDocument &doc);
+// The same in either form; `locale` gives the spreadsheet form its signs.
+QByteArray csv(const LoanDocument &doc, CsvForm form, const QLocale &locale);
 
-// Writes csv(doc) to `path` through a temporary file renamed into place, so a failure leaves the
-// earlier file, or none, and never half of one. Refuses a path that exists and is not a regular
-// file. On failure returns false and sets `error` to the reason.
-bool writeCsv(const QString &path, const LoanDocument &doc, QString *error = nullptr);
+// Writes csv(doc, form, locale) to `path` through a temporary file renamed into place, so a
+// failure leaves the earlier file, or none, and never half of one. Refuses a path that exists and
+// is not a regular file. On failure returns false and sets `error` to the reason.
+bool writeCsv(const QString &path, const LoanDocument &doc, CsvForm form, const QLocale &locale,
+              QString *error = nullptr);
 
 } // namespace ScheduleExport

@@ -5,6 +5,7 @@
 #include "core/loandocument.h"
 #include "core/summary.h"
 #include "printing/pagesurface.h"
+#include "printing/scheduletextmeasurer.h"
 
 ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
     : m_doc(doc), m_format(format)
@@ -42,6 +43,16 @@ QString ScheduleTable::text(int row, int column) const
 
 QFont ScheduleTable::font() const { return PageSurface::defaultFont(); }
 
+int ScheduleTable::widestBodyText(int column, const PageSurface &surface) const
+{
+    const int c = m_column[size_t(column)];
+    if (c < 0)
+        return 0;
+    const Schedule &schedule = m_doc.gridMain0;
+    return ScheduleTextMeasurer(surface, m_format)
+        .widestCellText(schedule, ScheduleColumn(c), 1, schedule.rowCount() - 1);
+}
+
 SummaryTable::SummaryTable(const LoanDocument &doc, const DisplayFormat &format) : m_rows(Summary::rows(doc, format))
 {
     measure();
@@ -69,3 +80,25 @@ QString SummaryTable::text(int row, int column) const
 }
 
 QFont SummaryTable::font() const { return PageSurface::defaultFont(); }
+
+ComparisonTable::ComparisonTable(const QStringList &captions, const std::vector<LoanComparison::Row> &rows)
+    : m_captions(captions), m_rows(rows), m_width(size_t(captions.size()) + 1, 0)
+{
+    PageSurface surface;
+    surface.setFont(font());
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            m_width[size_t(c)] = qMax(m_width[size_t(c)], surface.TextWidth(text(r, c)));
+    for (int &w : m_width)
+        w += 240; // the padding on both sides, as the summary's
+}
+
+QString ComparisonTable::text(int row, int column) const
+{
+    if (row == 0)
+        return column == 0 ? QString() : m_captions.value(column - 1);
+    const LoanComparison::Row &r = m_rows[size_t(row - 1)];
+    return column == 0 ? r.label : r.values.value(column - 1);
+}
+
+QFont ComparisonTable::font() const { return PageSurface::defaultFont(); }

@@ -2,7 +2,10 @@
 // Print tables made from a document without any window, for the command-line tool and the
 // tests: the detailed schedule in the slot's column layout and widths, and the summary figures.
 #include "core/columnproperties.h"
+#include "core/loancomparison.h"
 #include "printing/printtable.h"
+
+#include <QStringList>
 
 #include <utility>
 #include <vector>
@@ -23,6 +26,8 @@ public:
     qint16 alignment(int column) const override { return m_alignment[size_t(column)]; }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
+    // From the few texts that can be widest, as auto-size finds them on the screen.
+    int widestBodyText(int column, const PageSurface &surface) const override;
 
 private:
     const LoanDocument &m_doc;
@@ -55,4 +60,27 @@ private:
     void measure();
     std::vector<std::pair<QString, QString>> m_rows;
     int m_width[2] = {0, 0};
+};
+
+// The comparison of loans: a heading row of the loans' captions over their columns, then one row
+// per figure, its label left-aligned and the loans' values right-aligned, each column as wide as
+// its longest text.
+class ComparisonTable final : public PrintTable
+{
+public:
+    ComparisonTable(const QStringList &captions, const std::vector<LoanComparison::Row> &rows);
+    int rowCount() const override { return int(m_rows.size()) + 1; }
+    int columnCount() const override { return int(m_captions.size()) + 1; }
+    QString text(int row, int column) const override;
+    qint16 alignment(int column) const override
+    {
+        return column == 0 ? ColumnProperties::kAlignLeft : ColumnProperties::kAlignRight;
+    }
+    int columnWidth(int column) const override { return m_width[size_t(column)]; }
+    QFont font() const override;
+
+private:
+    QStringList m_captions;
+    std::vector<LoanComparison::Row> m_rows;
+    std::vector<int> m_width;
 };

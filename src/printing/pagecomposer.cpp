@@ -1,7 +1,9 @@
 #include "printing/pagecomposer.h"
 
+#include "core/columnproperties.h"
 #include "core/displayformat.h"
 #include "core/functions.h"
+#include "core/loandocument.h"
 #include "core/progress.h"
 #include "printing/pagesurface.h"
 #include "printing/printtable.h"
@@ -9,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDate>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -16,6 +19,9 @@ namespace {
 
 // Inches to twips, to the nearest whole twip (halves to even).
 int twips(float inches) { return int(std::nearbyint(double(inches) * 1440.0)); }
+
+// Steps of the text's reduction when the columns do not fit across the page.
+constexpr double kPointStep = 0.5;
 
 QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
 
@@ -108,7 +114,7 @@ void PageComposer::CalMaxHeadingHeight()
     m_headingHeight = 0;
     m_tableWidth = 0;
     for (int c = 0; c < m_table.columnCount(); ++c) {
-        m_surface.setBoxWidth(m_table.columnWidth(c));
+        m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
         m_tableWidth += m_surface.BoxWidth();
         takeLines(m_table.text(0, c));
         m_headingHeight = qMax(m_headingHeight, m_surface.MeasuredHeight());
@@ -122,12 +128,138 @@ void PageComposer::CalMaxRowHeight()
     if (m_table.rowCount() < 2)
         return;
     for (int c = 0; c < m_table.columnCount(); ++c) {
-        m_surface.setBoxWidth(m_table.columnWidth(c));
+        m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
         const QString text = m_table.text(1, c);
         takeLines(text.isEmpty() ? QStringLiteral(" ") : text);
         m_rowHeight = qMax(m_rowHeight, m_surface.MeasuredHeight());
     }
     m_lines.clear();
+}
+
+int PageComposer::widestWord(const QString &title) const
+{
+    int widest = 0;
+    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = qMax(widest, m_surface.TextWidth(word));
+    return widest;
+}
+
+int PageComposer::keptWidth(int column) const
+{
+    return qMax(1, int(std::lround(qMax(0, m_table.columnWidth(column)) * m_scale)));
+}
+
+int PageComposer::fittedWidth(int kept, int widestText, int widestWord) const
+{
+    // The room a box leaves its text: the padding on both sides.
+    const int padding = 2 * m_surface.textPadding();
+    if (widestText <= kept - padding && widestWord <= kept - padding)
+        return kept;
+    return std::max({kept, widestText + ColumnProperties::kAutoFitMargin, widestWord + padding});
+}
+
+void PageComposer::fitColumns(int usableWidth)
+{
+    const int columns = m_table.columnCount();
+    const double base = m_surface.FontSize();
+    double size = base;
+    for (;;) {
+        m_scale = size / base;
+        m_width.assign(size_t(columns), 0);
+        qint64 total = 0;
+        for (int c = 0; c < columns; ++c) {
+            const int width =
+                fittedWidth(keptWidth(c), m_table.widestBodyText(c, m_surface), widestWord(m_table.text(0, c)));
+            m_width[size_t(c)] = qMin(width, 32767);
+            total += m_width[size_t(c)];
+        }
+        if (total <= usableWidth || size <= kSmallestPointSize)
+            break;
+        size = qMax(kSmallestPointSize, size - kPointStep);
+        m_surface.setFontSize(size);
+    }
+    m_pointSize = m_surface.FontSize();
+    // A column wider than the page alone prints at the page's width, its texts cut short.
+    for (int &width : m_width)
+        width = qMin(width, qMax(1, usableWidth));
+}
+
+void PageComposer::makeBands(int usableWidth)
+{
+    m_bands.clear();
+    const int columns = m_table.columnCount();
+    ColumnBand band;
+    int x = 0;
+    for (int c = 0; c < columns; ++c) {
+        const int width = m_width[size_t(c)];
+        if (!band.columns.empty() && x + width > usableWidth) {
+            band.last = c - 1;
+            m_bands.push_back(std::move(band));
+            band = ColumnBand{};
+            band.first = c;
+            x = 0;
+            // The first column ("No.", the summary's labels) again, so that each band reads alone.
+            if (m_width[0] + width <= usableWidth) {
+                band.columns.push_back(0);
+                x = m_width[0];
+            }
+        }
+        band.columns.push_back(c);
+        x += width;
+    }
+    band.last = columns - 1;
+    m_bands.push_back(std::move(band));
+}
+
+QString PageComposer::pageStatus(int page, int pageCount, const std::vector<ColumnBand> &bands,
+                                 const std::vector<int> &bandOfPage, int columnCount)
+{
+    QString status = QCoreApplication::translate("PageComposer", "Page %1 of %2").arg(page).arg(pageCount);
+    const int b = page >= 1 && size_t(page) <= bandOfPage.size() ? bandOfPage[size_t(page - 1)] : -1;
+    if (bands.size() < 2 || b < 0 || size_t(b) >= bands.size())
+        return status;
+    const ColumnBand &band = bands[size_t(b)];
+    if (size_t(b) + 1 < bands.size())
+        return QCoreApplication::translate("PageComposer",
+                                           "%1 (columns %2 to %3 of %4; the rest continue on the next page)")
+            .arg(status)
+            .arg(band.first + 1)
+            .arg(band.last + 1)
+            .arg(columnCount);
+    return QCoreApplication::translate("PageComposer", "%1 (columns %2 to %3 of %4, continued from the page before)")
+        .arg(status)
+        .arg(band.first + 1)
+        .arg(band.last + 1)
+        .arg(columnCount);
+}
+
+QString PageComposer::loanFacts(const LoanDocument &doc, const DisplayFormat &format)
+{
+    // A no-break space inside a figure, so that the block's lines break between figures only.
+    auto fact = [](const char *label, const QString &value) {
+        return (QCoreApplication::translate("PageComposer", "%1: %2")
+                    .arg(QCoreApplication::translate("Summary", label), value))
+            .replace(QLatin1Char(' '), QChar(0x00A0));
+    };
+    const QStringList facts = {
+        fact(QT_TRANSLATE_NOOP("Summary", "Loan Amount"), format.currency(doc.gdblLoanAmount)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Annual Rate"), format.rate3(doc.gdblAnnualRate)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Basic Payments"), format.currency(doc.gdblBasicPayment)),
+        fact(QT_TRANSLATE_NOOP("Summary", "First Payment Date"), format.FormatDate(doc.gdtmFirstPaymentDue)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Last Payment Date"), format.FormatDate(doc.gdtmActualLastPaymentDate)),
+    };
+    return facts.join(QStringLiteral(" \u00B7 "));
+}
+
+std::vector<std::pair<QString, int>> PageComposer::titleBlocks() const
+{
+    std::vector<std::pair<QString, int>> blocks;
+    for (const QString *text : {&m_in.gstrTitle, &m_in.loanFacts, &m_in.gstrComments})
+        if (present(*text))
+            blocks.emplace_back(*text, 360);
+    if (!blocks.empty())
+        blocks.back().second = 720;
+    return blocks;
 }
 
 int PageComposer::layTitleComments(int y, int bottom, const std::function<int()> &startPage,
@@ -136,7 +268,7 @@ int PageComposer::layTitleComments(int y, int bottom, const std::function<int()>
     m_surface.setBoxWidth(8640);
     const int lineBox = m_surface.LineHeight() + m_surface.LineSpacing();
     int pageTop = y;
-    auto block = [&](const QString &text, int gap) {
+    for (const auto &[text, gap] : titleBlocks()) {
         takeLines(text);
         const QStringList lines = std::exchange(m_lines, {});
         for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -150,12 +282,7 @@ int PageComposer::layTitleComments(int y, int bottom, const std::function<int()>
                 place(lines[i], y);
         }
         y += gap;
-    };
-    const bool comments = present(m_in.gstrComments);
-    if (present(m_in.gstrTitle))
-        block(m_in.gstrTitle, comments ? 360 : 720);
-    if (comments)
-        block(m_in.gstrComments, 720);
+    }
     return y;
 }
 
@@ -168,20 +295,12 @@ int PageComposer::CalTitleCommentsHeight()
 {
     m_surface.setBoxWidth(8640);
     int h = 0;
-    const bool title = present(m_in.gstrTitle), comments = present(m_in.gstrComments);
-    if (title) {
-        takeLines(m_in.gstrTitle);
+    for (const auto &[text, gap] : titleBlocks()) {
+        takeLines(text);
         for (qsizetype i = 0; i + 1 < m_lines.size(); ++i)
             h += m_surface.LineAdvance();
         m_lines.clear();
-        h += comments ? 360 : 720;
-    }
-    if (comments) {
-        takeLines(m_in.gstrComments);
-        for (qsizetype i = 0; i + 1 < m_lines.size(); ++i)
-            h += m_surface.LineAdvance();
-        m_lines.clear();
-        h += 720;
+        h += gap;
     }
     return h;
 }
@@ -210,17 +329,13 @@ void PageComposer::setupSurface()
     m_surface.setBoxFill(0);
 }
 
-void PageComposer::printHeading()
+void PageComposer::printHeading(const ColumnBand &band)
 {
     const int height = m_headingHeight;
     m_surface.setBoxFill(0);
     m_surface.setBoxFrame(0);
-    const int room = m_surface.PageWidth() - m_surface.MarginLeft() - m_surface.MarginRight();
-    int printed = 0;
-    for (int c = 0; c < m_table.columnCount(); ++c) {
-        m_surface.setBoxWidth(m_table.columnWidth(c));
-        if (room < m_x + m_surface.BoxWidth())
-            break;
+    for (const int c : band.columns) {
+        m_surface.setBoxWidth(m_width[size_t(c)]);
         takeLines(m_table.text(0, c));
         for (const QString &line : std::as_const(m_lines)) {
             SetCellAlignment(c);
@@ -230,16 +345,48 @@ void PageComposer::printHeading()
         m_lines.clear();
         if (m_in.options.GridLines)
             m_surface.DrawRectangle(m_surface.CurrentX(), m_rowTop, m_surface.BoxWidth() + 1, height + 9);
-        m_x += m_surface.BoxWidth();
-        m_surface.setCurrentX(m_xOrigin + m_x);
-        m_surface.setCurrentY(m_rowTop);
-        ++printed;
+        nextCell();
     }
-    m_printedColumns = printed;
+    nextRow(height);
+}
+
+void PageComposer::nextCell()
+{
+    m_x += m_surface.BoxWidth();
+    m_surface.setCurrentX(m_xOrigin + m_x);
+    m_surface.setCurrentY(m_rowTop);
+}
+
+void PageComposer::nextRow(int height)
+{
     m_rowTop = m_surface.CurrentY() + height;
     m_surface.setCurrentX(m_xOrigin);
     m_surface.setCurrentY(m_rowTop);
     m_x = 0;
+}
+
+void PageComposer::printRow(int r, const ColumnBand &band, qsizetype linesPerRow)
+{
+    const int lineStep = m_surface.LineAdvance();
+    for (const int c : band.columns) {
+        QString text = m_table.text(r, c);
+        if (text.isEmpty())
+            text = QStringLiteral(" ");
+        m_surface.setBoxWidth(m_width[size_t(c)]);
+        takeLines(text);
+        const qsizetype shown = qMin(m_lines.size(), linesPerRow);
+        for (qsizetype i = 0; i < shown; ++i) {
+            m_surface.setBoxFrame(1);
+            setCellColours(r);
+            SetCellAlignment(c);
+            const bool more = i + 1 == shown && shown < m_lines.size();
+            m_surface.PrintText(more ? m_surface.elidedLine(m_lines[i], true) : m_lines[i]);
+            m_surface.setCurrentY(m_surface.CurrentY() + lineStep);
+        }
+        m_lines.clear();
+        nextCell();
+    }
+    nextRow(m_rowHeight);
 }
 
 void PageComposer::setCellColours(int row)
@@ -266,57 +413,61 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     const PrintOptions &o = m_in.options;
     m_error.clear();
     m_lines.clear();
+    m_bandOfPage.clear();
     m_surface.setLineHandler([this](const QString &line) { m_lines.append(line); });
     setupSurface();
 
-    m_xOrigin = 0;
-    m_x = 0;
     const int headerEdge = twips(o.HeaderEdge), footerEdge = twips(o.FooterEdge);
-    m_rowTop = headerEdge;
-    m_surface.setCurrentX(0);
-    m_surface.setCurrentY(m_rowTop);
-    m_page = 1;
-    SetPageHeader();
-    SetPageFooter();
-
-    CalMaxHeadingHeight();
-    CalMaxRowHeight();
     const int rows = m_table.rowCount();
     const int columns = m_table.columnCount();
     const int usableWidth = m_surface.PageWidth() - m_surface.MarginLeft() - m_surface.MarginRight();
     const int usableHeight =
         m_surface.PageHeight() - (m_surface.MarginTop() + m_surface.MarginBottom() + headerEdge + footerEdge);
 
+    fitColumns(usableWidth);
+    m_xOrigin = 0;
+    m_x = 0;
+    m_rowTop = headerEdge;
+    m_surface.setCurrentX(0);
+    m_surface.setCurrentY(m_rowTop);
+    m_page = 1;
+    m_bandOfPage.push_back(-1);
+    SetPageHeader();
+    SetPageFooter();
+
+    CalMaxHeadingHeight();
+    CalMaxRowHeight();
+
     // A body row, or the heading and a row when the heading repeats, must fit on an empty page,
     // or every page would break again; and a first column wider than the page prints nothing.
+    auto refuse = [this](const QString &message) {
+        m_error = message;
+        m_surface.EndDoc();
+        m_surface.setLineHandler({});
+        return false;
+    };
     if (rows > 1) {
         const int needed = m_rowHeight + (o.RepeatHeading ? m_headingHeight : 0);
-        if (needed > usableHeight) {
-            m_error = rowsDoNotFitMessage();
-            m_surface.EndDoc();
-            m_surface.setLineHandler({});
-            return false;
-        }
-        if (columns > 0 && m_table.columnWidth(0) > usableWidth) {
-            m_error = columnDoesNotFitMessage();
-            m_surface.EndDoc();
-            m_surface.setLineHandler({});
-            return false;
-        }
+        if (needed > usableHeight)
+            return refuse(rowsDoNotFitMessage());
+        // The table's own width: a column only widened for its texts is cut to the page.
+        if (columns > 0 && keptWidth(0) > usableWidth)
+            return refuse(columnDoesNotFitMessage());
     }
+    makeBands(usableWidth);
+    auto bandOrigin = [&](const ColumnBand &band) {
+        if (!o.CenterHorizontally)
+            return 0;
+        int width = 0;
+        for (const int c : band.columns)
+            width += m_width[size_t(c)];
+        return width < usableWidth ? (usableWidth - width) / 2 : 0;
+    };
+    m_printedColumns = int(m_bands.front().columns.size());
+    m_xOrigin = bandOrigin(m_bands.front());
+    m_surface.setCurrentX(m_xOrigin);
 
-    if (o.CenterHorizontally) {
-        if (m_tableWidth < usableWidth) {
-            m_xOrigin = (usableWidth - m_tableWidth) / 2;
-        } else {
-            int remaining = m_tableWidth;
-            for (int c = columns - 1; c >= 0 && remaining >= usableWidth; --c)
-                remaining -= qMax(0, m_table.columnWidth(c));
-            m_xOrigin = (usableWidth - remaining) / 2;
-        }
-        m_surface.setCurrentX(m_xOrigin);
-    }
-
+    // The pages of the first band: those of the title block and one for each page of rows.
     int countedPages = 1, lastPageOffset = 0;
     if (o.CenterVertically) {
         // The title block as it is laid out below, from the top of the first page.
@@ -350,14 +501,19 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     }
 
     const int pageBottom = m_surface.PageHeight() - m_surface.MarginBottom() - m_surface.MarginTop() - footerEdge;
-    auto newPage = [&] {
-        const int top = o.CenterVertically && m_page + 1 == countedPages ? lastPageOffset : headerEdge;
+    auto startPage = [&](int top) {
         m_surface.setCurrentY(top);
         m_rowTop = top;
         m_surface.NewPage();
         ++m_page;
+        m_bandOfPage.push_back(-1);
         SetPageHeader();
         SetPageFooter();
+    };
+    int sequencePage = 1;
+    auto nextSequencePage = [&] {
+        ++sequencePage;
+        startPage(o.CenterVertically && sequencePage == countedPages ? lastPageOffset : headerEdge);
     };
 
     if (o.TitleComments) {
@@ -366,61 +522,72 @@ bool PageComposer::ComposePages(ProgressSink *progress)
         m_surface.setTextAlign(PageSurface::kAlignLeft);
         m_surface.setBoxWidth(8640);
         m_rowTop = layTitleComments(
-            m_rowTop, pageBottom, [&] { return newPage(), m_rowTop; },
+            m_rowTop, pageBottom, [&] { return nextSequencePage(), m_rowTop; },
             [&](const QString &line, int y) {
                 m_surface.setCurrentY(y);
                 m_surface.PrintText(line);
             });
+        m_surface.setCurrentX(m_xOrigin);
         m_surface.setCurrentY(m_rowTop);
         // The heading does not run past the page's foot below a long block.
         if (!headingFits(m_rowTop, pageBottom))
-            newPage();
+            nextSequencePage();
     }
 
-    printHeading();
-
-    const int lineStep = m_surface.LineAdvance();
     // Every body row takes the height measured on row 1, so a cell keeps the lines that fit in
     // it and the last of them ends in "…" when some are left over, as the grid elides a text too
     // wide for its cell: nothing is drawn over the row below.
     const qsizetype linesPerRow =
-        1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, lineStep);
-    for (int r = 1; r < rows; ++r) {
-        if (progress && (r % 512 == 0 || r + 1 == rows))
-            progress->SetProgressBar(r + 1, rows);
-        if (pageBottom < m_rowTop + m_rowHeight) {
-            newPage();
-            if (o.RepeatHeading)
-                printHeading();
-        }
-        for (int c = 0; c < columns; ++c) {
-            QString text = m_table.text(r, c);
-            if (text.isEmpty())
-                text = QStringLiteral(" ");
-            m_surface.setBoxWidth(m_table.columnWidth(c));
-            if (usableWidth < m_x + m_surface.BoxWidth())
-                break;
-            takeLines(text);
-            const qsizetype shown = qMin(m_lines.size(), linesPerRow);
-            for (qsizetype i = 0; i < shown; ++i) {
-                m_surface.setBoxFrame(1);
-                setCellColours(r);
-                SetCellAlignment(c);
-                const bool more = i + 1 == shown && shown < m_lines.size();
-                m_surface.PrintText(more ? m_surface.elidedLine(m_lines[i], true) : m_lines[i]);
-                m_surface.setCurrentY(m_surface.CurrentY() + lineStep);
+        1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, m_surface.LineAdvance());
+    int r = 1;
+    bool firstRows = true;
+    do {
+        // The rows of this page, the same for every band.
+        const int top = m_rowTop;
+        const bool heading = firstRows || o.RepeatHeading;
+        const int rowsTop = top + (heading ? m_headingHeight : 0);
+        int end = r;
+        while (end < rows && rowsTop + qint64(end - r + 1) * m_rowHeight <= pageBottom)
+            ++end;
+        if (end == r && r < rows && !firstRows)
+            ++end; // cannot happen: a row fits on an empty page
+        for (size_t b = 0; b < m_bands.size(); ++b) {
+            const ColumnBand &band = m_bands[b];
+            if (b > 0)
+                startPage(top);
+            m_bandOfPage.back() = int(b);
+            m_xOrigin = bandOrigin(band);
+            m_x = 0;
+            m_rowTop = top;
+            m_surface.setCurrentX(m_xOrigin);
+            m_surface.setCurrentY(top);
+            if (heading)
+                printHeading(band);
+            for (int row = r; row < end; ++row) {
+                if (progress && b == 0 && (row % 512 == 0 || row + 1 == rows))
+                    progress->SetProgressBar(row + 1, rows);
+                printRow(row, band, linesPerRow);
             }
-            m_lines.clear();
-            m_x += m_surface.BoxWidth();
-            m_surface.setCurrentX(m_xOrigin + m_x);
-            m_surface.setCurrentY(m_rowTop);
         }
-        m_rowTop = m_surface.CurrentY() + m_rowHeight;
-        m_surface.setCurrentX(m_xOrigin);
-        m_surface.setCurrentY(m_rowTop);
-        m_x = 0;
+        r = end;
+        firstRows = false;
+        if (r < rows)
+            nextSequencePage();
+    } while (r < rows);
+
+    if (!m_in.picture.isNull() && m_in.pictureTwips.width() > 0 && m_in.pictureTwips.height() > 0) {
+        const QSize &size = m_in.pictureTwips;
+        const int width = qMin(size.width(), usableWidth);
+        const int height = qMin(int(qint64(size.height()) * width / size.width()), usableHeight);
+        int y = m_rowTop + 360;
+        if (y + height > pageBottom) {
+            nextSequencePage();
+            y = m_rowTop;
+        }
+        m_surface.DrawImage(o.CenterHorizontally ? (usableWidth - width) / 2 : 0, y, width, height, m_in.picture);
     }
 
+    m_xOrigin = bandOrigin(m_bands.front());
     m_surface.EndDoc();
     m_surface.setCurrentPage(1);
     m_surface.setLineHandler({});

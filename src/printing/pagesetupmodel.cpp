@@ -92,6 +92,21 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
     set(field, float(v));
 }
 
+PageSetupModel::Unit PageSetupModel::marginUnit(const QLocale &locale)
+{
+    return PrintOptions::localPaper(locale) == PrintOptions::kLetter ? Unit::Inches : Unit::Centimetres;
+}
+
+double PageSetupModel::inUnit(double inches, Unit unit) { return unit == Unit::Centimetres ? inches * 2.54 : inches; }
+
+double PageSetupModel::inInches(double value, Unit unit) { return unit == Unit::Centimetres ? value / 2.54 : value; }
+
+QString PageSetupModel::unitName(Unit unit)
+{
+    return unit == Unit::Centimetres ? QCoreApplication::translate("PageSetupModel", "cm", "centimetres")
+                                     : QCoreApplication::translate("PageSetupModel", "in", "inches");
+}
+
 void PageSetupModel::setScaling(OptionalDouble percent)
 {
     constexpr double lowest = PrintOptions::kMinScaling, highest = PrintOptions::kMaxScaling;

@@ -6,6 +6,7 @@
 #include "core/types.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -58,6 +59,20 @@ public:
     void setOrientation(PageOrientation orientation);
     void setCheck(Check check, bool on);
     void setNumber(Number number, OptionalDouble inches); // empty: 0
+
+    // The unit the margin and edge boxes show: inches where a new document's paper is Letter
+    // (the United States and Canada, PrintOptions::localPaper), centimetres elsewhere. The
+    // record, and the file, keep inches either way: 1 in = 2.54 cm.
+    enum class Unit
+    {
+        Inches,
+        Centimetres
+    };
+    static Unit marginUnit(const QLocale &locale);
+    static double inUnit(double inches, Unit unit);
+    static double inInches(double value, Unit unit);
+    // The unit's name beside a box: "in" or "cm" ("po" or "cm" in French).
+    static QString unitName(Unit unit);
     void setScaling(OptionalDouble percent); // empty: 10
     void setPaperPosition(int position); // PageSize = position + 1
     void setHeaderChoice(int position);

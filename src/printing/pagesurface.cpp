@@ -58,6 +58,7 @@ void PageSurface::StartDoc()
 {
     m_pages.clear();
     m_fonts.clear();
+    m_images.clear();
     m_fontIndex = -1;
     m_headerTexts.clear();
     m_header = m_footer = -1;
@@ -137,7 +138,8 @@ void PageSurface::setFont(const QFont &font)
     if (m_font.pointSizeF() <= 0)
         m_font.setPointSize(8);
     m_fontIndex = -1;
-    QFont drawn = m_font;
+    QFont &drawn = m_drawnFont;
+    drawn = m_font;
     // A point is 20 twips: a pixel size in twips measures and draws the same on every device.
     drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
     drawn.setHintingPreference(QFont::PreferNoHinting);
@@ -171,10 +173,7 @@ const QFontMetricsF &PageSurface::metrics() const { return *m_metrics; }
 quint8 PageSurface::fontIndex()
 {
     if (m_fontIndex < 0) {
-        QFont drawn = m_font;
-        drawn.setPixelSize(qMax(1, int(std::lround(m_font.pointSizeF() * 20))));
-        drawn.setHintingPreference(QFont::PreferNoHinting);
-        drawn.setKerning(false);
+        const QFont &drawn = m_drawnFont;
         for (size_t i = 0; i < m_fonts.size(); ++i)
             if (m_fonts[i] == drawn)
                 m_fontIndex = int(i);
@@ -432,7 +431,7 @@ void PageSurface::addText(const QString &text, bool boxed)
 
 void PageSurface::PrintText(const QString &text) { addText(text, true); }
 
-void PageSurface::DrawRectangle(int x, int y, int width, int height)
+PageSurface::Op &PageSurface::addBox(OpKind kind, int x, int y, int width, int height)
 {
     if (m_pages.empty())
         StartDoc();
@@ -441,11 +440,21 @@ void PageSurface::DrawRectangle(int x, int y, int width, int height)
     op.y = y;
     op.w = width;
     op.h = height;
-    op.kind = OpKind::Rectangle;
-    op.frame = 1;
+    op.kind = kind;
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
-    m_pages.back().ops.push_back(op);
+    return m_pages.back().ops.emplace_back(op);
+}
+
+void PageSurface::DrawRectangle(int x, int y, int width, int height)
+{
+    addBox(OpKind::Rectangle, x, y, width, height).frame = 1;
+}
+
+void PageSurface::DrawImage(int x, int y, int width, int height, const QImage &image)
+{
+    addBox(OpKind::Image, x, y, width, height).textStart = quint32(m_images.size());
+    m_images.push_back(image);
 }
 
 void PageSurface::setHeaderText(const QString &parts)
@@ -540,6 +549,13 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
     std::vector<double> ascents(m_fonts.size(), -1);
     for (const Op &op : record.ops) {
         const QRect box(op.x, op.y, op.w, op.h);
+        if (op.kind == OpKind::Image) {
+            if (op.textStart < m_images.size()) {
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.drawImage(QRectF(box), m_images[op.textStart]);
+            }
+            continue;
+        }
         if (op.kind == OpKind::Text && op.fill)
             painter.fillRect(box, QColor::fromRgb(op.fillColor));
         if (op.frame) {

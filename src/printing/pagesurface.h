@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -70,11 +71,14 @@ public:
     int LineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(int twips);
     QFont Font() const { return m_font; }
+    // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
+    QFont drawnFont() const { return m_drawnFont; }
     void setFont(const QFont &font);
     double FontSize() const { return m_font.pointSizeF(); }
     void setFontSize(double points);
     // Inner padding of a box's text, left and right; gap between header/footer and the body.
     void setTextPadding(int twips) { m_padding = qMax(0, twips); }
+    int textPadding() const { return m_padding; }
     void setHeaderGap(int twips) { m_headerGap = qMax(0, twips); }
 
     int CurrentX() const { return m_x; }
@@ -122,6 +126,8 @@ public:
     void PrintText(const QString &text);
     // An outline in LineColor.
     void DrawRectangle(int x, int y, int width, int height);
+    // A picture (a chart) drawn into the box, its pixels scaled to it. The surface keeps a copy.
+    void DrawImage(int x, int y, int width, int height, const QImage &image);
     // "left|centre|right" in the top (bottom) margin of this page and the pages after it.
     void setHeaderText(const QString &parts);
     void setFooterText(const QString &parts);
@@ -144,7 +150,8 @@ public:
     enum class OpKind : quint8
     {
         Text,
-        Rectangle
+        Rectangle,
+        Image // textStart is the image's index in images()
     };
     struct Op
     {
@@ -176,6 +183,7 @@ public:
     QString headerText(int page) const; // "" when the page has none
     QString footerText(int page) const;
     const std::vector<QFont> &fonts() const { return m_fonts; }
+    const std::vector<QImage> &images() const { return m_images; }
 
     // Draws one page on a painter whose device has the given resolution, paper at the origin.
     void paintPage(QPainter &painter, int page, double dpiX, double dpiY) const;
@@ -194,10 +202,13 @@ private:
     // The longest start of the text (one character at least) whose advance fits `room`.
     qsizetype fittingPrefix(QStringView text, double room) const;
     void addText(const QString &text, bool boxed);
+    // A drawing record of a box in the present colours, on the open page.
+    Op &addBox(OpKind kind, int x, int y, int width, int height);
     void reportLine(const QString &line);
 
     std::vector<PageRecord> m_pages;
     std::vector<QFont> m_fonts; // as drawn: pixel size = points x 20 (twips)
+    std::vector<QImage> m_images;
     std::vector<QString> m_headerTexts;
     int m_header = -1, m_footer = -1;
     quint8 m_headerFont = 0, m_footerFont = 0;
@@ -210,6 +221,7 @@ private:
     int m_scalingX = 100, m_scalingY = 100;
     int m_lineSpacing = 0, m_padding = 0, m_headerGap = 0;
     QFont m_font;
+    QFont m_drawnFont;
     int m_fontIndex = -1; // m_font's entry in m_fonts, -1 not yet entered
     mutable std::unique_ptr<QFontMetricsF> m_metrics;
     mutable std::array<float, 256> m_advances{}; // per Latin-1 character, -1 not yet measured

@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QString>
 
+class PageSurface;
+
 class PrintTable
 {
 public:
@@ -16,4 +18,8 @@ public:
     virtual qint16 alignment(int column) const = 0;
     virtual int columnWidth(int column) const = 0; // twips
     virtual QFont font() const = 0;
+    // The width of the widest body text (rows 1 to R-1) of a column as `surface` measures it in
+    // its present font, twips. Every text is measured; a schedule finds it from a few
+    // (ScheduleTextMeasurer).
+    virtual int widestBodyText(int column, const PageSurface &surface) const;
 };

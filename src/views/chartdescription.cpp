@@ -10,7 +10,7 @@ namespace {
 bool repaid(double balance) { return balance < 0.005; }
 } // namespace
 
-QString ChartDescription::summaryName() { return tr("Principal and interest over the loan"); }
+QString ChartDescription::summaryName() { return tr("Balance and interest paid over the loan"); }
 
 QString ChartDescription::comparisonName() { return tr("Balance of each loan over time"); }
 
@@ -32,19 +32,19 @@ QString ChartDescription::summary(const std::vector<Summary::ChartPoint> &points
     if (points.empty())
         return tr("No payment has been computed.");
     const Summary::ChartPoint &first = points.front(), &last = points.back();
-    QString principal;
+    QString balance;
     if (points.size() == 1)
-        principal = tr("Principal is %1 on %2.").arg(first.balance, first.date);
+        balance = tr("Balance is %1 on %2.").arg(first.balance, first.date);
     else if (last.balanceValue < first.balanceValue)
-        principal =
-            tr("Principal falls from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
+        balance =
+            tr("Balance falls from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
     else if (last.balanceValue > first.balanceValue)
-        principal =
-            tr("Principal rises from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
+        balance =
+            tr("Balance rises from %1 on %2 to %3 on %4.").arg(first.balance, first.date, last.balance, last.date);
     else
-        principal = tr("Principal stays at %1 from %2 to %3.").arg(first.balance, first.date, last.date);
+        balance = tr("Balance stays at %1 from %2 to %3.").arg(first.balance, first.date, last.date);
     const QString interest = tr("Interest paid reaches %1.").arg(last.cumInterest);
-    return QStringList{principal, interest, span(first.dateValue, last.dateValue)}.join(QLatin1Char(' ')).trimmed();
+    return QStringList{balance, interest, span(first.dateValue, last.dateValue)}.join(QLatin1Char(' ')).trimmed();
 }
 
 QString ChartDescription::comparison(const std::vector<Line> &lines, const DisplayFormat &format)

@@ -17,7 +17,7 @@ class ChartDescription
 {
     Q_DECLARE_TR_FUNCTIONS(ChartDescription)
 public:
-    // The summary chart: "Principal and interest over the loan", and for example "Principal falls
+    // The summary chart: "Balance and interest paid over the loan", and for example "Balance falls
     // from $100,000.00 on 10/1/1998 to $0.00 on 10/1/2023. Interest paid reaches $110,125.87.
     // The chart spans 25 Years, from 1998 to 2023."
     static QString summaryName();

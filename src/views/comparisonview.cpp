@@ -8,8 +8,11 @@
 #include "views/schedulegrid.h"
 
 #include <QChart>
+#include <QCoreApplication>
+#include <QGraphicsLayout>
 #include <QHeaderView>
 #include <QLineSeries>
+#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +38,7 @@ ComparisonView::ComparisonView(QWidget *parent)
     m_table->setAccessibleName(tr("Comparison"));
     m_table->setTabKeyNavigation(false); // Tab goes on to the chart
     m_chart->setAccessibleName(ChartDescription::comparisonName());
+    m_chart->chart()->setTitle(tr("Balance of Each Loan"));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -108,6 +112,36 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
             described.push_back({loans[size_t(k)].caption, curve.front().first, curve.front().second,
                                  curve.back().first, curve.back().second});
     }
+    m_chart->setDisplayFormat(format);
     m_chart->setExtent(first, last, maxValue, format.locale());
     m_chart->setAccessibleDescription(ChartDescription::comparison(described, format));
+    m_first = first;
+    m_last = last;
+    m_maxValue = maxValue;
+    m_locale = format.locale();
+}
+
+QImage ComparisonView::chartImage(const QSize &size, qreal scale) const
+{
+    DatedChart copy;
+    copy.setAttribute(Qt::WA_DontShowOnScreen);
+    copy.chart()->setTitle(m_chart->chart()->title());
+    for (QAbstractSeries *s : m_chart->chart()->series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(s))
+            copy.addLine(line->name(), line->pen().color())->replace(line->points());
+    }
+    copy.resize(size);
+    copy.setExtent(m_first, m_last, m_maxValue, m_locale);
+    // Laid out as a shown chart is: the scene takes the view's size and the chart its plot area.
+    copy.show();
+    QCoreApplication::sendPostedEvents(&copy);
+    if (QGraphicsLayout *layout = copy.chart()->layout())
+        layout->activate();
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    copy.render(&painter, QRectF(QPointF(0, 0), QSizeF(size * scale)), QRect(QPoint(0, 0), size));
+    return image;
 }

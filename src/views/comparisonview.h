@@ -4,6 +4,9 @@
 // shared year axis, one line per loan, in the look of the summary view's chart.
 #include "core/loancomparison.h"
 
+#include <QDate>
+#include <QImage>
+#include <QLocale>
 #include <QWidget>
 
 #include <vector>
@@ -24,6 +27,9 @@ public:
 
     QTableWidget *table() const { return m_table; }
     DatedChart *chart() const { return m_chart; }
+    // The chart drawn afresh for paper, `size` logical pixels at `scale` device pixels each, on
+    // white: the lines and axes the window shows, whatever size the window gives its chart.
+    QImage chartImage(const QSize &size, qreal scale) const;
 
     // The line colours, the first two those of the summary chart.
     static QColor lineColour(int loan);
@@ -31,4 +37,8 @@ public:
 private:
     QTableWidget *m_table;
     DatedChart *m_chart;
+    // What the axes span, for a copy of the chart.
+    QDate m_first, m_last;
+    double m_maxValue = 0;
+    QLocale m_locale;
 };

@@ -1,15 +1,20 @@
 #include "views/datedchart.h"
 
+#include "core/displayformat.h"
+#include "core/functions.h"
 #include "views/accessiblechart.h"
 #include "views/schedulegrid.h"
 #include "widgets/plaintext.h"
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QGraphicsLineItem>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +40,10 @@ DatedChart::DatedChart(QWidget *parent) : QChartView(parent), m_time(new QCatego
     c->setLocalizeNumbers(true);
 
     const QFont font = ScheduleGrid::gridFont();
+    QFont titleFont = font;
+    titleFont.setPointSizeF(font.pointSizeF() + 1);
+    titleFont.setBold(true);
+    c->setTitleFont(titleFont);
     // The years at 1 January of round years (every 1, 2, 5, 10 ... years), which evenly spaced
     // date ticks cannot give.
     m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
@@ -43,8 +52,10 @@ DatedChart::DatedChart(QWidget *parent) : QChartView(parent), m_time(new QCatego
     m_value->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (QAbstractAxis *axis : {static_cast<QAbstractAxis *>(m_time), static_cast<QAbstractAxis *>(m_value)}) {
         axis->setLabelsFont(font);
+        axis->setTitleFont(font);
         axis->setGridLineColor(QColor(224, 224, 224));
     }
+    m_time->setTitleText(tr("Year"));
     c->addAxis(m_time, Qt::AlignBottom);
     c->addAxis(m_value, Qt::AlignLeft);
 
@@ -52,9 +63,18 @@ DatedChart::DatedChart(QWidget *parent) : QChartView(parent), m_time(new QCatego
     c->legend()->setAlignment(Qt::AlignBottom);
     c->legend()->setFont(font);
 
-    // No mouse interaction: a click, the right button too, goes to the frame underneath.
+    // No mouse interaction: a click, the right button too, goes to the frame underneath, which
+    // passes the pointer's moves on (eventFilter).
     setInteractive(false);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        parent->setMouseTracking(true);
+        parent->installEventFilter(this);
+    }
+    m_marker = new QGraphicsLineItem(c);
+    m_marker->setPen(QPen(QColor(96, 96, 96), 0, Qt::DashLine));
+    m_marker->setZValue(10);
+    m_marker->hide();
     // Tab reaches the chart, so that a screen reader reads its name and description; the menu
     // key goes on to the view underneath.
     setFocusPolicy(Qt::TabFocus);
@@ -85,7 +105,92 @@ void DatedChart::setExtent(QDate first, QDate last, double maxValue, const QLoca
             line->setPointsVisible(line->count() < 2);
     }
     chart()->setLocale(locale);
+    m_value->setTitleText(tr("Amount (%1)", "the value axis, in the currency's symbol").arg(locale.currencySymbol()));
     updateAxes();
+}
+
+QString DatedChart::valuesAt(const QPoint &pos) const { return valuesAt(pos, nullptr); }
+
+QString DatedChart::valuesAt(const QPoint &pos, QPointF *marked) const
+{
+    const QList<QAbstractSeries *> all = chart()->series();
+    if (all.isEmpty() || !chart()->plotArea().contains(QPointF(pos)))
+        return {};
+    const qreal x = chart()->mapToValue(QPointF(pos), all.front()).x();
+    auto dateText = [this](qreal msecs) {
+        const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date();
+        return m_format ? m_format->FormatDate(Functions::FromQDate(date))
+                        : QLocale().toString(date, QLocale::ShortFormat);
+    };
+    auto amountText = [this](double value) {
+        return m_format ? m_format->currency(value) : chart()->locale().toCurrencyString(value);
+    };
+    struct Nearest
+    {
+        QString name;
+        QPointF point;
+        QAbstractSeries *series;
+    };
+    std::vector<Nearest> nearest;
+    for (QAbstractSeries *s : all) {
+        auto *line = qobject_cast<QLineSeries *>(s);
+        if (!line || line->count() == 0)
+            continue;
+        const QList<QPointF> points = line->points();
+        // A line shows values only over its own dates (a loan of the comparison ends earlier).
+        if (points.size() > 1 && (x < points.front().x() || x > points.back().x()))
+            continue;
+        auto after =
+            std::lower_bound(points.begin(), points.end(), x, [](const QPointF &p, qreal v) { return p.x() < v; });
+        if (after == points.end() || (after != points.begin() && x - (after - 1)->x() < after->x() - x))
+            --after;
+        nearest.push_back({line->name().trimmed(), *after, line});
+    }
+    if (nearest.empty())
+        return {};
+    if (marked)
+        *marked = chart()->mapToPosition(nearest.front().point, nearest.front().series);
+    const bool oneDate = std::all_of(nearest.begin(), nearest.end(),
+                                     [&](const Nearest &n) { return n.point.x() == nearest.front().point.x(); });
+    QStringList lines;
+    if (oneDate)
+        lines << dateText(nearest.front().point.x());
+    for (const Nearest &n : nearest)
+        lines << (oneDate ? tr("%1: %2", "a line of the chart and its amount").arg(n.name, amountText(n.point.y()))
+                          : tr("%1: %2 on %3", "a line of the chart, its amount and its date")
+                                .arg(n.name, amountText(n.point.y()), dateText(n.point.x())));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void DatedChart::showValuesAt(const QPoint &pos)
+{
+    QPointF marked;
+    m_shown = valuesAt(pos, &marked);
+    if (m_shown.isEmpty()) {
+        m_marker->hide();
+        QToolTip::hideText();
+        return;
+    }
+    const QRectF plot = chart()->plotArea();
+    m_marker->setLine(marked.x(), plot.top(), marked.x(), plot.bottom());
+    m_marker->show();
+    QToolTip::showText(mapToGlobal(pos) + QPoint(12, 12), m_shown, this);
+}
+
+bool DatedChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::MouseMove) {
+            const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint() - pos();
+            if (isVisible() && rect().contains(at))
+                showValuesAt(at);
+            else if (!m_shown.isEmpty())
+                showValuesAt(QPoint(-1, -1));
+        } else if (event->type() == QEvent::Leave && !m_shown.isEmpty()) {
+            showValuesAt(QPoint(-1, -1));
+        }
+    }
+    return QChartView::eventFilter(watched, event);
 }
 
 DatedChart::ValueScale DatedChart::valueScale(double maxValue, int maxIntervals)
@@ -136,8 +241,8 @@ DatedChart::YearScale DatedChart::yearScale(QDate first, QDate last, int maxInte
 void DatedChart::updateAxes()
 {
     // The plot area is laid out later; the room left by the labels and the legend is near enough.
-    const int plotWidth = std::max(1, width() - 90);
-    const int plotHeight = std::max(1, height() - 80);
+    const int plotWidth = std::max(1, width() - 110);
+    const int plotHeight = std::max(1, height() - 120);
 
     const ValueScale v = valueScale(m_maxValue, std::clamp(plotHeight / kValueLabelPitch, 1, 10));
     QLocale locale = chart()->locale();

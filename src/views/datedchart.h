@@ -1,13 +1,16 @@
 #pragma once
 // The look shared by the program's charts of amounts over time (the summary view's chart, the
-// comparison of loans): line series over a year axis and a value axis labelled in the display
-// locale's currency, the grid font, a legend below, and no mouse interaction: a click, the
-// right button too, falls through to the view underneath. Tab reaches it (with a focus frame),
-// and a screen reader reads it as a chart with the name and description its owner sets.
+// comparison of loans): a title, line series over a year axis and a value axis labelled in the
+// display locale's currency, each axis titled with its unit, the grid font and a legend below.
+// A click, the right button too, falls through to the view underneath; the pointer over the
+// plot shows the date and the values of the points nearest to it. Tab reaches it (with a focus
+// frame), and a screen reader reads it as a chart with the name and description its owner sets.
 #include <QChartView>
 #include <QDate>
 
+class DisplayFormat;
 class QCategoryAxis;
+class QGraphicsLineItem;
 class QLineSeries;
 
 class DatedChart : public QChartView
@@ -23,6 +26,18 @@ public:
     // What the axes span: the dates of the first and last points, the largest amount, and the
     // locale of the currency labels. A series of one point is drawn as a dot.
     void setExtent(QDate first, QDate last, double maxValue, const QLocale &locale);
+    // The texts of the dates and amounts the pointer shows; it must outlive the chart.
+    void setDisplayFormat(const DisplayFormat &format) { m_format = &format; }
+
+    // What the pointer at `pos` (the chart's own coordinates) shows: the date of the points
+    // nearest to it on the time axis and each line's amount there ("8/1/2030", "Balance:
+    // $409,537.74", ...), or the amount and date of each line where their nearest points fall on
+    // different dates; empty outside the plot.
+    QString valuesAt(const QPoint &pos) const;
+    // Shows valuesAt(pos) beside the pointer, with a line across the plot at its date; an empty
+    // text hides them. The chart's parent passes the pointer on (the chart takes no mouse event).
+    void showValuesAt(const QPoint &pos);
+    QString shownValues() const { return m_shown; }
 
     // The time axis: milliseconds since the epoch, labelled with years.
     QCategoryAxis *timeAxis() const { return m_time; }
@@ -55,13 +70,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The parent's pointer moves, over the chart and off it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Ranges and tick counts for the present size of the chart.
     void updateAxes();
+    // valuesAt, and where in the chart the point it dates is.
+    QString valuesAt(const QPoint &pos, QPointF *marked) const;
 
     QCategoryAxis *m_time;
     QCategoryAxis *m_value;
     QDate m_firstDate, m_lastDate;
     double m_maxValue = 0;
+    const DisplayFormat *m_format = nullptr;
+    QGraphicsLineItem *m_marker = nullptr;
+    QString m_shown;
 };

@@ -5,6 +5,7 @@
 // its view's model (Qt::DisplayRole, TextAlignmentRole, ForegroundRole, BackgroundRole).
 #include <QtGlobal>
 
+class PageSurface;
 class QTableView;
 
 class DocumentGrid
@@ -21,4 +22,12 @@ public:
     virtual void setColumnAlignment(int displayColumn, qint16 code) = 0;
     // Width of a display column in twips, as it is on screen.
     virtual int columnWidthTwips(int displayColumn) const = 0;
+    // The widest text of a display column's rows as `surface` measures it (twips), for a grid
+    // that finds it without measuring every text (the schedule); -1 for the others.
+    virtual int widestPrintedText(int displayColumn, const PageSurface &surface) const
+    {
+        Q_UNUSED(displayColumn);
+        Q_UNUSED(surface);
+        return -1;
+    }
 };

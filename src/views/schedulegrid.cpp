@@ -5,10 +5,10 @@
 #include "core/loandocument.h"
 #include "core/progress.h"
 #include "printing/gridfont.h"
+#include "printing/scheduletextmeasurer.h"
 #include "views/frozencolumntableview.h"
 #include "views/scheduleheaderview.h"
 #include "views/schedulemodel.h"
-#include "views/scheduletextmeasurer.h"
 
 #include <QHeaderView>
 #include <QItemSelection>
@@ -23,7 +23,7 @@
 
 namespace {
 constexpr int kHeaderHeightTwips = 450;
-constexpr int kAutoSizeMarginTwips = 150;
+constexpr int kAutoSizeMarginTwips = ColumnProperties::kAutoFitMargin;
 constexpr int kMinimumColumnTwips = ColumnProperties::kMinimumVisibleWidth;
 } // namespace
 
@@ -334,6 +334,15 @@ int ScheduleGrid::columnWidthTwips(int displayColumn) const
         return given;
     }
     return std::clamp(d->toTwipsX(pixels), kMinimumColumnTwips, 32767);
+}
+
+int ScheduleGrid::widestPrintedText(int displayColumn, const PageSurface &surface) const
+{
+    const auto column = d->model->scheduleColumnAt(displayColumn);
+    if (!column)
+        return -1;
+    return ScheduleTextMeasurer(surface, d->state.format)
+        .widestCellText(d->doc.gridMain0, *column, 1, d->model->rowCount());
 }
 
 int ScheduleGrid::topRow() const

@@ -54,6 +54,9 @@ public:
     // Width of a display column in twips, as StoreToArray would store it (the layout's width of a
     // "Date" column shown wider for its date format).
     int columnWidthTwips(int displayColumn) const override;
+    // By the measurer auto-size uses, in the surface's font: a long schedule is not measured text
+    // by text.
+    int widestPrintedText(int displayColumn, const PageSurface &surface) const override;
     // Schedule row shown at the top of the grid (1 when not scrolled, 0 when empty), and
     // scrolling so that a row comes to the top (the last row when there are fewer).
     int topRow() const;

@@ -9,15 +9,18 @@
 #include <algorithm>
 
 namespace {
-const QColor kPrincipalColour(31, 94, 168); // a deep blue
+const QColor kBalanceColour(31, 94, 168); // a deep blue
 const QColor kInterestColour(222, 110, 24); // an orange, apart from the blue in hue and lightness
 } // namespace
 
 SummaryChart::SummaryChart(QWidget *parent)
-    : DatedChart(parent), m_principal(addLine(tr("Principal"), kPrincipalColour)),
-      m_interest(addLine(tr("Interest Paid "), kInterestColour))
+    : DatedChart(parent),
+      // "Balance": the grid's "Principal" is the principal part of a payment.
+      m_balance(addLine(tr("Balance", "what is still owed"), kBalanceColour)),
+      m_interest(addLine(tr("Interest Paid"), kInterestColour))
 {
     setObjectName(QStringLiteral("MSChart1"));
+    chart()->setTitle(tr("Balance and Interest Paid"));
     setAccessibleName(ChartDescription::summaryName());
 }
 
@@ -40,8 +43,9 @@ void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points,
             first = date;
         last = date;
     }
-    m_principal->replace(principal);
+    m_balance->replace(principal);
     m_interest->replace(interest);
+    setDisplayFormat(format);
     setExtent(first, last, maxValue, format.locale());
     setAccessibleDescription(ChartDescription::summary(points));
 }

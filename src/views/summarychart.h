@@ -1,6 +1,7 @@
 #pragma once
-// The chart of the summary view (MSChart1): the remaining principal and the cumulative
-// interest over the life of the loan, as two line series fed from the chart table (gridChart).
+// The chart of the summary view (MSChart1): the balance still owed ("Balance", the remaining
+// principal) and the cumulative interest over the life of the loan, as two line series fed from
+// the chart table (gridChart).
 // The chart owns no data: every computation feeds it again.
 #include "core/summary.h"
 #include "views/datedchart.h"
@@ -20,10 +21,10 @@ public:
     // texts of the chart table (columns 2 and 3), dates from its date column.
     void PopulateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format);
 
-    QLineSeries *principalSeries() const { return m_principal; }
+    QLineSeries *balanceSeries() const { return m_balance; }
     QLineSeries *interestSeries() const { return m_interest; }
 
 private:
-    QLineSeries *m_principal;
+    QLineSeries *m_balance;
     QLineSeries *m_interest;
 };

@@ -23,6 +23,7 @@ public:
     }
     // What the last refused text lacked, as the note under the box says it.
     QString refusalNote() const { return m_format.typingNote(m_lastRefusal, m_locale); }
+    NumericFormat::Typing lastRefusal() const { return m_lastRefusal; }
     const NumericFormat &format() const { return m_format; }
     const QLocale &locale() const { return m_locale; }
 

@@ -736,7 +736,7 @@ void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choi
     const bool monthly = fr == PaymentFrequency::Monthly;
     m_periodsPerYearItems.clear();
     for (int i = 0; i < (monthly ? 1 : 3); ++i)
-        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i));
+        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i), m_format.locale());
     m_periodsPerYearEnabled = !monthly;
     int pos = codeNumber(choice        ? *choice
                              : monthly ? PeriodsPerYearChoice::AverageYear

@@ -112,7 +112,11 @@ void tst_Cli::schedule()
         QCOMPARE(line.count('\t'), 13);
     const Run german = cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--locale"), QStringLiteral("de_DE"),
                             QStringLiteral("--date-format"), QStringLiteral("dd.MM.yyyy")});
-    QCOMPARE(german.code, 2); // not one of the display formats
+    QCOMPARE(german.code, 0);
+    QVERIFY(german.out.contains(QStringLiteral("\t15.01.1999\t")));
+    const Run unknown =
+        cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy.MM.dd")});
+    QCOMPARE(unknown.code, 2); // not one of the display formats
     const Run iso =
         cli({QStringLiteral("schedule"), carLoan, QStringLiteral("--date-format"), QStringLiteral("yyyy-MM-dd")});
     QVERIFY(iso.out.contains(QStringLiteral("\t1999-01-15\t")));
@@ -125,6 +129,8 @@ void tst_Cli::scheduleCsv()
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QVERIFY(lines.first().startsWith(QStringLiteral("No.,Date,Opening Balance,")));
+    // The day number's title, which read "Day" (a day of the month?).
+    QVERIFY2(lines.first().endsWith(QStringLiteral(",Cumulative Principal,Day Number")), qPrintable(lines.first()));
     QCOMPARE(lines[2],
              QStringLiteral("1,1999-01-15,1200.00,6.000,6.00,97.28,1102.72,8.11,103.28,,103.28,6.00,97.28,36175"));
 }

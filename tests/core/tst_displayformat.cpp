@@ -67,6 +67,15 @@ void tst_DisplayFormat::namedFormats_data()
                                      << "Currency" << 1234.5 << "1.234,50\u00a0€";
     QTest::newRow("German rate") << "de_DE"
                                  << "#.000%" << 0.005 << ",500%";
+    // Read as "4,790%" and ",3952406%": a French reader writes the zero and a no-break space.
+    QTest::newRow("French rate, no-break space") << "fr_CA"
+                                                 << "#.000%" << 0.0479 << "4,790\u00a0%";
+    QTest::newRow("French periodic rate, its leading zero") << "fr_CA"
+                                                            << "#.0000000%" << 0.003952406455 << "0,3952406\u00a0%";
+    QTest::newRow("French percent paid") << "fr_FR"
+                                         << "Percent" << 0.1234 << "12,34\u00a0%";
+    QTest::newRow("French zero rate") << "fr_CA"
+                                      << "#.000%" << 0.0 << "0,000\u00a0%";
 }
 
 void tst_DisplayFormat::namedFormats()
@@ -123,7 +132,10 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
                              -0.125,  -7.5,  -1234567.891, 98765432109.99, 1e15 + 0.25};
     for (double v : values) {
         QCOMPARE(f.currency(v), l.toCurrencyString(v, l.currencySymbol(), 2));
-        QCOMPARE(f.percent(v / 100), plain.toString(v, 'f', 2) + QLatin1Char('%'));
+        // A no-break space before the sign for a French reader.
+        QCOMPARE(f.percent(v / 100),
+                 plain.toString(v, 'f', 2)
+                     + (l.language() == QLocale::French ? QStringLiteral("\u00A0%") : QStringLiteral("%")));
     }
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
         QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
@@ -165,9 +177,9 @@ void tst_DisplayFormat::dates_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
-    const QStringList expected = {"11-5-1998",   "11/5/1998",   "11-05-1998", "11/05/1998", "5-11-1998",
-                                  "5/11/1998",   "05-11-1998",  "05/11/1998", "5-Nov-1998", "5/Nov/1998",
-                                  "05-Nov-1998", "05/Nov/1998", "1998-11-05", "1998-11-05", "1998-Nov-05"};
+    const QStringList expected = {"11-5-1998",  "11/5/1998",  "11-05-1998",  "11/05/1998", "5-11-1998",   "5/11/1998",
+                                  "05-11-1998", "05/11/1998", "5-Nov-1998",  "5/Nov/1998", "05-Nov-1998", "05/Nov/1998",
+                                  "1998-11-05", "1998-11-05", "1998-Nov-05", "05.11.1998"};
     for (qsizetype i = 0; i < DisplayFormat::dateFormats().size(); ++i)
         QTest::newRow(qPrintable(DisplayFormat::dateFormats()[i])) << DisplayFormat::dateFormats()[i] << expected[i];
 }
@@ -264,8 +276,13 @@ void tst_DisplayFormat::localeDateFormat_data()
                                       << "dd/MM/yyyy";
     QTest::newRow("fr_CA yyyy-MM-dd") << "fr_CA"
                                       << "yyyy-MM-dd";
-    QTest::newRow("de_DE dd.MM.yy: a dot counts as a slash") << "de_DE"
-                                                             << "dd/MM/yyyy";
+    // It was dd/MM/yyyy, a form no German reader writes.
+    QTest::newRow("de_DE dd.MM.yy: its own dots") << "de_DE"
+                                                  << "dd.MM.yyyy";
+    QTest::newRow("ru_RU dd.MM.yyyy: the dots too") << "ru_RU"
+                                                    << "dd.MM.yyyy";
+    QTest::newRow("fi_FI d.M.yyyy: the day and month unpadded weigh more than the dots") << "fi_FI"
+                                                                                         << "d/M/yyyy";
     QTest::newRow("nl_NL dd-MM-yyyy keeps its dash") << "nl_NL"
                                                      << "dd-MM-yyyy";
     QTest::newRow("es_ES d/M/yy keeps the day and month unpadded") << "es_ES"

@@ -99,7 +99,10 @@ void tst_DocumentSlots::newDocumentPaper()
     PrintOptions expected;
     expected.applyDefaults();
     expected.PageSize = qint16(paper);
-    QCOMPARE(registry.printOptions(slot), expected); // only the paper differs from the file's defaults
+    // A new document prints for a reader: its headings on every page, its title block on the first.
+    expected.RepeatHeading = true;
+    expected.TitleComments = true;
+    QCOMPARE(registry.printOptions(slot), expected); // and differs from the file's defaults in nothing else
 }
 
 void tst_DocumentSlots::columnLayout()

@@ -71,7 +71,7 @@ void tst_Summary::summaryRows()
                                 "Annual Rate at End of Term",
                                 "Payment at End of Term"};
     // The payment in force at the end is the loan's, not the last one lowered to what is owed.
-    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25",    "Monthly",
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25 Years", "Monthly",
                                 "$700.42",       ".5750039%",     "12",          "11/1/1998",   "10/1/2023", "300",
                                 "$210,122.61",   "$110,122.61",   "$0.00",       "7.000%",      "$700.42"};
     for (int i = 0; i < 17; ++i) {
@@ -80,8 +80,14 @@ void tst_Summary::summaryRows()
     }
     doc.loanType = LoanType::Personal;
     QCOMPARE(Summary::rows(doc, usFormat())[1].second, QStringLiteral("Monthly"));
+    // The amortization with its unit, which it lacked.
     doc.amortization = 20.3992136307975;
-    QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("20.3992136307975"));
+    QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("20.3992136307975 Years"));
+    doc.amortization = 1;
+    QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("1 Year"));
+    doc.amortization = 60;
+    doc.amortUnit = AmortUnit::Months;
+    QCOMPARE(Summary::rows(doc, usFormat())[4].second, QStringLiteral("60 Months"));
 }
 
 void tst_Summary::balanceAtEndOfTermOfFiveYearTerm()
@@ -199,7 +205,7 @@ void tst_Summary::summaryRowsOfPersonalLoan()
     doc.mdblNperTerm = 60;
     doc.Calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    const QStringList values = {"Personal Loan", "Monthly",   "$15,000.00", "8.900%",    "5",         "Monthly",
+    const QStringList values = {"Personal Loan", "Monthly",   "$15,000.00", "8.900%",    "5 Years",   "Monthly",
                                 "$310.65",       ".7416667%", "12",         "8/15/2024", "7/15/2029", "60"};
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(rows[size_t(i)].second, values[i]);

@@ -75,7 +75,7 @@ void tst_frmOptions::opening()
     QCOMPARE(list2->count(), 1);
     QCOMPARE(list2->item(0)->text(), QStringLiteral("Payment"));
     auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("cboDateFormat"));
-    QCOMPARE(formats->count(), 15);
+    QCOMPARE(formats->count(), 16);
     QCOMPARE(formats->currentText(), QStringLiteral("M/d/yyyy"));
     QCOMPARE(dialog.findChild<NumericEdit *>(QStringLiteral("txtInterval"))->value(), OptionalDouble(4));
     QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("chkScrollTrack"))->isChecked());

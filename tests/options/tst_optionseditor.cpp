@@ -166,7 +166,7 @@ void tst_OptionsEditor::dateSample()
     QFETCH(QString, sample);
     const DisplayFormat us(QLocale(QLocale::English, QLocale::UnitedStates));
     QCOMPARE(OptionsEditor::dateSample(format, QDateTime(QDate(1999, 1, 15), QTime(14, 30)), us), sample);
-    QCOMPARE(OptionsEditor::dateFormats().size(), 15);
+    QCOMPARE(OptionsEditor::dateFormats().size(), 16);
     QVERIFY(OptionsEditor::dateFormats().contains(format));
 }
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -98,6 +99,8 @@ private slots:
     void setupCancelLeavesThePages();
     void setupFromThePreviewHidesPrintButtons();
     void marginsTooBigKeepsTheDialogOpen();
+    void marginsInTheLocalesUnit_data();
+    void marginsInTheLocalesUnit();
     void commandLinePrintsThePagesOfThePreview();
     void headerDateFollowsTheDateFormat();
 
@@ -432,6 +435,58 @@ void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
     dialog.findChild<QPushButton *>("cmdCancel")->click();
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).changedInDialog, false);
+}
+
+// The margins showed a bare number: in inches where the paper is Letter, in centimetres
+// elsewhere, each with its unit beside it; the file keeps inches.
+void tst_frmPrintPreview::marginsInTheLocalesUnit_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("shown"); // the left margin of 0.25 in
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<float>("typed2"); // the record once "2" is typed
+    QTest::newRow("en_US: inches") << "en_US"
+                                   << "0.25"
+                                   << "in" << 2.0f;
+    QTest::newRow("fr_CA: inches, the Letter paper's") << "fr_CA"
+                                                       << "0,25"
+                                                       << "in" << 2.0f;
+    QTest::newRow("fr_FR: centimetres") << "fr_FR"
+                                        << "0,64"
+                                        << "cm" << float(2 / 2.54);
+    QTest::newRow("de_DE: centimetres") << "de_DE"
+                                        << "0,64"
+                                        << "cm" << float(2 / 2.54);
+}
+
+void tst_frmPrintPreview::marginsInTheLocalesUnit()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, unit);
+    QFETCH(float, typed2);
+    show(10);
+    m_fixture->state.format.setLocale(QLocale(locale));
+    const int slot = m_fixture->doc->slot;
+    PageSetupModel model(m_fixture->state.documentSlots, slot);
+    frmPageSetup dialog(model, m_fixture->state.format, m_host.messages, "1/1/2000", 600, false);
+    dialog.show();
+    auto *left = dialog.findChild<QLineEdit *>("fpMarginLeft");
+    auto *top = dialog.findChild<QLineEdit *>("fpMarginTop");
+    QCOMPARE(left->text(), shown);
+    QVERIFY2(left->accessibleName().endsWith(QStringLiteral("(%1)").arg(unit)), qPrintable(left->accessibleName()));
+    QStringList units;
+    for (QLabel *label : left->parentWidget()->findChildren<QLabel *>())
+        if (label->text() == unit)
+            units << label->text();
+    QCOMPARE(units.size(), 4); // beside each margin
+    top->setFocus();
+    top->selectAll();
+    QTest::keyClicks(top, "2");
+    dialog.findChild<QPushButton *>("cmdOK")->click();
+    const PrintOptions &record = m_fixture->state.documentSlots.printOptions(slot);
+    QCOMPARE(record.MarginTop, typed2);
+    QCOMPARE(record.MarginLeft, 0.25f); // untouched: not through a rounding to the unit shown
 }
 
 // The command line printed in DejaVu Sans, where every "08-May-2000" of a narrow "Date" column

@@ -1,12 +1,14 @@
 // The page composer on a recording surface: page breaks with and without the repeated heading,
-// columns that do not fit, centring, the title block, shading bands, headers and footers, the
-// summary table, and pages too small for a row.
+// columns widened for their texts, reduced text and bands of columns for a table wider than the
+// page, centring, the title block, shading bands, headers and footers, the summary table, and
+// pages too small for a row.
 #include "faketable.h"
 #include "printing/documenttables.h"
 #include "printing/pagecomposer.h"
 #include "printing/pagesurface.h"
 #include "schedulefixture.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -58,12 +60,18 @@ class tst_PageComposer : public QObject
 private slots:
     void pageBreaks_data();
     void pageBreaks();
-    void droppedColumnsAndCentring_data();
-    void droppedColumnsAndCentring();
+    void tableWiderThanThePage_data();
+    void tableWiderThanThePage();
+    void columnsWidenedForTheirTexts_data();
+    void columnsWidenedForTheirTexts();
+    void amountsThatWrappedDoubledThePages();
+    void newDocumentPrintsForAReader();
     void titleBlockSpacing_data();
     void titleBlockSpacing();
     void longTitleBlockGoesOnToTheNextPages_data();
     void longTitleBlockGoesOnToTheNextPages();
+    void pictureBelowTheTable_data();
+    void pictureBelowTheTable();
     void shadingBandsInColour();
     void blackAndWhiteHasNoFill();
     void headerChoiceFourOnPageTwelve();
@@ -130,48 +138,203 @@ void tst_PageComposer::pageBreaks()
     }
 }
 
-void tst_PageComposer::droppedColumnsAndCentring_data()
+// The last columns of a table wider than the page used to be left out without a word: the text
+// is reduced first, then the rest goes on on the page after, "No." again at its left.
+void tst_PageComposer::tableWiderThanThePage_data()
 {
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("centre");
-    QTest::addColumn<int>("printed");
-    QTest::addColumn<int>("xOrigin");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<int>("width"); // of each column on paper
+    QTest::addColumn<QList<int>>("bands"); // columns of each band after the repeated first one
     // Letter portrait with quarter-inch side margins: 11520 twips across.
-    QTest::newRow("10 x 1500 too wide: 7 columns, left") << 10 << 0 << 7 << 0;
-    QTest::newRow("10 x 1500 too wide: 7 columns, centred") << 10 << 1 << 7 << (11520 - 7 * 1500) / 2;
-    QTest::newRow("3 x 1500 centred") << 3 << 1 << 3 << (11520 - 3 * 1500) / 2;
-    QTest::newRow("3 x 1500 not centred") << 3 << 0 << 3 << 0;
+    QTest::newRow("3 x 1500: as it is") << 3 << 0 << 8.0 << 1500 << QList<int>{3};
+    QTest::newRow("3 x 1500, centred") << 3 << 1 << 8.0 << 1500 << QList<int>{3};
+    // 12000 twips at 8 points; 8 x 1406 = 11248 at 7.5 points.
+    QTest::newRow("8 x 1500: 7.5 points") << 8 << 0 << 7.5 << 1406 << QList<int>{8};
+    // At 7 points 1313 twips each: 8 columns on the first page, "No." and 2 on the second.
+    QTest::newRow("10 x 1500: two pages across") << 10 << 0 << 7.0 << 1313 << QList<int>{8, 2};
+    QTest::newRow("10 x 1500, centred") << 10 << 1 << 7.0 << 1313 << QList<int>{8, 2};
+    QTest::newRow("20 x 1500: three pages across") << 20 << 0 << 7.0 << 1313 << QList<int>{8, 7, 5};
 }
 
-void tst_PageComposer::droppedColumnsAndCentring()
+void tst_PageComposer::tableWiderThanThePage()
 {
     QFETCH(int, columns);
     QFETCH(int, centre);
-    QFETCH(int, printed);
-    QFETCH(int, xOrigin);
+    QFETCH(double, points);
+    QFETCH(int, width);
+    QFETCH(QList<int>, bands);
     FakeTable table(5, std::vector<int>(size_t(columns), 1500));
     CompositionInput in = defaults();
     in.options.CenterHorizontally = centre != 0;
     PageSurface s;
     PageComposer composer(table, in, s);
     QVERIFY(composer.ComposePages());
-    QCOMPARE(composer.printedColumns(), printed);
-    QCOMPARE(composer.xOrigin(), xOrigin);
-    for (int r = 0; r < 5; ++r) {
-        const auto drawn = texts(s, 1);
-        const Drawn *first = find(drawn, r == 0 ? QStringLiteral("H0") : QStringLiteral("%1,0").arg(r));
-        QVERIFY(first);
-        QCOMPARE(first->op.x, xOrigin);
-        QVERIFY2(
-            find(drawn,
-                 r == 0 ? QStringLiteral("H%1").arg(printed - 1) : QStringLiteral("%1,%2").arg(r).arg(printed - 1)),
-            "last kept column");
-        QVERIFY2(
-            !find(drawn, r == 0 ? QStringLiteral("H%1").arg(printed) : QStringLiteral("%1,%2").arg(r).arg(printed)),
-            "dropped column printed");
+    QCOMPARE(composer.pointSize(), points);
+    QCOMPARE(composer.columnWidths(), std::vector<int>(size_t(columns), width));
+    QCOMPARE(int(composer.bands().size()), bands.size());
+    QCOMPARE(s.PageCount(), int(bands.size())); // one page of rows, as many across
+    int first = 0; // the first column of the band, "No." aside
+    for (int b = 0; b < bands.size(); ++b) {
+        const int page = b + 1, shown = bands[b] + (b > 0 ? 1 : 0);
+        const int xOrigin = centre ? (11520 - shown * width) / 2 : 0;
+        const auto drawn = texts(s, page);
+        for (int r = 0; r < 5; ++r) {
+            auto cell = [r](int c) {
+                return r == 0 ? QStringLiteral("H%1").arg(c) : QStringLiteral("%1,%2").arg(r).arg(c);
+            };
+            const Drawn *no = find(drawn, cell(0));
+            QVERIFY2(no, qPrintable(QStringLiteral("page %1, row %2 without its first column").arg(page).arg(r)));
+            QCOMPARE(no->op.x, xOrigin);
+            for (int c = 1; c < columns; ++c)
+                QVERIFY2(bool(find(drawn, cell(c))) == (c >= first && c < first + bands[b]),
+                         qPrintable(QStringLiteral("page %1: %2").arg(page).arg(cell(c))));
+        }
+        for (const Drawn &d : drawn)
+            QVERIFY2(d.op.x + d.op.w <= 11520, qPrintable(d.text));
+        const QString status =
+            PageComposer::pageStatus(page, s.PageCount(), composer.bands(), composer.bandOfPage(), columns);
+        if (bands.size() == 1)
+            QCOMPARE(status, QStringLiteral("Page 1 of 1"));
+        else
+            QVERIFY2(status.startsWith(QStringLiteral("Page %1 of %2 (columns %3 to %4 of %5")
+                                           .arg(page)
+                                           .arg(s.PageCount())
+                                           .arg(first + 1)
+                                           .arg(first + bands[b])
+                                           .arg(columns)),
+                     qPrintable(status));
+        first += bands[b];
     }
-    for (const Drawn &d : texts(s, 1))
-        QVERIFY2(d.op.x + d.op.w <= 11520, qPrintable(d.text));
+}
+
+// fr_CA's "45 785,00 $" was cut to "45 785,…" and "Pourcentage" broken in three: on paper as on the
+// screen, a column is widened when its texts or its title's longest word need more room, and the
+// document keeps its widths.
+void tst_PageComposer::columnsWidenedForTheirTexts_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("fr_CA") << "fr_CA";
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("de_DE") << "de_DE";
+}
+
+void tst_PageComposer::columnsWidenedForTheirTexts()
+{
+    QFETCH(QString, locale);
+    // 450,000 at 4.79 % over 25 years, monthly: six-figure amounts in every balance column.
+    ScheduleFixture f(450000, 0.0479, 0, 300, 2563.04);
+    f.state.format.setLocale(QLocale(locale));
+    f.calculate();
+    // The widths a new document starts from before AutoFit, as prentiva-cli new writes them.
+    for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
+        f.columns().Width[size_t(c.column)] = c.minWidth;
+    f.columns().Title[7] = QStringLiteral("Pourcentage payé");
+    const ColumnProperties kept = f.columns();
+    ScheduleTable table(*f.doc, f.columns(), f.state.format);
+    CompositionInput in = defaults();
+    PageSurface s;
+    PageComposer composer(table, in, s);
+    QVERIFY(composer.ComposePages());
+    QCOMPARE(f.columns(), kept);
+    // A body row is one line: no amount wraps.
+    QCOMPARE(composer.rowHeight(), s.LineHeight() + 80);
+    int headingY = -1;
+    for (int p = 1; p <= s.PageCount(); ++p) {
+        for (const Drawn &d : texts(s, p)) {
+            QVERIFY2(!d.text.contains(QChar(0x2026)), qPrintable(QStringLiteral("page %1: %2").arg(p).arg(d.text)));
+            QVERIFY2(s.TextWidth(d.text) <= d.op.w - 60, qPrintable(d.text));
+        }
+    }
+    // Every cell of the first rows is there whole, and the title's words are whole.
+    const auto drawn = texts(s, 1);
+    for (int r = 1; r <= 5; ++r)
+        for (int c = 0; c < table.columnCount(); ++c) {
+            const QString text = table.text(r, c);
+            QVERIFY2(text.isEmpty() || find(drawn, text) || s.PageCount() > 1,
+                     qPrintable(QStringLiteral("row %1: %2").arg(r).arg(text)));
+        }
+    // The heading's lines hold whole words of the titles.
+    QSet<QString> words;
+    for (int c = 0; c < table.columnCount(); ++c)
+        for (const QString &word : table.text(0, c).split(QLatin1Char(' ')))
+            words.insert(word);
+    for (const Drawn &d : drawn) {
+        if (headingY < 0)
+            headingY = d.op.y;
+        if (d.op.y >= headingY + composer.headingHeight())
+            break;
+        for (const QString &word : d.text.split(QLatin1Char(' ')))
+            QVERIFY2(words.contains(word),
+                     qPrintable(QStringLiteral("'%1' of the heading line '%2'").arg(word, d.text)));
+    }
+    // 13 columns in all, however many pages across.
+    int printed = 0;
+    for (const PageComposer::ColumnBand &band : composer.bands())
+        printed += band.last - band.first + 1;
+    QCOMPARE(printed, 13);
+}
+
+// A 90000-period document made by prentiva-cli new printed 3104 pages instead of 1637: its amounts
+// wrapped onto two lines, and every row took two.
+void tst_PageComposer::amountsThatWrappedDoubledThePages()
+{
+    // 250,000 at 0.26 % repaid weekly over about 90000 weeks, as the benchmarks' long document.
+    ScheduleFixture f(250000, 0.0026, 4, 90000, 12.60, QDate(2025, 1, 1));
+    f.calculate();
+    QVERIFY2(f.doc->gridMain0.rowCount() > 80000, qPrintable(QString::number(f.doc->gridMain0.rowCount())));
+    for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
+        f.columns().Width[size_t(c.column)] = c.minWidth;
+    ScheduleTable table(*f.doc, f.columns(), f.state.format);
+    PageSurface s;
+    PageComposer composer(table, defaults(), s);
+    QVERIFY(composer.ComposePages());
+    QCOMPARE(composer.pointSize(), 8.0);
+    QCOMPARE(int(composer.bands().size()), 1);
+    const int row = lineHeight() + 80;
+    QCOMPARE(composer.rowHeight(), row);
+    // Letter, half-inch margins: 10 inches of rows below the heading on the first page.
+    const int body = table.rowCount() - 1, firstPage = (14400 - composer.headingHeight()) / row,
+              laterPages = 14400 / row;
+    QCOMPARE(s.PageCount(), 1 + (body - firstPage + laterPages - 1) / laterPages);
+}
+
+void tst_PageComposer::newDocumentPrintsForAReader()
+{
+    // 450,000 at 4.79 % compounded semi-annually, 25 years monthly: a payment of $2,563.69
+    // (a spreadsheet's PMT at the periodic rate (1 + 0.0479 / 2)^(1/6) - 1, rounded up).
+    ScheduleFixture f(450000, 0.0479, 0, 300, 2563.69);
+    f.doc->gstrTitle = QStringLiteral("Cottage");
+    f.calculate();
+    ScheduleTable table(*f.doc, f.columns(), f.state.format);
+    CompositionInput in = defaults();
+    in.options.applyNewDocumentDefaults();
+    in.gstrTitle = f.doc->gstrTitle;
+    in.loanFacts = PageComposer::loanFacts(*f.doc, f.state.format);
+    const QString facts = QStringLiteral("Loan Amount: $450,000.00 \u00B7 Annual Rate: 4.790% \u00B7 Basic Payments: "
+                                         "$2,563.69 \u00B7 First Payment Date: 1/1/2000 \u00B7 Last Payment Date: "
+                                         "12/1/2024");
+    QCOMPARE(QString(in.loanFacts).replace(QChar(0x00A0), QLatin1Char(' ')), facts);
+    QCOMPARE(in.loanFacts.count(QLatin1Char(' ')), 8); // only around the four dots: a figure stays on one line
+    PageSurface s;
+    QVERIFY(PageComposer(table, in, s).ComposePages());
+    QVERIFY(s.PageCount() > 2);
+    // Page 1: the title, the loan's figures (their lines broken between figures only), the table.
+    const auto first = texts(s, 1);
+    QCOMPARE(first.front().text, "Cottage");
+    QStringList block;
+    for (size_t i = 1; i < first.size() && first[i].text != QLatin1String("No."); ++i)
+        block << first[i].text;
+    QCOMPARE(block.join(QLatin1Char(' ')).replace(QChar(0x00A0), QLatin1Char(' ')), facts);
+    for (const QString &line : block)
+        QVERIFY2(line.startsWith(QLatin1String("Loan")) || line.startsWith(QLatin1String("Annual"))
+                     || line.startsWith(QLatin1String("Basic")) || line.startsWith(QLatin1String("First"))
+                     || line.startsWith(QLatin1String("Last")),
+                 qPrintable(line));
+    // Page 2 and after start with the column headings.
+    for (int p = 2; p <= s.PageCount(); ++p)
+        QCOMPARE(texts(s, p).front().text, "No.");
 }
 
 void tst_PageComposer::titleBlockSpacing_data()
@@ -272,6 +435,40 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
                             .arg(headingY)
                             .arg(lastCommentPage)
                             .arg(lastCommentY)));
+}
+
+void tst_PageComposer::pictureBelowTheTable_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("page");
+    QTest::newRow("room left: a quarter inch below the table") << 5 << 1;
+    QTest::newRow("too little room left: at the top of the next page") << 50 << 2;
+}
+
+void tst_PageComposer::pictureBelowTheTable()
+{
+    QFETCH(int, rows);
+    QFETCH(int, page);
+    FakeTable table(rows, {1000, 1000});
+    CompositionInput in = defaults();
+    in.picture = QImage(70, 35, QImage::Format_RGB32);
+    in.pictureTwips = QSize(14000, 7000); // wider than the page: made as wide, its shape kept
+    PageSurface s;
+    PageComposer composer(table, in, s);
+    QVERIFY(composer.ComposePages());
+    QCOMPARE(s.PageCount(), page);
+    const int row = lineHeight() + 80;
+    const int tableBottom = (rows - 1) % (14400 / row) * row + (page == 1 ? row : 0);
+    for (int p = 1; p <= s.PageCount(); ++p)
+        for (const auto &op : s.page(p).ops) {
+            if (op.kind != PageSurface::OpKind::Image)
+                continue;
+            QCOMPARE(p, page);
+            QCOMPARE(op.w, 11520);
+            QCOMPARE(op.h, 7000 * 11520 / 14000);
+            QCOMPARE(op.y, page == 1 ? tableBottom + 360 : 0);
+        }
+    QCOMPARE(s.images().size(), size_t(1));
 }
 
 void tst_PageComposer::shadingBandsInColour()
@@ -441,7 +638,9 @@ void tst_PageComposer::zeroWidthColumnsPrintAtTheGridsMinimum()
             x.push_back(d.op.x);
     QVERIFY2(x.size() > 5, qPrintable(QString::number(x.size())));
     for (size_t i = 1; i < x.size(); ++i)
-        QCOMPARE(x[i] - x[i - 1], ColumnProperties::kMinimumVisibleWidth);
+        QVERIFY2(x[i] - x[i - 1] >= ColumnProperties::kMinimumVisibleWidth,
+                 qPrintable(
+                     QStringLiteral("column %1 at %2, %3 after the one before").arg(i).arg(x[i]).arg(x[i] - x[i - 1])));
 }
 
 void tst_PageComposer::summaryFirstRowIsTheHeading()
@@ -462,48 +661,49 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
 }
 
 // A date wider than its column wrapped, and its last digit was drawn over the row below
-// ("08-Ma0y-200"): a cell keeps the lines its row has room for, the last one elided.
+// ("08-Ma0y-200"). Columns are now widened for their texts, so this is left to a text wider than
+// the page itself: a cell keeps the lines its row has room for, the last one elided.
 void tst_PageComposer::cellTextStaysInItsRow_data()
 {
-    QTest::addColumn<int>("width");
     QTest::addColumn<QString>("first"); // row 1, whose cells set the height of every row
     QTest::addColumn<QString>("second"); // row 2
     QTest::addColumn<int>("lines"); // lines row 2's cell shows
     QTest::addColumn<bool>("elided");
-    QTest::newRow("a word too wide for a one-line row") << 1000 << "30-Oct-2026"
-                                                        << "WWWWWWWWWWWWWWWW" << 1 << true;
-    QTest::newRow("words too many for a one-line row") << 1000 << "1"
-                                                       << "Opening Balance Total" << 1 << true;
-    QTest::newRow("a two-line row keeps two lines") << 1000 << "Opening Balance"
-                                                    << "Opening Balance Total" << 2 << true;
-    QTest::newRow("a text that fits is untouched") << 1000 << "1"
-                                                   << "W" << 1 << false;
-    QTest::newRow("no room even for the ellipsis") << 100 << ""
+    auto words = [](const char *word, int times) {
+        return QString(QString::fromLatin1(word) + ' ').repeated(times).trimmed();
+    };
+    QTest::newRow("a word wider than the page, in a one-line row")
+        << "1" << QString(100, QLatin1Char('W')) << 1 << true;
+    QTest::newRow("words too many for a one-line row") << "1" << words("Opening Balance", 20) << 1 << true;
+    QTest::newRow("a two-line row keeps two lines")
+        << words("Opening Balance", 14) << words("Opening Balance", 40) << 2 << true;
+    QTest::newRow("a text that fits is untouched") << "1"
                                                    << "W" << 1 << false;
 }
 
 void tst_PageComposer::cellTextStaysInItsRow()
 {
-    QFETCH(int, width);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(int, lines);
     QFETCH(bool, elided);
-    FakeTable table(4, {600, width}, 4);
-    table.setText(1, 1, first);
-    table.setText(2, 1, second);
+    FakeTable table(4, {1000}, 4);
+    table.setText(1, 0, first);
+    table.setText(2, 0, second);
+    table.setText(3, 0, QStringLiteral("3"));
     CompositionInput in = defaults();
     PageSurface s;
     PageComposer composer(table, in, s);
     QVERIFY(composer.ComposePages());
+    QVERIFY(composer.columnWidths().front() <= 11520);
     const auto drawn = texts(s, 1);
-    std::vector<int> top; // the top of body rows 1 to 3 and the bottom of row 3
-    for (int r = 1; r <= 3; ++r)
-        top.push_back(find(drawn, QStringLiteral("%1,0").arg(r))->op.y);
-    top.push_back(top.back() + composer.rowHeight());
+    // The tops of body rows 1 to 3 and the bottom of row 3.
+    std::vector<int> top;
+    for (int r = 0; r <= 3; ++r)
+        top.push_back(composer.headingHeight() + r * composer.rowHeight());
     QStringList shown;
     for (const Drawn &d : drawn) {
-        if (d.op.x != find(drawn, "1,0")->op.x + 600 || d.op.y < top[0])
+        if (d.op.y < top[0])
             continue;
         int r = 1;
         while (r < 3 && d.op.y >= top[size_t(r)])

@@ -62,6 +62,18 @@ public:
         saveDefaults.append(defaultName);
         return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
     }
+    QList<QStringList> saveTypes; // the types a save offered, when it offered a choice
+    QList<int> saveTypesShown; // the one it showed first
+    QList<int> saveTypeAnswers; // the one the user leaves chosen (none: the one shown)
+    QString saveFileNameOfType(const QString &title, const QString &defaultName, const QStringList &types,
+                               int *chosen) override
+    {
+        saveTypes.append(types);
+        saveTypesShown.append(*chosen);
+        if (!saveTypeAnswers.isEmpty())
+            *chosen = saveTypeAnswers.takeFirst();
+        return saveFileName(title, defaultName, types.value(*chosen));
+    }
     void saved(const QString &path) override { savedPaths.append(path); }
 };
 

@@ -2,6 +2,7 @@
 #include "core/appstate.h"
 #include "core/loandocument.h"
 #include "documents/documentfile.h"
+#include "documents/scheduleexport.h"
 #include "editing/documenteditor.h"
 #include "shell/commands/comparisoncommands.h"
 #include "shell/platform/shellsettings.h"
@@ -41,6 +42,8 @@ private slots:
     void followsEditsAndCloses();
     void withoutChangesShowsTheSavings();
     void csvExportEqualsTheCommandLine();
+    void csvForTheUsersSpreadsheet_data();
+    void csvForTheUsersSpreadsheet();
     void closeKeysCloseTheComparison_data();
     void closeKeysCloseTheComparison();
     void documentCommandsNeedADocumentInFront();
@@ -175,6 +178,41 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
     QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
 }
 
+// The export wrote one CSV, which a spreadsheet set to a language with a decimal comma opened as
+// one column of text: the dialog's file types offer a form for it, first where the decimal sign
+// is a comma.
+void tst_Comparison::csvForTheUsersSpreadsheet_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("fr_CA: for a spreadsheet first") << "fr_CA" << 0;
+    QTest::newRow("en_US: plain first") << "en_US" << 1;
+}
+
+void tst_Comparison::csvForTheUsersSpreadsheet()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, shown);
+    m_state->format.setLocale(QLocale(locale));
+    frmChild *a = m_main->lifecycle().newDocument();
+    QVERIFY(a);
+    const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
+    for (const int chosen : {0, 1}) {
+        m_dialogs.saveAnswers = {csv};
+        m_dialogs.saveTypeAnswers = {chosen};
+        exportCsv->trigger();
+        QCOMPARE(m_dialogs.saveTypes.last(),
+                 (QStringList{QStringLiteral("For a spreadsheet in this language (*.csv)"),
+                              QStringLiteral("Plain CSV for programs: commas, periods, English titles (*.csv)")}));
+        QCOMPARE(m_dialogs.saveTypesShown.last(), shown);
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const auto form = chosen == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain;
+        QCOMPARE(written.readAll(), ScheduleExport::csv(a->doc(), form, QLocale(locale)));
+    }
+}
+
 // Ctrl+W with a comparison in front printed "Ambiguous shortcut overload" (its window's system
 // menu claimed the key too) and closed nothing.
 void tst_Comparison::closeKeysCloseTheComparison_data()
@@ -208,7 +246,8 @@ void tst_Comparison::closeKeysCloseTheComparison()
 }
 
 // With a comparison in front, Ctrl+L opened the lump sums dialog of the document hidden behind
-// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed.
+// it, Ctrl+Z undid its last change, and Page Setup and Print Preview acted on it unnamed (the
+// print commands now print the comparison itself).
 void tst_Comparison::documentCommandsNeedADocumentInFront()
 {
     m_main->activateWindow();
@@ -222,25 +261,30 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
     auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
     auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
-    const QList<QAction *> documentCommands = {x.mnuFileSave,           x.mnuFileSaveAs,
-                                               x.mnuFileProperties,     x.mnuFilePageSetup,
-                                               x.mnuFilePrintPreview,   x.mnuFilePrint,
-                                               x.mnuFileExportPdf,      exportCsv,
-                                               x.mnuEditUndo,           x.mnuEditCopy,
-                                               x.mnuEditPaste,          x.mnuEditLumpSums,
-                                               x.mnuViewDetails,        x.mnuViewSummary,
-                                               x.mnuViewTimeLeft,       x.mnuViewOptions,
-                                               x.mnuFormatJustifyLeft,  x.mnuFormatJustifyCenter,
-                                               x.mnuFormatJustifyRight, x.mnuFormatAutoFit,
-                                               x.mnuDebugGrids,         withoutChanges};
-    const QList<QAction *> always = {x.mnuFileNew,
-                                     x.mnuFileOpen,
-                                     x.mnuFileClose,
-                                     x.mnuFileExit,
-                                     compareLoans,
-                                     x.mnuWindowCascade,
-                                     x.mnuWindowTileHorizontal,
-                                     x.mnuViewToolbar};
+    const QList<QAction *> documentCommands = {x.mnuFileSave,
+                                               x.mnuFileSaveAs,
+                                               x.mnuFileProperties,
+                                               x.mnuFilePageSetup,
+                                               exportCsv,
+                                               x.mnuEditUndo,
+                                               x.mnuEditCopy,
+                                               x.mnuEditPaste,
+                                               x.mnuEditLumpSums,
+                                               x.mnuViewDetails,
+                                               x.mnuViewSummary,
+                                               x.mnuViewTimeLeft,
+                                               x.mnuViewOptions,
+                                               x.mnuFormatJustifyLeft,
+                                               x.mnuFormatJustifyCenter,
+                                               x.mnuFormatJustifyRight,
+                                               x.mnuFormatAutoFit,
+                                               x.mnuDebugGrids,
+                                               withoutChanges};
+    // A comparison prints too.
+    const QList<QAction *> always = {
+        x.mnuFilePrintPreview, x.mnuFilePrint, x.mnuFileExportPdf, x.mnuFileNew,       x.mnuFileOpen,
+        x.mnuFileClose,        x.mnuFileExit,  compareLoans,       x.mnuWindowCascade, x.mnuWindowTileHorizontal,
+        x.mnuViewToolbar};
     for (QAction *on : documentCommands)
         QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
 

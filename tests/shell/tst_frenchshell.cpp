@@ -5,7 +5,14 @@
 // suites see, since only the desktop program's start installs a translation).
 #include "core/columnproperties.h"
 #include "core/countedtext.h"
+#include "core/displayformat.h"
+#include "core/functions.h"
+#include "core/loandocument.h"
+#include "core/summary.h"
+#include "editing/documenteditor.h"
+#include "fakes.h"
 #include "options/languagechoice.h"
+#include "prepayment/prepaymentprivileges.h"
 #include "shell/dialogs/helpwindow.h"
 #include "shell/platform/apptranslation.h"
 #include "shell/windows/frmmain.h"
@@ -65,6 +72,7 @@ private slots:
     void countedText_data();
     void countedText();
     void englishWithoutTheTranslation();
+    void asAQuebecReaderReadsThem();
 };
 
 void tst_FrenchShell::frenchChosenFromTheEnvironment()
@@ -171,6 +179,52 @@ void tst_FrenchShell::englishWithoutTheTranslation()
     // Regression: the guide followed LANGUAGE=fr while the texts were English (Language: English).
     QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("en"));
     stopMain();
+}
+
+// The first hour in French showed "25,000 Ans", "4,790%", ",3952406%", "Mensuel" after
+// "Fréquence", "26.09 semaines (365.25/14)", "yyyy-MM-dd", "Annuler Changement de versement",
+// "le privilège de 15 % de 32 500,00 $", and the preview's Close on Alt+F, the File menu's key.
+void tst_FrenchShell::asAQuebecReaderReadsThem()
+{
+    const AppTranslation french(Language::French);
+    const DisplayFormat format(QLocale(QStringLiteral("fr_CA")), QStringLiteral("yyyy-MM-dd"));
+    LoanDocument doc(&format);
+    fillSampleLoan(doc); // 100,000 at 6 %, 25 years monthly
+    doc.Calculate();
+    QHash<QString, QString> summary;
+    for (const auto &[label, value] : Summary::rows(doc, format))
+        summary.insert(label, value);
+    QCOMPARE(summary.value(QStringLiteral("Fréquence des versements")), QStringLiteral("Mensuelle"));
+    QCOMPARE(summary.value(QStringLiteral("Amortissement")), QStringLiteral("25 ans"));
+    QCOMPARE(summary.value(QStringLiteral("Taux annuel")), QStringLiteral("6,000\u00a0%"));
+    QCOMPARE(summary.value(QStringLiteral("Taux périodique")), QStringLiteral("0,4938622\u00a0%"));
+    QVERIFY2(summary.contains(QStringLiteral("Versement de base")), qPrintable(summary.keys().join('|')));
+    QCOMPARE(Functions::GetPeriodsPerYearName(PaymentFrequency::TwoWeeks, PeriodsPerYearChoice::AverageYear,
+                                              format.locale()),
+             QStringLiteral("26,09 semaines (365,25/14)"));
+    QCOMPARE(DisplayFormat::dateFormatName(QStringLiteral("yyyy-MM-dd")), QStringLiteral("aaaa-mm-jj"));
+    QCOMPARE(DisplayFormat::dateFormatName(QStringLiteral("d/MMM/yyyy")), QStringLiteral("j/mmm/aaaa"));
+
+    PrepaymentPrivileges::Excess excess;
+    excess.loanYear = 2;
+    excess.from = Functions::FromQDate(QDate(2025, 8, 1));
+    excess.to = Functions::FromQDate(QDate(2026, 7, 31));
+    excess.over = 32500;
+    QCOMPARE(
+        PrepaymentPrivileges::text(excess, PrivilegeLimits{15, 15}, format),
+        QStringLiteral("Année de prêt 2 (du 2025-08-01 au 2026-07-31)\u00a0: les paiements forfaitaires dépassent de "
+                       "32\u00a0500,00\u00a0$ le privilège de 15\u00a0%"));
+
+    startMain();
+    frmChild *child = m_main->lifecycle().newDocument();
+    QVERIFY(child);
+    QVERIFY(child->editor()->editCell(3, CellEditRules::EditColumn::Payment, 900) != CellEditRules::Outcome::NoChange);
+    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Annuler le changement de versement"));
+    stopMain();
+    // The preview's Close on a key of its own, not one of the main window's menus.
+    const QString close = QCoreApplication::translate("frmPrintPreview", "&Close");
+    for (const char *menu : {"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"})
+        QVERIFY2(accessKey(close) != accessKey(QString::fromUtf8(menu)), qPrintable(close + " / " + menu));
 }
 
 QTEST_MAIN(tst_FrenchShell)

@@ -1163,7 +1163,7 @@ void tst_frmMain::defaultsFromTheLocale_data()
                            << "yyyy-MM-dd" << int(PrintOptions::kLetter);
     QTest::newRow("de_DE") << "de_DE"
                            << ""
-                           << "dd/MM/yyyy" << int(PrintOptions::kA4);
+                           << "dd.MM.yyyy" << int(PrintOptions::kA4);
     QTest::newRow("en_GB, a stored format wins") << "en_GB"
                                                  << "dd-MMM-yyyy"
                                                  << "dd-MMM-yyyy" << int(PrintOptions::kA4);

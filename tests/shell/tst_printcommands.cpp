@@ -12,6 +12,7 @@
 #include "shell/windows/frmchild.h"
 #include "shell/windows/frmmain.h"
 #include "shellfixture.h"
+#include "views/comparisonview.h"
 #include "views/schedulegrid.h"
 #include "views/schedulemodel.h"
 
@@ -46,6 +47,7 @@ private slots:
     void pageSetupIsOneUndoStep();
     void summaryViewPrintsTheSummaryGrid();
     void exportToPdf();
+    void comparisonPrintsItsTableAndChart();
     void exportToAnUnwritableFolder();
     void exportOverTheDocumentIsRefused_data();
     void exportOverTheDocumentIsRefused();
@@ -83,7 +85,10 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     QVERIFY(!m_main->toolBar()->isVisible());
     for (QAction *menu : m_main->menuBar()->actions())
         QVERIFY2(!menu->isVisible(), qPrintable(menu->text()));
-    QCOMPARE(panel()->text(), QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount()));
+    // The example's columns are wider than Letter: the status says where the others are.
+    QCOMPARE(panel()->text(),
+             QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
+                 .arg(preview->surface().PageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
@@ -140,7 +145,8 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     m_main->actions().mnuFilePrintPreview->trigger();
     frmPrintPreview *preview = frmPrintPreview::openPreview();
     QVERIFY(preview);
-    const QString pages = QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount());
+    const QString pages = panel()->text();
+    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount())), qPrintable(pages));
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -235,6 +241,60 @@ void tst_PrintCommands::exportToPdf()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QCOMPARE(m_dialogs.savedPaths, QStringList{path + ".pdf"});
+}
+
+// A comparison could be neither printed nor exported: File's print commands were off while it
+// was in front.
+void tst_PrintCommands::comparisonPrintsItsTableAndChart()
+{
+    QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva")));
+    QPointer<ComparisonWindow> comparison = m_main->findChild<ComparisonCommands *>()->open(m_main->documents(), false);
+    QVERIFY(comparison);
+    QCoreApplication::processEvents();
+    const MainActions &a = m_main->actions();
+    QVERIFY(a.mnuFilePrintPreview->isEnabled() && a.mnuFilePrint->isEnabled() && a.mnuFileExportPdf->isEnabled());
+    QVERIFY(!a.mnuFilePageSetup->isEnabled());
+
+    a.mnuFilePrintPreview->trigger();
+    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    QVERIFY(preview);
+    QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("cmdSetup"))->isEnabled());
+    const PageSurface &s = preview->surface();
+    QStringList texts;
+    int images = 0;
+    for (int p = 1; p <= s.PageCount(); ++p)
+        for (const auto &op : s.page(p).ops) {
+            if (op.kind == PageSurface::OpKind::Text)
+                texts << s.opText(s.page(p), op);
+            images += op.kind == PageSurface::OpKind::Image ? 1 : 0;
+        }
+    // Titled as the window, a column per loan, a row per figure, then the chart.
+    QCOMPARE(texts.value(0), comparison->windowTitle());
+    for (const QString &text : {QStringLiteral("mortgage-changes.pva"), QStringLiteral("personal-loan.pva"),
+                                QStringLiteral("Basic Payments"), QStringLiteral("Interest Paid")})
+        QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" not in ") + texts.join('|')));
+    QCOMPARE(images, 1);
+    // The chart is drawn, not blank: each loan's line shows in its colour.
+    const QImage chart = s.images().front().convertToFormat(QImage::Format_RGB32);
+    for (int loan : {0, 1}) {
+        const QColor colour = ComparisonView::lineColour(loan);
+        bool drawn = false;
+        for (int y = 0; y < chart.height() && !drawn; y += 2)
+            for (int x = 0; x < chart.width() && !drawn; x += 2)
+                drawn = chart.pixelColor(x, y) == colour;
+        QVERIFY2(drawn, qPrintable(QStringLiteral("no line of loan %1").arg(loan)));
+    }
+    preview->close();
+    QTRY_VERIFY(!frmPrintPreview::openPreview());
+
+    const QString path = m_files.filePath("comparison.pdf");
+    m_dialogs.saveAnswers << path;
+    m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(comparison->parentWidget()));
+    a.mnuFileExportPdf->trigger();
+    QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
 }
 
 void tst_PrintCommands::exportToAnUnwritableFolder()

@@ -85,7 +85,7 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("date format not one of the 15") << "DateFormatString"
+        QTest::newRow("date format not one of the 16") << "DateFormatString"
                                                        << "dd.MM.yyyy hh:mm";
         QTest::newRow("1 MB date format") << "DateFormatString" << QString(1000000, 'd');
         QTest::newRow("negative row interval") << "RowInterval"
@@ -123,8 +123,8 @@ private slots:
                                             << ""
                                             << "yyyy-MM-dd";
         QTest::newRow("de_DE, one not offered") << "de_DE"
-                                                << "dd.MM.yyyy"
-                                                << "dd/MM/yyyy";
+                                                << "dd.MM.yy"
+                                                << "dd.MM.yyyy";
         QTest::newRow("en_GB, M/d/yyyy stored") << "en_GB"
                                                 << "M/d/yyyy"
                                                 << "M/d/yyyy";
@@ -147,7 +147,10 @@ private slots:
 
     void everyOfferedDateFormatIsKept()
     {
-        QCOMPARE(DisplayFormat::dateFormats().size(), 15);
+        // The 15 of earlier versions keep their places, and what a stored text means.
+        QCOMPARE(DisplayFormat::dateFormats().size(), 16);
+        QCOMPARE(DisplayFormat::dateFormats().indexOf(QStringLiteral("yyyy-MMM-dd")), 14);
+        QCOMPARE(DisplayFormat::dateFormats().last(), QStringLiteral("dd.MM.yyyy"));
         for (const QString &format : DisplayFormat::dateFormats()) {
             openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), format);
             AppState state;

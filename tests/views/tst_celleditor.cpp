@@ -259,6 +259,10 @@ void tst_CellEditor::typingInTheLocale_data()
     QTest::newRow("de_DE: a period groups digits, refused") << "de_DE"
                                                             << "7."
                                                             << "7" << true << 0.07;
+    // It became 725 %: the digits after the refused period went on.
+    QTest::newRow("de_DE: 7.25 is not 725 %") << "de_DE"
+                                              << "7.25"
+                                              << "7" << true << 0.07;
     QTest::newRow("en_US: keypad decimal key") << "en_US"
                                                << "7K5"
                                                << "7.5" << false << 0.075;

@@ -53,20 +53,20 @@ void tst_ChartDescription::summary_data()
     QTest::newRow("repaid over 25 years")
         << std::vector{point(QDate(1998, 11, 1), 99874.58, 569.80), point(QDate(2010, 6, 1), 52000, 51000),
                        point(QDate(2023, 10, 1), 0, 110122.61)}
-        << QStringLiteral("Principal falls from $99,874.58 on 11/1/1998 to $0.00 on 10/1/2023. Interest paid reaches "
+        << QStringLiteral("Balance falls from $99,874.58 on 11/1/1998 to $0.00 on 10/1/2023. Interest paid reaches "
                           "$110,122.61. The chart spans 24 Years 11 Months, from 1998 to 2023.");
     QTest::newRow("payments below the interest")
         << std::vector{point(QDate(2000, 1, 1), 100000, 583), point(QDate(2001, 1, 1), 100550.25, 7550.25)}
-        << QStringLiteral("Principal rises from $100,000.00 on 1/1/2000 to $100,550.25 on 1/1/2001. Interest paid "
+        << QStringLiteral("Balance rises from $100,000.00 on 1/1/2000 to $100,550.25 on 1/1/2001. Interest paid "
                           "reaches $7,550.25. The chart spans 1 Year, from 2000 to 2001.");
     QTest::newRow("interest only, within a year")
         << std::vector{point(QDate(2000, 1, 1), 5000, 25), point(QDate(2000, 6, 1), 5000, 150)}
-        << QStringLiteral("Principal stays at $5,000.00 from 1/1/2000 to 6/1/2000. Interest paid reaches $150.00. "
+        << QStringLiteral("Balance stays at $5,000.00 from 1/1/2000 to 6/1/2000. Interest paid reaches $150.00. "
                           "The chart spans 5 Months, in 2000.");
     QTest::newRow("a single payment")
         << std::vector{point(QDate(2000, 1, 1), 0, 12.5)}
         << QStringLiteral(
-               "Principal is $0.00 on 1/1/2000. Interest paid reaches $12.50. The chart shows one date, 2000.");
+               "Balance is $0.00 on 1/1/2000. Interest paid reaches $12.50. The chart shows one date, 2000.");
     QTest::newRow("nothing computed") << std::vector<Summary::ChartPoint>{}
                                       << QStringLiteral("No payment has been computed.");
 }

@@ -10,6 +10,7 @@
 #include <QCategoryAxis>
 #include <QLegend>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableView>
@@ -94,20 +95,24 @@ void tst_SummaryView::chartFollowsChartTable()
     QCOMPARE(int(table.size()), 51);
     SummaryChart *chart = view.chart();
     QCOMPARE(chart->objectName(), QStringLiteral("MSChart1"));
-    QCOMPARE(chart->principalSeries()->name(), QStringLiteral("Principal"));
-    QCOMPARE(chart->interestSeries()->name(), QStringLiteral("Interest Paid "));
+    // "Balance", which the grid's "Principal" (the principal part of a payment) used to read as.
+    QCOMPARE(chart->balanceSeries()->name(), QStringLiteral("Balance"));
+    QCOMPARE(chart->interestSeries()->name(), QStringLiteral("Interest Paid"));
+    QCOMPARE(chart->chart()->title(), QStringLiteral("Balance and Interest Paid"));
+    QCOMPARE(chart->timeAxis()->titleText(), QStringLiteral("Year"));
+    QCOMPARE(chart->valueAxis()->titleText(), QStringLiteral("Amount ($)"));
     QVERIFY(chart->chart()->legend()->isVisible());
     QVERIFY(chart->testAttribute(Qt::WA_TransparentForMouseEvents));
     // Tab reaches it, and a screen reader reads in words what it draws.
     QCOMPARE(chart->focusPolicy(), Qt::TabFocus);
     QCOMPARE(chart->accessibleName(), ChartDescription::summaryName());
     QCOMPARE(chart->accessibleDescription(), ChartDescription::summary(table));
-    QCOMPARE(chart->principalSeries()->count(), 51);
+    QCOMPARE(chart->balanceSeries()->count(), 51);
     QCOMPARE(chart->interestSeries()->count(), 51);
     for (int i : {0, 25, 50}) {
-        QCOMPARE(chart->principalSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].balance));
+        QCOMPARE(chart->balanceSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].balance));
         QCOMPARE(chart->interestSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].cumInterest));
-        const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(chart->principalSeries()->at(i).x())).date();
+        const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(chart->balanceSeries()->at(i).x())).date();
         QCOMPARE(Functions::FromQDate(date), table[size_t(i)].dateValue);
     }
     // The axes hold every point: from 0 to above the loan, from before the first to after the last date.
@@ -129,6 +134,28 @@ void tst_SummaryView::chartFollowsChartTable()
              f.state.format.locale().toCurrencyString(0.0, f.state.format.locale().currencySymbol(), 0));
     QVERIFY2(labels.contains(QStringLiteral("$100,000")) || labels.contains(QStringLiteral("$50,000")),
              qPrintable(labels.join('|')));
+
+    // The chart showed no figure: the pointer over it shows the date and the two amounts of the
+    // nearest chart point, passed on by the frame under it, and nothing off the plot.
+    for (const size_t k : {size_t(0), size_t(25), table.size() - 1}) {
+        // A pixel inside the plot from the point (the first stands on its left edge).
+        const QPoint at =
+            chart->chart()->mapToPosition(chart->balanceSeries()->at(int(k)), chart->balanceSeries()).toPoint()
+            + QPoint(k == 0 ? 1 : -1, 0);
+        const QString expected = QStringLiteral("%1\nBalance: %2\nInterest Paid: %3")
+                                     .arg(table[k].date, table[k].balance, table[k].cumInterest);
+        QCOMPARE(chart->valuesAt(at), expected);
+        // Through the frame, as the mouse moves over the chart (which takes no mouse event).
+        QMouseEvent move(QEvent::MouseMove, QPointF(chart->pos() + at), QPointF(chart->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view.container(), &move);
+        QCOMPARE(chart->shownValues(), expected);
+    }
+    QCOMPARE(chart->valuesAt(QPoint(2, 2)), QString()); // the corner, off the plot
+    QMouseEvent off(QEvent::MouseMove, QPointF(chart->pos()) + QPointF(2, 2), chart->mapToGlobal(QPoint(2, 2)),
+                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view.container(), &off);
+    QCOMPARE(chart->shownValues(), QString());
 }
 
 void tst_SummaryView::layoutSmallAndLargeWindow()
@@ -183,13 +210,13 @@ void tst_SummaryView::rebuiltByEachRefresh()
     view.refresh(*f->doc, f->state.format);
     QVERIFY2(view.model()->text(13, 1) != totalBefore, qPrintable(totalBefore));
     QVERIFY(view.chartTable().size() < pointsBefore);
-    QCOMPARE(view.chart()->principalSeries()->count(), int(view.chartTable().size()));
+    QCOMPARE(view.chart()->balanceSeries()->count(), int(view.chartTable().size()));
     // A single period charts one point, drawn as a dot.
     ScheduleFixture once(1000, 0.06, 0, 1, 2000);
     once.calculate();
     view.refresh(*once.doc, once.state.format);
-    QCOMPARE(view.chart()->principalSeries()->count(), 1);
-    QVERIFY(view.chart()->principalSeries()->pointsVisible());
+    QCOMPARE(view.chart()->balanceSeries()->count(), 1);
+    QVERIFY(view.chart()->balanceSeries()->pointsVisible());
 }
 
 void tst_SummaryView::valueScale_data()

@@ -169,6 +169,69 @@ private slots:
                                                            << "5"
                                                            << "";
     }
+    // A de_DE rate typed "3.25" became 325 %, the period refused with a passing note and the
+    // digits after it taken: where a group separator cannot mean grouping, what follows it is
+    // refused too, until the decimal sign. Amounts keep their grouping.
+    void mistakenDecimalSign_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<QString>("note"); // a part of the last note, empty for none
+        const int percent = int(NumericFormat::Kind::Percent), money = int(NumericFormat::Kind::Money),
+                  decimal = int(NumericFormat::Kind::Decimal);
+        const QString comma = QString::fromUtf8("“,”"), period = QString::fromUtf8("“.”");
+        QTest::newRow("de_DE rate 3.25: 3") << "de_DE" << percent << "3.25"
+                                            << "3" << 3 << "decimal sign here is " + comma + ", not " + period;
+        QTest::newRow("de_DE rate 3.25, then ,25") << "de_DE" << percent << "3.25,25"
+                                                   << "3,25" << 3 << "not " + period;
+        QTest::newRow("de_DE rate 3., Backspace, ,25") << "de_DE" << percent << "3.B,25"
+                                                       << ",25" << 1 << "not " + period;
+        QTest::newRow("de_DE margin 0.5: 0") << "de_DE" << decimal << "0.5"
+                                             << "0" << 2 << "not " + period;
+        QTest::newRow("de_DE amount 1.500: grouping, 1500") << "de_DE" << money << "1.500"
+                                                            << "1500" << 1 << period + " groups digits";
+        QTest::newRow("en_US rate 4,79: 4") << "en_US" << percent << "4,79"
+                                            << "4" << 3 << "decimal sign here is " + period + ", not " + comma;
+        QTest::newRow("en_US amount 1,500: grouping, 1500") << "en_US" << money << "1,500"
+                                                            << "1500" << 1 << comma + " groups digits";
+        QTest::newRow("fr_CA rate 3.25: the decimal comma") << "fr_CA" << percent << "3.25"
+                                                            << "3,25" << 0 << "";
+    }
+    void mistakenDecimalSign()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, kind);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, refusals);
+        QFETCH(QString, note);
+        const DisplayFormat display{QLocale(locale)};
+        QWidget window;
+        // The wizard's rate box; a margin in inches; an amount.
+        const double maximum = kind == int(NumericFormat::Kind::Money) ? 9999999999.99
+            : kind == int(NumericFormat::Kind::Percent)                ? 1000
+                                                                       : 100;
+        NumericEdit box(NumericFormat{NumericFormat::Kind(kind), 3, 0, maximum}, display, &window);
+        auto *input = box.findChild<NumericInput *>();
+        QSignalSpy refused(input, &NumericInput::refused);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box.setFocus();
+        QTRY_VERIFY(box.hasFocus());
+        for (const QChar key : keys) {
+            if (key == u'B')
+                QTest::keyClick(&box, Qt::Key_Backspace);
+            else
+                QTest::keyClick(&box, key.toLatin1());
+        }
+        QCOMPARE(box.text(), text);
+        QCOMPARE(int(refused.size()), refusals);
+        QVERIFY2(input->lastNote().contains(note), qPrintable(input->lastNote()));
+    }
+
     void typingFollowsTheLocale()
     {
         QFETCH(QString, locale);

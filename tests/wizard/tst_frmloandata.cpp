@@ -520,12 +520,13 @@ void TestFrmLoanData::interestRateInTheLocale_data()
     QTest::addColumn<QString>("keys"); // "K": the numeric keypad's decimal key
     QTest::addColumn<QString>("shown"); // Interest Rate once left
     // In fr_CA a typed 5.25 used to become 525 (periodic rate 23.94185785 %).
+    // A French reader's no-break space before the sign.
     QTest::newRow("fr_CA: 5.25") << "fr_CA"
                                  << "5.25"
-                                 << "5,250%";
+                                 << "5,250\u00A0%";
     QTest::newRow("fr_CA: keypad") << "fr_CA"
                                    << "5K25"
-                                   << "5,250%";
+                                   << "5,250\u00A0%";
     QTest::newRow("de_DE: 5,25") << "de_DE"
                                  << "5,25"
                                  << "5,250%";

@@ -38,9 +38,10 @@ int Cli::runPdf(const QStringList &args)
     input.options = loaded.print;
     // A file without a page setup prints with the page setup of a new document.
     if (input.options == PrintOptions{})
-        input.options.applyDefaults();
+        input.options.applyNewDocumentDefaults();
     input.gstrTitle = loaded.doc->gstrTitle;
     input.gstrComments = loaded.doc->gstrComments;
+    input.loanFacts = PageComposer::loanFacts(*loaded.doc, format);
     input.caption = QFileInfo(in).fileName();
     input.dateText = PageComposer::dateOfToday(format);
     const AppState displayDefaults;

@@ -384,7 +384,7 @@ int Cli::runNew(const QStringList &args)
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
         columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
     PrintOptions print;
-    print.applyDefaults();
+    print.applyNewDocumentDefaults();
     print.PageSize = PrintOptions::localPaper(format.locale());
     doc.Calculate();
     QString reason;

@@ -122,7 +122,10 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
 
     m_cboDateFormat = new QComboBox(fraFormatting);
     m_cboDateFormat->setObjectName(QStringLiteral("cboDateFormat"));
-    m_cboDateFormat->addItems(OptionsEditor::dateFormats());
+    // Each format in the letters of the interface's language ("aaaa-mm-jj"), the format itself
+    // its item's data.
+    for (const QString &format : OptionsEditor::dateFormats())
+        m_cboDateFormat->addItem(DisplayFormat::dateFormatName(format), format);
     auto *fraSample = new QGroupBox(tr("Sample:"), fraFormatting);
     m_txtDateFormatSample = new QLineEdit(fraSample);
     m_txtDateFormatSample->setObjectName(QStringLiteral("txtDateFormatSample"));
@@ -170,7 +173,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     formattingLayout->addLayout(languageRow);
     formattingLayout->addStretch();
     connect(m_cboDateFormat, &QComboBox::currentIndexChanged, this, [this] {
-        m_editor.settings().dateFormat = m_cboDateFormat->currentText();
+        m_editor.settings().dateFormat = m_cboDateFormat->currentData().toString();
         showDateSample();
     });
     connect(m_cboLanguage, &QComboBox::currentIndexChanged, this,
@@ -202,7 +205,7 @@ frmOptions::frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint
     // Fill from the editor.
     fillLists(m_editor.visibleColumns().empty() ? -1 : 0, m_editor.hiddenColumns().empty() ? -1 : 0);
     const DisplayOptions &s = m_editor.settings();
-    const int formatAt = m_cboDateFormat->findText(s.dateFormat);
+    const int formatAt = m_cboDateFormat->findData(s.dateFormat);
     {
         const QSignalBlocker quiet(m_cboDateFormat);
         m_cboDateFormat->setCurrentIndex(formatAt); // -1 leaves a format not in the list as it is

@@ -40,3 +40,9 @@ qint16 DocumentGridTable::alignment(int column) const { return m_alignment[size_
 int DocumentGridTable::columnWidth(int column) const { return m_width[size_t(column)]; }
 
 QFont DocumentGridTable::font() const { return m_grid.view() ? m_grid.view()->font() : QFont(); }
+
+int DocumentGridTable::widestBodyText(int column, const PageSurface &surface) const
+{
+    const int widest = m_grid.widestPrintedText(column, surface);
+    return widest >= 0 ? widest : PrintTable::widestBodyText(column, surface);
+}

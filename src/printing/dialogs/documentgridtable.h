@@ -19,6 +19,7 @@ public:
     qint16 alignment(int column) const override;
     int columnWidth(int column) const override;
     QFont font() const override;
+    int widestBodyText(int column, const PageSurface &surface) const override;
 
 private:
     const DocumentGrid &m_grid;

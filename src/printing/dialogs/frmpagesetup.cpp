@@ -44,8 +44,12 @@ QPixmap sheetPicture(bool landscape)
     return pixmap;
 }
 
-// Margins in inches, the scaling in whole percent.
-NumericFormat inches() { return {NumericFormat::Kind::Decimal, 2, PrintOptions::kMinInches, PrintOptions::kMaxInches}; }
+// Margins in the unit of the user's locale, the scaling in whole percent.
+NumericFormat marginFormat(PageSetupModel::Unit unit)
+{
+    return {NumericFormat::Kind::Decimal, 2, PageSetupModel::inUnit(PrintOptions::kMinInches, unit),
+            PageSetupModel::inUnit(PrintOptions::kMaxInches, unit)};
+}
 NumericFormat percent()
 {
     return {NumericFormat::Kind::Whole, 0, PrintOptions::kMinScaling, PrintOptions::kMaxScaling};
@@ -56,7 +60,8 @@ NumericFormat percent()
 frmPageSetup::frmPageSetup(PageSetupModel &model, const DisplayFormat &format, MessageSink &messages,
                            const QString &sampleText, int firstColumnWidth, bool fromPreview, QWidget *parent)
     : QDialog(parent), m_model(model), m_messages(messages), m_sampleText(sampleText),
-      m_firstColumnWidth(firstColumnWidth), m_today(PageComposer::dateOfToday(format))
+      m_firstColumnWidth(firstColumnWidth), m_today(PageComposer::dateOfToday(format)),
+      m_unit(PageSetupModel::marginUnit(format.locale()))
 {
     setObjectName(QStringLiteral("frmPageSetup"));
     setWindowTitle(tr("Page Setup"));
@@ -165,12 +170,13 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
     // does, and "Header:" is also the header list's label on the next tab.
     auto box = [this, &format](QWidget *parent, const char *name, PageSetupModel::Number number,
                                const QString &spoken) {
-        auto *edit = new NumericEdit(inches(), format, parent);
+        auto *edit = new NumericEdit(marginFormat(m_unit), format, parent);
         edit->setObjectName(QLatin1String(name));
-        edit->setAccessibleName(spoken);
+        edit->setAccessibleName(tr("%1 (%2)", "a margin and its unit").arg(spoken, PageSetupModel::unitName(m_unit)));
         edit->setMaximumWidth(80);
-        connect(edit, &NumericEdit::valueEdited, this,
-                [this, number](OptionalDouble v) { m_model.setNumber(number, v); });
+        connect(edit, &NumericEdit::valueEdited, this, [this, number](OptionalDouble v) {
+            m_model.setNumber(number, v ? OptionalDouble(PageSetupModel::inInches(*v, m_unit)) : v);
+        });
         return edit;
     };
     auto *margins = new QGroupBox(tr("Margins"), page);
@@ -179,11 +185,13 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
     fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom, tr("Bottom Margin"));
     fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::MarginLeft, tr("Left Margin"));
     fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::MarginRight, tr("Right Margin"));
-    auto labelled = [](QGridLayout *grid, int row, const QString &text, QWidget *field) {
+    // Each box with its unit beside it.
+    auto labelled = [this](QGridLayout *grid, int row, const QString &text, QWidget *field) {
         auto *label = new QLabel(text, field->parentWidget());
         label->setBuddy(field);
         grid->addWidget(label, row, 0);
         grid->addWidget(field, row, 1);
+        grid->addWidget(new QLabel(PageSetupModel::unitName(m_unit), field->parentWidget()), row, 2);
     };
     labelled(m, 0, tr("&Top:"), fpMarginTop);
     labelled(m, 1, tr("&Bottom:"), fpMarginBottom);
@@ -338,12 +346,13 @@ void frmPageSetup::ShowPageOptions()
     RadioTabStop::onChecked({optPortrait, optLandscape});
     fpScaling->setValue(double(o.Scaling));
     cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
-    fpMarginTop->setValue(double(o.MarginTop));
-    fpMarginBottom->setValue(double(o.MarginBottom));
-    fpMarginLeft->setValue(double(o.MarginLeft));
-    fpMarginRight->setValue(double(o.MarginRight));
-    fpHeader->setValue(double(o.HeaderEdge));
-    fpFooter->setValue(double(o.FooterEdge));
+    auto shown = [this](float inches) { return PageSetupModel::inUnit(double(inches), m_unit); };
+    fpMarginTop->setValue(shown(o.MarginTop));
+    fpMarginBottom->setValue(shown(o.MarginBottom));
+    fpMarginLeft->setValue(shown(o.MarginLeft));
+    fpMarginRight->setValue(shown(o.MarginRight));
+    fpHeader->setValue(shown(o.HeaderEdge));
+    fpFooter->setValue(shown(o.FooterEdge));
     chkHorizontal->setChecked(o.CenterHorizontally);
     chkVertical->setChecked(o.CenterVertically);
     cboHeader->setCurrentIndex(qBound(0, int(o.headerChoice), cboHeader->count() - 1));

@@ -3,13 +3,14 @@
 // "Sheet" over the pending copy of a document's print settings (PageSetupModel, which holds the
 // rules). OK checks the margins on a page surface; Print and Print Preview commit and hand the
 // document on; they are hidden when the dialog is opened from the preview.
+#include "printing/pagesetupmodel.h"
+
 #include <QDialog>
 
 enum class HeaderFooterChoice : qint16;
 class DisplayFormat;
 class MessageSink;
 class NumericEdit;
-class PageSetupModel;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -63,6 +64,7 @@ private:
     QString m_sampleText;
     int m_firstColumnWidth;
     QString m_today; // "Date" of the header and footer samples
+    PageSetupModel::Unit m_unit; // of the margin and edge boxes
     Outcome m_outcome = Outcome::Cancel;
     bool m_closeBox = false; // reject() comes from the close box
 

@@ -4,7 +4,6 @@
 #include "core/messagesink.h"
 #include "core/progress.h"
 #include "editing/documenteditor.h"
-#include "printing/dialogs/documentgridtable.h"
 #include "printing/dialogs/pagepreview.h"
 #include "printing/dialogs/printcommands.h"
 #include "printing/dialogs/printhost.h"
@@ -108,6 +107,8 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     cmdPrint = button("cmdPrint", tr("&Print..."));
     cmdSetup = button("cmdSetup", tr("&Setup"));
     cmdClose = button("cmdClose", tr("&Close"));
+    // A comparison prints as it is: it has no page setup of its own.
+    cmdSetup->setEnabled(PrintCommands::hasPageSetup(target));
     bar->addStretch(1);
     layout->addLayout(bar);
 
@@ -154,13 +155,18 @@ frmPrintPreview::~frmPrintPreview() { restoreHost(); }
 
 bool frmPrintPreview::ComposePages()
 {
-    if (!m_target.visibleGrid || !m_target.state)
+    if (!PrintCommands::canPrint(m_target))
         return false;
-    const CompositionInput input = PrintCommands::compositionInput(m_target);
-    const DocumentGridTable table(*m_target.visibleGrid);
-    PageComposer composer(table, input, m_surface);
+    const PrintContent printed = PrintCommands::content(m_target);
+    if (!printed.table)
+        return false;
+    const PrintTable &table = *printed.table;
+    PageComposer composer(table, printed.input, m_surface);
     const bool ok = composer.ComposePages(&m_host->progress());
     m_host->progress().ShowProgressBar(false);
+    m_bands = composer.bands();
+    m_bandOfPage = composer.bandOfPage();
+    m_columnCount = table.columnCount();
     if (!ok)
         m_host->messages().message(composer.errorMessage(), applicationTitle());
     if (!m_direct) {
@@ -184,7 +190,7 @@ void frmPrintPreview::updateNavigation()
         txtPage->setSuffix(tr(" of %1").arg(count));
         txtPage->setValue(page);
     }
-    const QString pageText = tr("Page %1 of %2").arg(page).arg(count);
+    const QString pageText = PageComposer::pageStatus(page, count, m_bands, m_bandOfPage, m_columnCount);
     m_host->setStatusText(pageText);
     // The page area reads which page it shows.
     m_preview->setAccessibleName(pageText);
@@ -231,6 +237,8 @@ void frmPrintPreview::setZoomText(const QString &entry)
 
 void frmPrintPreview::setup()
 {
+    if (!PrintCommands::hasPageSetup(m_target))
+        return;
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).changedInDialog)
         ComposePages();

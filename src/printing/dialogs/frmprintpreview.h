@@ -7,6 +7,7 @@
 // are hidden; closing it restores them, the document window's state, its grid's top row and the
 // status text. Its title is "Print Preview: " and the caption of the document it previews.
 #include "printing/dialogs/printtarget.h"
+#include "printing/pagecomposer.h"
 #include "printing/pagesurface.h"
 
 #include <QRect>
@@ -83,6 +84,10 @@ private:
     int gintDocTopRow = 0;
     QRect m_docGeometry; // the document window's place in the area, given back with its state
     PageSurface m_surface;
+    // The bands of columns of the pages composed, for the status of a table wider than the page.
+    std::vector<PageComposer::ColumnBand> m_bands;
+    std::vector<int> m_bandOfPage;
+    int m_columnCount = 0;
     PagePreview *m_preview = nullptr;
     QPushButton *cmdNext, *cmdPrevious, *cmdFirst, *cmdLast, *cmdPrint, *cmdSetup, *cmdClose;
     QSpinBox *txtPage;

@@ -25,12 +25,30 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     if (target.doc) {
         in.gstrTitle = target.doc->gstrTitle;
         in.gstrComments = target.doc->gstrComments;
+        in.loanFacts = PageComposer::loanFacts(*target.doc, state.format);
     }
     in.caption = target.caption;
     in.dateText = PageComposer::dateOfToday(state.format);
     in.gintRowInterval = state.gintRowInterval;
     in.rowIntervalColor = state.rowIntervalColor;
     return in;
+}
+
+PrintContent PrintCommands::content(const PrintTarget &target)
+{
+    if (target.content)
+        return target.content();
+    return {std::make_unique<DocumentGridTable>(*target.visibleGrid), compositionInput(target)};
+}
+
+bool PrintCommands::canPrint(const PrintTarget &target)
+{
+    return target.content || (target.state && target.visibleGrid);
+}
+
+bool PrintCommands::hasPageSetup(const PrintTarget &target)
+{
+    return !target.content && target.state && target.visibleGrid;
 }
 
 frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
@@ -52,7 +70,7 @@ frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, Pri
 
 void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (!target.state || !target.visibleGrid)
+    if (!hasPageSetup(target))
         return;
     switch (runPageSetup(target, *host, false)) {
     case frmPageSetup::Outcome::Print:
@@ -69,24 +87,25 @@ void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<Pri
 
 void PrintCommands::OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (target.state && target.visibleGrid)
+    if (canPrint(target))
         frmPrintPreview::OpenPrintPreview(target, std::move(host));
 }
 
 void PrintCommands::PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (target.state && target.visibleGrid)
+    if (canPrint(target))
         frmPrintPreview::PrintDocument(target, std::move(host));
 }
 
 void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
-    if (!target.state || !target.visibleGrid)
+    if (!canPrint(target))
         return;
-    const CompositionInput input = compositionInput(target);
-    const DocumentGridTable table(*target.visibleGrid);
+    const PrintContent printed = content(target);
+    if (!printed.table)
+        return;
     PageSurface surface;
-    PageComposer composer(table, input, surface);
+    PageComposer composer(*printed.table, printed.input, surface);
     const bool composed = composer.ComposePages(&host->progress());
     host->progress().ShowProgressBar(false);
     if (!composed) {

@@ -24,5 +24,11 @@ void exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 // What a composition of the target reads: its page setup, title, comments, caption, today's
 // date and the shading settings.
 CompositionInput compositionInput(const PrintTarget &target);
+// What the target prints: its own content, or its visible grid with compositionInput.
+PrintContent content(const PrintTarget &target);
+// Whether there is something to print: a document with its grid, or a content of its own.
+bool canPrint(const PrintTarget &target);
+// The target's page setup can be changed (a document's, not a comparison's).
+bool hasPageSetup(const PrintTarget &target);
 
 } // namespace PrintCommands

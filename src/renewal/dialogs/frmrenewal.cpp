@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,8 +66,11 @@ frmRenewal::frmRenewal(const LoanDocument &doc, MessageSink &messages, QWidget *
     termForm->addRow(tr("Number of &Payments:"), m_term);
     m_years = valueLabel(QStringLiteral("lblTermYears"), term);
     m_months = valueLabel(QStringLiteral("lblTermMonths"), term);
-    termForm->addRow(tr("Term Length:"), m_years);
-    termForm->addRow(tr("Term Length:"), m_months);
+    // One label for the term length in years and in months, side by side.
+    auto *length = new QHBoxLayout;
+    length->addWidget(m_years);
+    length->addWidget(m_months);
+    termForm->addRow(tr("Term Length:"), length);
     // The term length twice, in years and in months: each reads which.
     m_years->setAccessibleName(tr("Term Length in Years"));
     m_months->setAccessibleName(tr("Term Length in Months"));

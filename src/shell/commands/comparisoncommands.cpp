@@ -40,10 +40,12 @@ void ComparisonCommands::setEnabled(bool documentsOpen, bool documentInFront)
     m_withoutChanges->setEnabled(documentInFront);
 }
 
-bool ComparisonCommands::inFront() const
+bool ComparisonCommands::inFront() const { return front(); }
+
+ComparisonWindow *ComparisonCommands::front() const
 {
-    const QMdiSubWindow *front = m_host.mdiArea()->currentSubWindow();
-    return front && qobject_cast<ComparisonWindow *>(front->widget());
+    const QMdiSubWindow *window = m_host.mdiArea()->currentSubWindow();
+    return window ? qobject_cast<ComparisonWindow *>(window->widget()) : nullptr;
 }
 
 ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)

@@ -23,6 +23,8 @@ public:
     // A comparison is the window in front of the main window's area (the current one, also
     // while a dialog has the focus).
     bool inFront() const;
+    // The comparison in front, or none.
+    ComparisonWindow *front() const;
 
     // Opens the comparison of `documents` (two to four, or one `withoutChanges`).
     ComparisonWindow *open(const QList<frmChild *> &documents, bool withoutChanges);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 ExportCommand::ExportCommand(DocumentHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_action(new QAction(tr("&Export Schedule as CSV..."), this))
@@ -31,7 +32,13 @@ void ExportCommand::exportSchedule()
     const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
-    const QString path = m_host.files().saveFileName(tr("Export Schedule as CSV"), name, tr("CSV Files (*.csv)"));
+    // The form is the file type the dialog offers; a spreadsheet where the decimal sign is a
+    // comma reads only the form made for it.
+    const QLocale locale = doc.format().locale();
+    const QStringList forms = {tr("For a spreadsheet in this language (*.csv)"),
+                               tr("Plain CSV for programs: commas, periods, English titles (*.csv)")};
+    int form = ScheduleExport::defaultCsvForm(locale) == ScheduleExport::CsvForm::Spreadsheet ? 0 : 1;
+    const QString path = m_host.files().saveFileNameOfType(tr("Export Schedule as CSV"), name, forms, &form);
     if (path.isEmpty())
         return;
     if (SafeSave::sameFile(path, child->filePath())) {
@@ -41,7 +48,9 @@ void ExportCommand::exportSchedule()
         return;
     }
     QString error;
-    if (!ScheduleExport::writeCsv(path, doc, &error))
+    if (!ScheduleExport::writeCsv(path, doc,
+                                  form == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain,
+                                  locale, &error))
         m_host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
                                   applicationTitle(), MessageSink::Icon::Critical);
     else

@@ -1,6 +1,7 @@
 #pragma once
-// File > "&Export Schedule as CSV...": the current document's schedule as `prentiva-cli schedule
-// --csv` writes it (the same function), into a file the user names.
+// File > "&Export Schedule as CSV...": the current document's schedule into a file the user
+// names, in the form chosen as the dialog's file type: for a spreadsheet in the user's language,
+// or plain, as `prentiva-cli schedule --csv` writes it (the same function).
 #include <QObject>
 
 class DocumentHost;

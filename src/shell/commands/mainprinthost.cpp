@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "shell/dialogs/filechooser.h"
+#include "shell/windows/comparisonwindow.h"
 #include "shell/windows/documenthost.h"
 #include "shell/windows/frmchild.h"
 
@@ -67,4 +68,24 @@ PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
     t.documentFile = child.filePath();
     t.editor = child.editor();
     return t;
+}
+
+PrintTarget MainPrintHost::target(ComparisonWindow &comparison)
+{
+    PrintTarget t;
+    t.caption = comparison.windowTitle();
+    t.window = qobject_cast<QMdiSubWindow *>(comparison.parentWidget());
+    QPointer<ComparisonWindow> window(&comparison);
+    t.content = [window] { return window ? window->printContent() : PrintContent{}; };
+    return t;
+}
+
+std::optional<PrintTarget> MainPrintHost::inFront(AppState &state, frmChild *activeDocument,
+                                                  ComparisonWindow *comparison)
+{
+    if (comparison)
+        return target(*comparison);
+    if (activeDocument)
+        return target(state, *activeDocument);
+    return std::nullopt;
 }

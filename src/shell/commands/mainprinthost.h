@@ -6,6 +6,9 @@
 
 #include <QList>
 
+#include <optional>
+
+class ComparisonWindow;
 class DocumentHost;
 class QAction;
 class frmChild;
@@ -25,6 +28,10 @@ public:
     void fileSaved(const QString &path) override;
 
     static PrintTarget target(AppState &state, frmChild &child);
+    // A comparison prints its table and chart, without a page setup.
+    static PrintTarget target(ComparisonWindow &comparison);
+    // What File's print commands act on: the comparison in front, else the active document.
+    static std::optional<PrintTarget> inFront(AppState &state, frmChild *activeDocument, ComparisonWindow *comparison);
 
 private:
     DocumentHost &m_host;

@@ -42,3 +42,18 @@ QString DialogFileChooser::saveFileName(const QString &title, const QString &pro
         dialog.setDefaultSuffix(m.captured(1));
     return run(dialog);
 }
+
+QString DialogFileChooser::saveFileNameOfType(const QString &title, const QString &proposedName,
+                                              const QStringList &filters, int *chosen)
+{
+    QFileDialog dialog(m_owner, title, m_folders.forSave(proposedName));
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(*chosen));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.selectFile(QFileInfo(proposedName).fileName());
+    QString path = run(dialog);
+    if (!path.isEmpty())
+        *chosen = std::max<int>(0, int(filters.indexOf(dialog.selectedNameFilter())));
+    return path;
+}

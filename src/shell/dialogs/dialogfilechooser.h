@@ -19,6 +19,8 @@ public:
     {}
     QString openFileName(const QString &filter) override;
     QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) override;
+    QString saveFileNameOfType(const QString &title, const QString &proposedName, const QStringList &filters,
+                               int *chosen) override;
     void saved(const QString &path) override { m_folders.saved(path); }
 
     // Called with each dialog before it is shown (tests look at it and answer it).

@@ -1,5 +1,7 @@
 #include "shell/windows/comparisonwindow.h"
 
+#include "core/displayformat.h"
+#include "printing/documenttables.h"
 #include "shell/windows/frmchild.h"
 #include "views/comparisonview.h"
 #include "widgets/plaintext.h"
@@ -72,4 +74,26 @@ void ComparisonWindow::refresh()
         names.append(loan.caption);
     m_caption = tr("Comparison: %1").arg(names.join(QStringLiteral(", ")));
     setWindowTitle(PlainText::forWindowTitle(m_caption));
+    m_captions = names;
+    m_rows = std::move(rows);
+}
+
+PrintContent ComparisonWindow::printContent() const
+{
+    PrintContent content;
+    content.table = std::make_unique<ComparisonTable>(m_captions, m_rows);
+    CompositionInput &in = content.input;
+    const QList<frmChild *> open = documents();
+    const DisplayFormat *format = open.isEmpty() ? nullptr : &open.front()->doc().format();
+    in.options.applyNewDocumentDefaults();
+    if (format) {
+        in.options.PageSize = PrintOptions::localPaper(format->locale());
+        in.dateText = PageComposer::dateOfToday(*format);
+    }
+    in.gstrTitle = m_caption;
+    in.caption = m_caption;
+    // Seven inches by three and a half, drawn at about 300 dots an inch.
+    in.picture = m_view->chartImage(QSize(700, 350), 3);
+    in.pictureTwips = QSize(7 * 1440, 7 * 720);
+    return content;
 }

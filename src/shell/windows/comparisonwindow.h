@@ -4,7 +4,9 @@
 // documents: a recomputation, a new caption or a new date format on any of them refreshes it;
 // closing one removes its column, and the window closes when fewer than two loans remain. In the
 // form "without changes" it compares one document with itself without its change tables.
+#include "core/loancomparison.h"
 #include "core/loandocument.h"
+#include "printing/dialogs/printtarget.h"
 
 #include <QList>
 #include <QPointer>
@@ -30,6 +32,9 @@ public:
     QString caption() const { return m_caption; }
 
     void refresh();
+    // What prints: the table of the loans' figures and the chart below it, titled as the window,
+    // on a new document's page setup in the user's paper.
+    PrintContent printContent() const;
     // The whole table and the chart: what the view asks, not the scroll area's bounded hint.
     QSize sizeHint() const override;
 
@@ -45,4 +50,7 @@ private:
     std::optional<LoanDocument> m_plain; // the document without its changes
     ComparisonView *m_view;
     QString m_caption;
+    // What the view shows, for printing.
+    QStringList m_captions;
+    std::vector<LoanComparison::Row> m_rows;
 };

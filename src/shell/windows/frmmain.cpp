@@ -466,9 +466,11 @@ void frmMain::updateMenus()
     // The document commands act on the document in front: none while a comparison is.
     const bool doc = docs && !m_comparison->inFront();
     a.mnuFileClose->setEnabled(docs);
-    for (QAction *item : {a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup,
-                          a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
+    for (QAction *item : {a.mnuFileSave, a.mnuFileSaveAs, a.mnuFileProperties, a.mnuFilePageSetup})
         item->setEnabled(doc);
+    // A comparison in front prints too.
+    for (QAction *item : {a.mnuFilePrintPreview, a.mnuFilePrint, a.mnuFileExportPdf})
+        item->setEnabled(docs);
     for (QAction *never : {a.mnuEditCut, a.mnuContext1Cut})
         never->setEnabled(false);
     for (QAction *item :
@@ -759,21 +761,18 @@ void frmMain::showPageSetup()
 }
 void frmMain::OpenPrintPreview()
 {
-    if (m_activeDocument)
-        PrintCommands::OpenPrintPreview(MainPrintHost::target(m_state, *m_activeDocument),
-                                        std::make_unique<MainPrintHost>(*this));
+    if (const auto target = MainPrintHost::inFront(m_state, m_activeDocument, m_comparison->front()))
+        PrintCommands::OpenPrintPreview(*target, std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::PrintDocument()
 {
-    if (m_activeDocument)
-        PrintCommands::PrintDocument(MainPrintHost::target(m_state, *m_activeDocument),
-                                     std::make_unique<MainPrintHost>(*this));
+    if (const auto target = MainPrintHost::inFront(m_state, m_activeDocument, m_comparison->front()))
+        PrintCommands::PrintDocument(*target, std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::exportPdf()
 {
-    if (m_activeDocument)
-        PrintCommands::exportPdf(MainPrintHost::target(m_state, *m_activeDocument),
-                                 std::make_unique<MainPrintHost>(*this));
+    if (const auto target = MainPrintHost::inFront(m_state, m_activeDocument, m_comparison->front()))
+        PrintCommands::exportPdf(*target, std::make_unique<MainPrintHost>(*this));
 }
 void frmMain::copySelection() { EditCommands::copySelection(m_activeDocument); }
 void frmMain::pasteNumber() { EditCommands::pasteNumber(m_activeDocument); }

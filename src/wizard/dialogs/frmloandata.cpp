@@ -207,7 +207,10 @@ void frmLoanData::setPictureShown(bool shown)
 
 NumericEdit *frmLoanData::createNumeric(Field field, const char *name, const QString &toolTip)
 {
-    auto *edit = new NumericEdit(LoanWizardModel::fieldFormat(field), m_doc.format());
+    NumericFormat format = LoanWizardModel::fieldFormat(field);
+    // "25 Years", not "25.000 Years": the box shows the decimals the amortization has.
+    format.trimZeros = field == Field::Amortization;
+    auto *edit = new NumericEdit(format, m_doc.format());
     edit->setObjectName(QLatin1String(name));
     edit->setToolTip(toolTip);
     edit->setMinimumWidth(150);
@@ -460,8 +463,11 @@ QWidget *frmLoanData::createStep4()
     m_display[size_t(Field::NumberOfYears)] = createDisplay("txtNumberOfYears");
     m_display[size_t(Field::NumberOfMonths)] = createDisplay("txtNumberOfMonths");
     m_display[size_t(Field::LastPaymentDue)] = createDisplay("txtLastPaymentDue");
-    form->addRow(tr("Term Length:"), m_display[size_t(Field::NumberOfYears)]);
-    form->addRow(tr("Term Length:"), m_display[size_t(Field::NumberOfMonths)]);
+    // One label for the term length in years and in months, side by side.
+    auto *length = new QHBoxLayout;
+    length->addWidget(m_display[size_t(Field::NumberOfYears)]);
+    length->addWidget(m_display[size_t(Field::NumberOfMonths)]);
+    form->addRow(tr("Term Length:"), length);
     // The term length twice, in years and in months: each reads which.
     m_display[size_t(Field::NumberOfYears)]->setAccessibleName(tr("Term Length in Years"));
     m_display[size_t(Field::NumberOfMonths)]->setAccessibleName(tr("Term Length in Months"));

@@ -1,11 +1,14 @@
 #pragma once
-// Finds the widest cell text of one schedule column in a font, in pixels, as auto-size needs it.
+// Finds the widest cell text of one schedule column in a font, as auto-size and the widening of a
+// column too narrow for its texts need it: in pixels on a screen, in twips on a page surface, so
+// that the grid and its printed pages apply one rule, each in its own font and device.
 // Measuring every text of a long schedule is slow, so when the font gives all digits one advance
 // and never kerns a digit, only the texts that can be widest are formatted and measured.
 #include <QFont>
 #include <QFontMetrics>
 
 class DisplayFormat;
+class PageSurface;
 class QPaintDevice;
 class Schedule;
 enum class ScheduleColumn : int;
@@ -15,9 +18,15 @@ class ScheduleTextMeasurer
 public:
     // `device` gives the resolution (the grid's screen); it may be null for the default screen.
     ScheduleTextMeasurer(const QFont &font, const DisplayFormat &format, QPaintDevice *device = nullptr);
+    // On paper: widths as the surface gives them in its present font (PageSurface::TextWidth,
+    // twips), the widths its boxes are filled by. The surface must outlive the measurer and keep
+    // its font.
+    ScheduleTextMeasurer(const PageSurface &surface, const DisplayFormat &format);
 
-    // Width in pixels of one text.
-    int width(const QString &text) const { return m_metrics.horizontalAdvance(text); }
+    // Width of one text, pixels on a screen, twips on paper.
+    int width(const QString &text) const;
+    // Width of the longest word of a title: a title breaks between its words only.
+    int widestWord(const QString &title) const;
 
     // Widest text of schedule column `column` over rows firstRow..lastRow (inclusive); 0 when the
     // range is empty or every cell is empty.
@@ -35,6 +44,7 @@ private:
     int widestUniqueText(const Schedule &schedule, ScheduleColumn column, int firstRow, int lastRow) const;
 
     QFontMetrics m_metrics;
+    const PageSurface *m_surface = nullptr;
     const DisplayFormat &m_format;
     bool m_digitNeutral = false;
 };

@@ -1,8 +1,9 @@
-#include "views/scheduletextmeasurer.h"
+#include "printing/scheduletextmeasurer.h"
 
 #include "core/displayformat.h"
 #include "core/functions.h"
 #include "core/schedule.h"
+#include "printing/pagesurface.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -77,6 +78,24 @@ ScheduleTextMeasurer::ScheduleTextMeasurer(const QFont &font, const DisplayForma
     : m_metrics(device ? QFontMetrics(font, device) : QFontMetrics(font)), m_format(format),
       m_digitNeutral(isDigitNeutralCached(font, device, format.locale()))
 {}
+
+ScheduleTextMeasurer::ScheduleTextMeasurer(const PageSurface &surface, const DisplayFormat &format)
+    : m_metrics(surface.drawnFont()), m_surface(&surface), m_format(format),
+      m_digitNeutral(isDigitNeutralCached(surface.drawnFont(), nullptr, format.locale()))
+{}
+
+int ScheduleTextMeasurer::width(const QString &text) const
+{
+    return m_surface ? m_surface->TextWidth(text) : m_metrics.horizontalAdvance(text);
+}
+
+int ScheduleTextMeasurer::widestWord(const QString &title) const
+{
+    int widest = 0;
+    for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, width(word));
+    return widest;
+}
 
 int ScheduleTextMeasurer::widestCellTextNaive(const Schedule &schedule, ScheduleColumn column, int firstRow,
                                               int lastRow) const
