@@ -135,7 +135,7 @@ private:
     bool headingFits(int y, int bottom) const;
 
     const PrintTable &m_table;
-    const CompositionInput &m_in;
+    const CompositionInput m_in; // a copy: callers may pass a temporary
     PageSurface &m_surface;
     QString m_error;
 
