@@ -5,9 +5,9 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "documents/documentfile.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "views/schedulegrid.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/views/schedulegrid.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>

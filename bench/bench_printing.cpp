@@ -7,12 +7,12 @@
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "documents/documentfile.h"
-#include "printing/dialogs/documentgridtable.h"
 #include "printing/documenttables.h"
 #include "printing/pagecomposer.h"
 #include "printing/pagesurface.h"
 #include "printing/pdfexport.h"
-#include "views/schedulegrid.h"
+#include "ui/printing/documentgridtable.h"
+#include "ui/views/schedulegrid.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,9 +2,9 @@
 // filling and painting after a computation, auto-sizing the columns, and drawing one screen of
 // rows at a deep scroll position.
 #include "../tests/views/schedulefixture.h"
-#include "printing/scheduletextmeasurer.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "fonts/scheduletextmeasurer.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QScrollBar>

@@ -4,8 +4,8 @@
 #include "core/displayformat.h"
 #include "core/loandocument.h"
 #include "core/summary.h"
+#include "fonts/scheduletextmeasurer.h"
 #include "printing/pagesurface.h"
-#include "printing/scheduletextmeasurer.h"
 
 ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
     : m_doc(doc), m_format(format)
@@ -65,8 +65,8 @@ void SummaryTable::measure()
     PageSurface surface;
     surface.setFont(font());
     for (const auto &[label, value] : m_rows) {
-        m_width[0] = qMax(m_width[0], surface.TextWidth(label));
-        m_width[1] = qMax(m_width[1], surface.TextWidth(value));
+        m_width[0] = qMax(m_width[0], surface.textWidth(label));
+        m_width[1] = qMax(m_width[1], surface.textWidth(value));
     }
     // Room for the cell padding on both sides, as on screen.
     for (int &w : m_width)
@@ -88,7 +88,7 @@ ComparisonTable::ComparisonTable(const QStringList &captions, const std::vector<
     surface.setFont(font());
     for (int r = 0; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
-            m_width[size_t(c)] = qMax(m_width[size_t(c)], surface.TextWidth(text(r, c)));
+            m_width[size_t(c)] = qMax(m_width[size_t(c)], surface.textWidth(text(r, c)));
     for (int &w : m_width)
         w += 240; // the padding on both sides, as the summary's
 }

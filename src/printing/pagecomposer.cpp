@@ -140,7 +140,7 @@ int PageComposer::widestWord(const QString &title) const
 {
     int widest = 0;
     for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, m_surface.TextWidth(word));
+        widest = qMax(widest, m_surface.textWidth(word));
     return widest;
 }
 

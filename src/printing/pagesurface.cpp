@@ -1,6 +1,6 @@
 #include "printing/pagesurface.h"
 
-#include "printing/gridfont.h"
+#include "fonts/gridfont.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -189,7 +189,7 @@ quint8 PageSurface::fontIndex()
 
 int PageSurface::LineHeight() const { return m_lineHeight; }
 int PageSurface::LineAdvance() const { return int(std::trunc(1.3 * LineHeight())); }
-int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(advance(text))); }
+int PageSurface::textWidth(const QString &text) const { return int(std::ceil(advance(text))); }
 
 QString PageSurface::elidedLine(const QString &line, bool more) const
 {
@@ -409,9 +409,9 @@ void PageSurface::addText(const QString &text, bool boxed)
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
-    const double textWidth = text.isEmpty() ? 0 : advance(text);
-    const QString shown = textWidth <= room ? text : elidedLine(text);
-    const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
+    const double fullWidth = text.isEmpty() ? 0 : advance(text);
+    const QString shown = fullWidth <= room ? text : elidedLine(text);
+    const int width = fullWidth <= room ? int(std::ceil(fullWidth)) : textWidth(shown);
     switch (m_align) {
     case kAlignCentre:
         op.textX = (m_boxWidth - width) / 2;

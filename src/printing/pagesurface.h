@@ -10,6 +10,7 @@
 // size, the area inside them divided by the scale), so that a layout that tests
 // "PageHeight - MarginTop - MarginBottom" finds the room it really has at that scale.
 #include "core/printoptions.h"
+#include "fonts/textmeter.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,7 +26,7 @@
 class QPagedPaintDevice;
 class QPainter;
 
-class PageSurface
+class PageSurface final : public TextMeter
 {
 public:
     // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
@@ -34,7 +35,7 @@ public:
     static QFont defaultFont();
 
     PageSurface();
-    ~PageSurface();
+    ~PageSurface() override;
     PageSurface(const PageSurface &) = delete;
     PageSurface &operator=(const PageSurface &) = delete;
 
@@ -72,7 +73,7 @@ public:
     void setLineSpacing(int twips);
     QFont Font() const { return m_font; }
     // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
-    QFont drawnFont() const { return m_drawnFont; }
+    QFont drawnFont() const override { return m_drawnFont; }
     void setFont(const QFont &font);
     double FontSize() const { return m_font.pointSizeF(); }
     void setFontSize(double points);
@@ -113,7 +114,7 @@ public:
     int LineHeight() const;
     int LineAdvance() const;
     // Width of a text in the present font, twips.
-    int TextWidth(const QString &text) const;
+    int textWidth(const QString &text) const override;
     // A line as it fits the text room of the box (BoxWidth less the padding on both sides): the
     // line itself when it fits, else its longest start that fits with "…" after it, or nothing
     // when not even "…" fits. With `more`, text follows that the box has no room for, and the

@@ -5,12 +5,12 @@
 #include "accessibilitychecker.h"
 #include "core/appstate.h"
 #include "fakes.h"
-#include "printing/dialogs/frmprintpreview.h"
-#include "shell/dialogs/messageboxsink.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmmain.h"
-#include "views/datedchart.h"
+#include "ui/printing/frmprintpreview.h"
+#include "ui/shell/dialogs/messageboxsink.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/views/datedchart.h"
 
 #include <QAccessible>
 #include <QApplication>

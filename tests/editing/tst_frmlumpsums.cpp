@@ -1,11 +1,11 @@
 // The lump sums dialog's wiring: the proposal, Add and Remove, the message for a date out of
 // range, and what OK hands back.
 #include "core/messagesink.h"
-#include "editing/dialogs/frmlumpsums.h"
 #include "editing/lumpsumbalance.h"
 #include "schedulefixture.h"
-#include "widgets/dateedit.h"
-#include "widgets/numericedit.h"
+#include "ui/editing/frmlumpsums.h"
+#include "ui/widgets/dateedit.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QApplication>
 #include <QPushButton>

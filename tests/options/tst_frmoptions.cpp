@@ -3,9 +3,9 @@
 // row interval the setting cannot hold.
 #include "core/displayformat.h"
 #include "core/messagesink.h"
-#include "options/dialogs/frmoptions.h"
 #include "options/optionseditor.h"
-#include "widgets/numericedit.h"
+#include "ui/options/frmoptions.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QApplication>
 #include <QCheckBox>

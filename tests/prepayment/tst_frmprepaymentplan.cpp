@@ -5,10 +5,10 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "documents/documentfile.h"
-#include "editing/dialogs/frmlumpsums.h"
-#include "prepayment/dialogs/frmprepaymentplan.h"
-#include "widgets/dateedit.h"
-#include "widgets/numericedit.h"
+#include "ui/editing/frmlumpsums.h"
+#include "ui/prepayment/frmprepaymentplan.h"
+#include "ui/widgets/dateedit.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -4,15 +4,15 @@
 // the dialog's buttons and margin check.
 #include "core/messagesink.h"
 #include "core/progress.h"
-#include "printing/dialogs/frmpagesetup.h"
-#include "printing/dialogs/frmprintpreview.h"
-#include "printing/dialogs/printcommands.h"
-#include "printing/dialogs/printhost.h"
 #include "printing/documenttables.h"
 #include "printing/pagecomposer.h"
 #include "printing/pagesetupmodel.h"
 #include "schedulefixture.h"
-#include "views/schedulegrid.h"
+#include "ui/printing/frmpagesetup.h"
+#include "ui/printing/frmprintpreview.h"
+#include "ui/printing/printcommands.h"
+#include "ui/printing/printhost.h"
+#include "ui/views/schedulegrid.h"
 
 #include <QApplication>
 #include <QComboBox>

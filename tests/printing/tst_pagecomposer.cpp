@@ -244,7 +244,7 @@ void tst_PageComposer::columnsWidenedForTheirTexts()
     for (int p = 1; p <= s.PageCount(); ++p) {
         for (const Drawn &d : texts(s, p)) {
             QVERIFY2(!d.text.contains(QChar(0x2026)), qPrintable(QStringLiteral("page %1: %2").arg(p).arg(d.text)));
-            QVERIFY2(s.TextWidth(d.text) <= d.op.w - 60, qPrintable(d.text));
+            QVERIFY2(s.textWidth(d.text) <= d.op.w - 60, qPrintable(d.text));
         }
     }
     // Every cell of the first rows is there whole, and the title's words are whole.
@@ -657,7 +657,7 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
     const Drawn *value = find(drawn, "$1,000.00");
     QCOMPARE(int(value->op.align), 0);
     QCOMPARE(int(value->op.frame), 1);
-    QVERIFY(table.columnWidth(0) > PageSurface().TextWidth("Loan Type"));
+    QVERIFY(table.columnWidth(0) > PageSurface().textWidth("Loan Type"));
 }
 
 // A date wider than its column wrapped, and its last digit was drawn over the row below
@@ -710,7 +710,7 @@ void tst_PageComposer::cellTextStaysInItsRow()
             ++r;
         const QString where = QStringLiteral("'%1' in row %2").arg(d.text).arg(r);
         QVERIFY2(d.op.y + d.op.h <= top[size_t(r)], qPrintable(where + QStringLiteral(" reaches into the row below")));
-        QVERIFY2(s.TextWidth(d.text) <= qMax(0, d.op.w - 60),
+        QVERIFY2(s.textWidth(d.text) <= qMax(0, d.op.w - 60),
                  qPrintable(where + QStringLiteral(" is wider than its box")));
         if (r == 2)
             shown << d.text;

@@ -93,7 +93,7 @@ void tst_PageSurface::wrapReportsLinesInOrder()
         QVERIFY2(reported.size() > 1, qPrintable(reported.join('/')));
         QCOMPARE(reported.join(QString()), text);
         for (const QString &piece : reported)
-            QVERIFY2(s.TextWidth(piece) <= boxWidth - 60 || piece.size() == 1, qPrintable(piece));
+            QVERIFY2(s.textWidth(piece) <= boxWidth - 60 || piece.size() == 1, qPrintable(piece));
     } else {
         QCOMPARE(reported, lines);
     }
@@ -132,11 +132,11 @@ void tst_PageSurface::longWordsAreCutIntoFullLines()
     for (qsizetype i = 0; i < reported.size(); ++i) {
         const QString &line = reported[i];
         at = text.indexOf(line, at);
-        QVERIFY2(s.TextWidth(line) <= room, qPrintable(QStringLiteral("line %1 is too wide").arg(i)));
+        QVERIFY2(s.textWidth(line) <= room, qPrintable(QStringLiteral("line %1 is too wide").arg(i)));
         // A piece of the word is cut only where one more character would not fit.
         const qsizetype next = at + line.size();
         if (i + 1 < reported.size() && !line.contains(' ') && next < text.size() && text[next] != ' ')
-            QVERIFY2(s.TextWidth(line + text[next]) > room, qPrintable(QStringLiteral("line %1 stops short").arg(i)));
+            QVERIFY2(s.textWidth(line + text[next]) > room, qPrintable(QStringLiteral("line %1 stops short").arg(i)));
         at = next;
     }
 }
@@ -179,7 +179,7 @@ void tst_PageSurface::recordsKeepTwipsAndText()
     QCOMPARE(int(text.frame), 1);
     QCOMPARE(text.lineColor, qRgb(0, 0, 255));
     // Right-aligned: the text ends at the box's right edge less the padding.
-    QCOMPARE(text.textX + s.TextWidth("1,234.56"), 2000);
+    QCOMPARE(text.textX + s.textWidth("1,234.56"), 2000);
     QCOMPARE(int(page.ops[1].kind), int(PageSurface::OpKind::Rectangle));
     QCOMPARE(s.CurrentX(), 1440); // drawing does not move the position
 }

@@ -1,9 +1,9 @@
 // The renewal dialog: what it shows before OK follows what is typed and chosen, and OK with a
 // refused value says why and stays open.
 #include "core/messagesink.h"
-#include "renewal/dialogs/frmrenewal.h"
 #include "schedulefixture.h"
-#include "widgets/numericedit.h"
+#include "ui/renewal/frmrenewal.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -4,9 +4,9 @@
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/messagesink.h"
-#include "shell/dialogs/filechooser.h"
-#include "shell/windows/frmmain.h"
-#include "wizard/dialogs/loanwizard.h"
+#include "ui/shell/dialogs/filechooser.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/wizard/loanwizard.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -4,14 +4,14 @@
 #include "documents/documentfile.h"
 #include "documents/scheduleexport.h"
 #include "editing/documenteditor.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/comparisonview.h"
-#include "views/datedchart.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/datedchart.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,12 +3,12 @@
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/summaryview.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QFile>

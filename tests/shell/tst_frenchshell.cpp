@@ -13,10 +13,10 @@
 #include "fakes.h"
 #include "options/languagechoice.h"
 #include "prepayment/prepaymentprivileges.h"
-#include "shell/dialogs/helpwindow.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
+#include "ui/shell/dialogs/helpwindow.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/windows/frmmain.h"
 
 #include <QDialogButtonBox>
 #include <QLocale>

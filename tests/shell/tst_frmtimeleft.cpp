@@ -6,8 +6,8 @@
 #include "core/timeleft.h"
 #include "documents/documentfile.h"
 #include "fakes.h"
-#include "shell/dialogs/frmtimeleft.h"
-#include "widgets/dateedit.h"
+#include "ui/shell/dialogs/frmtimeleft.h"
+#include "ui/widgets/dateedit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,17 +3,17 @@
 // shows exactly when the file would differ).
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "options/dialogs/frmoptions.h"
-#include "shell/commands/optionscommand.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "shell/windows/mainstatusbar.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/options/frmoptions.h"
+#include "ui/shell/commands/optionscommand.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/shell/windows/mainstatusbar.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QMenuBar>

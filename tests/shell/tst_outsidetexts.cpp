@@ -5,11 +5,11 @@
 // "%2" in a path took the message's reason, and a "[*]" in a window's name became "[**]".
 #include "editing/documenteditor.h"
 #include "fakes.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "views/comparisonview.h"
-#include "views/datedchart.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/datedchart.h"
 
 #include <QAccessible>
 #include <QApplication>

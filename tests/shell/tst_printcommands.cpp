@@ -4,17 +4,17 @@
 // the preview shares with the documents' cell status.
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "printing/dialogs/frmpagesetup.h"
-#include "printing/dialogs/frmprintpreview.h"
 #include "printing/pagesurface.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/comparisonview.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "ui/printing/frmpagesetup.h"
+#include "ui/printing/frmprintpreview.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QCheckBox>

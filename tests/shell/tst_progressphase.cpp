@@ -1,5 +1,5 @@
 // The progress bar's phase arithmetic: value = floor(current / (max / span) + base).
-#include "shell/windows/progressphase.h"
+#include "ui/shell/windows/progressphase.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The settings store of the shell: every key's default on an empty store, unreadable values,
 // and the placement rule (geometry only in the normal state, the state always).
 #include "core/appstate.h"
-#include "shell/platform/shellsettings.h"
+#include "ui/shell/platform/shellsettings.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -3,9 +3,9 @@
 // "OK" only for what will open; a client that sends anything else is dropped; a socket left
 // behind is replaced; the socket lets in no other user.
 #include "fakes.h"
-#include "shell/platform/handovermessage.h"
-#include "shell/platform/singleinstance.h"
-#include "shell/windows/frmchild.h"
+#include "ui/shell/platform/handovermessage.h"
+#include "ui/shell/platform/singleinstance.h"
+#include "ui/shell/windows/frmchild.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,14 +2,14 @@
 // menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
 // pop-up menu without the detailed grid's items.
 #include "core/appstate.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "shell/windows/hiddenmenuitems.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/summarychart.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/frmmain.h"
+#include "ui/shell/windows/hiddenmenuitems.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/summarychart.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QAction>
 #include <QApplication>

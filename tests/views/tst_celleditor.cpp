@@ -5,11 +5,11 @@
 #include "editing/documenteditor.h"
 #include "editing/lumpsumbalance.h"
 #include "schedulefixture.h"
-#include "views/celleditor.h"
-#include "views/gridcommands.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "widgets/numericinput.h"
+#include "ui/views/celleditor.h"
+#include "ui/views/gridcommands.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/widgets/numericinput.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // at the end, and the years the chart spans, from the points that feed the chart.
 #include "core/displayformat.h"
 #include "core/functions.h"
-#include "views/chartdescription.h"
+#include "ui/views/chartdescription.h"
 
 #include <QTest>
 

@@ -3,8 +3,8 @@
 #include "core/progress.h"
 #include "documents/documentfile.h"
 #include "schedulefixture.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 // The detailed grid's model: column layout, texts, change colours, shading bands and the
 // date-format refresh.
 #include "schedulefixture.h"
-#include "views/schedulemodel.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QBrush>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // The summary view: the summary grid and its sizes, the chart fed from the chart table, the
 // layout in a small and a large window, and the chart's axis scales.
 #include "schedulefixture.h"
-#include "views/chartdescription.h"
-#include "views/summarychart.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/views/chartdescription.h"
+#include "ui/views/summarychart.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QCategoryAxis>

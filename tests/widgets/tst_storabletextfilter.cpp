@@ -2,8 +2,8 @@
 // windows-1252 are left out as they are typed or pasted, with a note, and the text stops at the
 // document's length cap. It used to be kept in the window and turned into '?' in the file.
 #include "core/loanlimits.h"
-#include "widgets/storableplaintextedit.h"
-#include "widgets/storabletextfilter.h"
+#include "ui/widgets/storableplaintextedit.h"
+#include "ui/widgets/storabletextfilter.h"
 
 #include <QApplication>
 #include <QClipboard>

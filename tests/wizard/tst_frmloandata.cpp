@@ -4,10 +4,10 @@
 #include "core/loandocument.h"
 #include "core/loanlimits.h"
 #include "core/messagesink.h"
-#include "widgets/dateedit.h"
-#include "widgets/numericedit.h"
-#include "wizard/dialogs/frmloandata.h"
-#include "wizard/dialogs/loanwizard.h"
+#include "ui/widgets/dateedit.h"
+#include "ui/widgets/numericedit.h"
+#include "ui/wizard/frmloandata.h"
+#include "ui/wizard/loanwizard.h"
 
 #include <QAccessible>
 #include <QApplication>

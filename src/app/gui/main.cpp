@@ -1,12 +1,12 @@
 // prentiva: the desktop application.
 #include "core/appstate.h"
 #include "core/messagesink.h"
-#include "printing/dialogs/frmprintpreview.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/platform/fileassociation.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/platform/singleinstance.h"
-#include "shell/windows/frmmain.h"
+#include "ui/printing/frmprintpreview.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/platform/fileassociation.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/platform/singleinstance.h"
+#include "ui/shell/windows/frmmain.h"
 
 #include <QApplication>
 #include <QDir>

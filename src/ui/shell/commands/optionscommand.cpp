@@ -1,0 +1,118 @@
+#include "ui/shell/commands/optionscommand.h"
+
+#include "editing/documenteditor.h"
+
+#include "core/appstate.h"
+#include "core/loandocument.h"
+#include "core/progress.h"
+#include "ui/options/frmoptions.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/frmchild.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/views/summaryview.h"
+
+#include <QCoreApplication>
+
+namespace OptionsCommand {
+
+DisplayOptions currentSettings(const AppState &state)
+{
+    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack,
+            state.privileges, state.roundToCents};
+}
+
+namespace {
+void SetGridsRedraw(const QList<frmChild *> &documents, bool on)
+{
+    for (frmChild *child : documents)
+        child->grid()->setRedraw(on);
+}
+} // namespace
+
+bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+           const Choice &choice, ProgressSink &progress)
+{
+    if (OptionsEditor::refusalOf(choice.settings))
+        return false;
+
+    progress.ShowProgressBar(false);
+    progress.SetProgressBarUbound(100);
+    SetGridsRedraw(documents, false);
+
+    // ApplyColumnOptions: a new column order is a change that Undo takes back; OK recomputes the
+    // current document even without one.
+    const ColumnProperties before = state.documentSlots.columns(current.slot());
+    if (before.Position != choice.positions) {
+        ColumnProperties after = before;
+        after.Position = choice.positions;
+        current.editor()->setColumns(before, after, QCoreApplication::translate("OptionsCommand", "Column Options"));
+    }
+    current.recompute(progress);
+
+    // ApplyDateFormatOption. A display preference of the user: the date columns are widened for
+    // the new format on the screen only, so no document is changed by it.
+    const DisplayOptions &after = choice.settings;
+    if (after.dateFormat != state.format.dateFormat()) {
+        state.format.setDateFormat(after.dateFormat);
+        settings.writeDateFormat(after.dateFormat);
+        for (frmChild *child : documents) {
+            child->grid()->SetGridMain1DateColumn();
+            // The summary's dates and the chart table are texts in the date format too.
+            child->refreshDerivedViews();
+        }
+    }
+
+    // ApplyRowIntervalOptions.
+    if (after.rowIntervalColor != state.rowIntervalColor || after.rowInterval != state.gintRowInterval) {
+        state.gintRowInterval = qint16(after.rowInterval);
+        state.rowIntervalColor = after.rowIntervalColor;
+        settings.writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
+        for (frmChild *child : documents)
+            child->grid()->PaintGridInterval(child->grid()->model()->rowCount(), &progress);
+    }
+
+    // ApplyScrollTrackOption.
+    const qint16 track = after.scrollTrack ? 1 : 0;
+    if (track != state.gintScrollTrack) {
+        state.gintScrollTrack = track;
+        settings.writeScrollTrack(track);
+        for (frmChild *child : documents)
+            child->grid()->applyScrollTrack();
+    }
+
+    // The prepayment privileges: read by the editing each time it warns.
+    if (after.privileges != state.privileges) {
+        state.privileges = after.privileges;
+        settings.writePrivileges(state.privileges);
+    }
+
+    // What a new document starts with: read by the wizard when it opens on one.
+    if (after.roundToCents != state.roundToCents) {
+        state.roundToCents = after.roundToCents;
+        settings.writeRoundToCents(state.roundToCents);
+    }
+
+    // The language takes effect at the next start: only the setting changes.
+    if (after.language != settings.readLanguage())
+        settings.writeLanguage(after.language);
+
+    SetGridsRedraw(documents, true);
+    return true;
+}
+
+bool run(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+         ProgressSink &progress, MessageSink &messages, QWidget *parent)
+{
+    // Widths and alignments changed in the grid reach the record before the dialog edits it.
+    current.grid()->StoreToArray();
+    DisplayOptions shown = currentSettings(state);
+    shown.language = settings.readLanguage();
+    OptionsEditor editor(state.documentSlots.columns(current.slot()), shown);
+    frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);
+}
+
+} // namespace OptionsCommand
