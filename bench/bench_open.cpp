@@ -33,14 +33,14 @@ QString writeLongDocument(const QString &dir, AppState &state)
     LoanDocument doc(&state.format);
     fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
-        doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(0.26 + k * 0.01), due);
-        doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("1000"), due + 3);
+        const DateValue due = Functions::paymentDate(doc.firstPaymentDue, doc.frequency, k * 50);
+        doc.rateChanges.addRecord(state.format.formatDate(due), QString::number(0.26 + k * 0.01), due);
+        doc.lumpSums.addRecord(state.format.formatDate(due + 3), QStringLiteral("1000"), due + 3);
     }
     ColumnProperties columns;
     columns.setTitles();
     columns.setNewDocumentLayout();
-    for (auto &w : columns.Width)
+    for (auto &w : columns.widths)
         w = 1400;
     PrintOptions print;
     print.applyDefaults();

@@ -56,7 +56,7 @@ void BM_AutoSizeEveryTextMeasured(benchmark::State &st)
     ScheduleFixture &f = longSchedule();
     QWidget screen;
     ScheduleTextMeasurer m(ScheduleGrid::gridFont(), f.state.format, &screen);
-    const Schedule &s = f.doc->gridMain0;
+    const Schedule &s = f.doc->schedule;
     for (auto _ : st)
         for (int column = 0; column < 10; ++column)
             benchmark::DoNotOptimize(m.widestCellTextNaive(s, ScheduleColumn(column), 1, s.rowCount() - 1));

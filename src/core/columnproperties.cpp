@@ -39,22 +39,22 @@ void ColumnProperties::setTitles()
     // The titles shown on the screen and the pages, in the language of the program; the CSV's
     // headers are the English ones (defaultTitle).
     for (int i = 0; i < kColumns; ++i)
-        Title[size_t(i)] = QCoreApplication::translate("ScheduleColumn", columnTable()[size_t(i)].title);
+        titles[size_t(i)] = QCoreApplication::translate("ScheduleColumn", columnTable()[size_t(i)].title);
 }
 
 void ColumnProperties::setNewDocumentLayout()
 {
     setTitles();
     for (int i = 0; i < kColumns; ++i) {
-        Position[size_t(i)] = columnTable()[size_t(i)].defaultPosition();
-        Alignment[size_t(i)] = columnTable()[size_t(i)].defaultAlignment;
+        positions[size_t(i)] = columnTable()[size_t(i)].defaultPosition();
+        alignments[size_t(i)] = columnTable()[size_t(i)].defaultAlignment;
     }
 }
 
-qint16 ColumnProperties::GetNumberOfVisibleColumns() const
+qint16 ColumnProperties::visibleColumnCount() const
 {
     qint16 n = 0;
-    for (qint16 p : Position)
+    for (qint16 p : positions)
         if (p != -1)
             ++n;
     return n;
@@ -62,11 +62,11 @@ qint16 ColumnProperties::GetNumberOfVisibleColumns() const
 
 bool ColumnProperties::positionsValid() const
 {
-    if (Position[size_t(ScheduleColumn::Period)] != 0)
+    if (positions[size_t(ScheduleColumn::Period)] != 0)
         return false;
-    const int n = GetNumberOfVisibleColumns();
+    const int n = visibleColumnCount();
     std::array<bool, kColumns> used{};
-    for (qint16 p : Position) {
+    for (qint16 p : positions) {
         if (p == -1)
             continue;
         if (p < 0 || p >= n || used[size_t(p)])
@@ -79,7 +79,7 @@ bool ColumnProperties::positionsValid() const
 int ColumnProperties::columnAtPosition(int displayColumn) const
 {
     for (int i = 0; i < kColumns; ++i)
-        if (Position[size_t(i)] == displayColumn)
+        if (positions[size_t(i)] == displayColumn)
             return i;
     return -1;
 }

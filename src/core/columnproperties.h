@@ -34,17 +34,17 @@ struct ColumnProperties
     static const std::array<ScheduleColumnInfo, kColumns> &columnTable();
     static QString defaultTitle(int column);
 
-    std::array<QString, kColumns> Title{};
-    std::array<qint16, kColumns> Position{};
-    std::array<qint16, kColumns> Alignment{};
-    std::array<qint16, kColumns> Width{};
+    std::array<QString, kColumns> titles{};
+    std::array<qint16, kColumns> positions{};
+    std::array<qint16, kColumns> alignments{};
+    std::array<qint16, kColumns> widths{};
 
     // Titles from the column table; positions 0..12 and centred alignment (a new document).
     // Widths are left alone: a new document is auto-sized after its first computation.
     void setTitles();
     void setNewDocumentLayout();
-    // Number of columns whose Position is not -1.
-    qint16 GetNumberOfVisibleColumns() const;
+    // Number of visible columns (whose position is not -1).
+    qint16 visibleColumnCount() const;
     // Visible positions are 0..n-1 without gaps or duplicates and "No." is at 0.
     bool positionsValid() const;
     // Schedule column shown at a display column, or -1.

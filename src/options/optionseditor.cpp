@@ -10,13 +10,13 @@
 #include <algorithm>
 
 OptionsEditor::OptionsEditor(const ColumnProperties &columns, const DisplayOptions &settings)
-    : m_titles(columns.Title), m_settings(settings)
+    : m_titles(columns.titles), m_settings(settings)
 {
     // Hidden columns in column order; visible ones by their place. A layout read from a file
     // may hold two columns at one place: both are listed, in column order.
     std::vector<std::pair<int, int>> placed;
     for (int i = int(ScheduleColumn::Period) + 1; i < ColumnProperties::kColumns; ++i) {
-        const qint16 position = columns.Position[size_t(i)];
+        const qint16 position = columns.positions[size_t(i)];
         if (position < 0)
             m_hidden.push_back(i);
         else
@@ -106,7 +106,7 @@ const QStringList &OptionsEditor::dateFormats() { return DisplayFormat::dateForm
 QString OptionsEditor::dateSample(const QString &format, const QDateTime &now, const DisplayFormat &display)
 {
     DisplayFormat sample(display.locale(), format);
-    return sample.FormatDate(Functions::FromQDate(now.date()));
+    return sample.formatDate(Functions::fromQDate(now.date()));
 }
 
 std::optional<QString> OptionsEditor::refusalOf(const DisplayOptions &settings)

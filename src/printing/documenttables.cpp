@@ -10,35 +10,35 @@
 ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &columns, const DisplayFormat &format)
     : m_doc(doc), m_format(format)
 {
-    const int n = columns.GetNumberOfVisibleColumns();
+    const int n = columns.visibleColumnCount();
     m_column.assign(size_t(n), -1);
     m_title.assign(size_t(n), QString());
     m_alignment.assign(size_t(n), ColumnProperties::kAlignCentre);
     m_width.assign(size_t(n), 0);
     // As the grid reads a damaged layout: the first column that claims a position keeps it.
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        const int p = columns.Position[size_t(i)];
+        const int p = columns.positions[size_t(i)];
         if (p < 0 || p >= n || m_column[size_t(p)] != -1)
             continue;
         m_column[size_t(p)] = i;
         m_title[size_t(p)] =
-            columns.Title[size_t(i)].isEmpty() ? ColumnProperties::defaultTitle(i) : columns.Title[size_t(i)];
-        m_alignment[size_t(p)] = columns.Alignment[size_t(i)];
+            columns.titles[size_t(i)].isEmpty() ? ColumnProperties::defaultTitle(i) : columns.titles[size_t(i)];
+        m_alignment[size_t(p)] = columns.alignments[size_t(i)];
         // As the grid shows it: a stored width of 0 would print every column at one place.
-        m_width[size_t(p)] = qMax<int>(ColumnProperties::kMinimumVisibleWidth, columns.Width[size_t(i)]);
+        m_width[size_t(p)] = qMax<int>(ColumnProperties::kMinimumVisibleWidth, columns.widths[size_t(i)]);
     }
 }
 
-int ScheduleTable::rowCount() const { return qMax(1, m_doc.gridMain0.rowCount()); }
+int ScheduleTable::rowCount() const { return qMax(1, m_doc.schedule.rowCount()); }
 
 QString ScheduleTable::text(int row, int column) const
 {
     if (row == 0)
         return m_title[size_t(column)];
     const int c = m_column[size_t(column)];
-    if (c < 0 || row >= m_doc.gridMain0.rowCount())
+    if (c < 0 || row >= m_doc.schedule.rowCount())
         return {};
-    return Schedule::cellText(m_doc.gridMain0.row(row), ScheduleColumn(c), m_format);
+    return Schedule::cellText(m_doc.schedule.row(row), ScheduleColumn(c), m_format);
 }
 
 QFont ScheduleTable::font() const { return PageSurface::defaultFont(); }
@@ -48,7 +48,7 @@ int ScheduleTable::widestBodyText(int column, const PageSurface &surface) const
     const int c = m_column[size_t(column)];
     if (c < 0)
         return 0;
-    const Schedule &schedule = m_doc.gridMain0;
+    const Schedule &schedule = m_doc.schedule;
     return ScheduleTextMeasurer(surface, m_format)
         .widestCellText(schedule, ScheduleColumn(c), 1, schedule.rowCount() - 1);
 }

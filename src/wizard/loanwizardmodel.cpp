@@ -59,18 +59,18 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
     case Field::PurchasePrice:
     case Field::DownDollars:
     case Field::AmountBorrowed:
-        return {K::Money, 2, 0, LoanLimits::MaxPrice};
+        return {K::Money, 2, 0, LoanLimits::kMaxPrice};
     case Field::DownPercent:
     case Field::CMHC:
     case Field::AnnualRate:
-        return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+        return {K::Percent, 3, 0, LoanLimits::kMaxPercent};
     case Field::LoanAmount:
     case Field::BasicPayment:
-        return {K::Money, 2, 0, LoanLimits::MaxAmount};
+        return {K::Money, 2, 0, LoanLimits::kMaxAmount};
     case Field::Amortization:
-        return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
+        return {K::Decimal, 3, 0, LoanLimits::kMaxAmortization};
     case Field::TermNper:
-        return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
+        return {K::Whole, 0, double(LoanLimits::kMinPeriods), double(LoanLimits::kMaxPeriods)};
     default:
         return {};
     }
@@ -179,35 +179,35 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
 {
     reset();
     m_editProperties = true;
-    m_docTitle = doc.gstrTitle;
-    m_docComments = doc.gstrComments;
+    m_docTitle = doc.title;
+    m_docComments = doc.comments;
     SetLoanType(doc.loanType);
     SetCompounding(doc.compounding);
-    m_title = doc.gstrTitle;
-    m_comments = doc.gstrComments;
-    SetPurchasePrice(doc.gvarPurchasePrice);
+    m_title = doc.title;
+    m_comments = doc.comments;
+    SetPurchasePrice(doc.purchasePrice);
     m_values.downPaymentInPercent = doc.downPaymentInPercent;
     if (m_values.downPaymentInPercent) {
-        SetDownPercent(doc.gvarDownPayment);
+        SetDownPercent(doc.downPayment);
         DeriveDownDollars();
     } else {
-        SetDownDollars(doc.gvarDownPayment);
+        SetDownDollars(doc.downPayment);
         DeriveDownPercent();
     }
-    SetCMHC(doc.gvarCMHC);
-    SetAmountBorrowed(doc.gvarAmountBorrowed);
-    SetLoanAmount(doc.gdblLoanAmount);
+    SetCMHC(doc.insurancePremium);
+    SetAmountBorrowed(doc.amountBorrowed);
+    SetLoanAmount(doc.loanAmount);
     SetFreqOfInst(doc.frequency);
     m_values.weeklyPeriodsPerYearChoice = doc.weeklyPeriodsPerYearChoice;
     SetPeriodsPerYear(doc.periodsPerYearChoice);
-    SetAnnualRate(doc.gdblAnnualRate);
+    SetAnnualRate(doc.annualRate);
     UpdatePeriodicRate();
     SetAmortUnit(doc.amortUnit);
     SetAmortization(doc.amortization);
-    SetBasicPayment(doc.gdblBasicPayment);
-    SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
+    SetBasicPayment(doc.basicPayment);
+    SetFirstPaymentDue(doc.firstPaymentDue);
     m_values.roundToCents = doc.roundToCents;
-    SetTermNper(doc.mdblNperTerm);
+    SetTermNper(doc.termPayments);
     // A premium the rules would not give is the document's own: it stays until the price or the
     // down payment changes (for another loan than a Canadian mortgage, until the user types one).
     if (const OptionalDouble premium = m_values.mvarCMHC) {
@@ -216,7 +216,7 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
         SetCMHC(premium);
     }
     m_loanFromStep2 = m_values.mvarAmountBorrowed && m_values.mvarLoanAmount
-        && RoundAmount(*m_values.mvarAmountBorrowed, 2) == RoundAmount(*m_values.mvarLoanAmount, 2);
+        && roundAmount(*m_values.mvarAmountBorrowed, 2) == roundAmount(*m_values.mvarLoanAmount, 2);
     m_flags.mblnRateBasisChanged = m_flags.mblnAmountBorrowedChanged = m_flags.mblnStep3Changed =
         m_flags.mblnLoanChanged = false;
     showStep(1);
@@ -459,7 +459,7 @@ QString LoanWizardModel::downPaymentNote() const
     if (!premiumByCanadianRules() || !price || *price <= 0 || !dollars)
         return {};
     const double minimum = minimumDownPayment(*price);
-    if (RoundAmount(*dollars, 2) >= minimum)
+    if (roundAmount(*dollars, 2) >= minimum)
         return {};
     // The rates the texts name.
     static_assert(kFirstTierRate == 0.05 && kSecondTierRate == 0.10 && kUninsuredDownPercent == 20);
@@ -576,15 +576,17 @@ void LoanWizardModel::SetLoanAmount(OptionalDouble value)
         value = AcceleratedPayment::loanAmount(m_values.frequency, valueOrZero(m_values.mvarBasicPayment),
                                                acceleratedMonthlyRate(), acceleratedMonths());
     else if (!value)
-        value = PV(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -valueOrZero(m_values.mvarBasicPayment));
+        value = presentValueOf(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper,
+                               -valueOrZero(m_values.mvarBasicPayment));
     m_values.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
     UpdateButtons();
 }
 
 // Given a fraction: stored, shown in percent. Given empty: solved from loan, payment and
 // periods; the periodic rate found is turned into the annual rate of the loan's compounding,
-// ((1 + r)^P)^(1/m) - 1) x m, rounded to 5 decimals. An accelerated payment is solved as the
-// monthly payment it is a half or a quarter of, over the amortization's months (P = 12).
+// ((1 + r)^p)^(1/m) - 1) x m with p periods a year, rounded to 5 decimals. An accelerated
+// payment is solved as the monthly payment it is a half or a quarter of, over the
+// amortization's months (p = 12).
 void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
 {
     const int k = AcceleratedPayment::monthlyDivisor(m_values.frequency);
@@ -592,16 +594,16 @@ void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
     if (!fraction) {
         if (m_values.mvarLoanAmount && m_values.mvarBasicPayment && periods > 0) {
             const double payment = (k ? k : 1) * *m_values.mvarBasicPayment;
-            const double r = SolvePeriodicRate(periods, payment, *m_values.mvarLoanAmount);
+            const double r = solvePeriodicRate(periods, payment, *m_values.mvarLoanAmount);
             // The solver ends at 0 also for a payment below the interest-free one, which no
             // rate repays; only a payment that repays the loan without interest (to the cent)
             // is solved by a zero rate.
-            const bool solved = r > 0
-                || RoundAmount(GetPayment(0, periods, -*m_values.mvarLoanAmount), 2) <= RoundAmount(payment, 2);
-            const double P = k ? 12 : GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
+            const bool solved =
+                r > 0 || roundAmount(levelPayment(0, periods, -*m_values.mvarLoanAmount), 2) <= roundAmount(payment, 2);
+            const double perYear = k ? 12 : periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice);
             const double m = compoundingPeriods();
-            const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
-            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
+            const double annual = roundAmount((std::pow(std::pow(1 + r, perYear), 1 / m) - 1) * m, 5);
+            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::kMaxPercent)
                 fraction = annual;
         }
     }
@@ -621,20 +623,21 @@ void LoanWizardModel::SetAmortization(OptionalDouble value)
             m_values.mdblNper = 0;
         } else {
             m_values.mvarAmortization = value;
-            m_values.mdblNper = AmortizationToPeriods(*value, m_values.amortUnit, m_values.frequency);
+            m_values.mdblNper = amortizationToPeriods(*value, m_values.amortUnit, m_values.frequency);
         }
         UpdateButtons();
         return;
     }
-    const OptionalDouble n = NPer(valueOrZero(m_values.mvarPeriodicRate), -valueOrZero(m_values.mvarBasicPayment),
-                                  valueOrZero(m_values.mvarLoanAmount));
-    const double perYear = std::floor(GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice));
+    const OptionalDouble n =
+        periodsToRepay(valueOrZero(m_values.mvarPeriodicRate), -valueOrZero(m_values.mvarBasicPayment),
+                       valueOrZero(m_values.mvarLoanAmount));
+    const double perYear = std::floor(periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice));
     OptionalDouble amortization;
     if (n && perYear > 0 && *n / perYear > 0.1)
-        amortization = show(Field::Amortization, PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0));
+        amortization = show(Field::Amortization, periodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0));
     if (amortization) {
-        m_values.mvarAmortization = PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0);
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, m_values.frequency);
+        m_values.mvarAmortization = periodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0);
+        m_values.mdblNper = amortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, m_values.frequency);
     } else {
         clearField(Field::Amortization);
         m_values.mvarAmortization.reset();
@@ -676,7 +679,7 @@ OptionalDouble LoanWizardModel::ComputeBasicPayment() const
     const double p = accelerated
         ? AcceleratedPayment::payment(m_values.frequency, *m_values.mvarLoanAmount, acceleratedMonthlyRate(),
                                       acceleratedMonths())
-        : GetPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
+        : levelPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
     if (!std::isfinite(p))
         return std::nullopt;
     return p;
@@ -688,7 +691,7 @@ void LoanWizardModel::SetBasicPayment(OptionalDouble value)
 {
     m_values.mvarBasicPayment = value ? value : ComputeBasicPayment();
     if (!isFinite(m_values.mvarBasicPayment)
-        || !show(Field::BasicPayment, RoundAmount(*m_values.mvarBasicPayment, 2))) {
+        || !show(Field::BasicPayment, roundAmount(*m_values.mvarBasicPayment, 2))) {
         clearField(Field::BasicPayment);
         m_values.mvarBasicPayment.reset();
         setColour(Field::BasicPayment, Colour::Window);
@@ -696,10 +699,10 @@ void LoanWizardModel::SetBasicPayment(OptionalDouble value)
         UpdateButtons();
         return;
     }
-    m_values.mdblMinimumPayment = GetMinimumPayment(m_values.mvarLoanAmount, valueOrZero(m_values.mvarPeriodicRate));
-    const double shown = RoundAmount(*m_values.mvarBasicPayment, 2);
+    m_values.mdblMinimumPayment = minimumPayment(m_values.mvarLoanAmount, valueOrZero(m_values.mvarPeriodicRate));
+    const double shown = roundAmount(*m_values.mvarBasicPayment, 2);
     const OptionalDouble computed = ComputeBasicPayment();
-    if (computed && RoundAmount(*computed, 2) == shown)
+    if (computed && roundAmount(*computed, 2) == shown)
         setColour(Field::BasicPayment, Colour::Window);
     else
         setColour(Field::BasicPayment, shown >= m_values.mdblMinimumPayment ? Colour::Info : Colour::LightRed);
@@ -712,11 +715,11 @@ void LoanWizardModel::UpdatePeriodicRate()
 {
     bool shown = false;
     if (m_values.mvarAnnualRate) {
-        m_values.mdblPeriodsPerYear = GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
-        const double r = GetPeriodicRate(m_values.mvarAnnualRate, m_values.mdblPeriodsPerYear, m_values.loanType,
-                                         m_values.compounding);
+        m_values.mdblPeriodsPerYear = periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice);
+        const double r = periodicRateOf(m_values.mvarAnnualRate, m_values.mdblPeriodsPerYear, m_values.loanType,
+                                        m_values.compounding);
         const bool overLimit = m_values.calculatedField == Calculated::AnnualRate
-            && 100 * *m_values.mvarAnnualRate > LoanLimits::MaxPercent;
+            && 100 * *m_values.mvarAnnualRate > LoanLimits::kMaxPercent;
         if (std::isfinite(r) && !overLimit) {
             m_values.mvarPeriodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
@@ -736,7 +739,7 @@ void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choi
     const bool monthly = fr == PaymentFrequency::Monthly;
     m_periodsPerYearItems.clear();
     for (int i = 0; i < (monthly ? 1 : 3); ++i)
-        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i), m_format.locale());
+        m_periodsPerYearItems << periodsPerYearName(fr, PeriodsPerYearChoice(i), m_format.locale());
     m_periodsPerYearEnabled = !monthly;
     int pos = codeNumber(choice        ? *choice
                              : monthly ? PeriodsPerYearChoice::AverageYear
@@ -745,7 +748,7 @@ void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choi
         pos = 0; // a position the list does not have would give no periods per year at all
     m_periodsPerYearIndex = pos;
     m_values.periodsPerYearChoice = PeriodsPerYearChoice(pos);
-    m_values.mdblPeriodsPerYear = GetPeriodsPerYear(fr, m_values.periodsPerYearChoice);
+    m_values.mdblPeriodsPerYear = periodsPerYearOf(fr, m_values.periodsPerYearChoice);
     if (!monthly)
         m_values.weeklyPeriodsPerYearChoice = m_values.periodsPerYearChoice;
 }
@@ -854,7 +857,7 @@ void LoanWizardModel::amortizationSteps(OptionalDouble value)
         m_values.mvarAmortization.reset();
         m_values.mdblNper = 0;
     }
-    SetTermNper(RoundUp(m_values.mdblNper, 0));
+    SetTermNper(roundUp(m_values.mdblNper, 0));
     reSolve(Edited::Amortization);
     UpdateButtons();
 }
@@ -912,22 +915,22 @@ void LoanWizardModel::chooseFreqOfInst(PaymentFrequency frequency)
     m_values.periodsPerYearChoice = frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear
                                                                            : m_values.weeklyPeriodsPerYearChoice;
     const double payment = monthly / paymentsPerMonth(frequency);
-    const double P = GetPeriodsPerYear(frequency, m_values.periodsPerYearChoice);
-    const double r = GetPeriodicRate(m_values.mvarAnnualRate, P, m_values.loanType, m_values.compounding);
+    const double perYear = periodsPerYearOf(frequency, m_values.periodsPerYearChoice);
+    const double r = periodicRateOf(m_values.mvarAnnualRate, perYear, m_values.loanType, m_values.compounding);
     // An accelerated payment is a share of the monthly payment over the amortization, which
     // keeps its length (the payment repays the loan sooner, as the term's count shows); solved,
     // the amortization is the one the payment gives.
     if (AcceleratedPayment::isAccelerated(frequency) && m_values.calculatedField != Calculated::Amortization
         && valueOrZero(m_values.mvarAmortization) > 0)
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
+        m_values.mdblNper = amortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
     else
-        m_values.mdblNper = NPer(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
+        m_values.mdblNper = periodsToRepay(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
     // With no payment to carry over yet (the loan or the payment still to be typed), the
     // amortization typed keeps its length instead of being emptied.
     if (m_values.mdblNper == 0 && valueOrZero(m_values.mvarAmortization) > 0)
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
-    m_values.mvarTermNper = RoundUp(m_values.mdblNper, 0);
-    const double amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, frequency, 0);
+        m_values.mdblNper = amortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
+    m_values.mvarTermNper = roundUp(m_values.mdblNper, 0);
+    const double amortization = periodsToAmortization(m_values.mdblNper, m_values.amortUnit, frequency, 0);
     if (amortization == 0 || !show(Field::Amortization, amortization))
         clearField(Field::Amortization);
     reSolve(Edited::PeriodsPerYear);
@@ -981,8 +984,8 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
 
 void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
 {
-    if (!date || !IsHandledDate(*date))
-        date = FromQDate(m_today);
+    if (!date || !isHandledDate(*date))
+        date = fromQDate(m_today);
     m_values.mvarFirstPaymentDue = std::floor(*date);
 }
 
@@ -992,13 +995,13 @@ void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
 OptionalDouble LoanWizardModel::ComputeTermNper() const
 {
     const double rate = valueOrZero(m_values.mvarPeriodicRate), loan = valueOrZero(m_values.mvarLoanAmount);
-    const double payment = RoundAmount(valueOrZero(m_values.mvarBasicPayment), 2);
+    const double payment = roundAmount(valueOrZero(m_values.mvarBasicPayment), 2);
     if (m_values.roundToCents)
         return CentRounding::paymentsToRepay(loan, rate, payment, CentRounding::wholePeriods(m_values.mdblNper));
-    const OptionalDouble n = NPer(rate, -payment, loan);
+    const OptionalDouble n = periodsToRepay(rate, -payment, loan);
     if (!n)
         return std::nullopt;
-    return RoundUp(*n, 0);
+    return roundUp(*n, 0);
 }
 
 void LoanWizardModel::setRoundToCents(bool on) { m_values.roundToCents = on; }
@@ -1042,8 +1045,8 @@ bool LoanWizardModel::termWithinCalendar() const
     if (!m_values.mvarFirstPaymentDue || !m_values.mvarTermNper)
         return false;
     const qint32 n = qint32(std::trunc(*m_values.mvarTermNper));
-    return IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0))
-        && IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, n + 1));
+    return isHandledDate(paymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0))
+        && isHandledDate(paymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, n + 1));
 }
 
 void LoanWizardModel::UpdateLastPaymentDue()
@@ -1054,8 +1057,8 @@ void LoanWizardModel::UpdateLastPaymentDue()
         return;
     }
     m_values.mvarLastPaymentDue =
-        GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, qint32(std::trunc(*m_values.mvarTermNper)));
-    setText(Field::LastPaymentDue, m_format.FormatDate(*m_values.mvarLastPaymentDue));
+        paymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, qint32(std::trunc(*m_values.mvarTermNper)));
+    setText(Field::LastPaymentDue, m_format.formatDate(*m_values.mvarLastPaymentDue));
 }
 
 void LoanWizardModel::UpdateTermLength()
@@ -1067,9 +1070,9 @@ void LoanWizardModel::UpdateTermLength()
         }
         return;
     }
-    const DateValue start = GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0);
-    setText(Field::NumberOfYears, ElapsedText(ElapsedForm::YearsMonthsDays, start, *m_values.mvarLastPaymentDue));
-    setText(Field::NumberOfMonths, ElapsedText(ElapsedForm::MonthsDays, start, *m_values.mvarLastPaymentDue));
+    const DateValue start = paymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0);
+    setText(Field::NumberOfYears, elapsedText(ElapsedForm::YearsMonthsDays, start, *m_values.mvarLastPaymentDue));
+    setText(Field::NumberOfMonths, elapsedText(ElapsedForm::MonthsDays, start, *m_values.mvarLastPaymentDue));
     setColour(Field::NumberOfYears, Colour::Window);
     setColour(Field::NumberOfMonths, Colour::Window);
 }
@@ -1130,7 +1133,7 @@ void LoanWizardModel::Next()
         if (m_flags.mblnAmountBorrowedChanged) {
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
-                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
+                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::kMaxAmount;
                 m_loanFromStep2 = usable;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
@@ -1177,7 +1180,7 @@ QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideR
     for (const LoanDocument::OutsideRecord &r : records) {
         if (lines.size() == kListed)
             break;
-        const QString date = m_format.FormatDate(r.date);
+        const QString date = m_format.formatDate(r.date);
         switch (r.kind) {
         case ChangeKind::AnnualRate:
             lines << tr("Rate change on %1: %2").arg(date, m_format.rate3(r.value / 100));
@@ -1216,8 +1219,8 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     Outcome outcome;
     if (m_flags.mblnTitleChanged) {
         outcome.blnChanged = true;
-        doc.gstrTitle = m_title;
-        doc.gstrComments = m_comments;
+        doc.title = m_title;
+        doc.comments = m_comments;
         m_flags.mblnTitleChanged = false;
     }
     if (!m_flags.mblnLoanChanged && m_editProperties) {
@@ -1228,29 +1231,29 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     doc.loanType = m_values.loanType;
     doc.compounding = m_values.compounding;
     outcome.interestCompound = m_values.compounding;
-    doc.gstrTitle = m_title;
-    doc.gstrComments = m_comments;
-    doc.gvarPurchasePrice = m_values.mvarPurchasePrice;
+    doc.title = m_title;
+    doc.comments = m_comments;
+    doc.purchasePrice = m_values.mvarPurchasePrice;
     doc.downPaymentInPercent = m_values.downPaymentInPercent;
-    doc.gvarDownPayment = m_values.downPaymentInPercent ? m_values.mvarDownPercent : m_values.mvarDownDollars;
-    doc.gvarCMHC = m_values.mvarCMHC;
-    doc.gvarAmountBorrowed = m_values.mvarAmountBorrowed;
-    doc.gdblLoanAmount = valueOrZero(m_values.mvarLoanAmount);
-    doc.gdblAnnualRate = valueOrZero(m_values.mvarAnnualRate);
-    doc.amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, m_values.frequency, 0);
+    doc.downPayment = m_values.downPaymentInPercent ? m_values.mvarDownPercent : m_values.mvarDownDollars;
+    doc.insurancePremium = m_values.mvarCMHC;
+    doc.amountBorrowed = m_values.mvarAmountBorrowed;
+    doc.loanAmount = valueOrZero(m_values.mvarLoanAmount);
+    doc.annualRate = valueOrZero(m_values.mvarAnnualRate);
+    doc.amortization = periodsToAmortization(m_values.mdblNper, m_values.amortUnit, m_values.frequency, 0);
     doc.amortUnit = m_values.amortUnit;
     doc.frequency = m_values.frequency;
-    doc.gdblBasicPayment = valueOrZero(m_values.mvarBasicPayment);
-    doc.gdblPeriodicRate = valueOrZero(m_values.mvarPeriodicRate);
+    doc.basicPayment = valueOrZero(m_values.mvarBasicPayment);
+    doc.periodicRate = valueOrZero(m_values.mvarPeriodicRate);
     doc.periodsPerYearChoice = m_values.periodsPerYearChoice;
     doc.weeklyPeriodsPerYearChoice = m_values.weeklyPeriodsPerYearChoice;
-    doc.gdblPeriodsPerYear = m_values.mdblPeriodsPerYear;
-    doc.gdtmFirstPaymentDue = *m_values.mvarFirstPaymentDue;
-    doc.mdblNperTerm = *m_values.mvarTermNper;
-    doc.gdtmLastPaymentDue = valueOrZero(m_values.mvarLastPaymentDue);
+    doc.periodsPerYear = m_values.mdblPeriodsPerYear;
+    doc.firstPaymentDue = *m_values.mvarFirstPaymentDue;
+    doc.termPayments = *m_values.mvarTermNper;
+    doc.lastPaymentDue = valueOrZero(m_values.mvarLastPaymentDue);
     doc.roundToCents = m_values.roundToCents;
     // The records the new loan applies stay; the user has agreed to lose the others.
-    doc.CropHiddenGrids();
+    doc.cropChangeTables();
     outcome.blnChanged = true;
     outcome.gblnWizardApplied = true;
     m_flags.mblnLoanChanged = false;

@@ -52,9 +52,9 @@ void tst_frmLumpSums::opensWithProposalAndDisabledButtons()
     QVERIFY(!dialog.cmdAdd()->isEnabled());
     QVERIFY(!dialog.cmdRemove()->isEnabled());
     QVERIFY(dialog.cmdAdd()->isDefault());
-    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(f->due(10)));
+    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::toQDate(f->due(10)));
     QCOMPARE(dialog.txtLumpSumDate()->displayFormat(), f->state.format.dateFormat());
-    QCOMPARE(dialog.txtLumpSumDate()->minimumDate(), Functions::ToQDate(dialog.list().minDate()));
+    QCOMPARE(dialog.txtLumpSumDate()->minimumDate(), Functions::toQDate(dialog.list().minDate()));
     QCOMPARE(dialog.txtLumpSumAmount()->value(), OptionalDouble(1000));
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 2);
     QCOMPARE(dialog.gridLumpSum2()->horizontalHeaderItem(0)->text(), QStringLiteral("Date"));
@@ -114,7 +114,7 @@ void tst_frmLumpSums::outOfRangeDateIsPulledBack()
     QTest::keyClicks(dialog.txtLumpSumAmount(), "100");
     QTest::mouseClick(dialog.cmdAdd(), Qt::LeftButton);
     QCOMPARE(messages.texts, QStringList{QStringLiteral("Date is out of range")});
-    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::ToQDate(dialog.list().minDate()));
+    QCOMPARE(dialog.txtLumpSumDate()->date(), Functions::toQDate(dialog.list().minDate()));
     QCOMPARE(dialog.gridLumpSum2()->rowCount(), 0);
 }
 
@@ -161,15 +161,15 @@ void tst_frmLumpSums::typedDateIsTheDateAdded()
     QTest::keyClick(dialog.txtLumpSumAmount(), Qt::Key_Return); // Add is the default button
     if (!added.isValid()) {
         QCOMPARE(dialog.list().count(), 0);
-        QVERIFY2(date->lastNote().contains(f.state.format.FormatDate(dialog.list().maxDate())),
+        QVERIFY2(date->lastNote().contains(f.state.format.formatDate(dialog.list().maxDate())),
                  qPrintable(date->lastNote()));
         QCOMPARE(date->text(), typed); // kept for correcting
         QVERIFY(messages.texts.isEmpty());
         return;
     }
     QCOMPARE(dialog.list().count(), 1);
-    QCOMPARE(Functions::ToQDate(dialog.list().item(0).date), added);
-    QCOMPARE(dialog.gridLumpSum2()->item(0, 0)->text(), f.state.format.FormatDate(Functions::FromQDate(added)));
+    QCOMPARE(Functions::toQDate(dialog.list().item(0).date), added);
+    QCOMPARE(dialog.gridLumpSum2()->item(0, 0)->text(), f.state.format.formatDate(Functions::fromQDate(added)));
     dialog.reject();
 }
 
@@ -192,7 +192,7 @@ void tst_frmLumpSums::lumpSumAboveTheBalanceOffersTheRepayingAmount()
     add(QDate(2000, 3, 10), "4000");
     QVERIFY(messages.questions.isEmpty());
     ChangeTable listed = dialog.table();
-    const DateValue date = Functions::FromQDate(QDate(2001, 1, 1));
+    const DateValue date = Functions::fromQDate(QDate(2001, 1, 1));
     const auto repaying = LumpSumBalance::repayingAmount(*f.doc, listed, date, 9000);
     QVERIFY(repaying && *repaying > 0 && *repaying < 9000);
     add(QDate(2001, 1, 1), "9000");
@@ -205,7 +205,7 @@ void tst_frmLumpSums::lumpSumAboveTheBalanceOffersTheRepayingAmount()
     QCOMPARE(messages.questions.size(), 1); // the loan is repaid by then: nothing to ask
     add(QDate(2000, 12, 1), "9000");
     QCOMPARE(messages.questions.size(), 2);
-    QCOMPARE(dialog.list().item(1).date, Functions::FromQDate(QDate(2000, 12, 1)));
+    QCOMPARE(dialog.list().item(1).date, Functions::fromQDate(QDate(2000, 12, 1)));
     QCOMPARE(dialog.list().item(1).amount, 9000.0);
 }
 

@@ -88,7 +88,7 @@ void tst_ScheduleTextMeasurer::equalsNaive()
     const ScheduleTextMeasurer m =
         paper ? ScheduleTextMeasurer(surface, f->state.format) : ScheduleTextMeasurer(font, f->state.format, &screen);
     QVERIFY2(m.digitNeutral(), "the grid font takes the fast path");
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     QVERIFY2(s.rowCount() > 400, qPrintable(QString::number(s.rowCount())));
     for (const ScheduleColumn column : Schedule::columns()) {
         const int fast = m.widestCellText(s, column, 1, s.rowCount() - 1);
@@ -113,7 +113,7 @@ void tst_ScheduleTextMeasurer::rowRanges()
     auto f = ScheduleFixture::withChanges();
     QWidget screen;
     ScheduleTextMeasurer m(GridFont::font(), f->state.format, &screen);
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 1, 1), 0); // the start row has no balance
     QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 5, 4), 0); // an empty range
     QCOMPARE(m.widestCellText(s, ScheduleColumn::OpeningBalance, 1, 100000),

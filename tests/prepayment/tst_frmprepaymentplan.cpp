@@ -61,12 +61,12 @@ void tst_frmPrepaymentPlan::initTestCase()
     m_state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
     m_doc = std::make_unique<LoanDocument>(&m_state.format);
-    m_doc->slot = m_state.documentSlots.AllocateDocumentSlot();
+    m_doc->slot = m_state.documentSlots.allocateSlot();
     const auto read =
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), *m_doc,
                            m_state.documentSlots.columns(m_doc->slot), m_state.documentSlots.printOptions(m_doc->slot));
     QVERIFY2(read.ok(), qPrintable(read.message));
-    m_doc->Calculate();
+    m_doc->calculate();
 }
 
 void tst_frmPrepaymentPlan::opensWithAYearlyLumpSumFromTheFirstAnniversary()

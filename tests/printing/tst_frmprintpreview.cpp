@@ -139,7 +139,7 @@ void tst_frmPrintPreview::cleanup()
 void tst_frmPrintPreview::show(int payments, int columnWidth, const QString &dateFormat)
 {
     m_fixture = std::make_unique<ScheduleFixture>(100000, 0.06, 0, payments, 700);
-    for (auto &w : m_fixture->columns().Width)
+    for (auto &w : m_fixture->columns().widths)
         w = qint16(columnWidth);
     if (!dateFormat.isEmpty())
         m_fixture->state.format.setDateFormat(dateFormat);
@@ -171,7 +171,7 @@ void tst_frmPrintPreview::onePageDocument()
     show(10);
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
     QVERIFY(preview);
-    QCOMPARE(preview->surface().PageCount(), 1);
+    QCOMPARE(preview->surface().pageCount(), 1);
     QVERIFY(!preview->nextButton()->isEnabled());
     QVERIFY(!preview->previousButton()->isEnabled());
     QCOMPARE(m_host.status, "Page 1 of 1");
@@ -185,12 +185,12 @@ void tst_frmPrintPreview::pagingForwardAndBack()
 {
     show(150);
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
-    const int pages = preview->surface().PageCount();
+    const int pages = preview->surface().pageCount();
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     QVERIFY(preview->nextButton()->isEnabled());
     for (int p = 2; p <= pages; ++p)
         QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
-    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QCOMPARE(preview->surface().currentPage(), pages);
     QVERIFY(!preview->nextButton()->isEnabled());
     QCOMPARE(m_host.status, QStringLiteral("Page %1 of %1").arg(pages));
     QTest::mouseClick(preview->previousButton(), Qt::LeftButton);
@@ -224,7 +224,7 @@ void tst_frmPrintPreview::pagingKeys()
     QFETCH(int, page);
     show(150);
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
-    const int pages = preview->surface().PageCount();
+    const int pages = preview->surface().pageCount();
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     const int expected = page > 0 ? page : pages + page;
     m_area->activateWindow();
@@ -237,7 +237,7 @@ void tst_frmPrintPreview::pagingKeys()
         focus->setFocus();
         for (int key : keys)
             QTest::keyClick(focus, Qt::Key(key));
-        QCOMPARE(preview->surface().CurrentPage(), expected);
+        QCOMPARE(preview->surface().currentPage(), expected);
         QCOMPARE(m_host.status, QStringLiteral("Page %1 of %2").arg(expected).arg(pages));
         QCOMPARE(preview->pageBox()->value(), expected);
     }
@@ -249,13 +249,13 @@ void tst_frmPrintPreview::firstLastAndPageBox()
 {
     show(150);
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
-    const int pages = preview->surface().PageCount();
+    const int pages = preview->surface().pageCount();
     QVERIFY(!preview->firstButton()->isEnabled());
     QTest::mouseClick(preview->lastButton(), Qt::LeftButton);
-    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QCOMPARE(preview->surface().currentPage(), pages);
     QVERIFY(!preview->lastButton()->isEnabled() && !preview->nextButton()->isEnabled());
     QTest::mouseClick(preview->firstButton(), Qt::LeftButton);
-    QCOMPARE(preview->surface().CurrentPage(), 1);
+    QCOMPARE(preview->surface().currentPage(), 1);
     QVERIFY(preview->lastButton()->isEnabled());
 
     // A page typed into the box shows on Enter; a number beyond the pages shows the last one.
@@ -265,14 +265,14 @@ void tst_frmPrintPreview::firstLastAndPageBox()
     box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "3");
-    QCOMPARE(preview->surface().CurrentPage(), 1); // not while typing
+    QCOMPARE(preview->surface().currentPage(), 1); // not while typing
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(preview->surface().CurrentPage(), 3);
+    QCOMPARE(preview->surface().currentPage(), 3);
     QCOMPARE(m_host.status, QStringLiteral("Page 3 of %1").arg(pages));
     box->selectAll();
     QTest::keyClicks(box, "999");
     QTest::keyClick(box, Qt::Key_Return);
-    QCOMPARE(preview->surface().CurrentPage(), pages);
+    QCOMPARE(preview->surface().currentPage(), pages);
     preview->close();
 }
 
@@ -281,7 +281,7 @@ void tst_frmPrintPreview::zoomList()
     show(10);
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
     preview->zoomList()->setCurrentIndex(preview->zoomList()->findText("40%"));
-    QCOMPARE(preview->surface().Zoom(), 40);
+    QCOMPARE(preview->surface().zoom(), 40);
     preview->close();
 }
 
@@ -321,7 +321,7 @@ void tst_frmPrintPreview::printPageRange()
         return true;
     });
     frmPrintPreview *preview = frmPrintPreview::OpenPrintPreview(target(), std::make_unique<Host>(m_host));
-    QVERIFY(preview->surface().PageCount() >= 5);
+    QVERIFY(preview->surface().pageCount() >= 5);
     preview->printCommand();
     QVERIFY(selectionOffered); // from the preview, the page shown can be printed
     QCOMPARE(pdfPages(path), 2);
@@ -359,7 +359,7 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
         dialog->reject();
     });
     preview->setup();
-    QCOMPARE(preview->surface().CurrentPage(), 2); // not recomposed
+    QCOMPARE(preview->surface().currentPage(), 2); // not recomposed
     // A change recomposes and goes back to page 1.
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
@@ -367,15 +367,15 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
         dialog->findChild<QComboBox *>("cboPageSize")->setCurrentIndex(1); // Legal
         dialog->findChild<QPushButton *>("cmdOK")->click();
     });
-    const int before = preview->surface().PageCount();
+    const int before = preview->surface().pageCount();
     QVERIFY(before >= 4);
     preview->setup();
-    QCOMPARE(preview->surface().CurrentPage(), 1);
-    QVERIFY2(preview->surface().PageCount() < before, "Legal pages hold more rows");
+    QCOMPARE(preview->surface().currentPage(), 1);
+    QVERIFY2(preview->surface().pageCount() < before, "Legal pages hold more rows");
 
     // The close box after a change discards it like Cancel, and the preview composes again
     // (it stayed on its page): the same pages, from page 1.
-    const int legal = preview->surface().PageCount();
+    const int legal = preview->surface().pageCount();
     QTest::mouseClick(preview->nextButton(), Qt::LeftButton);
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
@@ -384,9 +384,9 @@ void tst_frmPrintPreview::setupCancelLeavesThePages()
         dialog->close();
     });
     preview->setup();
-    QCOMPARE(preview->surface().CurrentPage(), 1);
-    QCOMPARE(preview->surface().PageCount(), legal);
-    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).PageSize, qint16(2));
+    QCOMPARE(preview->surface().currentPage(), 1);
+    QCOMPARE(preview->surface().pageCount(), legal);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).paper, qint16(2));
     preview->close();
 }
 
@@ -431,8 +431,8 @@ void tst_frmPrintPreview::marginsTooBigKeepsTheDialogOpen()
     dialog.findChild<QPushButton *>("cmdOK")->click();
     QCOMPARE(m_host.messages.texts, QStringList{"The Margins are too Big"});
     QVERIFY(dialog.isVisible());
-    QCOMPARE(model.pending().MarginLeft, 4.0f);
-    QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).MarginLeft, 0.25f);
+    QCOMPARE(model.pending().marginLeft, 4.0f);
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).marginLeft, 0.25f);
     dialog.findChild<QPushButton *>("cmdCancel")->click();
     QCOMPARE(m_fixture->state.documentSlots.printOptions(slot).changedInDialog, false);
 }
@@ -485,8 +485,8 @@ void tst_frmPrintPreview::marginsInTheLocalesUnit()
     QTest::keyClicks(top, "2");
     dialog.findChild<QPushButton *>("cmdOK")->click();
     const PrintOptions &record = m_fixture->state.documentSlots.printOptions(slot);
-    QCOMPARE(record.MarginTop, typed2);
-    QCOMPARE(record.MarginLeft, 0.25f); // untouched: not through a rounding to the unit shown
+    QCOMPARE(record.marginTop, typed2);
+    QCOMPARE(record.marginLeft, 0.25f); // untouched: not through a rounding to the unit shown
 }
 
 // The command line printed in DejaVu Sans, where every "08-May-2000" of a narrow "Date" column
@@ -500,10 +500,10 @@ void tst_frmPrintPreview::commandLinePrintsThePagesOfThePreview()
     // The command line's composition: the document's own tables, no window.
     const ScheduleTable table(*m_fixture->doc, m_fixture->columns(), m_fixture->state.format);
     PageSurface cli;
-    QVERIFY(PageComposer(table, PrintCommands::compositionInput(target()), cli).ComposePages());
-    QCOMPARE(cli.PageCount(), desktop.PageCount());
+    QVERIFY(PageComposer(table, PrintCommands::compositionInput(target()), cli).composePages());
+    QCOMPARE(cli.pageCount(), desktop.pageCount());
     QCOMPARE(QFontInfo(cli.fonts().front()).family(), QStringLiteral("Liberation Sans"));
-    for (int p = 1; p <= cli.PageCount(); ++p) {
+    for (int p = 1; p <= cli.pageCount(); ++p) {
         const auto &a = desktop.page(p), &b = cli.page(p);
         QCOMPARE(b.ops.size(), a.ops.size());
         for (size_t i = 0; i < a.ops.size(); ++i) {

@@ -83,19 +83,19 @@ inline void fillSampleLoan(LoanDocument &doc)
     using namespace Functions;
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gstrTitle = QStringLiteral("Sample");
-    doc.gdblLoanAmount = 100000;
-    doc.gdblAnnualRate = 0.06;
+    doc.title = QStringLiteral("Sample");
+    doc.loanAmount = 100000;
+    doc.annualRate = 0.06;
     doc.amortization = 25;
     doc.amortUnit = AmortUnit::Years;
     doc.frequency = PaymentFrequency::Monthly;
     doc.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-    doc.gdblPeriodsPerYear = 12;
-    doc.gdtmFirstPaymentDue = FromQDate(QDate(1998, 11, 1));
-    doc.mdblNperTerm = 300;
-    doc.gdblPeriodicRate = GetPeriodicRate(0.06, 12, LoanType::Mortgage, Compounding::SemiAnnual);
-    doc.gdblBasicPayment = RoundAmount(GetPayment(doc.gdblPeriodicRate, 300, -100000), 2);
-    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, 300);
+    doc.periodsPerYear = 12;
+    doc.firstPaymentDue = fromQDate(QDate(1998, 11, 1));
+    doc.termPayments = 300;
+    doc.periodicRate = periodicRateOf(0.06, 12, LoanType::Mortgage, Compounding::SemiAnnual);
+    doc.basicPayment = roundAmount(levelPayment(doc.periodicRate, 300, -100000), 2);
+    doc.lastPaymentDue = paymentDate(doc.firstPaymentDue, PaymentFrequency::Monthly, 300);
 }
 
 // The wizard as a user who fills in the sample loan and finishes, or cancels.
@@ -110,7 +110,7 @@ struct FakeWizard
         if (cancel)
             return {};
         if (titleOnly) {
-            doc.gstrTitle = QStringLiteral("Renamed");
+            doc.title = QStringLiteral("Renamed");
             WizardOutcome outcome;
             outcome.blnChanged = true;
             return outcome;

@@ -104,7 +104,7 @@ void tst_Comparison::followsEditsAndCloses()
     // A lump sum on the second loan shows at once, as does its difference from the first.
     QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
     QVERIFY(cell(w, QStringLiteral("Interest Paid"), 1) != before);
-    QCOMPARE(cell(w, QStringLiteral("Interest Paid"), 1), m_state->format.currency(b->doc().gdblTotalInterest));
+    QCOMPARE(cell(w, QStringLiteral("Interest Paid"), 1), m_state->format.currency(b->doc().totalInterest));
     QVERIFY(cell(w, QStringLiteral("Interest Paid Difference"), 1).startsWith(QChar(0x2212)));
     QCOMPARE(w->view()->chart()->chart()->series().size(), 3);
 
@@ -137,7 +137,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled1 without changes"));
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc());
     QCOMPARE(cell(w, QStringLiteral("Interest Saved"), 0),
-             m_state->format.currency(plain.gdblTotalInterest - a->doc().gdblTotalInterest));
+             m_state->format.currency(plain.totalInterest - a->doc().totalInterest));
     QVERIFY(cell(w, QStringLiteral("Time Saved"), 0).contains(QStringLiteral("Year")));
     // Undoing the lump sum leaves nothing saved.
     a->editor()->undoStack()->undo();

@@ -174,12 +174,12 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     m_main->actions().mnuFileSave->trigger();
     QVERIFY(!child->cellEditor()->isEditing());
     QCOMPARE(changed(child), false);
-    QCOMPARE(child->doc().gridAnnualRate.recordCount(), 1);
+    QCOMPARE(child->doc().rateChanges.recordCount(), 1);
     LoanDocument reread;
     ColumnProperties columns;
     PrintOptions print;
-    QVERIFY(DocumentFile::read(child->doc().gstrFileName, reread, columns, print).ok());
-    QCOMPARE(reread.gridAnnualRate.recordCount(), 1);
+    QVERIFY(DocumentFile::read(child->doc().fileName, reread, columns, print).ok());
+    QCOMPARE(reread.rateChanges.recordCount(), 1);
 
     view->setCurrentIndex(model->index(6, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QTest::keyClick(view, '9');
@@ -242,12 +242,12 @@ void tst_EditCommands::undoAndRedoShowTheChangedCell()
         dialog->accept();
     });
     a.mnuEditLumpSums->trigger();
-    const Schedule &schedule = child->doc().gridMain0;
+    const Schedule &schedule = child->doc().schedule;
     int lumpRow = 0, paymentRow = 0;
     for (int r = 1; r < schedule.rowCount(); ++r) {
-        if (schedule.row(r).date == Functions::FromQDate(date))
+        if (schedule.row(r).date == Functions::fromQDate(date))
             lumpRow = r;
-        else if (schedule.row(r).date < Functions::FromQDate(date))
+        else if (schedule.row(r).date < Functions::fromQDate(date))
             paymentRow = r;
     }
     QVERIFY(lumpRow > 0);
@@ -282,7 +282,7 @@ void tst_EditCommands::alignRightUndone()
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
-        QCOMPARE(child->editor()->columns().Alignment[size_t(*model->scheduleColumnAt(p))], qint16(7));
+        QCOMPARE(child->editor()->columns().alignments[size_t(*model->scheduleColumnAt(p))], qint16(7));
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
     QCOMPARE(changed(child), true);
     m_main->actions().mnuEditUndo->trigger();
@@ -317,13 +317,13 @@ void tst_EditCommands::propertiesUndone()
     frmChild *child = openCopy();
     QVERIFY(child);
     const QStringList before = scheduleTexts(child->doc());
-    const QString title = child->doc().gstrTitle;
+    const QString title = child->doc().title;
     m_main->lifecycle().editProperties(*child); // the fake wizard enters the sample mortgage and finishes
     QVERIFY(scheduleTexts(child->doc()) != before);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Properties"));
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
-    QCOMPARE(child->doc().gstrTitle, title);
+    QCOMPARE(child->doc().title, title);
     QCOMPARE(changed(child), false);
 }
 
@@ -350,14 +350,14 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     });
     const LoanDocument &doc = child->doc();
     const QStringList before = scheduleTexts(doc);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
 
     term = 299;
     m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 0);
-    QCOMPARE(doc.mdblNperTerm, 299.0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
-    QCOMPARE(doc.gridLumpSum.date(1), Functions::FromQDate(QDate(1998, 10, 15)));
+    QCOMPARE(doc.termPayments, 299.0);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.date(1), Functions::fromQDate(QDate(1998, 10, 15)));
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(doc), before);
 
@@ -370,13 +370,13 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
              qPrintable(m_messages.boxes.first().text));
     QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No});
-    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QCOMPARE(doc.lumpSums.recordCount(), 1);
+    QCOMPARE(doc.rateChanges.recordCount(), 0);
+    QCOMPARE(doc.paymentChanges.recordCount(), 0);
     QCOMPARE(child->editor()->undoStack()->index(), steps + 1);
     m_main->actions().mnuEditUndo->trigger();
     QCOMPARE(scheduleTexts(doc), before);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
     QCOMPARE(changed(child), false);
 }
 
@@ -384,7 +384,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
 {
     frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
-    const int lumps = child->doc().gridLumpSum.recordCount();
+    const int lumps = child->doc().lumpSums.recordCount();
     // OK without a change: nothing recorded, nothing changed.
     QTimer::singleShot(0, this, [] {
         if (auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget()))
@@ -407,7 +407,7 @@ void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
     });
     const QStringList before = scheduleTexts(child->doc());
     m_main->actions().mnuContext1LumpSum->trigger();
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), lumps + 1);
+    QCOMPARE(child->doc().lumpSums.recordCount(), lumps + 1);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Lump Sums"));
     QCOMPARE(changed(child), true);
     QVERIFY(scheduleTexts(child->doc()) != before);
@@ -435,7 +435,7 @@ void tst_EditCommands::copyAndPasteThroughMenus()
     QVERIFY(child->cellEditor()->isEditing());
     QCOMPARE(child->cellEditor()->txtCell()->text(), QStringLiteral("1234.5"));
     QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridBasicPayment.cell(child->doc().gridBasicPayment.recordCount(), 1).isEmpty(), false);
+    QCOMPARE(child->doc().paymentChanges.cell(child->doc().paymentChanges.recordCount(), 1).isEmpty(), false);
     QCOMPARE(model->data(payment).toString(), QStringLiteral("$1,234.50"));
 }
 
@@ -484,7 +484,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     auto change = [child](const char *option, int row, const char *value) {
-        const QDate due = Functions::ToQDate(child->doc().gridMain0.row(row).date);
+        const QDate due = Functions::toQDate(child->doc().schedule.row(row).date);
         return QStringList{QLatin1String(option), due.toString(Qt::ISODate) + QLatin1Char('=') + QLatin1String(value)};
     };
     const QStringList changes =
@@ -494,7 +494,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     typeInto(child, 7, 9, QStringLiteral("1000"));
     m_main->actions().mnuFileSave->trigger();
     QCOMPARE(changed(child), false);
-    const QString saved = child->doc().gstrFileName;
+    const QString saved = child->doc().fileName;
     const QStringList shown = scheduleTexts(child->doc());
 
     const QString expected = m_files.filePath(QStringLiteral("expected.pva"));

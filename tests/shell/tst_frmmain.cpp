@@ -116,7 +116,7 @@ private:
         if (!source.open(QIODevice::ReadOnly))
             return {};
         QByteArray bytes = source.readAll();
-        const qint64 day = qint64(Functions::FromQDate(QDate(2027, 3, 15)));
+        const qint64 day = qint64(Functions::fromQDate(QDate(2027, 3, 15)));
         bytes.replace("\"[LumpSums]\",2,0\r\n",
                       "\"[LumpSums]\",2,1\r\n\"Date\"," + QByteArray::number(day) + "\r\n\"Amount\","
                           + QByteArray::number(amount) + "\r\n");
@@ -152,7 +152,7 @@ void tst_frmMain::cleanup() { stopMain(); }
 frmChild *tst_frmMain::newDoc()
 {
     frmChild *child = m_main->lifecycle().newDocument();
-    if (!child || child->doc().gridMain0.rowCount() <= 1)
+    if (!child || child->doc().schedule.rowCount() <= 1)
         qWarning("New gave no computed document");
     return child;
 }
@@ -334,11 +334,11 @@ void tst_frmMain::untitledNumberingReusesFreedSlot()
         captions << children.last()->caption();
     }
     QCOMPARE(captions, (QStringList{"Untitled1", "Untitled2", "Untitled3"}));
-    QCOMPARE(children[1]->doc().gstrFileName, QStringLiteral("Untitled2"));
+    QCOMPARE(children[1]->doc().fileName, QStringLiteral("Untitled2"));
     QCOMPARE(children[1]->doc().slot, 2);
     m_messages.answers = {MessageSink::Answer::No};
     closeWindow(children[0]);
-    QVERIFY(m_state->documentSlots.state(1).blnFree);
+    QVERIFY(m_state->documentSlots.state(1).vacant);
     QCOMPARE(newDoc()->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_state->documentSlots.count(), 3);
 }
@@ -351,7 +351,7 @@ void tst_frmMain::wizardCancelLeavesNoWindow()
     QVERIFY(m_main->documents().isEmpty());
     QVERIFY(m_main->mdiArea()->subWindowList().isEmpty());
     QVERIFY2(m_messages.boxes.isEmpty(), "no prompt for a cancelled New");
-    QVERIFY(m_state->documentSlots.state(1).blnFree);
+    QVERIFY(m_state->documentSlots.state(1).vacant);
     // Only the window given up closed unasked: the next new document is asked about.
     m_wizard.cancel = false;
     frmChild *next = newDoc();
@@ -435,7 +435,7 @@ void tst_frmMain::failedSaveKeepsWindowAndChanges()
     QVERIFY2(!child->subWindow()->close(), "the window must stay open");
     QCOMPARE(m_main->documents().size(), 1);
     QVERIFY(child->editor()->isChanged());
-    QVERIFY(m_state->documentSlots.state(child->slot()).blnUntitled);
+    QVERIFY(m_state->documentSlots.state(child->slot()).untitled);
     QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
     QCOMPARE(m_messages.boxes.size(), 2);
     const FakeMessages::Box &failure = m_messages.boxes.at(1);
@@ -475,7 +475,7 @@ void tst_frmMain::saveAsFailureLeavesExistingFileAndRecentList()
     m_dialogs.saveAnswers = {bad};
     QVERIFY(!m_main->lifecycle().saveAs(*child));
     QCOMPARE(child->caption(), QStringLiteral("keep.pva"));
-    QCOMPARE(child->doc().gstrFileName, target);
+    QCOMPARE(child->doc().fileName, target);
     QVERIFY(child->editor()->isChanged());
     QCOMPARE(m_main->recentFiles(), QStringList{target});
     QVERIFY(m_messages.boxes.last().text.contains(bad));
@@ -534,7 +534,7 @@ void tst_frmMain::saveAsProposesTheTitle()
     QFETCH(QString, proposed);
     frmChild *child = newDoc();
     QVERIFY(child);
-    child->doc().gstrTitle = title;
+    child->doc().title = title;
     QVERIFY(!m_main->lifecycle().saveAs(*child)); // the dialog cancelled
     QCOMPARE(m_dialogs.saveDefaults, QStringList{proposed});
     // A document saved once proposes its own file.
@@ -638,10 +638,10 @@ void tst_frmMain::openFile()
     frmChild *child = m_main->activeDocument();
     QVERIFY(child);
     QCOMPARE(child->caption(), file);
-    QCOMPARE(child->doc().gstrFileName, path);
+    QCOMPARE(child->doc().fileName, path);
     QVERIFY(!child->editor()->isChanged());
-    QVERIFY(!m_state->documentSlots.state(child->slot()).blnUntitled);
-    QVERIFY2(child->doc().gridMain0.rowCount() > 2, "the document is computed");
+    QVERIFY(!m_state->documentSlots.state(child->slot()).untitled);
+    QVERIFY2(child->doc().schedule.rowCount() > 2, "the document is computed");
     QVERIFY(m_main->toolBar()->widgetForAction(m_main->actions().mnuFileSave)->isEnabled());
     QVERIFY(!m_main->status().progressBarVisible());
 }
@@ -674,7 +674,7 @@ void tst_frmMain::commandLineRelativePathIsListedOnce()
         m_main->startUp(argument);
         QVERIFY2(m_main->activeDocument(), qPrintable(argument));
         QCOMPARE(m_main->activeDocument()->caption(), QStringLiteral("personal-loan.pva"));
-        QCOMPARE(m_main->activeDocument()->doc().gstrFileName, path);
+        QCOMPARE(m_main->activeDocument()->doc().fileName, path);
     }
     QCOMPARE(m_main->recentFiles(), QStringList{path});
 }
@@ -709,12 +709,12 @@ void tst_frmMain::propertiesTitleEditMarksChangedWithoutRecompute()
     frmChild *child = m_main->activeDocument();
     QVERIFY(child);
     QVERIFY(!child->editor()->isChanged());
-    const int rows = child->doc().gridMain0.rowCount();
+    const int rows = child->doc().schedule.rowCount();
     m_wizard.titleOnly = true;
     m_main->lifecycle().editProperties(*child);
-    QCOMPARE(child->doc().gstrTitle, QStringLiteral("Renamed"));
+    QCOMPARE(child->doc().title, QStringLiteral("Renamed"));
     QVERIFY(child->editor()->isChanged());
-    QCOMPARE(child->doc().gridMain0.rowCount(), rows);
+    QCOMPARE(child->doc().schedule.rowCount(), rows);
     m_messages.answers = {MessageSink::Answer::No};
 }
 
@@ -746,16 +746,16 @@ void tst_frmMain::progressBarTakesStatusBarPlace()
 {
     m_main->actions().mnuViewStatusBar->trigger(); // hide the status bar
     QVERIFY(m_main->statusBar()->isHidden());
-    m_main->status().ShowProgressBar(true);
+    m_main->status().showProgressBar(true);
     QVERIFY(m_main->status().progressBarVisible());
     QVERIFY(!m_main->statusBar()->isHidden());
-    m_main->status().SetProgressBarUbound(80);
-    m_main->status().SetProgressBar(50, 100);
+    m_main->status().setProgressUpperBound(80);
+    m_main->status().setProgress(50, 100);
     QCOMPARE(m_main->status().progressValue(), 40);
-    m_main->status().SetProgressBarUbound(100);
-    m_main->status().SetProgressBar(1, 2);
+    m_main->status().setProgressUpperBound(100);
+    m_main->status().setProgress(1, 2);
     QCOMPARE(m_main->status().progressValue(), 70); // from 40 halfway to 100
-    m_main->status().ShowProgressBar(false);
+    m_main->status().showProgressBar(false);
     QVERIFY(!m_main->status().progressBarVisible());
     QVERIFY2(!m_main->statusBar()->isHidden(), "the status bar comes back after a phase");
     QVERIFY2(!m_main->actions().mnuViewStatusBar->isChecked(), "while its menu item stays unchecked");
@@ -770,7 +770,7 @@ void tst_frmMain::toggleHiddenGrids()
     m_main->actions().mnuDebugGrids->trigger();
     QVERIFY(child->hiddenGridsVisible());
     QTableView *main0 = child->hiddenGrids()->mainView();
-    QCOMPARE(main0->model()->rowCount(), child->doc().gridMain0.rowCount());
+    QCOMPARE(main0->model()->rowCount(), child->doc().schedule.rowCount());
     QCOMPARE(main0->model()->columnCount(), 14);
     QCOMPARE(main0->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(main0->model()->index(1, 0).data().toString(), QStringLiteral("0"));
@@ -1116,7 +1116,7 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     bringToFront(other, child);
     QTest::qWait(50);
     QCOMPARE(m_messages.boxes.size(), 1);
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 0);
+    QCOMPARE(child->doc().lumpSums.recordCount(), 0);
 
     // The next change is offered; Reload shows the file in the window's place.
     QVERIFY(!writeElsewhere(path, false, 6666).isEmpty());
@@ -1128,9 +1128,9 @@ void tst_frmMain::changedFileOffersReloadWhenInFront()
     QCOMPARE(m_main->documents().size(), 2);
     frmChild *reloaded = m_main->activeDocument();
     QVERIFY(reloaded && reloaded != other);
-    QCOMPARE(reloaded->doc().gstrFileName, path);
+    QCOMPARE(reloaded->doc().fileName, path);
     QCOMPARE(reloaded->windowName(), QStringLiteral("reloaded.pva")); // it was named after the last file opened
-    QCOMPARE(reloaded->doc().GetLumpSumAmount(1), 6666.0);
+    QCOMPARE(reloaded->doc().lumpSumAmount(1), 6666.0);
     QCOMPARE(reloaded->subWindow()->geometry(), place);
     QVERIFY(!reloaded->editor()->isChanged());
 
@@ -1192,7 +1192,7 @@ void tst_frmMain::defaultsFromTheLocale()
     QCOMPARE(shownDate, QLocale(locale).toString(QDate::currentDate(), dateFormat));
     frmChild *child = newDoc();
     QVERIFY(child);
-    QCOMPARE(int(m_state->documentSlots.printOptions(child->slot()).PageSize), paper);
+    QCOMPARE(int(m_state->documentSlots.printOptions(child->slot()).paper), paper);
 }
 
 QTEST_MAIN(tst_frmMain)

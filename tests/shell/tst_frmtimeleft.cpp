@@ -30,7 +30,7 @@ private slots:
         const auto result =
             DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"), m_doc, columns, print);
         QVERIFY2(result.ok(), qPrintable(result.message));
-        m_doc.Calculate();
+        m_doc.calculate();
     }
     void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
@@ -46,7 +46,7 @@ private slots:
         QFETCH(int, gridRow);
         FakeMessages messages;
         frmTimeLeft dialog(m_doc, m_state.format, gridRow, messages);
-        QCOMPARE(dialog.cboDate()->count(), m_doc.gridMain0.rowCount() - 1);
+        QCOMPARE(dialog.cboDate()->count(), m_doc.schedule.rowCount() - 1);
         const int row = std::max(gridRow, 1);
         QCOMPARE(dialog.cboDate()->currentIndex(), row - 1);
         const TimeLeft::Result expected = TimeLeft::compute(m_doc, row, m_state.format);
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(dialog.txtLastPayment()->text(), expected.lastPayment);
         // And what the schedule gives from that date, with its changes.
         QCOMPARE(dialog.txtSchedulePayments()->text(), expected.schedulePayments);
-        QCOMPARE(dialog.txtScheduleLastPayment()->text(), m_state.format.FormatDate(m_doc.gdtmActualLastPaymentDate));
+        QCOMPARE(dialog.txtScheduleLastPayment()->text(), m_state.format.formatDate(m_doc.actualLastPaymentDate));
         QCOMPARE(dialog.txtBalance()->text(), expected.balance);
         // The start row is no payment date, and says so.
         QCOMPARE(dialog.lblNote()->text().isEmpty(), row != 1);
@@ -99,21 +99,21 @@ private slots:
             list->lineEdit()->selectAll();
         else
             list->lineEdit()->end(false);
-        const DateValue typed = m_doc.gridMain0.row(40).date + days;
-        QTest::keyClicks(list, display.FormatDate(typed));
+        const DateValue typed = m_doc.schedule.row(40).date + days;
+        QTest::keyClicks(list, display.formatDate(typed));
         // A date no row falls on is said to be one at once, not only when the box is left.
         if (row == 0)
             QCOMPARE(dialog.lblNote()->text(),
                      QStringLiteral("No row of the schedule falls on %1: choose one of the dates in the list.")
-                         .arg(display.FormatDate(typed)));
+                         .arg(display.formatDate(typed)));
         QTest::keyClick(list, Qt::Key_Return);
         QVERIFY2(dialog.isVisible(), "Enter closed the dialog");
-        QCOMPARE(dialog.typedDate()->text(), display.FormatDate(typed));
+        QCOMPARE(dialog.typedDate()->text(), display.formatDate(typed));
         if (row == 0) {
             QCOMPARE(list->currentIndex(), 0); // the row the dialog opened on
             QVERIFY(dialog.txtPayments()->text().isEmpty());
             QVERIFY(dialog.txtLastPayment()->text().isEmpty());
-            QVERIFY2(dialog.lastNote().contains(display.FormatDate(typed)), qPrintable(dialog.lastNote()));
+            QVERIFY2(dialog.lastNote().contains(display.formatDate(typed)), qPrintable(dialog.lastNote()));
         } else {
             QCOMPARE(list->currentIndex(), row - 1);
             const TimeLeft::Result expected = TimeLeft::compute(m_doc, row, display);
@@ -139,13 +139,13 @@ private slots:
         list->lineEdit()->selectAll();
         QTest::keyClicks(list, QStringLiteral("2002-03-15"));
         QCOMPARE(dialog.typedDate()->text(), QStringLiteral("2002-03-15"));
-        const int lumpRow = TimeLeft::rowOfDate(m_doc, Functions::FromQDate(QDate(2002, 3, 15)));
+        const int lumpRow = TimeLeft::rowOfDate(m_doc, Functions::fromQDate(QDate(2002, 3, 15)));
         QVERIFY(lumpRow > 0);
         QCOMPARE(dialog.txtPayments()->text(), TimeLeft::compute(m_doc, lumpRow, m_state.format).payments);
         QVERIFY(!dialog.txtBalance()->text().isEmpty());
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(list->currentIndex(), lumpRow - 1);
-        QCOMPARE(dialog.typedDate()->text(), m_state.format.FormatDate(Functions::FromQDate(QDate(2002, 3, 15))));
+        QCOMPARE(dialog.typedDate()->text(), m_state.format.formatDate(Functions::fromQDate(QDate(2002, 3, 15))));
         dialog.reject();
     }
 
@@ -154,29 +154,29 @@ private slots:
     void lumpSumDateSaysSo()
     {
         LoanDocument doc = m_doc;
-        doc.gridLumpSum.addRecord(QString(), QStringLiteral("100"), doc.gdtmActualLastPaymentDate + 10);
-        doc.Calculate();
-        int lumpRow = 0, lastRow = doc.gridMain0.rowCount() - 1;
+        doc.lumpSums.addRecord(QString(), QStringLiteral("100"), doc.actualLastPaymentDate + 10);
+        doc.calculate();
+        int lumpRow = 0, lastRow = doc.schedule.rowCount() - 1;
         for (int r = 1; r < lastRow && !lumpRow; ++r)
-            lumpRow = doc.gridMain0.row(r).kind == RowKind::LumpSum ? r : 0;
-        QVERIFY(lumpRow > 0 && doc.gridMain0.row(lastRow).kind == RowKind::LumpSum);
+            lumpRow = doc.schedule.row(r).kind == RowKind::LumpSum ? r : 0;
+        QVERIFY(lumpRow > 0 && doc.schedule.row(lastRow).kind == RowKind::LumpSum);
         FakeMessages messages;
         frmTimeLeft dialog(doc, m_state.format, lumpRow, messages);
         const TimeLeft::Result middle = TimeLeft::compute(doc, lumpRow, m_state.format);
         QCOMPARE(dialog.txtPayments()->text(), middle.payments);
         QCOMPARE(dialog.lblNote()->text(),
                  QStringLiteral("%1 is not a payment date: the time left is counted from the payment of %2.")
-                     .arg(m_state.format.FormatDate(doc.gridMain0.row(lumpRow).date),
-                          m_state.format.FormatDate(doc.gridMain0.row(lumpRow + 1).date)));
+                     .arg(m_state.format.formatDate(doc.schedule.row(lumpRow).date),
+                          m_state.format.formatDate(doc.schedule.row(lumpRow + 1).date)));
         // Owed on the lump sum's date: the balance after the payment before it, less the lump sum.
         QCOMPARE(dialog.txtBalance()->text(),
-                 m_state.format.currency(doc.gridMain0.row(lumpRow - 1).closing - doc.gridMain0.row(lumpRow).lumpSum));
+                 m_state.format.currency(doc.schedule.row(lumpRow - 1).closing - doc.schedule.row(lumpRow).lumpSum));
         dialog.cboDate()->setCurrentIndex(lastRow - 1);
         QCOMPARE(dialog.txtPayments()->text(), QString());
         QCOMPARE(dialog.txtSchedulePayments()->text(), QStringLiteral("0"));
         QCOMPARE(dialog.lblNote()->text(),
                  QStringLiteral("%1 is not a payment date, and no payment follows it in the schedule.")
-                     .arg(m_state.format.FormatDate(doc.gridMain0.row(lastRow).date)));
+                     .arg(m_state.format.formatDate(doc.schedule.row(lastRow).date)));
         QVERIFY(messages.boxes.isEmpty());
     }
 
@@ -192,7 +192,7 @@ private slots:
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         list->lineEdit()->selectAll();
-        QTest::keyClicks(list, m_state.format.FormatDate(m_doc.gridMain0.row(40).date + 3));
+        QTest::keyClicks(list, m_state.format.formatDate(m_doc.schedule.row(40).date + 3));
         dialog.reset();
         QVERIFY(messages.boxes.isEmpty());
     }

@@ -55,7 +55,7 @@ private:
     QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
     OptionsCommand::Choice unchanged(frmChild *child) const
     {
-        return {m_state->documentSlots.columns(child->slot()).Position, OptionsCommand::currentSettings(*m_state)};
+        return {m_state->documentSlots.columns(child->slot()).positions, OptionsCommand::currentSettings(*m_state)};
     }
     // The state of a document just saved: its file holds what it shows.
     void markSaved(frmChild *child)
@@ -106,7 +106,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 {
     // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
     ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
-    second.Position = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    second.positions = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     m_second->recompute(m_main->progress());
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
@@ -125,7 +125,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     ScheduleModel *first = m_first->grid()->model();
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
     QCOMPARE(m_second->grid()->model()->displayColumnOf(ScheduleColumn::AnnualRate), -1);
-    QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
+    QCOMPARE(m_state->documentSlots.columns(m_second->slot()).positions[3], qint16(-1));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
              QStringLiteral("yyyy-MM-dd"));
@@ -134,7 +134,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[8], qint16(8));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[8], qint16(8));
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(),
              QStringLiteral("Cumulative Principal"));
 }
@@ -163,8 +163,8 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
 void tst_OptionsCommand::noChangeRecomputesAndWritesNothing()
 {
     // A parameter changed behind the window's back shows only once the document is computed.
-    m_first->doc().gdblLoanAmount = 90000;
-    m_second->doc().gdblLoanAmount = 80000;
+    m_first->doc().loanAmount = 90000;
+    m_second->doc().loanAmount = 80000;
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), unchanged(m_first),
                                   m_main->progress()));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$90,000.00"));
@@ -181,12 +181,12 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
     choice.settings.rowInterval = 40000;
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
     choice.settings.scrollTrack = 0;
-    m_first->doc().gdblLoanAmount = 90000;
+    m_first->doc().loanAmount = 90000;
     QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
                                    m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
-    QCOMPARE(m_state->gintRowInterval, qint16(4));
+    QCOMPARE(m_state->rowInterval, qint16(4));
     QCOMPARE(m_state->gintScrollTrack, qint16(1));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // not recomputed
     QCOMPARE(storedKeys(), QStringList());
@@ -213,13 +213,13 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "no \"*\" after Cancel");
     QCOMPARE(m_first->editor()->undoStack()->count(), 0);
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions, before.positions);
     QCOMPARE(storedKeys(), QStringList());
 
     // OK after the same move writes it: "Opening Balance" now comes before "Date".
     QVERIFY(runDialog(1, true));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[1], qint16(2));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[2], qint16(1));
     QCOMPARE(changedFlag(m_first), true);
 }
 
@@ -261,7 +261,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
     for (frmChild *child : {m_first, m_second}) {
         markSaved(child);
         child->grid()->StoreToArray();
-        storedWidth[child] = m_state->documentSlots.columns(child->slot()).Width[1];
+        storedWidth[child] = m_state->documentSlots.columns(child->slot()).widths[1];
     }
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.dateFormat = QStringLiteral("dd-MMM-yyyy");
@@ -285,7 +285,7 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
                      qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(p))));
         }
         child->grid()->StoreToArray();
-        QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
+        QCOMPARE(m_state->documentSlots.columns(child->slot()).widths[1], storedWidth[child]);
     }
 }
 

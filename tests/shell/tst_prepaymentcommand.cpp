@@ -93,7 +93,7 @@ void tst_PrepaymentCommand::planIsOneChangeUndoneToTheCleanState()
     QCOMPARE(child->editor()->undoStack()->count(), 1);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Prepayment Plan"));
     QVERIFY(child->editor()->isChanged());
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 25); // 24 anniversaries and the document's own
+    QCOMPARE(child->doc().lumpSums.recordCount(), 25); // 24 anniversaries and the document's own
     QVERIFY(scheduleTexts(child->doc()) != before);
 
     // What the plan saves, as the comparison shows it.
@@ -108,7 +108,7 @@ void tst_PrepaymentCommand::planIsOneChangeUndoneToTheCleanState()
     for (int r = 0; r < t->rowCount(); ++r)
         if (t->verticalHeaderItem(r)->text() == QLatin1String("Interest Saved"))
             saved = t->item(r, 0)->text();
-    QCOMPARE(saved, m_state->format.currency(plain.gdblTotalInterest - child->doc().gdblTotalInterest));
+    QCOMPARE(saved, m_state->format.currency(plain.totalInterest - child->doc().totalInterest));
 
     m_main->mdiArea()->setActiveSubWindow(child->subWindow());
     m_main->actions().mnuEditUndo->trigger();
@@ -144,8 +144,8 @@ void tst_PrepaymentCommand::planFromTheLumpSumsDialogIsOneChange()
     QVERIFY2(planned, "no plan was made in the lump sums dialog");
     // Yearly increases from 1 August 2025 until the loan is paid off (the one of 2029 replacing
     // the document's own), as one change.
-    QCOMPARE(child->doc().gridBasicPayment.recordCount(), 18);
-    QCOMPARE(child->doc().GetBasicPayment(1), 2450.22);
+    QCOMPARE(child->doc().paymentChanges.recordCount(), 18);
+    QCOMPARE(child->doc().paymentChangeAmount(1), 2450.22);
     QCOMPARE(child->editor()->undoStack()->count(), 1);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Prepayment Plan"));
     m_main->actions().mnuEditUndo->trigger();
@@ -165,7 +165,7 @@ void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
     QTest::keyClick(view, '7');
     QTest::keyClicks(child->cellEditor()->txtCell(), QStringLiteral("0000"));
     QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 2);
+    QCOMPARE(child->doc().lumpSums.recordCount(), 2);
     QCOMPARE(m_messages.boxes.size(), 1);
     QCOMPARE(m_messages.boxes[0].icon, MessageSink::Icon::Warning);
     QCOMPARE(m_messages.boxes[0].text,
@@ -175,7 +175,7 @@ void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
     view->setCurrentIndex(model->index(14, model->displayColumnOf(ScheduleColumn::LumpSum)));
     QTest::keyClick(view, '5');
     QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 3);
+    QCOMPARE(child->doc().lumpSums.recordCount(), 3);
     QCOMPARE(m_messages.boxes.size(), 1);
 }
 

@@ -88,7 +88,7 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     // The example's columns are wider than Letter: the status says where the others are.
     QCOMPARE(panel()->text(),
              QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
-                 .arg(preview->surface().PageCount()));
+                 .arg(preview->surface().pageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
@@ -146,7 +146,7 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     frmPrintPreview *preview = frmPrintPreview::openPreview();
     QVERIFY(preview);
     const QString pages = panel()->text();
-    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount())), qPrintable(pages));
+    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().pageCount())), qPrintable(pages));
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -180,7 +180,7 @@ void tst_PrintCommands::pageSetupIsOneUndoStep()
 {
     frmChild *doc = m_main->activeDocument();
     const MainActions &a = m_main->actions();
-    const bool gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
+    const bool gridLines = m_state->documentSlots.printOptions(doc->slot()).gridLines;
     QVERIFY(!doc->isWindowModified());
     QTimer::singleShot(0, [] {
         auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
@@ -189,14 +189,14 @@ void tst_PrintCommands::pageSetupIsOneUndoStep()
         dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
     });
     a.mnuFilePageSetup->trigger();
-    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).gridLines != gridLines);
     QVERIFY(doc->isWindowModified());
     QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Page Setup"));
     a.mnuEditUndo->trigger();
-    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).GridLines, gridLines);
+    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).gridLines, gridLines);
     QVERIFY2(!doc->isWindowModified(), "undone back to the file's page setup");
     a.mnuEditRedo->trigger();
-    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).gridLines != gridLines);
     QVERIFY(doc->isWindowModified());
 }
 
@@ -207,7 +207,7 @@ void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
     frmPrintPreview *preview = frmPrintPreview::openPreview();
     QVERIFY(preview);
     const PageSurface &s = preview->surface();
-    QCOMPARE(s.PageCount(), 1);
+    QCOMPARE(s.pageCount(), 1);
     // Its first line is the heading row: no boxes; the other lines are boxed body rows.
     const auto &page = s.page(1);
     QStringList texts;
@@ -262,7 +262,7 @@ void tst_PrintCommands::comparisonPrintsItsTableAndChart()
     const PageSurface &s = preview->surface();
     QStringList texts;
     int images = 0;
-    for (int p = 1; p <= s.PageCount(); ++p)
+    for (int p = 1; p <= s.pageCount(); ++p)
         for (const auto &op : s.page(p).ops) {
             if (op.kind == PageSurface::OpKind::Text)
                 texts << s.opText(s.page(p), op);

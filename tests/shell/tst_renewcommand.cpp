@@ -104,7 +104,7 @@ void tst_RenewCommand::renewalIsOneUndoStep()
     });
     renew()->trigger();
     QVERIFY(shown);
-    QCOMPARE(doc.mdblNperTerm, 120.0);
+    QCOMPARE(doc.termPayments, 120.0);
     QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Renewal"));
     QVERIFY(child->editor()->isChanged());
     QCOMPARE(child->summary()->model()->text(14, 1), m_state->format.currency(LoanComparison::balanceAtEndOfTerm(doc)));
@@ -114,21 +114,21 @@ void tst_RenewCommand::renewalIsOneUndoStep()
     ComparisonWindow *w = m_main->findChild<ComparisonCommands *>()->open({child}, true);
     QVERIFY(w);
     const LoanDocument plain = LoanComparison::withoutChanges(doc);
-    QCOMPARE(plain.mdblNperTerm, 120.0);
+    QCOMPARE(plain.termPayments, 120.0);
     QTableWidget *table = w->view()->table();
     QString saved;
     for (int r = 0; r < table->rowCount(); ++r)
         if (table->verticalHeaderItem(r)->text() == QLatin1String("Interest Saved"))
             saved = table->item(r, 0)->text();
     // At 5.29 % instead of 4.79 % the renewal costs interest: a negative saving.
-    QCOMPARE(saved, LoanComparison::signedCurrency(plain.gdblTotalInterest - doc.gdblTotalInterest, m_state->format));
+    QCOMPARE(saved, LoanComparison::signedCurrency(plain.totalInterest - doc.totalInterest, m_state->format));
     QVERIFY2(saved.startsWith(QChar(0x2212)), qPrintable(saved));
     w->parentWidget()->close();
     QCoreApplication::processEvents();
 
     m_main->actions().mnuEditUndo->trigger();
-    QCOMPARE(doc.mdblNperTerm, 60.0);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
+    QCOMPARE(doc.termPayments, 60.0);
+    QCOMPARE(doc.rateChanges.recordCount(), 0);
     QCOMPARE(child->summary()->model()->text(14, 1), endBefore);
     QVERIFY(!child->editor()->isChanged());
 }

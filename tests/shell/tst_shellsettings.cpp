@@ -29,10 +29,10 @@ private slots:
         AppState state;
         state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
-        state.gintRowInterval = 9;
+        state.rowInterval = 9;
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
-        QCOMPARE(state.gintRowInterval, qint16(4));
+        QCOMPARE(state.rowInterval, qint16(4));
         QCOMPARE(state.rowIntervalColor, 15724527u);
         QCOMPARE(state.gintScrollTrack, qint16(1));
         QCOMPARE(settings.childWindowState(), qint16(0));
@@ -52,7 +52,7 @@ private slots:
         AppState state;
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("dd/MM/yyyy"));
-        QCOMPARE(state.gintRowInterval, qint16(0));
+        QCOMPARE(state.rowInterval, qint16(0));
         QCOMPARE(state.rowIntervalColor, 255u);
         QCOMPARE(state.gintScrollTrack, qint16(0));
         QCOMPARE(settings.childWindowState(), qint16(2));
@@ -105,7 +105,7 @@ private slots:
         ShellSettings().readDisplaySettings(state);
         const AppState defaults;
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
-        QCOMPARE(state.gintRowInterval, defaults.gintRowInterval);
+        QCOMPARE(state.rowInterval, defaults.rowInterval);
         QCOMPARE(state.rowIntervalColor, defaults.rowIntervalColor);
         QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
     }

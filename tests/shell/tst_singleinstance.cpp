@@ -289,7 +289,7 @@ void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
     QVERIFY(next.waitForConnected(1000));
     next.write(HandOverMessage::encode({good}));
     QTRY_COMPARE(main->documents().size(), before + 1);
-    QCOMPARE(main->activeDocument()->doc().gstrFileName, good);
+    QCOMPARE(main->activeDocument()->doc().fileName, good);
     reader.stop();
     for (frmChild *child : main->documents())
         child->subWindow()->close();
@@ -391,7 +391,7 @@ void tst_SingleInstance::handedOverDocumentOpensInTheMainWindow()
     QVERIFY(start.waitForConnected(1000));
     start.write(HandOverMessage::encode({path}));
     QTRY_COMPARE(main->documents().size(), 1);
-    QCOMPARE(main->activeDocument()->doc().gstrFileName, path);
+    QCOMPARE(main->activeDocument()->doc().fileName, path);
     QCOMPARE(main->recentFiles().value(0), path); // as a recent file is opened
     QVERIFY2(!main->isMinimized(), "the main window comes to the front");
     QVERIFY(messages.boxes.isEmpty());

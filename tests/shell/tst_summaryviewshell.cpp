@@ -159,7 +159,7 @@ void tst_SummaryViewShell::summaryRebuiltAfterComputation()
     SummaryModel *summary = child->summary()->model();
     QCOMPARE(summary->text(2, 1), QStringLiteral("$100,000.00"));
     QCOMPARE(child->summary()->chartTable().size(), size_t(51));
-    child->doc().gdblLoanAmount = 90000;
+    child->doc().loanAmount = 90000;
     child->recompute(m_main->progress());
     QCOMPARE(summary->text(2, 1), QStringLiteral("$90,000.00"));
     QCOMPARE(child->summary()->chartTable().back().balance, QStringLiteral("$0.00"));

@@ -110,10 +110,10 @@ void tst_SummaryView::chartFollowsChartTable()
     QCOMPARE(chart->balanceSeries()->count(), 51);
     QCOMPARE(chart->interestSeries()->count(), 51);
     for (int i : {0, 25, 50}) {
-        QCOMPARE(chart->balanceSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].balance));
-        QCOMPARE(chart->interestSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].cumInterest));
+        QCOMPARE(chart->balanceSeries()->at(i).y(), f.state.format.numberOrZero(table[size_t(i)].balance));
+        QCOMPARE(chart->interestSeries()->at(i).y(), f.state.format.numberOrZero(table[size_t(i)].cumInterest));
         const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(chart->balanceSeries()->at(i).x())).date();
-        QCOMPARE(Functions::FromQDate(date), table[size_t(i)].dateValue);
+        QCOMPARE(Functions::fromQDate(date), table[size_t(i)].dateValue);
     }
     // The axes hold every point: from 0 to above the loan, from before the first to after the last date.
     QCOMPARE(chart->valueAxis()->min(), 0.0);

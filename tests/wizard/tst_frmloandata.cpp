@@ -187,8 +187,8 @@ void TestFrmLoanData::nextEnablingOnSteps3And4()
     clickNext(&dialog); // Finish
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.outcome().gblnWizardApplied);
-    QCOMPARE(doc.gdblLoanAmount, 100000.0);
-    QCOMPARE(doc.mdblNperTerm, 300.0);
+    QCOMPARE(doc.loanAmount, 100000.0);
+    QCOMPARE(doc.termPayments, 300.0);
 }
 
 void TestFrmLoanData::backDoesNotRerunEntryActions()
@@ -276,7 +276,7 @@ void TestFrmLoanData::cancelLeavesNoWindow()
     const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
     QVERIFY(outcome.gblnWizardCancelled);
     QVERIFY(!outcome.gblnWizardApplied);
-    QVERIFY(doc.gstrTitle.isEmpty());
+    QVERIFY(doc.title.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -345,7 +345,7 @@ void TestFrmLoanData::newDocumentTakesTheRoundingSetting()
     });
     QVERIFY(runLoanWizard(doc, false, nullptr).gblnWizardApplied);
     QVERIFY(doc.roundToCents);
-    QCOMPARE(doc.mdblNperTerm, 300.0);
+    QCOMPARE(doc.termPayments, 300.0);
     const auto settings = openSettingsStore();
     writeNewDocumentRounding(*settings, true);
 }
@@ -377,8 +377,7 @@ void TestFrmLoanData::propertiesAsksBeforeRemovingChanges()
     w.editAmortization(25);
     w.Next();
     QVERIFY(w.Finish(doc));
-    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"),
-                              Functions::FromQDate(QDate(2040, 3, 1)));
+    doc.lumpSums.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), Functions::fromQDate(QDate(2040, 3, 1)));
 
     whenShown([&answers](QWidget *dialog) {
         clickNext(dialog);
@@ -394,8 +393,8 @@ void TestFrmLoanData::propertiesAsksBeforeRemovingChanges()
     const WizardOutcome outcome = runLoanWizard(doc, true, nullptr, &answers);
     QCOMPARE(answers.asked, 2);
     QVERIFY(outcome.gblnWizardApplied);
-    QCOMPARE(doc.mdblNperTerm, 120.0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.termPayments, 120.0);
+    QCOMPARE(doc.lumpSums.recordCount(), 0);
 }
 
 // The arrows took no focus and had no key: a keyboard user could solve only the payment.
@@ -511,7 +510,7 @@ void TestFrmLoanData::firstPaymentDueAsTyped()
         return;
     }
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(Functions::ToQDate(doc.gdtmFirstPaymentDue), first);
+    QCOMPARE(Functions::toQDate(doc.firstPaymentDue), first);
 }
 
 void TestFrmLoanData::interestRateInTheLocale_data()
@@ -565,7 +564,7 @@ void TestFrmLoanData::interestRateInTheLocale()
     clickNext(&dialog);
     clickNext(&dialog); // Finish
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(doc.gdblAnnualRate, 0.0525);
+    QCOMPARE(doc.annualRate, 0.0525);
 }
 
 void TestFrmLoanData::accessKeysReachTheFields_data()
@@ -622,7 +621,7 @@ void TestFrmLoanData::titleLongerThanTheBox_data()
     QTest::addColumn<bool>("edited");
     QTest::addColumn<int>("kept");
     QTest::newRow("not edited: kept whole") << false << 40000;
-    QTest::newRow("edited: as the box holds it") << true << LoanLimits::MaxTitleBoxLength;
+    QTest::newRow("edited: as the box holds it") << true << LoanLimits::kMaxTitleBoxLength;
 }
 
 // A file's title longer than the one-line box opens as before; Properties keeps it unless the
@@ -633,18 +632,18 @@ void TestFrmLoanData::titleLongerThanTheBox()
     QFETCH(int, kept);
     LoanDocument doc(&usFormat());
     doc.loanType = LoanType::Mortgage;
-    doc.gdblLoanAmount = 100000;
-    doc.gdblAnnualRate = 0.07;
+    doc.loanAmount = 100000;
+    doc.annualRate = 0.07;
     doc.amortization = 25;
-    doc.gdblBasicPayment = 700.42;
-    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-    doc.mdblNperTerm = 300;
-    doc.gstrTitle = QString(40000, QLatin1Char('t'));
-    doc.Calculate();
+    doc.basicPayment = 700.42;
+    doc.firstPaymentDue = Functions::fromQDate(QDate(2025, 1, 1));
+    doc.termPayments = 300;
+    doc.title = QString(40000, QLatin1Char('t'));
+    doc.calculate();
     whenShown([edited](QWidget *dialog) {
         clickNext(dialog);
         auto *title = child<QLineEdit>(dialog, "txtTitle");
-        QCOMPARE(title->text().size(), LoanLimits::MaxTitleBoxLength);
+        QCOMPARE(title->text().size(), LoanLimits::kMaxTitleBoxLength);
         if (edited) {
             title->setFocus();
             QTest::keyClick(title, Qt::Key_End);
@@ -656,7 +655,7 @@ void TestFrmLoanData::titleLongerThanTheBox()
     });
     const WizardOutcome outcome = runLoanWizard(doc, true, nullptr);
     QCOMPARE(outcome.blnChanged, edited); // a title edit alone changes the document
-    QCOMPARE(doc.gstrTitle.size(), kept);
+    QCOMPARE(doc.title.size(), kept);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -24,7 +24,7 @@ const DisplayFormat &usFormat()
     return format;
 }
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 
 // A new wizard, shown (gate open), on the given step.
 void openNewAt(LoanWizardModel &w, int step, const QString &compound = QStringLiteral("0"))
@@ -281,7 +281,7 @@ void TestLoanWizardModel::premiumOnlyForACanadianMortgage()
     w.editDownPercent(10);
     QCOMPARE(w.fieldValue(Field::CMHC), premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed),
-             OptionalDouble(Functions::RoundAmount(432000 * (1 + *premium / 100), 2)));
+             OptionalDouble(Functions::roundAmount(432000 * (1 + *premium / 100), 2)));
     w.editCMHC(1);
     w.editPurchasePrice(500000);
     QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? OptionalDouble(1) : premium);
@@ -325,9 +325,9 @@ void TestLoanWizardModel::premiumFollowsTheAmortization()
     QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(464850));
     const OptionalDouble payment = v.fieldValue(Field::BasicPayment);
     QCOMPARE(payment,
-             OptionalDouble(Functions::RoundAmount(
-                 Functions::GetPayment(
-                     Functions::GetPeriodicRate(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
+             OptionalDouble(Functions::roundAmount(
+                 Functions::levelPayment(
+                     Functions::periodicRateOf(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
                  2)));
     v.chooseAmortUnit(AmortUnit::Months); // 30 months
     QCOMPARE(v.fieldValue(Field::CMHC), OptionalDouble(3.1));
@@ -341,16 +341,16 @@ void TestLoanWizardModel::propertiesKeepsTheDocumentsPremium()
     LoanDocument doc(&usFormat());
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gvarPurchasePrice = 200000;
+    doc.purchasePrice = 200000;
     doc.downPaymentInPercent = true;
-    doc.gvarDownPayment = 10;
-    doc.gvarCMHC = 2.5;
-    doc.gvarAmountBorrowed = 184500;
-    doc.gdblLoanAmount = 184500;
-    doc.gdblAnnualRate = 0.07;
+    doc.downPayment = 10;
+    doc.insurancePremium = 2.5;
+    doc.amountBorrowed = 184500;
+    doc.loanAmount = 184500;
+    doc.annualRate = 0.07;
     doc.amortization = 25;
-    doc.gdtmFirstPaymentDue = day(2024, 3, 1);
-    doc.mdblNperTerm = 300;
+    doc.firstPaymentDue = day(2024, 3, 1);
+    doc.termPayments = 300;
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
@@ -755,7 +755,7 @@ void TestLoanWizardModel::acceleratedPaymentInBothOrders()
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(payments));
     LoanDocument doc(&usFormat());
     QVERIFY(w.Finish(doc));
-    QCOMPARE(doc.gdblBasicPayment, w.values().mvarBasicPayment.value());
+    QCOMPARE(doc.basicPayment, w.values().mvarBasicPayment.value());
     QCOMPARE(doc.amortization, 25.0);
 }
 
@@ -847,7 +847,7 @@ void TestLoanWizardModel::periodsPerYearLists()
     w.choosePeriodsPerYear(PeriodsPerYearChoice(position));
     QCOMPARE(w.values().mdblPeriodsPerYear, perYear);
     QCOMPARE(w.values().weeklyPeriodsPerYearChoice, PeriodsPerYearChoice(position));
-    const double r = Functions::GetPeriodicRate(0.07, perYear, LoanType::Mortgage, Compounding::SemiAnnual);
+    const double r = Functions::periodicRateOf(0.07, perYear, LoanType::Mortgage, Compounding::SemiAnnual);
     QCOMPARE(w.fieldText(Field::PeriodicRate), usFormat().rate8(r));
     // Monthly and back: the list offers the position chosen last.
     w.chooseFreqOfInst(PaymentFrequency::Monthly);
@@ -1055,7 +1055,7 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     w.Next();
     w.editTermNper(60);
     LoanDocument doc(&usFormat());
-    doc.gridLumpSum.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
+    doc.lumpSums.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
     const auto outcome = w.Finish(doc);
     QVERIFY(outcome);
     QVERIFY(outcome->gblnWizardApplied);
@@ -1063,27 +1063,27 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     QVERIFY(outcome->blnChanged);
     QCOMPARE(outcome->interestCompound, std::optional(Compounding::SemiAnnual));
     QVERIFY(w.isClosed());
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Maple Street"));
-    QCOMPARE(doc.gstrComments, QStringLiteral("line 1\r\nline 2"));
+    QCOMPARE(doc.title, QStringLiteral("Maple Street"));
+    QCOMPARE(doc.comments, QStringLiteral("line 1\r\nline 2"));
     QCOMPARE(doc.loanType, LoanType::Mortgage);
-    QCOMPARE(doc.gvarPurchasePrice, OptionalDouble(200000));
+    QCOMPARE(doc.purchasePrice, OptionalDouble(200000));
     QCOMPARE(doc.downPaymentInPercent, false);
-    QCOMPARE(doc.gvarDownPayment, OptionalDouble(40000));
-    QCOMPARE(doc.gvarCMHC, OptionalDouble(0)); // 20 % down
-    QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(160000));
-    QCOMPARE(doc.gdblLoanAmount, 160000.0);
-    QCOMPARE(doc.gdblAnnualRate, 0.07);
+    QCOMPARE(doc.downPayment, OptionalDouble(40000));
+    QCOMPARE(doc.insurancePremium, OptionalDouble(0)); // 20 % down
+    QCOMPARE(doc.amountBorrowed, OptionalDouble(160000));
+    QCOMPARE(doc.loanAmount, 160000.0);
+    QCOMPARE(doc.annualRate, 0.07);
     QCOMPARE(doc.amortization, 25.0);
-    QCOMPARE(doc.gdblBasicPayment,
-             Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
-                                   300, -160000));
-    QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
-    QCOMPARE(doc.gdblPeriodsPerYear, 12.0);
+    QCOMPARE(doc.basicPayment,
+             Functions::levelPayment(Functions::periodicRateOf(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
+                                     300, -160000));
+    QCOMPARE(doc.periodicRate, Functions::periodicRateOf(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
+    QCOMPARE(doc.periodsPerYear, 12.0);
     QCOMPARE(doc.weeklyPeriodsPerYearChoice, PeriodsPerYearChoice::CalendarYear);
-    QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 3, 1));
-    QCOMPARE(doc.mdblNperTerm, 60.0);
-    QCOMPARE(doc.gdtmLastPaymentDue, day(2029, 2, 1));
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.firstPaymentDue, day(2024, 3, 1));
+    QCOMPARE(doc.termPayments, 60.0);
+    QCOMPARE(doc.lastPaymentDue, day(2029, 2, 1));
+    QCOMPARE(doc.lumpSums.recordCount(), 0);
     QVERIFY2(doc.invalidField().isEmpty(), qPrintable(doc.invalidField()));
 }
 
@@ -1100,8 +1100,8 @@ void makeDocument(LoanDocument &doc)
     w.Next();
     QVERIFY(w.Finish(doc));
     const DateValue inTerm = day(2030, 3, 1), afterShortTerm = day(2040, 3, 1);
-    doc.gridAnnualRate.addRecord(QStringLiteral("3/1/2030"), QStringLiteral("6"), inTerm);
-    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), afterShortTerm);
+    doc.rateChanges.addRecord(QStringLiteral("3/1/2030"), QStringLiteral("6"), inTerm);
+    doc.lumpSums.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), afterShortTerm);
 }
 } // namespace
 
@@ -1125,7 +1125,7 @@ void TestLoanWizardModel::finishPropertiesWithoutChange()
     QVERIFY(outcome->gblnWizardCancelled);
     QVERIFY(!outcome->gblnWizardApplied);
     QVERIFY2(!outcome->blnChanged, "nothing changed, nothing to save");
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
 }
 
 void TestLoanWizardModel::finishPropertiesTitleOnly()
@@ -1143,7 +1143,7 @@ void TestLoanWizardModel::finishPropertiesTitleOnly()
     QVERIFY(outcome && outcome->gblnWizardCancelled && !outcome->gblnWizardApplied);
     QVERIFY2(outcome->blnChanged, "a new title marks the document changed");
     QVERIFY(!outcome->interestCompound);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("New title"));
+    QCOMPARE(doc.title, QStringLiteral("New title"));
 }
 
 namespace {
@@ -1210,8 +1210,8 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
     QFETCH(int, lumpSums);
     LoanDocument doc(&usFormat());
     makeDocument(doc);
-    doc.gridLumpSum.addRecord(QStringLiteral("2/15/2024"), QStringLiteral("250"), day(2024, 2, 15));
-    doc.gridLumpSum.sortByDate();
+    doc.lumpSums.addRecord(QStringLiteral("2/15/2024"), QStringLiteral("250"), day(2024, 2, 15));
+    doc.lumpSums.sortByDate();
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
@@ -1236,8 +1236,8 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
     QCOMPARE(answers.asked.size(), leftOut.isEmpty() ? 0 : 1);
     for (const QString &line : leftOut)
         QVERIFY2(answers.asked.first().contains(line), qPrintable(answers.asked.first()));
-    QCOMPARE(doc.gridAnnualRate.recordCount(), rates);
-    QCOMPARE(doc.gridLumpSum.recordCount(), lumpSums);
+    QCOMPARE(doc.rateChanges.recordCount(), rates);
+    QCOMPARE(doc.lumpSums.recordCount(), lumpSums);
     QVERIFY2(doc.recordsOutside(doc.termDates()).empty(), "a record the loan does not apply was kept");
 }
 
@@ -1261,17 +1261,17 @@ void TestLoanWizardModel::goingBackFromTheQuestionWritesNothing()
     QCOMPARE(answers.asked.size(), 1);
     QVERIFY(!w.isClosed());
     QCOMPARE(w.step(), 4);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
-    QCOMPARE(doc.mdblNperTerm, 300.0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    QCOMPARE(doc.title, QStringLiteral("Old"));
+    QCOMPARE(doc.termPayments, 300.0);
+    QCOMPARE(doc.lumpSums.recordCount(), 1);
     // Back on step 4 the user may finish after all.
     answers.answers = {MessageSink::Answer::Yes};
     const auto outcome = w.Finish(doc, &answers);
     QVERIFY(outcome && outcome->gblnWizardApplied);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Shorter"));
-    QCOMPARE(doc.gdtmLastPaymentDue, day(2034, 2, 1));
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.title, QStringLiteral("Shorter"));
+    QCOMPARE(doc.lastPaymentDue, day(2034, 2, 1));
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
+    QCOMPARE(doc.lumpSums.recordCount(), 0);
 }
 
 // Regression: making the amortization the calculated field of a loan in months switches it to
@@ -1314,7 +1314,7 @@ void TestLoanWizardModel::cancelWritesNothing()
     const auto outcome = w.Cancel();
     QVERIFY(outcome.gblnWizardCancelled);
     QVERIFY(!outcome.blnChanged);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
+    QCOMPARE(doc.title, QStringLiteral("Old"));
     QVERIFY(w.isClosed());
 }
 

@@ -24,7 +24,7 @@
 frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
                          QWidget *parent)
     : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format),
-      m_payments(doc.gridBasicPayment)
+      m_payments(doc.paymentChanges)
 {
     setObjectName(QStringLiteral("frmLumpSums"));
     setWindowTitle(tr("Lump Sums Dialog"));
@@ -38,7 +38,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     m_date->setObjectName(QStringLiteral("txtLumpSumDate"));
     m_date->setLocale(format.locale());
     m_date->setDisplayFormat(format.dateFormat());
-    m_date->setDateRange(Functions::ToQDate(m_list.minDate()), Functions::ToQDate(m_list.maxDate()));
+    m_date->setDateRange(Functions::toQDate(m_list.minDate()), Functions::toQDate(m_list.maxDate()));
     m_amount = new NumericEdit({NumericFormat::Kind::Money, 2, LumpSumList::kMinAmount, LumpSumList::kMaxAmount},
                                format, this);
     m_amount->setObjectName(QStringLiteral("txtLumpSumAmount"));
@@ -121,7 +121,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     connect(m_addPlan, &QPushButton::clicked, this, &frmLumpSums::addPlanClicked);
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { rowClicked(row); });
     connect(m_date, &DateEdit::dateChanged, this, [this](QDate d) {
-        mdtmLumpSumDate = d.isValid() ? Functions::FromQDate(d) : 0;
+        mdtmLumpSumDate = d.isValid() ? Functions::fromQDate(d) : 0;
         UpdateLumpSumButtons();
     });
     connect(m_amount, &NumericEdit::valueEdited, this, [this](OptionalDouble v) {
@@ -149,7 +149,7 @@ frmLumpSums::frmLumpSums(const LoanDocument &doc, const DisplayFormat &format, i
     });
 }
 
-bool frmLumpSums::changed() const { return m_planAdded || m_list.differsFrom(m_doc.gridLumpSum); }
+bool frmLumpSums::changed() const { return m_planAdded || m_list.differsFrom(m_doc.lumpSums); }
 
 void frmLumpSums::setPrivileges(const PrivilegeLimits &limits)
 {
@@ -163,7 +163,7 @@ void frmLumpSums::showPrivileges()
     // out and in the tool tip: every one.
     // (Records after the loan is repaid in the document's schedule count for nothing.)
     const auto excesses =
-        PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits, m_doc.gdtmActualLastPaymentDate);
+        PrepaymentPrivileges::check(m_doc, m_list.toTable(), m_payments, m_limits, m_doc.actualLastPaymentDate);
     const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
     m_privilegeNote->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)
                                               : PrepaymentPrivileges::notes(excesses, m_limits, m_format, 1));
@@ -176,14 +176,14 @@ void frmLumpSums::addPlanClicked()
 {
     // The plan starts from the list as it stands, with its schedule.
     LoanDocument current = m_doc;
-    current.gridLumpSum = m_list.toTable();
-    current.gridBasicPayment = m_payments;
-    current.Calculate();
+    current.lumpSums = m_list.toTable();
+    current.paymentChanges = m_payments;
+    current.calculate();
     frmPrepaymentPlan dialog(current, m_format, m_limits, this);
     if (dialog.exec() != QDialog::Accepted || dialog.planResult().records() == 0)
         return;
-    m_list.setItems(dialog.planResult().tables.gridLumpSum);
-    m_payments = dialog.planResult().tables.gridBasicPayment;
+    m_list.setItems(dialog.planResult().tables.lumpSums);
+    m_payments = dialog.planResult().tables.paymentChanges;
     m_planAdded = true;
     fillList(-1);
     UpdateLumpSumButtons();
@@ -192,7 +192,7 @@ void frmLumpSums::addPlanClicked()
 void frmLumpSums::ShowLumpSumDate()
 {
     if (mdtmLumpSumDate != 0)
-        m_date->setDate(Functions::ToQDate(mdtmLumpSumDate));
+        m_date->setDate(Functions::toQDate(mdtmLumpSumDate));
 }
 
 void frmLumpSums::ShowLumpSumAmount()

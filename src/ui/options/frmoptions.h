@@ -30,7 +30,7 @@ public:
     // the user cancels. Tests pass their own.
     using ColourChooser = std::function<std::optional<quint32>(quint32 current, QWidget *parent)>;
 
-    // `optionsTab` is gintOptionsTab: the tab last chosen (1 or 2, 0 before the first opening),
+    // `optionsTab` is optionsTab: the tab last chosen (1 or 2, 0 before the first opening),
     // kept by the caller for the run of the program.
     frmOptions(OptionsEditor &editor, const DisplayFormat &display, qint16 &optionsTab, MessageSink &messages,
                QWidget *parent = nullptr);

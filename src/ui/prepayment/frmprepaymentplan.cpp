@@ -28,7 +28,7 @@ frmPrepaymentPlan::frmPrepaymentPlan(const LoanDocument &doc, const DisplayForma
     setWindowTitle(tr("Prepayment Plan"));
     const TermDates term = doc.termDates();
     // The first anniversary of the first payment: where a yearly prepayment usually starts.
-    const DateValue anniversary = Functions::FromQDate(Functions::ToQDate(term.firstDue).addYears(1));
+    const DateValue anniversary = Functions::fromQDate(Functions::toQDate(term.firstDue).addYears(1));
     const DateValue first = std::min(anniversary, term.lastDue);
     using K = NumericFormat::Kind;
 
@@ -138,8 +138,8 @@ DateEdit *frmPrepaymentPlan::dateBox(DateValue value)
     edit->setDisplayFormat(m_format.dateFormat());
     // Any date of the loan's schedule; what falls outside the allowed dates is left out and told.
     const TermDates term = m_doc.termDates();
-    edit->setDateRange(Functions::ToQDate(term.start()), Functions::ToQDate(term.lastDue));
-    edit->setDate(Functions::ToQDate(value));
+    edit->setDateRange(Functions::toQDate(term.start()), Functions::toQDate(term.lastDue));
+    edit->setDate(Functions::toQDate(value));
     return edit;
 }
 
@@ -147,8 +147,8 @@ PrepaymentPlan::Plan frmPrepaymentPlan::plan() const
 {
     PrepaymentPlan::Plan plan;
     auto series = [](double value, DateEdit *first, NumericEdit *months, DateEdit *last) {
-        return PrepaymentPlan::Series{Functions::FromQDate(first->date()), int(months->value().value_or(0)), value,
-                                      Functions::FromQDate(last->date())};
+        return PrepaymentPlan::Series{Functions::fromQDate(first->date()), int(months->value().value_or(0)), value,
+                                      Functions::fromQDate(last->date())};
     };
     if (m_lumpGroup->isChecked() && m_amount->value().value_or(0) > 0)
         plan.lumpSums = series(*m_amount->value(), m_lumpFirst, m_lumpMonths, m_lumpLast);
@@ -189,8 +189,8 @@ void frmPrepaymentPlan::update()
     m_result = PrepaymentPlan::apply(m_doc, p, m_format);
     m_summary->setText(PrepaymentPlan::summaryText(m_result, m_format));
     m_summary->setAccessibleDescription(m_summary->text());
-    const auto excesses = PrepaymentPrivileges::check(
-        m_doc, m_result.tables.gridLumpSum, m_result.tables.gridBasicPayment, m_limits, m_result.lastPaymentAfter);
+    const auto excesses = PrepaymentPrivileges::check(m_doc, m_result.tables.lumpSums, m_result.tables.paymentChanges,
+                                                      m_limits, m_result.lastPaymentAfter);
     // Shown: the first two; read out and in the tool tip: every one.
     const QString all = PrepaymentPrivileges::notes(excesses, m_limits, m_format);
     m_privileges->setText(excesses.empty() ? PrepaymentPrivileges::withinText(m_limits)

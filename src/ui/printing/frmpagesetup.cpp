@@ -181,10 +181,10 @@ void frmPageSetup::buildMarginsPage(QWidget *page, const DisplayFormat &format)
     };
     auto *margins = new QGroupBox(tr("Margins"), page);
     auto *m = new QGridLayout(margins);
-    fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::MarginTop, tr("Top Margin"));
-    fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::MarginBottom, tr("Bottom Margin"));
-    fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::MarginLeft, tr("Left Margin"));
-    fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::MarginRight, tr("Right Margin"));
+    fpMarginTop = box(margins, "fpMarginTop", PageSetupModel::Number::marginTop, tr("Top Margin"));
+    fpMarginBottom = box(margins, "fpMarginBottom", PageSetupModel::Number::marginBottom, tr("Bottom Margin"));
+    fpMarginLeft = box(margins, "fpMarginLeft", PageSetupModel::Number::marginLeft, tr("Left Margin"));
+    fpMarginRight = box(margins, "fpMarginRight", PageSetupModel::Number::marginRight, tr("Right Margin"));
     // Each box with its unit beside it.
     auto labelled = [this](QGridLayout *grid, int row, const QString &text, QWidget *field) {
         auto *label = new QLabel(text, field->parentWidget());
@@ -342,31 +342,31 @@ void frmPageSetup::fillPreview(QTableWidget *grid, int row, HeaderFooterChoice c
 void frmPageSetup::ShowPageOptions()
 {
     const PrintOptions &o = m_model.pending();
-    (o.Orientation == PageOrientation::Portrait ? optPortrait : optLandscape)->setChecked(true);
+    (o.orientation == PageOrientation::Portrait ? optPortrait : optLandscape)->setChecked(true);
     RadioTabStop::onChecked({optPortrait, optLandscape});
-    fpScaling->setValue(double(o.Scaling));
-    cboPageSize->setCurrentIndex(qBound(0, o.PageSize - 1, cboPageSize->count() - 1));
+    fpScaling->setValue(double(o.scaling));
+    cboPageSize->setCurrentIndex(qBound(0, o.paper - 1, cboPageSize->count() - 1));
     auto shown = [this](float inches) { return PageSetupModel::inUnit(double(inches), m_unit); };
-    fpMarginTop->setValue(shown(o.MarginTop));
-    fpMarginBottom->setValue(shown(o.MarginBottom));
-    fpMarginLeft->setValue(shown(o.MarginLeft));
-    fpMarginRight->setValue(shown(o.MarginRight));
-    fpHeader->setValue(shown(o.HeaderEdge));
-    fpFooter->setValue(shown(o.FooterEdge));
-    chkHorizontal->setChecked(o.CenterHorizontally);
-    chkVertical->setChecked(o.CenterVertically);
+    fpMarginTop->setValue(shown(o.marginTop));
+    fpMarginBottom->setValue(shown(o.marginBottom));
+    fpMarginLeft->setValue(shown(o.marginLeft));
+    fpMarginRight->setValue(shown(o.marginRight));
+    fpHeader->setValue(shown(o.headerEdge));
+    fpFooter->setValue(shown(o.footerEdge));
+    chkHorizontal->setChecked(o.centerHorizontally);
+    chkVertical->setChecked(o.centerVertically);
     cboHeader->setCurrentIndex(qBound(0, int(o.headerChoice), cboHeader->count() - 1));
     cboFooter->setCurrentIndex(qBound(0, int(o.footerChoice), cboFooter->count() - 1));
     fillPreview(gridHeader, 0, o.headerChoice);
     fillPreview(gridFooter, 2, o.footerChoice);
-    chkGridlines->setChecked(o.GridLines);
-    chkColor->setChecked(o.BlackAndWhite);
-    chkHeading->setChecked(o.RepeatHeading);
-    chkTitleComments->setChecked(o.TitleComments);
+    chkGridlines->setChecked(o.gridLines);
+    chkColor->setChecked(o.blackAndWhite);
+    chkHeading->setChecked(o.repeatHeading);
+    chkTitleComments->setChecked(o.titleComments);
     // A position the slider already holds sends no change: the pending spacing stays the
     // record's (90 from a file stays 90 until the slider is moved).
     const QSignalBlocker block(Slider1);
-    Slider1->setValue(PageSetupModel::sliderPosition(o.RowsPerPage));
+    Slider1->setValue(PageSetupModel::sliderPosition(o.lineSpacing));
 }
 
 void frmPageSetup::okClicked()

@@ -118,14 +118,14 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
     connect(cmdNext, &QPushButton::clicked, this, &frmPrintPreview::next);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmPrintPreview::previous);
     connect(cmdFirst, &QPushButton::clicked, this, [this] { goToPage(1); });
-    connect(cmdLast, &QPushButton::clicked, this, [this] { goToPage(m_surface.PageCount()); });
+    connect(cmdLast, &QPushButton::clicked, this, [this] { goToPage(m_surface.pageCount()); });
     connect(txtPage, &QSpinBox::valueChanged, this, &frmPrintPreview::goToPage);
     // Wherever the focus is in the preview (the page box keeps Home and End for its text).
     const std::pair<Qt::Key, std::function<void()>> keys[] = {
         {Qt::Key_PageDown, [this] { next(); }},
         {Qt::Key_PageUp, [this] { previous(); }},
         {Qt::Key_Home, [this] { goToPage(1); }},
-        {Qt::Key_End, [this] { goToPage(m_surface.PageCount()); }},
+        {Qt::Key_End, [this] { goToPage(m_surface.pageCount()); }},
     };
     for (const auto &[key, go] : keys) {
         auto *shortcut = new QShortcut(QKeySequence(key), this);
@@ -142,7 +142,7 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
 
     if (!m_direct) {
         m_surface.setBackdropColor(QColor(128, 128, 128));
-        ComposePages();
+        composePages();
     }
     for (int zoom = 200; zoom >= 20; zoom -= 20)
         cboZoom->addItem(QStringLiteral("%1%").arg(zoom));
@@ -153,7 +153,7 @@ frmPrintPreview::frmPrintPreview(const PrintTarget &target, std::unique_ptr<Prin
 
 frmPrintPreview::~frmPrintPreview() { restoreHost(); }
 
-bool frmPrintPreview::ComposePages()
+bool frmPrintPreview::composePages()
 {
     if (!PrintCommands::canPrint(m_target))
         return false;
@@ -162,8 +162,8 @@ bool frmPrintPreview::ComposePages()
         return false;
     const PrintTable &table = *printed.table;
     PageComposer composer(table, printed.input, m_surface);
-    const bool ok = composer.ComposePages(&m_host->progress());
-    m_host->progress().ShowProgressBar(false);
+    const bool ok = composer.composePages(&m_host->progress());
+    m_host->progress().showProgressBar(false);
     m_bands = composer.bands();
     m_bandOfPage = composer.bandOfPage();
     m_columnCount = table.columnCount();
@@ -172,14 +172,14 @@ bool frmPrintPreview::ComposePages()
     if (!m_direct) {
         m_surface.setCurrentPage(1);
         updateNavigation();
-        m_surface.ShowPage();
+        m_surface.showPage();
     }
     return ok;
 }
 
 void frmPrintPreview::updateNavigation()
 {
-    const int page = m_surface.CurrentPage(), count = m_surface.PageCount();
+    const int page = m_surface.currentPage(), count = m_surface.pageCount();
     cmdPrevious->setEnabled(page > 1);
     cmdFirst->setEnabled(page > 1);
     cmdNext->setEnabled(page < count);
@@ -203,24 +203,24 @@ QString frmPrintPreview::previewCaption(const QString &documentCaption)
 
 void frmPrintPreview::goToPage(int page)
 {
-    page = std::clamp(page, 1, std::max(1, m_surface.PageCount()));
-    if (page != m_surface.CurrentPage()) {
+    page = std::clamp(page, 1, std::max(1, m_surface.pageCount()));
+    if (page != m_surface.currentPage()) {
         m_surface.setCurrentPage(page);
-        m_surface.ShowPage();
+        m_surface.showPage();
     }
     updateNavigation();
 }
 
 void frmPrintPreview::next()
 {
-    if (m_surface.CurrentPage() < m_surface.PageCount())
-        goToPage(m_surface.CurrentPage() + 1);
+    if (m_surface.currentPage() < m_surface.pageCount())
+        goToPage(m_surface.currentPage() + 1);
 }
 
 void frmPrintPreview::previous()
 {
-    if (m_surface.CurrentPage() > 1)
-        goToPage(m_surface.CurrentPage() - 1);
+    if (m_surface.currentPage() > 1)
+        goToPage(m_surface.currentPage() - 1);
 }
 
 void frmPrintPreview::setZoomText(const QString &entry)
@@ -232,7 +232,7 @@ void frmPrintPreview::setZoomText(const QString &entry)
     if (!ok)
         return;
     m_surface.setZoom(zoom);
-    m_surface.ShowPage();
+    m_surface.showPage();
 }
 
 void frmPrintPreview::setup()
@@ -241,7 +241,7 @@ void frmPrintPreview::setup()
         return;
     PrintCommands::runPageSetup(m_target, *m_host, true);
     if (m_target.state->documentSlots.printOptions(m_target.slot).changedInDialog)
-        ComposePages();
+        composePages();
     // A page setup committed is a change of the document (a command on its undo stack, which
     // marks its window): the preview shows it too.
     showChangedMark();
@@ -261,30 +261,30 @@ void frmPrintPreview::printCommand()
 {
     // Without the preview the pages are composed first, so that the dialog offers the pages
     // that will really print (scaling included).
-    if (m_direct && !ComposePages())
+    if (m_direct && !composePages())
         return;
-    if (m_surface.PageCount() == 0)
+    if (m_surface.pageCount() == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(m_target.caption);
-    if (!printDialogRunner()(printer, m_surface.PageCount(), !m_direct, m_host->mainWindow()))
+    if (!printDialogRunner()(printer, m_surface.pageCount(), !m_direct, m_host->mainWindow()))
         return;
     printer.setFullPage(true);
-    int first = 1, last = m_surface.PageCount();
+    int first = 1, last = m_surface.pageCount();
     switch (printer.printRange()) {
     case QPrinter::Selection:
     case QPrinter::CurrentPage:
-        first = last = m_surface.CurrentPage();
+        first = last = m_surface.currentPage();
         break;
     case QPrinter::PageRange:
         first = qMax(1, printer.fromPage());
-        last = printer.toPage() > 0 ? qMin(printer.toPage(), m_surface.PageCount()) : m_surface.PageCount();
+        last = printer.toPage() > 0 ? qMin(printer.toPage(), m_surface.pageCount()) : m_surface.pageCount();
         break;
     case QPrinter::AllPages:
         break;
     }
     // Failures of the printer end the command without a message.
-    m_surface.PrintPages(printer, first, last);
+    m_surface.printPages(printer, first, last);
 }
 
 void frmPrintPreview::keyPressEvent(QKeyEvent *event)

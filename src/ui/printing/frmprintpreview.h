@@ -45,7 +45,7 @@ public:
 
     // Lays out the pages; in the preview page 1 is shown with the navigation set. False (and a
     // message) when the page cannot hold the rows.
-    bool ComposePages();
+    bool composePages();
     // The "Print..." button and the print without preview.
     void printCommand();
     void next();

@@ -14,8 +14,8 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), m_surface.BackdropColor());
-        if (m_surface.PageCount() == 0)
+        painter.fillRect(rect(), m_surface.backdropColor());
+        if (m_surface.pageCount() == 0)
             return;
         const QSize paper = m_preview.paperPixels();
         const QRect page(QPoint((width() - paper.width()) / 2, kGap), paper);
@@ -25,8 +25,8 @@ protected:
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.translate(page.topLeft());
         painter.setClipRect(QRect(QPoint(0, 0), paper));
-        const double zoom = m_surface.Zoom() / 100.0;
-        m_surface.paintPage(painter, m_surface.CurrentPage(), logicalDpiX() * zoom, logicalDpiY() * zoom);
+        const double zoom = m_surface.zoom() / 100.0;
+        m_surface.paintPage(painter, m_surface.currentPage(), logicalDpiX() * zoom, logicalDpiY() * zoom);
     }
 
 public:
@@ -45,7 +45,7 @@ PagePreview::PagePreview(PageSurface &surface, QWidget *parent) : QScrollArea(pa
     setWidgetResizable(false);
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = palette();
-    p.setColor(QPalette::Window, surface.BackdropColor());
+    p.setColor(QPalette::Window, surface.backdropColor());
     setPalette(p);
     setBackgroundRole(QPalette::Window);
     m_surface.setShowHandler([this] { showPage(); });
@@ -56,10 +56,10 @@ PagePreview::~PagePreview() { m_surface.setShowHandler({}); }
 
 QSize PagePreview::paperPixels() const
 {
-    if (m_surface.PageCount() == 0)
+    if (m_surface.pageCount() == 0)
         return {};
-    const auto &record = m_surface.page(m_surface.CurrentPage());
-    const double zoom = m_surface.Zoom() / 100.0;
+    const auto &record = m_surface.page(m_surface.currentPage());
+    const double zoom = m_surface.zoom() / 100.0;
     return {int(record.paperWidth * logicalDpiX() * zoom / 1440.0),
             int(record.paperHeight * logicalDpiY() * zoom / 1440.0)};
 }
@@ -81,7 +81,7 @@ void PagePreview::resizeEvent(QResizeEvent *event)
 void PagePreview::showPage()
 {
     QPalette p = palette();
-    p.setColor(QPalette::Window, m_surface.BackdropColor());
+    p.setColor(QPalette::Window, m_surface.backdropColor());
     setPalette(p);
     relayout();
     verticalScrollBar()->setValue(0);

@@ -1,5 +1,5 @@
 #pragma once
-// The preview area of a page surface: the page CurrentPage at the surface's Zoom, white paper
+// The preview area of a page surface: the page currentPage at the surface's zoom, white paper
 // on the backdrop colour, scrolled when it is larger than the area. The page is drawn from its
 // records each time it is painted; no image of it is kept.
 #include <QScrollArea>
@@ -12,7 +12,7 @@ class PagePreview : public QScrollArea
 public:
     explicit PagePreview(PageSurface &surface, QWidget *parent = nullptr);
     ~PagePreview() override;
-    // ShowPage: sizes the paper for the zoom, scrolls to the top and redraws.
+    // showPage: sizes the paper for the zoom, scrolls to the top and redraws.
     void showPage();
     // Size of the paper on screen, pixels.
     QSize paperPixels() const;

@@ -23,13 +23,13 @@ CompositionInput PrintCommands::compositionInput(const PrintTarget &target)
     const AppState &state = *target.state;
     in.options = state.documentSlots.printOptions(target.slot);
     if (target.doc) {
-        in.gstrTitle = target.doc->gstrTitle;
-        in.gstrComments = target.doc->gstrComments;
+        in.title = target.doc->title;
+        in.comments = target.doc->comments;
         in.loanFacts = PageComposer::loanFacts(*target.doc, state.format);
     }
     in.caption = target.caption;
     in.dateText = PageComposer::dateOfToday(state.format);
-    in.gintRowInterval = state.gintRowInterval;
+    in.rowInterval = state.rowInterval;
     in.rowIntervalColor = state.rowIntervalColor;
     return in;
 }
@@ -106,15 +106,14 @@ void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHo
         return;
     PageSurface surface;
     PageComposer composer(*printed.table, printed.input, surface);
-    const bool composed = composer.ComposePages(&host->progress());
-    host->progress().ShowProgressBar(false);
+    const bool composed = composer.composePages(&host->progress());
+    host->progress().showProgressBar(false);
     if (!composed) {
         host->messages().message(composer.errorMessage(), applicationTitle());
         return;
     }
     // Beside the document, under its name.
-    const QFileInfo document(target.doc && !target.doc->gstrFileName.isEmpty() ? target.doc->gstrFileName
-                                                                               : target.caption);
+    const QFileInfo document(target.doc && !target.doc->fileName.isEmpty() ? target.doc->fileName : target.caption);
     QString name = document.completeBaseName() + QStringLiteral(".pdf");
     if (document.isAbsolute())
         name = document.absolutePath() + QLatin1Char('/') + name;

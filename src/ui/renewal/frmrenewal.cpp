@@ -47,10 +47,10 @@ frmRenewal::frmRenewal(const LoanDocument &doc, MessageSink &messages, QWidget *
     balance->setText(f.currency(m_start.balance));
     nowForm->addRow(tr("Balance at End of Term:"), balance);
     auto *endOfTerm = valueLabel(QStringLiteral("lblEndOfTerm"), now);
-    endOfTerm->setText(f.FormatDate(m_start.endOfTerm));
+    endOfTerm->setText(f.formatDate(m_start.endOfTerm));
     nowForm->addRow(tr("End of Term:"), endOfTerm);
     auto *renewalDate = valueLabel(QStringLiteral("lblRenewalDate"), now);
-    renewalDate->setText(f.FormatDate(m_start.renewalDate));
+    renewalDate->setText(f.formatDate(m_start.renewalDate));
     nowForm->addRow(tr("First Payment of the New Term:"), renewalDate);
 
     // The new term.
@@ -58,9 +58,9 @@ frmRenewal::frmRenewal(const LoanDocument &doc, MessageSink &messages, QWidget *
     auto *termForm = new QFormLayout(term);
     m_rate = new NumericEdit(CellEditRules::boxFormat(CellEditRules::EditColumn::AnnualRate), f, term);
     m_rate->setObjectName(QStringLiteral("txtAnnualRate"));
-    m_rate->setValue(RoundAmount(m_start.annualRate * 100, 3));
+    m_rate->setValue(roundAmount(m_start.annualRate * 100, 3));
     termForm->addRow(tr("New Annual &Rate:"), m_rate);
-    m_term = new NumericEdit({NumericFormat::Kind::Whole, 0, 0, double(LoanLimits::MaxPeriods)}, f, term);
+    m_term = new NumericEdit({NumericFormat::Kind::Whole, 0, 0, double(LoanLimits::kMaxPeriods)}, f, term);
     m_term->setObjectName(QStringLiteral("txtTerm"));
     m_term->setValue(double(m_start.defaultTerm));
     termForm->addRow(tr("Number of &Payments:"), m_term);
@@ -170,13 +170,12 @@ void frmRenewal::readRequest()
 
 void frmRenewal::showTermLength()
 {
-    const DateValue from = GetPaymentDate(m_doc.gdtmFirstPaymentDue, m_doc.frequency, qint32(m_start.payments));
+    const DateValue from = paymentDate(m_doc.firstPaymentDue, m_doc.frequency, qint32(m_start.payments));
     const bool known = m_request.term >= 1 && m_request.term <= m_start.maxTerm;
-    const DateValue to = known
-        ? GetPaymentDate(m_doc.gdtmFirstPaymentDue, m_doc.frequency, qint32(m_start.payments + m_request.term))
-        : 0;
-    m_years->setText(known ? ElapsedText(ElapsedForm::YearsMonthsDays, from, to) : QString());
-    m_months->setText(known ? ElapsedText(ElapsedForm::MonthsDays, from, to) : QString());
+    const DateValue to =
+        known ? paymentDate(m_doc.firstPaymentDue, m_doc.frequency, qint32(m_start.payments + m_request.term)) : 0;
+    m_years->setText(known ? elapsedText(ElapsedForm::YearsMonthsDays, from, to) : QString());
+    m_months->setText(known ? elapsedText(ElapsedForm::MonthsDays, from, to) : QString());
 }
 
 void frmRenewal::showOutcome()
@@ -189,7 +188,7 @@ void frmRenewal::showOutcome()
     m_newPayment->setText(ok ? f.currency(m_outcome.payment) : QString());
     m_newBalance->setText(ok ? f.currency(m_outcome.balanceAtEndOfTerm) : QString());
     m_newInterest->setText(ok ? f.currency(m_outcome.interest) : QString());
-    m_lastPayment->setText(ok ? f.FormatDate(m_outcome.lastPaymentDate) : QString());
+    m_lastPayment->setText(ok ? f.formatDate(m_outcome.lastPaymentDate) : QString());
     // A refusal, or what the user must know of a renewal that can be made.
     m_refusal->setText(ok ? m_outcome.warning : m_outcome.refusal);
 }

@@ -110,7 +110,7 @@ CellEditRules::EditColumn CellEditor::currentEditColumn() const
     const QModelIndex current = view()->currentIndex();
     if (!current.isValid())
         return CellEditRules::EditColumn::None;
-    return CellEditRules::editableColumn(d->editor->document().gridMain0, ScheduleModel::scheduleRow(current.row()),
+    return CellEditRules::editableColumn(d->editor->document().schedule, ScheduleModel::scheduleRow(current.row()),
                                          d->model->scheduleColumnAt(current.column()));
 }
 
@@ -129,7 +129,7 @@ bool CellEditor::EnterCellEditingMode()
     const CellEditRules::EditColumn column = currentEditColumn();
     if (column == CellEditRules::EditColumn::None)
         return false;
-    openBox(column, d->format.CleanNumericText(currentCellText()).value_or(QString()), true);
+    openBox(column, d->format.cleanNumericText(currentCellText()).value_or(QString()), true);
     return true;
 }
 
@@ -139,7 +139,7 @@ bool CellEditor::EnterCellEditingMode(QChar typed)
     const EditColumn column = currentEditColumn();
     if (column == EditColumn::None)
         return false;
-    QString text = d->format.CleanNumericText(currentCellText()).value_or(QString());
+    QString text = d->format.cleanNumericText(currentCellText()).value_or(QString());
     const QLocale &locale = d->format.locale();
     // The decimal sign opens the box too, so that ".5" is 0.5, not 5.
     if (NumericFormat::isDecimalSign(typed, locale)) {
@@ -147,7 +147,7 @@ bool CellEditor::EnterCellEditingMode(QChar typed)
         return true;
     }
     const int mode = column == EditColumn::AnnualRate ? 2 : 1;
-    const int k = Functions::FilterNumericKey(typed.unicode(), mode);
+    const int k = Functions::filterNumericKey(typed.unicode(), mode);
     if (k == 0) {
         // Not allowed in the column: swallowed, no edit, but not without a sign.
         QApplication::beep();
@@ -218,7 +218,7 @@ bool CellEditor::pasteNumber(const QString &clipboardText)
 {
     if (clipboardText.isEmpty())
         return false;
-    const auto cleaned = d->format.CleanNumericText(clipboardText);
+    const auto cleaned = d->format.cleanNumericText(clipboardText);
     if (!cleaned || cleaned->isEmpty())
         return false;
     if (!EnterCellEditingMode() || !isEditing())
@@ -334,18 +334,18 @@ void CellEditor::commit()
             // More than the loan owes there: the user may enter what repays it instead (nothing,
             // when the regular payment already does).
             const LoanDocument &doc = d->editor->document();
-            const double chosen = LumpSumBalance::confirmAmount(
-                doc, doc.gridLumpSum, doc.gridMain0.row(d->editRow).date, *value, *d->messages);
+            const double chosen = LumpSumBalance::confirmAmount(doc, doc.lumpSums, doc.schedule.row(d->editRow).date,
+                                                                *value, *d->messages);
             value = chosen > 0 ? std::optional<double>(chosen) : std::nullopt;
         }
         const LoanDocument &doc = d->editor->document();
-        const DateValue date = doc.gridMain0.row(d->editRow).date;
+        const DateValue date = doc.schedule.row(d->editRow).date;
         const bool written = d->editor->editCell(d->editRow, d->column, value) != CellEditRules::Outcome::NoChange;
         if (written && value && d->privileges && d->messages && d->column != CellEditRules::EditColumn::AnnualRate) {
             // Beyond the prepayment privileges of the entry's loan year: told, the entry stays.
             const QString notes = PrepaymentPrivileges::notes(
-                PrepaymentPrivileges::checkYearOf(doc, doc.gridLumpSum, doc.gridBasicPayment, *d->privileges, date,
-                                                  doc.gdtmActualLastPaymentDate),
+                PrepaymentPrivileges::checkYearOf(doc, doc.lumpSums, doc.paymentChanges, *d->privileges, date,
+                                                  doc.actualLastPaymentDate),
                 *d->privileges, d->format);
             if (!notes.isEmpty())
                 d->messages->message(notes, applicationTitle(), MessageSink::Icon::Warning);
@@ -381,7 +381,7 @@ void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
 {
     QTableView *v = view();
     ScheduleModel *m = d->model;
-    const Schedule &schedule = d->editor->document().gridMain0;
+    const Schedule &schedule = d->editor->document().schedule;
     if (!d->alive() || m->rowCount() == 0 || m->columnCount() == 0)
         return;
     // The schedule's rows are in date order: the last one dated on or before the change.

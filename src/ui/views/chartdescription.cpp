@@ -16,10 +16,10 @@ QString ChartDescription::comparisonName() { return tr("Balance of each loan ove
 
 QString ChartDescription::span(DateValue first, DateValue last)
 {
-    const QDate from = Functions::ToQDate(first), to = Functions::ToQDate(last);
+    const QDate from = Functions::toQDate(first), to = Functions::toQDate(last);
     if (!from.isValid() || !to.isValid())
         return {};
-    const QString elapsed = Functions::ElapsedText(Functions::ElapsedForm::YearsMonthsDays, first, last).trimmed();
+    const QString elapsed = Functions::elapsedText(Functions::ElapsedForm::YearsMonthsDays, first, last).trimmed();
     if (elapsed.isEmpty())
         return tr("The chart shows one date, %1.").arg(from.year());
     if (from.year() == to.year())
@@ -54,14 +54,14 @@ QString ChartDescription::comparison(const std::vector<Line> &lines, const Displ
     QStringList sentences;
     DateValue first = lines.front().firstDate, last = lines.front().lastDate;
     for (const Line &line : lines) {
-        const QString start = format.currency(line.firstBalance), from = format.FormatDate(line.firstDate);
+        const QString start = format.currency(line.firstBalance), from = format.formatDate(line.firstDate);
         if (repaid(line.lastBalance))
             sentences << tr("%1: from %2 on %3, repaid on %4.")
-                             .arg(line.caption, start, from, format.FormatDate(line.lastDate));
+                             .arg(line.caption, start, from, format.formatDate(line.lastDate));
         else
             sentences << tr("%1: from %2 on %3 to %4 on %5.")
                              .arg(line.caption, start, from, format.currency(line.lastBalance),
-                                  format.FormatDate(line.lastDate));
+                                  format.formatDate(line.lastDate));
         first = std::min(first, line.firstDate);
         last = std::max(last, line.lastDate);
     }

@@ -97,7 +97,7 @@ void ComparisonView::showLoans(const std::vector<LoanComparison::Loan> &loans,
             if (i % step != 0 && i + 1 != curve.size())
                 continue;
             const auto &[date, balance] = curve[i];
-            const QDate d = Functions::ToQDate(date);
+            const QDate d = Functions::toQDate(date);
             if (!d.isValid())
                 continue;
             points.append({DatedChart::msecsOf(d), balance});

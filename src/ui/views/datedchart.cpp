@@ -119,7 +119,7 @@ QString DatedChart::valuesAt(const QPoint &pos, QPointF *marked) const
     const qreal x = chart()->mapToValue(QPointF(pos), all.front()).x();
     auto dateText = [this](qreal msecs) {
         const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date();
-        return m_format ? m_format->FormatDate(Functions::FromQDate(date))
+        return m_format ? m_format->formatDate(Functions::fromQDate(date))
                         : QLocale().toString(date, QLocale::ShortFormat);
     };
     auto amountText = [this](double value) {

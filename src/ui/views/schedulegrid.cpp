@@ -119,7 +119,7 @@ void ScheduleGrid::Init()
     ColumnProperties &cp = d->columns();
     cp.setTitles();
     // A new document gets the default order, centred; an opened one keeps its file's layout.
-    if (d->state.documentSlots.state(d->doc.slot).blnUntitled)
+    if (d->state.documentSlots.state(d->doc.slot).untitled)
         cp.setNewDocumentLayout();
 }
 
@@ -133,9 +133,9 @@ void ScheduleGrid::StoreToArray()
         if (!column)
             continue;
         const auto i = size_t(*column);
-        cp.Title[i] = d->model->title(p);
-        cp.Alignment[i] = d->model->alignmentCode(p);
-        cp.Width[i] = qint16(columnWidthTwips(p));
+        cp.titles[i] = d->model->title(p);
+        cp.alignments[i] = d->model->alignmentCode(p);
+        cp.widths[i] = qint16(columnWidthTwips(p));
     }
 }
 
@@ -147,7 +147,7 @@ void ScheduleGrid::fitColumnToTexts(ScheduleColumn column, int keptTwips)
         return;
     keptTwips = std::clamp(keptTwips, kMinimumColumnTwips, 32767);
     const int lastRow = d->model->rowCount();
-    const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.gridMain0, column, 1, lastRow) : 0;
+    const int widest = lastRow > 0 ? d->textMeasurer().widestCellText(d->doc.schedule, column, 1, lastRow) : 0;
     // The room the cell leaves its text: the grid line and the item's margin on each side.
     const int margin = d->view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, d->view) + 1;
     // A title wraps at its spaces: its longest word needs the header's margins.
@@ -190,7 +190,7 @@ void ScheduleGrid::ReadFromArray()
     for (int p = 0; p < d->model->columnCount(); ++p) {
         const auto column = d->model->scheduleColumnAt(p);
         if (column)
-            fitColumnToTexts(*column, cp.Width[size_t(*column)]);
+            fitColumnToTexts(*column, cp.widths[size_t(*column)]);
         else
             d->setDisplayColumnWidth(p, 0);
     }
@@ -213,11 +213,11 @@ void ScheduleGrid::ReadFromArray()
     d->view->horizontalScrollBar()->setValue(hScroll);
 }
 
-qint16 ScheduleGrid::GetNumberOfVisibleColumns() const { return d->columns().GetNumberOfVisibleColumns(); }
+qint16 ScheduleGrid::visibleColumnCount() const { return d->columns().visibleColumnCount(); }
 
 void ScheduleGrid::SetGridMain1DateColumn()
 {
-    if (d->columns().Position[size_t(ScheduleColumn::Date)] == -1)
+    if (d->columns().positions[size_t(ScheduleColumn::Date)] == -1)
         return;
     d->model->dateFormatChanged();
     const int p = d->model->displayColumnOf(ScheduleColumn::Date);
@@ -232,7 +232,7 @@ void ScheduleGrid::PaintCells(ProgressSink *progress)
     d->view->frozenView()->setFont(gridFont());
     d->model->paintCells();
     // The shading pass that follows moves the bar on from here.
-    bar.SetProgressBarUbound(bar.ProgressBarUbound());
+    bar.setProgressUpperBound(bar.progressUpperBound());
 }
 
 void ScheduleGrid::PaintGridInterval(int intRowCount, ProgressSink *progress)
@@ -240,7 +240,7 @@ void ScheduleGrid::PaintGridInterval(int intRowCount, ProgressSink *progress)
     ProgressSink &bar = progress ? *progress : NullProgress::instance();
     // A band rule, not a pass over the rows: the phase is done at once.
     d->model->paintGridInterval(intRowCount);
-    bar.SetProgressBar(intRowCount, intRowCount);
+    bar.setProgress(intRowCount, intRowCount);
 }
 
 void ScheduleGrid::AutoSizeMainGrid(ProgressSink *progress)
@@ -251,7 +251,7 @@ void ScheduleGrid::AutoSizeMainGrid(ProgressSink *progress)
         const ScheduleColumnInfo &column = table[size_t(i)];
         AutoSizeMainGrid2(column.column, column.rowsToTest, column.minWidth);
         if (i < 10)
-            bar.SetProgressBar(i + 1, 10);
+            bar.setProgress(i + 1, 10);
     }
     StoreToArray();
 }
@@ -261,8 +261,8 @@ void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int 
     ColumnProperties &cp = d->columns();
     const int c = int(Column);
     const int p = c >= 0 && c < ColumnProperties::kColumns ? d->model->displayColumnOf(Column) : -1;
-    if (p >= 0 && cp.Position[size_t(c)] != -1) {
-        const Schedule &schedule = d->doc.gridMain0;
+    if (p >= 0 && cp.positions[size_t(c)] != -1) {
+        const Schedule &schedule = d->doc.schedule;
         const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are shown
         const ScheduleTextMeasurer &measurer = d->textMeasurer();
         int widestPixels = 0;
@@ -342,7 +342,7 @@ int ScheduleGrid::widestPrintedText(int displayColumn, const TextMeter &surface)
     if (!column)
         return -1;
     return ScheduleTextMeasurer(surface, d->state.format)
-        .widestCellText(d->doc.gridMain0, *column, 1, d->model->rowCount());
+        .widestCellText(d->doc.schedule, *column, 1, d->model->rowCount());
 }
 
 int ScheduleGrid::topRow() const

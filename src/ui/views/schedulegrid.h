@@ -27,7 +27,7 @@ public:
     // ReadFromArray: the slot's layout into the grid, keeping the current cell, the selection
     // and the scroll position.
     void ReadFromArray();
-    qint16 GetNumberOfVisibleColumns() const;
+    qint16 visibleColumnCount() const;
     // The dates in the current date format, the "Date" column widened for display when the
     // format needs more room than the layout gives it (never marking the document changed).
     void SetGridMain1DateColumn();

@@ -55,9 +55,9 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         const int r = scheduleRow(row);
         const int column = m_scheduleColumn[size_t(col)];
         // The schedule may already hold a new computation that has not been read yet.
-        if (column < 0 || r >= m_doc.gridMain0.rowCount())
+        if (column < 0 || r >= m_doc.schedule.rowCount())
             return {};
-        return Schedule::cellText(m_doc.gridMain0.row(r), ScheduleColumn(column), m_state.format);
+        return Schedule::cellText(m_doc.schedule.row(r), ScheduleColumn(column), m_state.format);
     }
     case Qt::TextAlignmentRole:
         return int(alignmentFromCode(m_alignment[size_t(col)]));
@@ -95,23 +95,23 @@ void ScheduleModel::readFromArray()
 {
     beginResetModel();
     const ColumnProperties &cp = m_state.documentSlots.columns(m_doc.slot);
-    const int n = cp.GetNumberOfVisibleColumns();
+    const int n = cp.visibleColumnCount();
     m_scheduleColumn.assign(size_t(n), -1);
     m_titles.assign(size_t(n), QString());
     m_alignment.assign(size_t(n), ColumnProperties::kAlignCentre);
     // A damaged layout (a gap or a duplicate) shows an empty column rather than failing; the
     // first schedule column that claims a display column keeps it.
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        const int p = cp.Position[size_t(i)];
+        const int p = cp.positions[size_t(i)];
         if (p < 0 || p >= n || m_scheduleColumn[size_t(p)] != -1)
             continue;
         m_scheduleColumn[size_t(p)] = i;
-        m_titles[size_t(p)] = cp.Title[size_t(i)];
-        m_alignment[size_t(p)] = cp.Alignment[size_t(i)];
+        m_titles[size_t(p)] = cp.titles[size_t(i)];
+        m_alignment[size_t(p)] = cp.alignments[size_t(i)];
     }
     m_blueBits.assign(size_t(n), 0);
     m_redBits.assign(size_t(n), 0);
-    m_rows = std::max(0, m_doc.gridMain0.rowCount() - 1);
+    m_rows = std::max(0, m_doc.schedule.rowCount() - 1);
     m_marks.clear();
     m_bandRows = std::min(m_bandRows, m_rows);
     endResetModel();
@@ -133,7 +133,7 @@ void ScheduleModel::markRows(ScheduleColumn column, int tableIndex, Mark mark, i
             continue;
         m_marks[size_t(r - 1)] |= bit(mark);
         if (mark == Mark::LumpSum && interestColumn > 0
-            && !Schedule::cellFilled(m_doc.gridMain0.row(r), ScheduleColumn::Period))
+            && !Schedule::cellFilled(m_doc.schedule.row(r), ScheduleColumn::Period))
             m_marks[size_t(r - 1)] |= bit(Mark::LumpInterest);
     }
 }
@@ -143,7 +143,7 @@ void ScheduleModel::paintCells()
     std::fill(m_blueBits.begin(), m_blueBits.end(), 0);
     std::fill(m_redBits.begin(), m_redBits.end(), 0);
     m_marks.assign(size_t(m_rows), 0);
-    const int lastRow = std::min(m_rows, m_doc.gridMain0.rowCount() - 1);
+    const int lastRow = std::min(m_rows, m_doc.schedule.rowCount() - 1);
     markRows(ScheduleColumn::AnnualRate, 0, Mark::Rate, lastRow);
     markRows(ScheduleColumn::Payment, 1, Mark::Payment, lastRow);
     markRows(ScheduleColumn::LumpSum, 2, Mark::LumpSum, lastRow);
@@ -156,7 +156,7 @@ void ScheduleModel::paintCells()
 
 void ScheduleModel::paintGridInterval(int intRowCount)
 {
-    m_bandInterval = m_state.gintRowInterval;
+    m_bandInterval = m_state.rowInterval;
     m_bandRows = std::clamp(intRowCount, 0, m_rows);
     m_bandBrush = QBrush(colorFromBgr(m_state.rowIntervalColor));
     if (m_rows > 0 && columnCount() > 1)

@@ -31,7 +31,7 @@ public:
     void readFromArray();
     // PaintCells: the blue change cells and the red interest of lump-sum-only lines.
     void paintCells();
-    // PaintGridInterval: shades schedule rows 1..intRowCount in bands of gintRowInterval rows in
+    // PaintGridInterval: shades schedule rows 1..intRowCount in bands of rowInterval rows in
     // gvarRowIntervalColor; an interval of 0 shades nothing. "No." is never shaded.
     void paintGridInterval(int intRowCount);
     // The date format changed: the date column is shown again, nothing else.

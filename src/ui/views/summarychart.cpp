@@ -32,7 +32,7 @@ void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points,
     double maxValue = 0;
     QDate first, last;
     for (const Summary::ChartPoint &p : points) {
-        const QDate date = Functions::ToQDate(p.dateValue);
+        const QDate date = Functions::toQDate(p.dateValue);
         if (!date.isValid())
             continue;
         const qreal x = msecsOf(date);

@@ -21,8 +21,8 @@ void StorablePlainTextEdit::insertFromMimeData(const QMimeData *source)
         - LoanLimits::writtenLength(QStringView(text).mid(cursor.selectionStart(),
                                                           cursor.selectionEnd() - cursor.selectionStart()));
     LoanLimits::StorableText kept =
-        LoanLimits::storableText(source->text(), qMax<qsizetype>(0, LoanLimits::MaxTextLength - staying));
-    kept.maxLength = LoanLimits::MaxTextLength; // the note names the document's cap
+        LoanLimits::storableText(source->text(), qMax<qsizetype>(0, LoanLimits::kMaxTextLength - staying));
+    kept.maxLength = LoanLimits::kMaxTextLength; // the note names the document's cap
     // The box lays the text out as it goes in: a long word must find the box wrapping anywhere.
     if (longestWord(kept.text) > kLongestWrappedWord)
         setWordWrapMode(QTextOption::WrapAnywhere);

@@ -47,8 +47,8 @@ StorableTextFilter *StorableTextFilter::attach(QLineEdit *box)
     auto *filter = new StorableTextFilter(box);
     // One more than the box holds: the box cuts a longer paste there at once, and the validator
     // then sees that it was cut.
-    box->setMaxLength(LoanLimits::MaxTitleBoxLength + 1);
-    box->setValidator(new StorableValidator(filter, LoanLimits::MaxTitleBoxLength, [filter, box](const QString &note) {
+    box->setMaxLength(LoanLimits::kMaxTitleBoxLength + 1);
+    box->setValidator(new StorableValidator(filter, LoanLimits::kMaxTitleBoxLength, [filter, box](const QString &note) {
         // A text the program gave (setText: not "modified"), a title read from a file, is noted
         // when the user first edits it, the edit that keeps the cut text.
         if (box->isModified())

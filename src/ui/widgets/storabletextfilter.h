@@ -15,7 +15,7 @@ class StorableTextFilter : public QObject
 public:
     // The filter belongs to the box. Attach it before connecting to the box's change signals:
     // the filter then acts first, and those handlers see the kept text only. A one-line box (the
-    // title) holds LoanLimits::MaxTitleBoxLength characters; a longer text the program gives it
+    // title) holds LoanLimits::kMaxTitleBoxLength characters; a longer text the program gives it
     // (setText) is cut there, and the note comes with the user's first edit. A
     // StorablePlainTextEdit also gives the note of a paste it cut.
     static StorableTextFilter *attach(QLineEdit *box);

@@ -452,8 +452,8 @@ QWidget *frmLoanData::createStep4()
 
     dtpFirstPaymentDue = new DateEdit;
     dtpFirstPaymentDue->setObjectName(QStringLiteral("dtpFirstPaymentDue"));
-    dtpFirstPaymentDue->setDateRange(Functions::ToQDate(Functions::MinDate()),
-                                     Functions::ToQDate(Functions::MaxDate()));
+    dtpFirstPaymentDue->setDateRange(Functions::toQDate(Functions::minDate()),
+                                     Functions::toQDate(Functions::maxDate()));
 
     auto *term = new QGroupBox(tr("Term:"));
     auto *form = new QFormLayout(term);
@@ -528,7 +528,7 @@ void frmLoanData::connectHandlers()
     });
     // While the box holds no whole date, the wizard has none: Finish waits for one.
     connect(dtpFirstPaymentDue, &DateEdit::dateChanged, this, after([this](QDate d) {
-                m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::FromQDate(d))
+                m_model.editFirstPaymentDue(d.isValid() ? std::optional<DateValue>(Functions::fromQDate(d))
                                                         : std::nullopt);
             }));
 
@@ -677,7 +677,7 @@ void frmLoanData::showModel()
     chkRoundToCents->setChecked(m.values().roundToCents);
     if (const auto first = m.values().mvarFirstPaymentDue) {
         const QSignalBlocker block(dtpFirstPaymentDue);
-        dtpFirstPaymentDue->setDate(Functions::ToQDate(*first));
+        dtpFirstPaymentDue->setDate(Functions::toQDate(*first));
     }
 }
 

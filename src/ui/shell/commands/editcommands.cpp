@@ -57,7 +57,7 @@ void setColumnAlignment(frmChild *child, qint16 code)
     ColumnProperties after = before;
     for (int c : GridCommands::selectedColumns(*grid)) {
         if (const auto column = detailed->model()->scheduleColumnAt(c))
-            after.Alignment[size_t(*column)] = code;
+            after.alignments[size_t(*column)] = code;
     }
     if (after == before)
         return;
@@ -79,7 +79,7 @@ void showLumpSums(frmChild *child, MessageSink &messages, const PrivilegeLimits 
     if (dialog.exec() == QDialog::Accepted && dialog.changed()) {
         DocumentEditor *editor = child->editor();
         if (dialog.planAdded())
-            editor->setTables({child->doc().gridAnnualRate, dialog.payments(), dialog.table()},
+            editor->setTables({child->doc().rateChanges, dialog.payments(), dialog.table()},
                               PrepaymentPlan::changeName());
         else
             editor->setLumpSums(dialog.table());
@@ -96,10 +96,10 @@ void autoFitColumns(frmChild *child, ProgressSink &progress)
     const int topRow = grid->topRow();
     grid->StoreToArray();
     const ColumnProperties before = editor->columns();
-    progress.ShowProgressBar(true);
-    progress.SetProgressBarUbound(100);
+    progress.showProgressBar(true);
+    progress.setProgressUpperBound(100);
     grid->AutoSizeMainGrid(&progress);
-    progress.ShowProgressBar(false);
+    progress.showProgressBar(false);
     // Always a change, even when every width stays: AutoFit marks the document changed.
     editor->setColumns(before, editor->columns(), QCoreApplication::translate("EditCommands", "AutoFit Columns"));
     if (topRow > 0)

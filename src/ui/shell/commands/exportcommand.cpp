@@ -29,7 +29,7 @@ void ExportCommand::exportSchedule()
     child->commitOpenEntry();
     // Beside the document, named after it: loan.pva gives loan.csv.
     const LoanDocument &doc = child->doc();
-    const QFileInfo source(doc.gstrFileName.isEmpty() ? child->caption() : doc.gstrFileName);
+    const QFileInfo source(doc.fileName.isEmpty() ? child->caption() : doc.fileName);
     const QString base = source.completeBaseName() + QStringLiteral(".csv");
     const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
     // The form is the file type the dialog offers; a spreadsheet where the decimal sign is a

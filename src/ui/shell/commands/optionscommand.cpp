@@ -18,8 +18,8 @@ namespace OptionsCommand {
 
 DisplayOptions currentSettings(const AppState &state)
 {
-    return {state.format.dateFormat(), state.gintRowInterval, state.rowIntervalColor, state.gintScrollTrack,
-            state.privileges, state.roundToCents};
+    return {state.format.dateFormat(), state.rowInterval, state.rowIntervalColor,
+            state.gintScrollTrack,     state.privileges,  state.roundToCents};
 }
 
 namespace {
@@ -36,16 +36,16 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (OptionsEditor::refusalOf(choice.settings))
         return false;
 
-    progress.ShowProgressBar(false);
-    progress.SetProgressBarUbound(100);
+    progress.showProgressBar(false);
+    progress.setProgressUpperBound(100);
     SetGridsRedraw(documents, false);
 
     // ApplyColumnOptions: a new column order is a change that Undo takes back; OK recomputes the
     // current document even without one.
     const ColumnProperties before = state.documentSlots.columns(current.slot());
-    if (before.Position != choice.positions) {
+    if (before.positions != choice.positions) {
         ColumnProperties after = before;
-        after.Position = choice.positions;
+        after.positions = choice.positions;
         current.editor()->setColumns(before, after, QCoreApplication::translate("OptionsCommand", "Column Options"));
     }
     current.recompute(progress);
@@ -64,10 +64,10 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     }
 
     // ApplyRowIntervalOptions.
-    if (after.rowIntervalColor != state.rowIntervalColor || after.rowInterval != state.gintRowInterval) {
-        state.gintRowInterval = qint16(after.rowInterval);
+    if (after.rowIntervalColor != state.rowIntervalColor || after.rowInterval != state.rowInterval) {
+        state.rowInterval = qint16(after.rowInterval);
         state.rowIntervalColor = after.rowIntervalColor;
-        settings.writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
+        settings.writeRowInterval(state.rowInterval, state.rowIntervalColor);
         for (frmChild *child : documents)
             child->grid()->PaintGridInterval(child->grid()->model()->rowCount(), &progress);
     }
@@ -109,7 +109,7 @@ bool run(AppState &state, ShellSettings &settings, frmChild &current, const QLis
     DisplayOptions shown = currentSettings(state);
     shown.language = settings.readLanguage();
     OptionsEditor editor(state.documentSlots.columns(current.slot()), shown);
-    frmOptions dialog(editor, state.format, state.gintOptionsTab, messages, parent);
+    frmOptions dialog(editor, state.format, state.optionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);

@@ -95,14 +95,14 @@ frmTimeLeft::frmTimeLeft(const LoanDocument &doc, const DisplayFormat &format, i
 
     // One item per data row of the schedule: item k stands for row k + 1.
     QStringList dates;
-    const Schedule &schedule = doc.gridMain0;
+    const Schedule &schedule = doc.schedule;
     dates.reserve(schedule.rowCount());
     for (int r = 1; r < schedule.rowCount(); ++r)
-        dates.append(format.FormatDate(schedule.row(r).date));
+        dates.append(format.formatDate(schedule.row(r).date));
     m_cboDate->addItems(dates);
     if (schedule.rowCount() > 1)
-        m_typedDate->setDateRange(Functions::ToQDate(schedule.row(1).date),
-                                  Functions::ToQDate(schedule.row(schedule.rowCount() - 1).date));
+        m_typedDate->setDateRange(Functions::toQDate(schedule.row(1).date),
+                                  Functions::toQDate(schedule.row(schedule.rowCount() - 1).date));
     connect(m_cboDate, &QComboBox::currentIndexChanged, this, &frmTimeLeft::cboDateClick);
     connect(m_typedDate, &DateEdit::dateChanged, this, &frmTimeLeft::dateTyped);
     connect(m_typedDate, &QLineEdit::editingFinished, this, &frmTimeLeft::commitTypedDate);
@@ -126,10 +126,10 @@ frmTimeLeft::~frmTimeLeft()
 
 int frmTimeLeft::itemOfDate(QDate date) const
 {
-    const Schedule &schedule = m_doc.gridMain0;
+    const Schedule &schedule = m_doc.schedule;
     if (!date.isValid())
         return -1;
-    const DateValue day = Functions::FromQDate(date);
+    const DateValue day = Functions::fromQDate(date);
     for (int r = 1; r < schedule.rowCount(); ++r)
         if (schedule.row(r).date == day)
             return r - 1;
@@ -150,7 +150,7 @@ void frmTimeLeft::dateTyped(QDate date)
         // Nothing shown belongs to a date other than the one in the box; the note says why.
         clearFigures();
         m_note->setText(date.isValid() ? tr("No row of the schedule falls on %1: choose one of the dates in the list.")
-                                             .arg(m_format.FormatDate(Functions::FromQDate(date)))
+                                             .arg(m_format.formatDate(Functions::fromQDate(date)))
                                        : QString());
         return;
     }
@@ -169,7 +169,7 @@ void frmTimeLeft::commitTypedDate()
     if (!date.isValid() || item >= 0)
         return; // a date of the list, or a text the box itself refuses
     m_lastNote = tr("No row of the schedule falls on %1: choose one of the dates in the list.")
-                     .arg(m_format.FormatDate(Functions::FromQDate(date)));
+                     .arg(m_format.formatDate(Functions::fromQDate(date)));
     RefusalNote::show(m_typedDate, m_lastNote);
 }
 
@@ -193,7 +193,7 @@ void frmTimeLeft::cboDateClick(int index)
         return;
     {
         const QSignalBlocker quiet(m_typedDate); // the box follows the list
-        m_typedDate->setDate(Functions::ToQDate(m_doc.gridMain0.row(index + 1).date));
+        m_typedDate->setDate(Functions::toQDate(m_doc.schedule.row(index + 1).date));
     }
     showRow(index + 1);
 }
@@ -201,7 +201,7 @@ void frmTimeLeft::cboDateClick(int index)
 void frmTimeLeft::showRow(int row)
 {
     const TimeLeft::Result result = TimeLeft::compute(m_doc, row, m_format);
-    const QString date = m_format.FormatDate(m_doc.gridMain0.row(row).date);
+    const QString date = m_format.formatDate(m_doc.schedule.row(row).date);
     // The schedule's own figures, whatever the payment kept gives.
     m_txtSchedulePayments->setText(result.schedulePayments);
     m_txtScheduleLastPayment->setText(result.scheduleLastPayment);
@@ -214,7 +214,7 @@ void frmTimeLeft::showRow(int row)
         m_txtLastPayment->setText(result.lastPayment);
         if (result.row != row)
             m_note->setText(tr("%1 is not a payment date: the time left is counted from the payment of %2.")
-                                .arg(date, m_format.FormatDate(m_doc.gridMain0.row(result.row).date)));
+                                .arg(date, m_format.formatDate(m_doc.schedule.row(result.row).date)));
         break;
     case TimeLeft::Result::Status::PaymentTooLow:
         for (QLineEdit *field : {m_txtPayments, m_txtYears, m_txtLastPayment})

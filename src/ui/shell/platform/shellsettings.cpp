@@ -94,9 +94,9 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     state.format.setDateFormat(DisplayFormat::dateFormats().contains(format)
                                    ? format
                                    : DisplayFormat::localeDateFormat(state.format.locale()));
-    state.gintRowInterval = readInt16(kRowInterval, 4);
-    if (state.gintRowInterval < 0)
-        state.gintRowInterval = 4;
+    state.rowInterval = readInt16(kRowInterval, 4);
+    if (state.rowInterval < 0)
+        state.rowInterval = 4;
     bool ok = false;
     const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
     state.rowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
@@ -118,7 +118,7 @@ void ShellSettings::writeRoundToCents(bool on) { writeNewDocumentRounding(*m_sto
 void ShellSettings::writeDisplaySettings(const AppState &state)
 {
     writeDateFormat(state.format.dateFormat());
-    writeRowInterval(state.gintRowInterval, state.rowIntervalColor);
+    writeRowInterval(state.rowInterval, state.rowIntervalColor);
     writeScrollTrack(state.gintScrollTrack);
     writePrivileges(state.privileges);
     writeRoundToCents(state.roundToCents);

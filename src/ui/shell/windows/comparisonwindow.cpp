@@ -87,10 +87,10 @@ PrintContent ComparisonWindow::printContent() const
     const DisplayFormat *format = open.isEmpty() ? nullptr : &open.front()->doc().format();
     in.options.applyNewDocumentDefaults();
     if (format) {
-        in.options.PageSize = PrintOptions::localPaper(format->locale());
+        in.options.paper = PrintOptions::localPaper(format->locale());
         in.dateText = PageComposer::dateOfToday(*format);
     }
-    in.gstrTitle = m_caption;
+    in.title = m_caption;
     in.caption = m_caption;
     // Seven inches by three and a half, drawn at about 300 dots an inch.
     in.picture = m_view->chartImage(QSize(700, 350), 3);

@@ -42,8 +42,8 @@ DocumentLifecycle::DocumentLifecycle(AppState &state, DocumentHost &host)
 
 frmChild *DocumentLifecycle::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
 {
-    doc->gstrPathName = gstrLastDirectory;
-    doc->gstrFileName = gstrLastFileTitle;
+    doc->pathName = gstrLastDirectory;
+    doc->fileName = gstrLastFileTitle;
     auto *child = new frmChild(m_state, slot, std::move(doc), m_host, *this);
     m_host.addDocumentWindow(child);
     return child;
@@ -52,14 +52,14 @@ frmChild *DocumentLifecycle::createDocumentWindow(int slot, std::unique_ptr<Loan
 frmChild *DocumentLifecycle::newDocument()
 {
     DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.state(slot).blnUntitled = true; // and so changed: it has no saved state
+    const int slot = registry.allocateSlot();
+    registry.state(slot).untitled = true; // and so changed: it has no saved state
     const MdiArrangement::Snapshot others(m_host.mdiArea()); // put back if the wizard is cancelled
     frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
     child->grid()->Init();
     const QString caption = tr("Untitled%1").arg(slot);
     child->setCaption(caption);
-    child->doc().gstrFileName = caption;
+    child->doc().fileName = caption;
     m_host.showDocumentWindow(child);
     m_host.updateMenus();
 
@@ -72,15 +72,15 @@ frmChild *DocumentLifecycle::newDocument()
     }
 
     ProgressSink &progress = m_host.progress();
-    progress.ShowProgressBar(true);
-    progress.SetProgressBarUbound(80);
+    progress.showProgressBar(true);
+    progress.setProgressUpperBound(80);
     child->calculateAndRefresh(progress);
-    progress.SetProgressBarUbound(100);
+    progress.setProgressUpperBound(100);
     child->grid()->AutoSizeMainGrid(&progress);
-    progress.ShowProgressBar(false);
+    progress.showProgressBar(false);
     child->grid()->setRedraw(true);
     m_host.updateMenus();
-    registry.SetPageOptionDefault(slot);
+    registry.applyPrintDefaults(slot);
     MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
     return child;
 }
@@ -126,12 +126,12 @@ frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
     }
 
     DocumentSlots &registry = m_state.documentSlots;
-    const int slot = registry.AllocateDocumentSlot();
+    const int slot = registry.allocateSlot();
     registry.columns(slot) = columns;
     registry.printOptions(slot) = print;
-    registry.state(slot).blnUntitled = false;
+    registry.state(slot).untitled = false;
     frmChild *child = createDocumentWindow(slot, std::move(doc));
-    child->doc().gstrFileName = path;
+    child->doc().fileName = path;
     child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
     m_host.showDocumentWindow(child);
     if (!result.message.isEmpty())
@@ -147,9 +147,9 @@ frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
 
 void DocumentLifecycle::offerReload(frmChild &child)
 {
-    if (m_offeringReload || child.editor()->isChanged() || m_state.documentSlots.state(child.slot()).blnUntitled)
+    if (m_offeringReload || child.editor()->isChanged() || m_state.documentSlots.state(child.slot()).untitled)
         return;
-    const QString path = child.doc().gstrFileName;
+    const QString path = child.doc().fileName;
     const auto onDisk = StaleSave::changedOnDisk(child.doc(), path);
     if (!onDisk)
         return;
@@ -241,8 +241,8 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
 {
     LoanDocument &doc = child.doc();
     DocumentState &state = m_state.documentSlots.state(child.slot());
-    QString path = doc.gstrFileName;
-    bool newName = askName || state.blnUntitled;
+    QString path = doc.fileName;
+    bool newName = askName || state.untitled;
     if (!newName) {
         // A file opened damaged, or written by another program since, is not written over unasked.
         SaveDecision decision = DamagedSave::beforeSave(doc, path, m_host.messages());
@@ -253,17 +253,17 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
         newName = decision == SaveDecision::SaveAs;
     }
     if (newName) {
-        path = AskSaveFileName(state.blnUntitled ? proposedFileName(doc, path) : path);
+        path = AskSaveFileName(state.untitled ? proposedFileName(doc, path) : path);
         if (path.isEmpty())
             return false;
     }
     // The existing file is replaced only once the new one is complete.
     if (!writeDocument(child, path))
         return false;
-    state.blnUntitled = false;
+    state.untitled = false;
     if (newName) {
         const QFileInfo info(path);
-        doc.gstrFileName = path;
+        doc.fileName = path;
         gstrLastDirectory = info.absolutePath();
         gstrLastFileTitle = info.fileName();
         if (!closing) {
@@ -315,7 +315,7 @@ QString DocumentLifecycle::proposedFileName(const LoanDocument &doc, const QStri
     // The title as a file name: no folder separator, no control character, no leading period
     // (which would hide the file), within the length a name may have.
     QString name;
-    for (const QChar c : doc.gstrTitle.simplified()) {
+    for (const QChar c : doc.title.simplified()) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             name += QLatin1Char('-');
         else if (c.isPrint())

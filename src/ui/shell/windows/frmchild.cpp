@@ -101,7 +101,7 @@ QSize frmChild::sizeHint() const
 
 QString frmChild::filePath() const
 {
-    return m_state.documentSlots.state(m_slot).blnUntitled ? QString() : m_doc->gstrFileName;
+    return m_state.documentSlots.state(m_slot).untitled ? QString() : m_doc->fileName;
 }
 
 void frmChild::setCaption(const QString &caption)
@@ -140,7 +140,7 @@ void frmChild::showChangedMark() { setWindowModified(m_editor->isChanged()); }
 
 void frmChild::calculateAndRefresh(ProgressSink &progress)
 {
-    m_doc->Calculate(&progress);
+    m_doc->calculate(&progress);
     m_grid->refreshAfterCalculate(&progress);
     refreshDerivedViews();
 }
@@ -155,10 +155,10 @@ void frmChild::refreshDerivedViews()
 
 void frmChild::recompute(ProgressSink &progress)
 {
-    progress.ShowProgressBar(true);
-    progress.SetProgressBarUbound(100);
+    progress.showProgressBar(true);
+    progress.setProgressUpperBound(100);
     calculateAndRefresh(progress);
-    progress.ShowProgressBar(false);
+    progress.showProgressBar(false);
 }
 
 void frmChild::setView(View view)

@@ -1,7 +1,7 @@
 #pragma once
 // A read-only table model over one of a document's hidden tables: a change table (its three
 // text columns and a fourth, the schedule row where the last computation applied the record) or
-// the schedule table gridMain0 (14 columns, the last the day-number key), row 0 included as it is
+// the schedule table (14 columns, the last the day-number key), row 0 included as it is
 // stored. Used by the diagnostic Toggle Hidden Grids view.
 #include <QAbstractTableModel>
 

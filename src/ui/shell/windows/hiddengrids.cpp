@@ -33,10 +33,10 @@ QWidget *titled(const QString &title, QTableView *view, QWidget *parent)
 
 HiddenGrids::HiddenGrids(const LoanDocument &doc, QWidget *parent) : QWidget(parent)
 {
-    m_models[0] = new HiddenGridModel(&doc.gridAnnualRate, &doc.appliedRows.annualRate, this);
-    m_models[1] = new HiddenGridModel(&doc.gridBasicPayment, &doc.appliedRows.basicPayment, this);
-    m_models[2] = new HiddenGridModel(&doc.gridLumpSum, &doc.appliedRows.lumpSum, this);
-    m_models[3] = new HiddenGridModel(&doc.gridMain0, &doc.format(), this);
+    m_models[0] = new HiddenGridModel(&doc.rateChanges, &doc.appliedRows.annualRate, this);
+    m_models[1] = new HiddenGridModel(&doc.paymentChanges, &doc.appliedRows.basicPayment, this);
+    m_models[2] = new HiddenGridModel(&doc.lumpSums, &doc.appliedRows.lumpSum, this);
+    m_models[3] = new HiddenGridModel(&doc.schedule, &doc.format(), this);
     for (int i = 0; i < 4; ++i)
         m_views[i] = makeView(m_models[i], this);
     m_views[0]->setObjectName(QStringLiteral("gridAnnualRate"));

@@ -1,6 +1,6 @@
 #pragma once
 // The diagnostic view of a document's hidden tables (Toggle Hidden Grids): the three change
-// tables side by side and the schedule table gridMain0 below them, read-only.
+// tables side by side and the schedule table below them, read-only.
 #include <QWidget>
 
 class HiddenGridModel;

@@ -48,13 +48,13 @@ void MainStatusBar::setStatusText(const QString &text) { m_textPanel->setText(te
 void MainStatusBar::showClock()
 {
     const QDateTime now = QDateTime::currentDateTime();
-    m_datePanel->setText(m_format.FormatDate(Functions::FromQDate(now.date())));
+    m_datePanel->setText(m_format.formatDate(Functions::fromQDate(now.date())));
     m_timePanel->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
 }
 
 bool MainStatusBar::progressBarVisible() const { return !m_progressBar->isHidden(); }
 
-void MainStatusBar::ShowProgressBar(bool visible)
+void MainStatusBar::showProgressBar(bool visible)
 {
     m_phase.reset();
     m_progressBar->setRange(0, 100);
@@ -72,11 +72,11 @@ void MainStatusBar::ShowProgressBar(bool visible)
         m_bar->repaint();
 }
 
-void MainStatusBar::SetProgressBarUbound(int upperBound) { m_phase.SetProgressBarUbound(upperBound); }
+void MainStatusBar::setProgressUpperBound(int upperBound) { m_phase.setProgressUpperBound(upperBound); }
 
-void MainStatusBar::SetProgressBar(qint64 value, qint64 max)
+void MainStatusBar::setProgress(qint64 value, qint64 max)
 {
-    if (!m_phase.SetProgressBar(value, max))
+    if (!m_phase.setProgress(value, max))
         return;
     m_progressBar->setValue(m_phase.value());
     if (m_progressBar->isVisible())

@@ -25,10 +25,10 @@ public:
 
     // ProgressSink: the bar shown (the panels hidden) or hidden again; either way the status bar
     // is shown, whatever View > Status Bar says.
-    void ShowProgressBar(bool visible) override;
-    void SetProgressBarUbound(int upperBound) override;
-    void SetProgressBar(qint64 value, qint64 max) override;
-    int ProgressBarUbound() const override { return m_phase.gintProgressUbound(); }
+    void showProgressBar(bool visible) override;
+    void setProgressUpperBound(int upperBound) override;
+    void setProgress(qint64 value, qint64 max) override;
+    int progressUpperBound() const override { return m_phase.upperBound(); }
     int progressValue() const { return m_phase.value(); }
     bool progressBarVisible() const;
 
