@@ -5,8 +5,8 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "documents/documentfile.h"
-#include "ui/shell/windows/frmchild.h"
-#include "ui/shell/windows/frmmain.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
 #include "ui/views/schedulegrid.h"
 
 #include <QApplication>
@@ -57,13 +57,13 @@ void BM_OpenLongDocument(benchmark::State &state)
     AppState app;
     QuietMessages messages;
     const QString path = writeLongDocument(dir.path(), app);
-    frmMain window(app, &messages);
+    MainWindow window(app, &messages);
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
     qint64 rows = 0;
     for (auto _ : state) {
-        frmChild *child = window.lifecycle().OpenDocumentFile(path);
+        DocumentWindow *child = window.lifecycle().readIntoWindow(path);
         if (!child) {
             state.SkipWithError("the document did not open");
             break;

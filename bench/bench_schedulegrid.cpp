@@ -46,7 +46,7 @@ void BM_AutoSizeMainGrid(benchmark::State &st)
     ScheduleGrid grid(*f.doc, f.state);
     grid.refreshAfterCalculate(nullptr);
     for (auto _ : st)
-        grid.AutoSizeMainGrid(nullptr);
+        grid.autoSize(nullptr);
 }
 BENCHMARK(BM_AutoSizeMainGrid)->Unit(benchmark::kMillisecond);
 
@@ -84,7 +84,7 @@ void BM_ScrollAndPaintScreen(benchmark::State &st)
     auto *grid = new ScheduleGrid(*f.doc, f.state, &window);
     grid->resize(1200, 800);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QScrollBar *bar = grid->view()->verticalScrollBar();
     int step = 0;

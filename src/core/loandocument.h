@@ -2,7 +2,7 @@
 // One loan: the parameters the wizard collects, the results of the last computation, the three
 // change tables and the computed schedule. calculate() rebuilds the schedule and the
 // results from the parameters and the change tables; it touches no widget, the views refresh
-// themselves afterwards. The window that shows a document (frmChild) owns it.
+// themselves afterwards. The window that shows a document (DocumentWindow) owns it.
 #include "core/changetable.h"
 #include "core/displayformat.h"
 #include "core/filestamp.h"

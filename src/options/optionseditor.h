@@ -21,7 +21,7 @@
 class DisplayFormat;
 
 // The application-wide display settings the dialog edits (gstrDateFormat, rowInterval,
-// gvarRowIntervalColor, gintScrollTrack). The interval is wider than its stored 16 bits so that
+// gvarRowIntervalColor, scrollTrack). The interval is wider than its stored 16 bits so that
 // a larger number typed into the box can be refused rather than cut. The language is the user's
 // setting, used from the next start.
 struct DisplayOptions

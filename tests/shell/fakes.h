@@ -5,7 +5,7 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "ui/shell/dialogs/filechooser.h"
-#include "ui/shell/windows/frmmain.h"
+#include "ui/shell/windows/mainwindow.h"
 #include "ui/wizard/loanwizard.h"
 
 #include <QCoreApplication>
@@ -121,9 +121,9 @@ struct FakeWizard
 };
 
 // A main window over these fakes, started with no document, as the shell tests begin.
-inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
+inline MainWindow *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
 {
-    auto *main = new frmMain(state, &messages, &files);
+    auto *main = new MainWindow(state, &messages, &files);
     main->lifecycle().setWizardRunner(
         [&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
     main->startUp(QString());
@@ -131,7 +131,7 @@ inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileCho
 }
 
 // Deletes the main window and what it left for deferred deletion.
-inline void closeMainWindow(frmMain *&main)
+inline void closeMainWindow(MainWindow *&main)
 {
     delete main;
     main = nullptr;

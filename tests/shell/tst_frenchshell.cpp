@@ -16,7 +16,7 @@
 #include "shellfixture.h"
 #include "ui/shell/dialogs/helpwindow.h"
 #include "ui/shell/platform/apptranslation.h"
-#include "ui/shell/windows/frmmain.h"
+#include "ui/shell/windows/mainwindow.h"
 
 #include <QDialogButtonBox>
 #include <QLocale>
@@ -130,7 +130,7 @@ void tst_FrenchShell::untitledDocumentInFrench()
 {
     const AppTranslation french(Language::French);
     startMain();
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     QCOMPARE(child->caption(), QStringLiteral("Sans titre 1"));
     QVERIFY(!m_main->lifecycle().saveAs(*child));
@@ -216,13 +216,13 @@ void tst_FrenchShell::asAQuebecReaderReadsThem()
                        "32\u00a0500,00\u00a0$ le privilège de 15\u00a0%"));
 
     startMain();
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     QVERIFY(child->editor()->editCell(3, CellEditRules::EditColumn::Payment, 900) != CellEditRules::Outcome::NoChange);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Annuler le changement de versement"));
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Annuler le changement de versement"));
     stopMain();
     // The preview's Close on a key of its own, not one of the main window's menus.
-    const QString close = QCoreApplication::translate("frmPrintPreview", "&Close");
+    const QString close = QCoreApplication::translate("PrintPreviewWindow", "&Close");
     for (const char *menu : {"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"})
         QVERIFY2(accessKey(close) != accessKey(QString::fromUtf8(menu)), qPrintable(close + " / " + menu));
 }

@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.rowInterval, qint16(4));
         QCOMPARE(state.rowIntervalColor, 15724527u);
-        QCOMPARE(state.gintScrollTrack, qint16(1));
+        QCOMPARE(state.scrollTrack, qint16(1));
         QCOMPARE(settings.childWindowState(), qint16(0));
     }
 
@@ -54,7 +54,7 @@ private slots:
         QCOMPARE(state.format.dateFormat(), QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(state.rowInterval, qint16(0));
         QCOMPARE(state.rowIntervalColor, 255u);
-        QCOMPARE(state.gintScrollTrack, qint16(0));
+        QCOMPARE(state.scrollTrack, qint16(0));
         QCOMPARE(settings.childWindowState(), qint16(2));
     }
 
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.rowInterval, defaults.rowInterval);
         QCOMPARE(state.rowIntervalColor, defaults.rowIntervalColor);
-        QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
+        QCOMPARE(state.scrollTrack, defaults.scrollTrack);
     }
 
     // Where none is stored the date format is the user's locale's; a stored one always wins.

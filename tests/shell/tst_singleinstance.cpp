@@ -5,7 +5,7 @@
 #include "fakes.h"
 #include "ui/shell/platform/handovermessage.h"
 #include "ui/shell/platform/singleinstance.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -249,11 +249,11 @@ void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
     SingleInstance running(m_name);
     AppState state;
     FakeFiles files;
-    auto *main = new frmMain(state, nullptr, &files); // the program's own message boxes
+    auto *main = new MainWindow(state, nullptr, &files); // the program's own message boxes
     main->startUp(QString());
     QVERIFY(running.listen());
     running.setBusy([] { return QApplication::activeModalWidget() != nullptr; });
-    connect(&running, &SingleInstance::filesHandedOver, main, &frmMain::openHandedOver);
+    connect(&running, &SingleInstance::filesHandedOver, main, &MainWindow::openHandedOver);
     // The user reads each box for a while, then closes it.
     // The start's socket must be let go of before a box opens.
     SocketsAtBox sockets(running);
@@ -291,7 +291,7 @@ void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
     QTRY_COMPARE(main->documents().size(), before + 1);
     QCOMPARE(main->activeDocument()->doc().fileName, good);
     reader.stop();
-    for (frmChild *child : main->documents())
+    for (DocumentWindow *child : main->documents())
         child->subWindow()->close();
     closeMainWindow(main);
 }
@@ -380,10 +380,10 @@ void tst_SingleInstance::handedOverDocumentOpensInTheMainWindow()
     FakeMessages messages;
     FakeFiles files;
     FakeWizard wizard;
-    frmMain *main = startMainWindow(state, messages, files, wizard);
+    MainWindow *main = startMainWindow(state, messages, files, wizard);
     SingleInstance running(m_name);
     QVERIFY(running.listen());
-    connect(&running, &SingleInstance::filesHandedOver, main, &frmMain::openHandedOver);
+    connect(&running, &SingleInstance::filesHandedOver, main, &MainWindow::openHandedOver);
     main->showMinimized();
     const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
     QLocalSocket start;

@@ -70,7 +70,7 @@ struct Editing
     bool ready() { return QTest::qWaitForWindowActive(&window); }
 
     QTableView *view() const { return grid->view(); }
-    QLineEdit *box() const { return cells->txtCell(); }
+    QLineEdit *box() const { return cells->cellEdit(); }
     QModelIndex cell(int scheduleRow, int scheduleColumn) const
     {
         return grid->model()->index(scheduleRow - 1, grid->model()->displayColumnOf(ScheduleColumn(scheduleColumn)));
@@ -686,7 +686,7 @@ void tst_CellEditor::screenshot()
 {
     Editing e(ScheduleFixture::withChanges(), 300);
     QVERIFY(e.ready());
-    e.grid->AutoSizeMainGrid(nullptr);
+    e.grid->autoSize(nullptr);
     e.select(6, 3);
     QTest::keyClick(e.view(), Qt::Key_Return);
     QTest::keyClicks(e.box(), "");

@@ -30,7 +30,7 @@ struct ShownGrid
         grid = new ScheduleGrid(*fixture->doc, fixture->state, &window);
         grid->setGeometry(0, 0, 520, 360);
         grid->refreshAfterCalculate(nullptr);
-        grid->AutoSizeMainGrid(nullptr);
+        grid->autoSize(nullptr);
         window.show();
     }
     FrozenColumnTableView *view() const { return static_cast<FrozenColumnTableView *>(grid->view()); }

@@ -1,4 +1,4 @@
-// The detailed grid widget: Init / StoreToArray / ReadFromArray, auto-size, progress phases,
+// The detailed grid widget: Init / storeColumnLayout / readColumnLayout, auto-size, progress phases,
 // the fixed "No." column, scroll tracking and the look of a filled grid.
 #include "core/progress.h"
 #include "documents/documentfile.h"
@@ -111,7 +111,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     {
         f->state.documentSlots.state(f->doc->slot).untitled = false; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
-        grid.Init();
+        grid.initColumns();
         QCOMPARE(cp.titles[3], QStringLiteral("Annual Rate"));
         QCOMPARE(cp.positions[1], qint16(-1));
         QCOMPARE(cp.alignments[5], qint16(7));
@@ -120,7 +120,7 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
     {
         f->state.documentSlots.state(f->doc->slot).untitled = true;
         ScheduleGrid grid(*f->doc, f->state);
-        grid.Init();
+        grid.initColumns();
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
             QCOMPARE(cp.positions[size_t(i)], qint16(i));
             QCOMPARE(cp.alignments[size_t(i)], qint16(4));
@@ -138,7 +138,7 @@ void tst_ScheduleGrid::onlyNoVisible()
     QCOMPARE(grid.visibleColumnCount(), qint16(1));
     grid.refreshAfterCalculate(nullptr);
     QCOMPARE(grid.view()->model()->columnCount(), 1);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     QCOMPARE(f->columns().widths[0], qint16(400));
 }
 
@@ -146,11 +146,11 @@ void tst_ScheduleGrid::storeToArrayNeverShownKeepsRecord()
 {
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
-    grid.ReadFromArray();
+    grid.readColumnLayout();
     grid.view()->setColumnWidth(3, 10);
     grid.setColumnAlignment(3, 1);
     const ColumnProperties before = f->columns();
-    grid.StoreToArray();
+    grid.storeColumnLayout();
     QVERIFY2(f->columns() == before, "a grid never shown leaves the record alone");
 }
 
@@ -168,7 +168,7 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
     QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
     grid.view()->setColumnWidth(5, 120); // the user drags a border
     grid.setColumnAlignment(4, 7); // Align Right
-    grid.StoreToArray();
+    grid.storeColumnLayout();
     QCOMPARE(cp.widths[2], qint16(1003));
     QCOMPARE(cp.widths[5], qint16(std::lround(120.0 * 1440 / dpi)));
     QCOMPARE(cp.alignments[4], qint16(7));
@@ -193,7 +193,7 @@ void tst_ScheduleGrid::autoSize()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     const auto &table = ColumnProperties::columnTable();
     const QFontMetrics fm(grid.view()->font(), grid.view());
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
@@ -231,7 +231,7 @@ void tst_ScheduleGrid::autoSizeFloors()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid2(ScheduleColumn(column), rowsToTest, minWidth);
+    grid.autoSizeColumn(ScheduleColumn(column), rowsToTest, minWidth);
     const int p = grid.model()->displayColumnOf(ScheduleColumn(column));
     const int expected = expectedTwips(grid, *f, column, rowsToTest, minWidth);
     QCOMPARE(grid.columnWidthTwips(p), expected);
@@ -252,7 +252,7 @@ void tst_ScheduleGrid::autoSizeCumulativeOnLastRowOnly()
     QCOMPARE(s.row(s.rowCount() - 1).kind, RowKind::LumpSum);
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     QCOMPARE(f->columns().widths[11], qint16(900));
     QVERIFY(f->columns().widths[2] > 900); // "$500,000.00" is wider
 }
@@ -266,7 +266,7 @@ void tst_ScheduleGrid::autoSizeLeavesHiddenColumns()
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
-    grid.AutoSizeMainGrid2(ScheduleColumn::Date, 0, 500);
+    grid.autoSizeColumn(ScheduleColumn::Date, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
 }
@@ -276,7 +276,7 @@ void tst_ScheduleGrid::autoSizeStoresWidths()
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         QCOMPARE(int(f->columns().widths[size_t(i)]), grid.columnWidthTwips(f->columns().positions[size_t(i)]));
         QVERIFY(f->columns().widths[size_t(i)] >= ColumnProperties::columnTable()[size_t(i)].minWidth);
@@ -294,11 +294,11 @@ void tst_ScheduleGrid::progressPhases()
 
     progress.calls.clear();
     f->state.rowInterval = 0;
-    grid.PaintGridInterval(rows, &progress);
+    grid.paintShading(rows, &progress);
     QCOMPARE(progress.calls, QStringList{QStringLiteral("bar %1/%1").arg(rows)});
 
     progress.calls.clear();
-    grid.AutoSizeMainGrid(&progress);
+    grid.autoSize(&progress);
     QStringList expected;
     for (int k = 1; k <= 10; ++k)
         expected << QStringLiteral("bar %1/10").arg(k);
@@ -315,12 +315,12 @@ void tst_ScheduleGrid::dateColumnRewrite()
     grid.refreshAfterCalculate(nullptr);
     const int p = grid.model()->displayColumnOf(ScheduleColumn::Date);
     auto storedDateWidth = [&] {
-        grid.StoreToArray();
+        grid.storeColumnLayout();
         return int(f->columns().widths[1]);
     };
     const int narrow = grid.view()->columnWidth(p);
     f->state.format.setDateFormat(QStringLiteral("yyyy-MMM-dd"));
-    grid.SetGridMain1DateColumn();
+    grid.refreshDateColumn();
     QCOMPARE(grid.model()->data(grid.model()->index(1, p)).toString(), QStringLiteral("2000-Jan-01"));
     QVERIFY2(grid.view()->columnWidth(p) > narrow, "widened for the longer dates");
     QCOMPARE(storedDateWidth(), 600);
@@ -336,7 +336,7 @@ void tst_ScheduleGrid::dateColumnRewrite()
     // AutoFit of a widened column keeps what AutoFit chose.
     f->columns().widths[1] = 600;
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     QCOMPARE(int(f->columns().widths[1]), grid.columnWidthTwips(p));
     QVERIFY(f->columns().widths[1] > 600);
 }
@@ -349,7 +349,7 @@ void tst_ScheduleGrid::frozenFirstColumn()
     auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
     grid->resize(400, 300);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *frozen = grid->view()->findChild<QTableView *>(QStringLiteral("frozenColumn"));
@@ -378,7 +378,7 @@ void tst_ScheduleGrid::scrollTracking()
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
     QVERIFY(grid.view()->verticalScrollBar()->hasTracking());
-    f->state.gintScrollTrack = 0;
+    f->state.scrollTrack = 0;
     grid.applyScrollTrack();
     QVERIFY(!grid.view()->verticalScrollBar()->hasTracking());
     QVERIFY(!grid.view()->horizontalScrollBar()->hasTracking());
@@ -397,7 +397,7 @@ void tst_ScheduleGrid::topRowKeptByRecompute()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     grid->setTopRow(200);
     QCOMPARE(grid->topRow(), 200);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     f->calculate();
     grid->refreshAfterCalculate(nullptr);
     QCOMPARE(grid->topRow(), 200);
@@ -478,7 +478,7 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
                  "the fixture has dates of two-digit months");
     // What the file holds comes back as it was.
     const ColumnProperties read = state.documentSlots.columns(doc->slot);
-    grid.StoreToArray();
+    grid.storeColumnLayout();
     QCOMPARE(state.documentSlots.columns(doc->slot).widths, read.widths);
 }
 
@@ -506,7 +506,7 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(left - 200, border.y()));
     QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
         if (f->columns().positions[size_t(i)] >= 0)
             QVERIFY2(
@@ -522,7 +522,7 @@ void tst_ScheduleGrid::screenshot()
     auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
     grid->setGeometry(0, 0, 1100, 420);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPixmap shot = window.grab();

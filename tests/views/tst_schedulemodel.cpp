@@ -230,7 +230,7 @@ void tst_ScheduleModel::bands()
     f->state.rowInterval = qint16(interval);
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
-    m.paintGridInterval(paintedRows < 0 ? m.rowCount() : paintedRows);
+    m.paintShading(paintedRows < 0 ? m.rowCount() : paintedRows);
     const QColor grey(239, 239, 239);
     for (int r = 1; r <= 12; ++r) {
         QCOMPARE(background(m, r, 0), QColor()); // "No." is never shaded
@@ -251,7 +251,7 @@ void tst_ScheduleModel::bandColourIsBgr()
     f->state.rowIntervalColor = 0x000000FF; // red in the low byte
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
-    m.paintGridInterval(m.rowCount());
+    m.paintShading(m.rowCount());
     QCOMPARE(background(m, 5, 3), QColor(255, 0, 0));
 }
 

@@ -46,7 +46,7 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     view.refresh(*f.doc, f.state.format);
     QCOMPARE(view.hasHeadingRow(), false);
     QTableView *grid = view.view();
-    QCOMPARE(grid->objectName(), QStringLiteral("gridSummary"));
+    QCOMPARE(grid->objectName(), QStringLiteral("summaryGrid"));
     QCOMPARE(grid->model()->rowCount(), 17);
     QCOMPARE(grid->model()->columnCount(), 2);
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Loan Type"));
@@ -94,7 +94,7 @@ void tst_SummaryView::chartFollowsChartTable()
     const auto &table = view.chartTable();
     QCOMPARE(int(table.size()), 51);
     SummaryChart *chart = view.chart();
-    QCOMPARE(chart->objectName(), QStringLiteral("MSChart1"));
+    QCOMPARE(chart->objectName(), QStringLiteral("summaryChart"));
     // "Balance", which the grid's "Principal" (the principal part of a payment) used to read as.
     QCOMPARE(chart->balanceSeries()->name(), QStringLiteral("Balance"));
     QCOMPARE(chart->interestSeries()->name(), QStringLiteral("Interest Paid"));

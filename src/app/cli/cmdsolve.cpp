@@ -205,7 +205,7 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         w.choosePersonalLoan();
     else if (in.compounding)
         w.chooseCompounding(LoanWizardModel::mortgageCompoundingPosition(*in.compounding));
-    w.Next();
+    w.next();
     if (step2) {
         if (in.title)
             w.editTitle(*in.title);
@@ -223,7 +223,7 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         if (in.premium)
             w.editCMHC(in.premium);
     }
-    w.Next();
+    w.next();
     w.chooseCalculatedField(in.calculated);
     if (in.frequency)
         w.chooseFreqOfInst(*in.frequency);
@@ -271,14 +271,14 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     if (!missing.isEmpty())
         return QStringLiteral("%1 not given").arg(missing.join(QStringLiteral(", ")));
 
-    const double amount = valueOrZero(v.mvarLoanAmount), payment = valueOrZero(v.mvarBasicPayment);
-    const double interest = amount * valueOrZero(v.mvarPeriodicRate);
+    const double amount = valueOrZero(v.loanAmount), payment = valueOrZero(v.basicPayment);
+    const double interest = amount * valueOrZero(v.periodicRate);
     switch (in.calculated) {
     case Calc::LoanAmount:
         return QStringLiteral("the loan amount these payments repay is above %1")
             .arg(plainDecimal(LoanLimits::kMaxAmount));
     case Calc::AnnualRate:
-        if (roundAmount(payment * v.mdblNper, 2) < roundAmount(amount, 2))
+        if (roundAmount(payment * v.amortizationPeriods, 2) < roundAmount(amount, 2))
             return QStringLiteral("the payments add up to less than the loan amount: no interest rate repays it");
         return QStringLiteral("no interest rate up to %1 % gives this payment")
             .arg(plainDecimal(LoanLimits::kMaxPercent));
@@ -289,7 +289,7 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
         return QStringLiteral("the amortization is not between a tenth of a year and %1 years")
             .arg(plainDecimal(LoanLimits::kMaxAmortization));
     case Calc::BasicPayment:
-        if (!w.fieldValue(Field::Amortization) || valueOrZero(v.mvarAmortization) == 0)
+        if (!w.fieldValue(Field::Amortization) || valueOrZero(v.amortization) == 0)
             return QStringLiteral("the amortization is 0");
         return QStringLiteral("the payment that repays the loan is above %1").arg(plainDecimal(LoanLimits::kMaxAmount));
     }
@@ -354,13 +354,13 @@ int Cli::runNew(const QStringList &args)
     if (!w.nextEnabled()) {
         QStringList empty;
         for (const auto &[field, label] : kStep3Fields)
-            if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().mvarAmortization) == 0))
+            if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().amortization) == 0))
                 empty << QString::fromLatin1(label).chopped(1);
         printError(QStringLiteral("The loan is incomplete, step 3 cannot be left: %1 empty or not computable: %2.")
                        .arg(empty.join(QStringLiteral(", ")), whyNotSolved(w, in)));
         return kUsage;
     }
-    w.Next();
+    w.next();
     // Before the term: the full count follows the setting.
     w.chooseRoundToCents(in.roundToCents);
     if (in.firstDue)
@@ -369,7 +369,7 @@ int Cli::runNew(const QStringList &args)
         w.editTermNper(in.periods);
     LoanDocument doc(&format);
     doc.fileName = *path;
-    const auto outcome = w.Finish(doc);
+    const auto outcome = w.finish(doc);
     if (!outcome) {
         printError(w.fieldValue(Field::TermNper)
                        ? QStringLiteral("The loan cannot be finished: its term runs outside the years 100 to 9999.")

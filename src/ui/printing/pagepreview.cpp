@@ -39,7 +39,7 @@ private:
 
 PagePreview::PagePreview(PageSurface &surface, QWidget *parent) : QScrollArea(parent), m_surface(surface)
 {
-    setObjectName(QStringLiteral("PagePreview"));
+    setObjectName(QStringLiteral("pagePreview"));
     m_paper = new Paper(*this, surface);
     setWidget(m_paper);
     setWidgetResizable(false);

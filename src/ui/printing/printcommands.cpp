@@ -9,8 +9,8 @@
 #include "printing/pagesetupmodel.h"
 #include "printing/pdfexport.h"
 #include "ui/printing/documentgridtable.h"
-#include "ui/printing/frmpagesetup.h"
-#include "ui/printing/frmprintpreview.h"
+#include "ui/printing/pagesetupdialog.h"
+#include "ui/printing/printpreviewwindow.h"
 #include "ui/printing/printhost.h"
 
 #include <QCoreApplication>
@@ -51,7 +51,7 @@ bool PrintCommands::hasPageSetup(const PrintTarget &target)
     return !target.content && target.state && target.visibleGrid;
 }
 
-frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
+PageSetupDialog::Outcome PrintCommands::runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview)
 {
     AppState &state = *target.state;
     PageSetupModel::Change change;
@@ -62,7 +62,7 @@ frmPageSetup::Outcome PrintCommands::runPageSetup(const PrintTarget &target, Pri
     PageSetupModel model(state.documentSlots, target.slot, std::move(change));
     const DocumentGridTable table(*target.visibleGrid);
     const QString sample = table.rowCount() > 1 && table.columnCount() > 1 ? table.text(1, 1) : QString();
-    frmPageSetup dialog(model, state.format, host.messages(), sample,
+    PageSetupDialog dialog(model, state.format, host.messages(), sample,
                         table.columnCount() > 0 ? table.columnWidth(0) : 0, fromPreview, host.mainWindow());
     dialog.exec();
     return dialog.outcome();
@@ -73,28 +73,28 @@ void PrintCommands::showPageSetup(const PrintTarget &target, std::unique_ptr<Pri
     if (!hasPageSetup(target))
         return;
     switch (runPageSetup(target, *host, false)) {
-    case frmPageSetup::Outcome::Print:
-        PrintDocument(target, std::move(host));
+    case PageSetupDialog::Outcome::Print:
+        printDocument(target, std::move(host));
         break;
-    case frmPageSetup::Outcome::PrintPreview:
-        OpenPrintPreview(target, std::move(host));
+    case PageSetupDialog::Outcome::PrintPreview:
+        showPrintPreview(target, std::move(host));
         break;
-    case frmPageSetup::Outcome::Ok:
-    case frmPageSetup::Outcome::Cancel:
+    case PageSetupDialog::Outcome::Ok:
+    case PageSetupDialog::Outcome::Cancel:
         break;
     }
 }
 
-void PrintCommands::OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+void PrintCommands::showPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
     if (canPrint(target))
-        frmPrintPreview::OpenPrintPreview(target, std::move(host));
+        PrintPreviewWindow::showPrintPreview(target, std::move(host));
 }
 
-void PrintCommands::PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
+void PrintCommands::printDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host)
 {
     if (canPrint(target))
-        frmPrintPreview::PrintDocument(target, std::move(host));
+        PrintPreviewWindow::printDocument(target, std::move(host));
 }
 
 void PrintCommands::exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host)

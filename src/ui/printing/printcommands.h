@@ -2,7 +2,7 @@
 // The printing commands of the main window, for the active document: File > Page Setup,
 // Print Preview, Print and Export to PDF.
 #include "printing/pagecomposer.h"
-#include "ui/printing/frmpagesetup.h"
+#include "ui/printing/pagesetupdialog.h"
 #include "ui/printing/printtarget.h"
 
 #include <memory>
@@ -11,13 +11,13 @@ class PrintHost;
 
 namespace PrintCommands {
 
-// Page setup; its Print and Print Preview buttons go on to PrintDocument and OpenPrintPreview.
+// Page setup; its Print and Print Preview buttons go on to printDocument and showPrintPreview.
 void showPageSetup(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 // The page setup dialog on the target's page setup, its samples from the target's grid; from the
 // preview it has no Print and Print Preview buttons. Returns how the user left it.
-frmPageSetup::Outcome runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview);
-void OpenPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host);
-void PrintDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+PageSetupDialog::Outcome runPageSetup(const PrintTarget &target, PrintHost &host, bool fromPreview);
+void showPrintPreview(const PrintTarget &target, std::unique_ptr<PrintHost> host);
+void printDocument(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 // The same pages into a PDF file the user chooses, written through a temporary file.
 void exportPdf(const PrintTarget &target, std::unique_ptr<PrintHost> host);
 

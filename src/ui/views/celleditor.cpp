@@ -55,7 +55,7 @@ struct CellEditor::Private
     // mintEditCol, mintReturnRow, mintReturnCol, mintReturnTopRow: 32 bits here, as a schedule
     // has up to 90002 rows).
     int editRow = 0, editColumn = 0; // schedule row, display column
-    QString mstrCellText;
+    QString originalText;
     int returnRow = -1, returnColumn = 0; // -1: the cell under the mouse pointer
     int returnTopRow = 0;
 
@@ -72,7 +72,7 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
 {
     QTableView *v = view();
     d->box = new QLineEdit(v);
-    d->box->setObjectName(QStringLiteral("txtCell"));
+    d->box->setObjectName(QStringLiteral("cellEdit"));
     d->box->setFrame(false);
     // A thin edge in the selection colour, so that the box shows as the cell being edited.
     d->box->setStyleSheet(QStringLiteral("QLineEdit#txtCell { border: 1px solid palette(highlight); padding: 0px; }"));
@@ -93,7 +93,7 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
     for (QScrollBar *bar : {v->verticalScrollBar(), v->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (isEditing())
-                GridMain1_Scroll();
+                followScroll();
         });
     connect(v->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { emit cellStatusChanged(cellStatusText()); });
@@ -101,7 +101,7 @@ CellEditor::CellEditor(ScheduleGrid *grid, DocumentEditor *editor, MessageSink *
 
 CellEditor::~CellEditor() { delete d; }
 
-QLineEdit *CellEditor::txtCell() const { return d->box; }
+QLineEdit *CellEditor::cellEdit() const { return d->box; }
 bool CellEditor::isEditing() const { return d->alive() && d->box && !d->box->isHidden(); }
 QTableView *CellEditor::view() const { return d->view(); }
 
@@ -114,9 +114,9 @@ CellEditRules::EditColumn CellEditor::currentEditColumn() const
                                          d->model->scheduleColumnAt(current.column()));
 }
 
-bool CellEditor::IsReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
+bool CellEditor::isReadOnlyCell() const { return currentEditColumn() == CellEditRules::EditColumn::None; }
 
-QString CellEditor::cellStatusText() const { return IsReadOnlyCell() ? tr("Read Only Cell") : tr("Updatable Cell"); }
+QString CellEditor::cellStatusText() const { return isReadOnlyCell() ? tr("Read Only Cell") : tr("Updatable Cell"); }
 
 QString CellEditor::currentCellText() const
 {
@@ -124,7 +124,7 @@ QString CellEditor::currentCellText() const
     return current.isValid() ? current.data().toString() : QString();
 }
 
-bool CellEditor::EnterCellEditingMode()
+bool CellEditor::startEditing()
 {
     const CellEditRules::EditColumn column = currentEditColumn();
     if (column == CellEditRules::EditColumn::None)
@@ -133,7 +133,7 @@ bool CellEditor::EnterCellEditingMode()
     return true;
 }
 
-bool CellEditor::EnterCellEditingMode(QChar typed)
+bool CellEditor::startEditing(QChar typed)
 {
     using CellEditRules::EditColumn;
     const EditColumn column = currentEditColumn();
@@ -194,7 +194,7 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     d->returnRow = -1;
     d->returnColumn = current.column();
     d->returnTopRow = d->grid->topRow();
-    d->mstrCellText = current.data().toString();
+    d->originalText = current.data().toString();
 
     const QRect cell = v->visualRect(current).translated(v->viewport()->geometry().topLeft());
     d->box->setGeometry(cell);
@@ -221,7 +221,7 @@ bool CellEditor::pasteNumber(const QString &clipboardText)
     const auto cleaned = d->format.cleanNumericText(clipboardText);
     if (!cleaned || cleaned->isEmpty())
         return false;
-    if (!EnterCellEditingMode() || !isEditing())
+    if (!startEditing() || !isEditing())
         return false;
     // As typed: a number the box cannot hold (too many decimals, out of range) is refused
     // with the box's note, and the box keeps the cell's value.
@@ -321,7 +321,7 @@ void CellEditor::commit()
         return;
     d->box->hide();
     const QString t = d->box->text();
-    const CellEditRules::Entry entry = CellEditRules::readEntry(t, d->mstrCellText, d->format);
+    const CellEditRules::Entry entry = CellEditRules::readEntry(t, d->originalText, d->format);
     if (entry.kind == Kind::NotNumeric) {
         // The grid keeps its value, nothing is recomputed, the current cell stays.
         if (d->messages)
@@ -351,12 +351,12 @@ void CellEditor::commit()
                 d->messages->message(notes, applicationTitle(), MessageSink::Icon::Warning);
         }
     }
-    UpdateCellCoordinates();
+    placeOverCell();
 }
 
 void CellEditor::setPrivileges(const PrivilegeLimits *limits) { d->privileges = limits; }
 
-void CellEditor::UpdateCellCoordinates()
+void CellEditor::placeOverCell()
 {
     QTableView *v = view();
     ScheduleModel *m = d->model;
@@ -402,7 +402,7 @@ void CellEditor::showChangedCell(const DocumentEditor::ChangedCell &changed)
     v->scrollTo(cell);
 }
 
-void CellEditor::GridMain1_Scroll()
+void CellEditor::followScroll()
 {
     QTableView *v = view();
     const QModelIndex current = v->currentIndex();
@@ -470,14 +470,14 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-            return EnterCellEditingMode();
+            return startEditing();
         default:
             if (NumericInput::isKeypadDecimalKey(*key)) {
                 const QString point = d->format.locale().decimalPoint();
-                return point.size() == 1 && EnterCellEditingMode(point.front());
+                return point.size() == 1 && startEditing(point.front());
             }
             if (key->text().size() == 1 && key->text().at(0).isPrint())
-                return EnterCellEditingMode(key->text().at(0));
+                return startEditing(key->text().at(0));
             return false;
         }
     }
@@ -485,7 +485,7 @@ bool CellEditor::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QModelIndex at = view()->indexAt(mouse->position().toPoint());
         if (at.isValid() && at == view()->currentIndex())
-            return EnterCellEditingMode();
+            return startEditing();
     }
     return false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// In-cell editing of the detailed grid: the edit box txtCell laid exactly over the current cell
+// In-cell editing of the detailed grid: the edit box cellEdit laid exactly over the current cell
 // when a key is typed or the cell double-clicked, its keys (Enter, Escape, Up, Down, Tab and
 // Shift+Tab), and the commit when it loses the focus. What an entry means (which cells take one, how the box reads,
 // which record it writes) is CellEditRules'; the change itself goes through the document's
@@ -26,19 +26,19 @@ public:
     ~CellEditor() override;
 
     // The box (hidden except while an entry is edited).
-    QLineEdit *txtCell() const;
+    QLineEdit *cellEdit() const;
     bool isEditing() const;
 
     // Opens the box on the grid's current cell with the cell's number wholly selected
     // (Backspace, Enter, Space, a double click, Paste). False when the cell is read-only.
-    bool EnterCellEditingMode();
+    bool startEditing();
     // Opens the box on the grid's current cell seeded by a typed character (a digit, the minus
     // sign, the decimal sign). Returns true when the key was taken (the box opened, or the
     // character is not allowed in the column); false when the cell is read-only and the key
     // belongs to the grid.
-    bool EnterCellEditingMode(QChar typed);
+    bool startEditing(QChar typed);
     // True when the grid's current cell takes no entry.
-    bool IsReadOnlyCell() const;
+    bool isReadOnlyCell() const;
     // "Read Only Cell" or "Updatable Cell" for the current cell.
     QString cellStatusText() const;
     // Paste: the clipboard's text, cleaned to a plain number, into the box of the current cell.
@@ -46,9 +46,9 @@ public:
     bool pasteNumber(const QString &clipboardText);
 
     // Makes the remembered cell current again and restores the first visible row.
-    void UpdateCellCoordinates();
+    void placeOverCell();
     // Remembers the current cell and first visible row and drops an open entry.
-    void GridMain1_Scroll();
+    void followScroll();
     // Drops an open entry without remembering anything (a change is about to be written).
     void cancelEdit();
     // Takes an open entry as if the box were left: before the document is saved, exported or

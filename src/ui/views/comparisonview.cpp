@@ -33,7 +33,7 @@ ComparisonView::ComparisonView(QWidget *parent)
     : QWidget(parent), m_table(new QTableWidget(this)), m_chart(new DatedChart(this))
 {
     m_chart->setMinimumWidth(420);
-    setObjectName(QStringLiteral("Comparison"));
+    setObjectName(QStringLiteral("comparisonView"));
     m_table->setFont(ScheduleGrid::gridFont());
     m_table->setAccessibleName(tr("Comparison"));
     m_table->setTabKeyNavigation(false); // Tab goes on to the chart

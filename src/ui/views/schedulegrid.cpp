@@ -88,7 +88,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     d->model = new ScheduleModel(doc, state, this);
     d->view = new FrozenColumnTableView(this);
-    d->view->setObjectName(QStringLiteral("gridMain1"));
+    d->view->setObjectName(QStringLiteral("scheduleGrid"));
     d->view->setAccessibleName(tr("Schedule"));
     d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
     d->view->setFont(gridFont());
@@ -114,7 +114,7 @@ ScheduleGrid::~ScheduleGrid() { delete d; }
 
 QFont ScheduleGrid::gridFont() { return GridFont::font(); }
 
-void ScheduleGrid::Init()
+void ScheduleGrid::initColumns()
 {
     ColumnProperties &cp = d->columns();
     cp.setTitles();
@@ -123,7 +123,7 @@ void ScheduleGrid::Init()
         cp.setNewDocumentLayout();
 }
 
-void ScheduleGrid::StoreToArray()
+void ScheduleGrid::storeColumnLayout()
 {
     if (!d->filled)
         return;
@@ -169,7 +169,7 @@ void ScheduleGrid::fitColumnToTexts(ScheduleColumn column, int keptTwips)
     d->keptTwips[size_t(column)] = keptTwips;
 }
 
-void ScheduleGrid::ReadFromArray()
+void ScheduleGrid::readColumnLayout()
 {
     const QModelIndex current = d->view->currentIndex();
     const int vScroll = d->view->verticalScrollBar()->value();
@@ -215,7 +215,7 @@ void ScheduleGrid::ReadFromArray()
 
 qint16 ScheduleGrid::visibleColumnCount() const { return d->columns().visibleColumnCount(); }
 
-void ScheduleGrid::SetGridMain1DateColumn()
+void ScheduleGrid::refreshDateColumn()
 {
     if (d->columns().positions[size_t(ScheduleColumn::Date)] == -1)
         return;
@@ -225,7 +225,7 @@ void ScheduleGrid::SetGridMain1DateColumn()
         fitColumnToTexts(ScheduleColumn::Date, columnWidthTwips(p));
 }
 
-void ScheduleGrid::PaintCells(ProgressSink *progress)
+void ScheduleGrid::paintCells(ProgressSink *progress)
 {
     ProgressSink &bar = progress ? *progress : NullProgress::instance();
     d->view->setFont(gridFont());
@@ -235,46 +235,46 @@ void ScheduleGrid::PaintCells(ProgressSink *progress)
     bar.setProgressUpperBound(bar.progressUpperBound());
 }
 
-void ScheduleGrid::PaintGridInterval(int intRowCount, ProgressSink *progress)
+void ScheduleGrid::paintShading(int rowCount, ProgressSink *progress)
 {
     ProgressSink &bar = progress ? *progress : NullProgress::instance();
     // A band rule, not a pass over the rows: the phase is done at once.
-    d->model->paintGridInterval(intRowCount);
-    bar.setProgress(intRowCount, intRowCount);
+    d->model->paintShading(rowCount);
+    bar.setProgress(rowCount, rowCount);
 }
 
-void ScheduleGrid::AutoSizeMainGrid(ProgressSink *progress)
+void ScheduleGrid::autoSize(ProgressSink *progress)
 {
     ProgressSink &bar = progress ? *progress : NullProgress::instance();
     const auto &table = ColumnProperties::columnTable();
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const ScheduleColumnInfo &column = table[size_t(i)];
-        AutoSizeMainGrid2(column.column, column.rowsToTest, column.minWidth);
+        autoSizeColumn(column.column, column.rowsToTest, column.minWidth);
         if (i < 10)
             bar.setProgress(i + 1, 10);
     }
-    StoreToArray();
+    storeColumnLayout();
 }
 
-void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int MinWidth)
+void ScheduleGrid::autoSizeColumn(ScheduleColumn column, int rowsToTest, int minWidth)
 {
     ColumnProperties &cp = d->columns();
-    const int c = int(Column);
-    const int p = c >= 0 && c < ColumnProperties::kColumns ? d->model->displayColumnOf(Column) : -1;
+    const int c = int(column);
+    const int p = c >= 0 && c < ColumnProperties::kColumns ? d->model->displayColumnOf(column) : -1;
     if (p >= 0 && cp.positions[size_t(c)] != -1) {
         const Schedule &schedule = d->doc.schedule;
         const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are shown
         const ScheduleTextMeasurer &measurer = d->textMeasurer();
         int widestPixels = 0;
-        switch (RowsToTest) {
+        switch (rowsToTest) {
         case 0:
-            widestPixels = measurer.widestCellText(schedule, Column, 1, lastRow);
+            widestPixels = measurer.widestCellText(schedule, column, 1, lastRow);
             break;
         case 1:
-            widestPixels = measurer.widestCellText(schedule, Column, 1, std::min(1, lastRow));
+            widestPixels = measurer.widestCellText(schedule, column, 1, std::min(1, lastRow));
             break;
         case 2:
-            widestPixels = measurer.widestCellText(schedule, Column, lastRow, lastRow);
+            widestPixels = measurer.widestCellText(schedule, column, lastRow, lastRow);
             break;
         default:
             widestPixels = measurer.width(d->model->title(p));
@@ -282,15 +282,15 @@ void ScheduleGrid::AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int 
         }
         const int widest = d->toTwipsX(widestPixels);
         d->keptTwips[size_t(c)] = -1; // sized on purpose: this width is the layout's
-        d->setDisplayColumnWidth(p, std::max(widest, MinWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
+        d->setDisplayColumnWidth(p, std::max(widest, minWidth - kAutoSizeMarginTwips) + kAutoSizeMarginTwips);
     }
 }
 
 void ScheduleGrid::refreshAfterCalculate(ProgressSink *progress)
 {
-    ReadFromArray();
-    PaintCells(progress);
-    PaintGridInterval(d->model->rowCount(), progress);
+    readColumnLayout();
+    paintCells(progress);
+    paintShading(d->model->rowCount(), progress);
     d->filled = true;
     d->view->show();
 }
@@ -299,7 +299,7 @@ void ScheduleGrid::setRedraw(bool on) { d->view->setUpdatesEnabled(on); }
 
 void ScheduleGrid::applyScrollTrack()
 {
-    const bool track = d->state.gintScrollTrack != 0;
+    const bool track = d->state.scrollTrack != 0;
     d->view->verticalScrollBar()->setTracking(track);
     d->view->horizontalScrollBar()->setTracking(track);
 }

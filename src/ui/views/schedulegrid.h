@@ -20,22 +20,22 @@ public:
     ~ScheduleGrid() override;
 
     // Init: the slot's column titles, and for a new document the default order and alignment.
-    void Init();
-    // StoreToArray: the grid's titles, alignments and widths into the slot's ColumnProperties;
+    void initColumns();
+    // storeColumnLayout: the grid's titles, alignments and widths into the slot's ColumnProperties;
     // nothing until a computation has filled the grid (isFilled).
-    void StoreToArray();
-    // ReadFromArray: the slot's layout into the grid, keeping the current cell, the selection
+    void storeColumnLayout();
+    // readColumnLayout: the slot's layout into the grid, keeping the current cell, the selection
     // and the scroll position.
-    void ReadFromArray();
+    void readColumnLayout();
     qint16 visibleColumnCount() const;
     // The dates in the current date format, the "Date" column widened for display when the
     // format needs more room than the layout gives it (never marking the document changed).
-    void SetGridMain1DateColumn();
-    void PaintCells(ProgressSink *progress);
-    void PaintGridInterval(int intRowCount, ProgressSink *progress);
-    void AutoSizeMainGrid(ProgressSink *progress);
-    void AutoSizeMainGrid2(ScheduleColumn Column, int RowsToTest, int MinWidth);
-    // The view steps after a computation: ReadFromArray, PaintCells, PaintGridInterval(R - 1),
+    void refreshDateColumn();
+    void paintCells(ProgressSink *progress);
+    void paintShading(int rowCount, ProgressSink *progress);
+    void autoSize(ProgressSink *progress);
+    void autoSizeColumn(ScheduleColumn column, int rowsToTest, int minWidth);
+    // The view steps after a computation: readColumnLayout, paintCells, paintShading(R - 1),
     // and the grid becomes visible.
     void refreshAfterCalculate(ProgressSink *progress);
     void setRedraw(bool on);
@@ -46,12 +46,12 @@ public:
     int currentRow() const; // schedule row of the current cell, 0 when none
 
     ScheduleModel *model() const;
-    // True once a computation has filled the grid and shown it; until then StoreToArray is ignored.
+    // True once a computation has filled the grid and shown it; until then storeColumnLayout is ignored.
     bool isFilled() const;
     // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set
-    // it; it reaches the record with the next StoreToArray.
+    // it; it reaches the record with the next storeColumnLayout.
     void setColumnAlignment(int displayColumn, qint16 code) override;
-    // Width of a display column in twips, as StoreToArray would store it (the layout's width of a
+    // Width of a display column in twips, as storeColumnLayout would store it (the layout's width of a
     // "Date" column shown wider for its date format).
     int columnWidthTwips(int displayColumn) const override;
     // By the measurer auto-size uses, in the surface's font: a long schedule is not measured text

@@ -154,10 +154,10 @@ void ScheduleModel::paintCells()
         emit dataChanged(index(0, 1), index(m_rows - 1, columnCount() - 1), {Qt::ForegroundRole});
 }
 
-void ScheduleModel::paintGridInterval(int intRowCount)
+void ScheduleModel::paintShading(int rowCount)
 {
     m_bandInterval = m_state.rowInterval;
-    m_bandRows = std::clamp(intRowCount, 0, m_rows);
+    m_bandRows = std::clamp(rowCount, 0, m_rows);
     m_bandBrush = QBrush(colorFromBgr(m_state.rowIntervalColor));
     if (m_rows > 0 && columnCount() > 1)
         emit dataChanged(index(0, 1), index(m_rows - 1, columnCount() - 1), {Qt::BackgroundRole});

@@ -26,14 +26,14 @@ public:
     // Model row k shows schedule row k + 1 (schedule row 0 is the empty header row).
     static int scheduleRow(int modelRow) { return modelRow + 1; }
 
-    // ReadFromArray: takes the schedule's rows and the slot's titles, positions and alignments.
+    // readColumnLayout: takes the schedule's rows and the slot's titles, positions and alignments.
     // The highlighting is cleared until the next paintCells.
     void readFromArray();
-    // PaintCells: the blue change cells and the red interest of lump-sum-only lines.
+    // paintCells: the blue change cells and the red interest of lump-sum-only lines.
     void paintCells();
-    // PaintGridInterval: shades schedule rows 1..intRowCount in bands of rowInterval rows in
+    // paintShading: shades schedule rows 1..rowCount in bands of rowInterval rows in
     // gvarRowIntervalColor; an interval of 0 shades nothing. "No." is never shaded.
-    void paintGridInterval(int intRowCount);
+    void paintShading(int rowCount);
     // The date format changed: the date column is shown again, nothing else.
     void dateFormatChanged();
 

@@ -19,12 +19,12 @@ SummaryChart::SummaryChart(QWidget *parent)
       m_balance(addLine(tr("Balance", "what is still owed"), kBalanceColour)),
       m_interest(addLine(tr("Interest Paid"), kInterestColour))
 {
-    setObjectName(QStringLiteral("MSChart1"));
+    setObjectName(QStringLiteral("summaryChart"));
     chart()->setTitle(tr("Balance and Interest Paid"));
     setAccessibleName(ChartDescription::summaryName());
 }
 
-void SummaryChart::PopulateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format)
+void SummaryChart::populateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format)
 {
     QList<QPointF> principal, interest;
     principal.reserve(qsizetype(points.size()));

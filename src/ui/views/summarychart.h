@@ -17,9 +17,9 @@ class SummaryChart final : public DatedChart
 public:
     explicit SummaryChart(QWidget *parent = nullptr);
 
-    // PopulateChart: one point per chart point in each series, values read from the currency
+    // populateChart: one point per chart point in each series, values read from the currency
     // texts of the chart table (columns 2 and 3), dates from its date column.
-    void PopulateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format);
+    void populateChart(const std::vector<Summary::ChartPoint> &points, const DisplayFormat &format);
 
     QLineSeries *balanceSeries() const { return m_balance; }
     QLineSeries *interestSeries() const { return m_interest; }

@@ -24,7 +24,7 @@ public:
     // columns, each row's label beside its value.
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // PopulateGridSummary: the rows (label, value) and the two columns' own alignments.
+    // populateFigures: the rows (label, value) and the two columns' own alignments.
     void populate(std::vector<std::pair<QString, QString>> rows);
     QString text(int row, int column) const;
     // Alignment code of a column as the format commands set it.

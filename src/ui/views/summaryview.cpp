@@ -19,24 +19,24 @@
 SummaryView::SummaryView(QWidget *parent)
     : QWidget(parent), m_scroll(new QScrollArea(this)), m_container(new QWidget), m_model(new SummaryModel(this))
 {
-    setObjectName(QStringLiteral("SummaryView"));
+    setObjectName(QStringLiteral("summaryView"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
 
-    m_scroll->setObjectName(QStringLiteral("ScrollCon1"));
+    m_scroll->setObjectName(QStringLiteral("summaryScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(false);
     // Tab goes to the grid and the chart, which the area scrolls into sight; the area itself
     // takes no focus and says nothing.
     m_scroll->setFocusPolicy(Qt::NoFocus);
-    m_container->setObjectName(QStringLiteral("fraContainer"));
+    m_container->setObjectName(QStringLiteral("summaryContainer"));
     m_container->setAutoFillBackground(true);
     m_container->setBackgroundRole(QPalette::Base);
     m_scroll->setWidget(m_container);
 
     m_grid = new QTableView(m_container);
-    m_grid->setObjectName(QStringLiteral("gridSummary"));
+    m_grid->setObjectName(QStringLiteral("summaryGrid"));
     m_grid->setAccessibleName(tr("Summary"));
     m_grid->setTabKeyNavigation(false); // Tab goes on to the chart; the arrow keys move in the grid
     m_grid->setFont(ScheduleGrid::gridFont());
@@ -77,18 +77,18 @@ int SummaryView::toPixelsY(int twips) const
 
 void SummaryView::refresh(const LoanDocument &doc, const DisplayFormat &format)
 {
-    PopulateGridSummary(doc, format);
-    AutoSizeSummaryGrid();
-    PopulateGridChart(doc, format);
-    PositionSummaryViewControls();
+    populateFigures(doc, format);
+    autoSizeGrid();
+    populateChartPoints(doc, format);
+    layOutControls();
 }
 
-void SummaryView::PopulateGridSummary(const LoanDocument &doc, const DisplayFormat &format)
+void SummaryView::populateFigures(const LoanDocument &doc, const DisplayFormat &format)
 {
     m_model->populate(Summary::rows(doc, format));
 }
 
-void SummaryView::AutoSizeSummaryGrid()
+void SummaryView::autoSizeGrid()
 {
     const QFontMetrics metrics(m_grid->font(), m_grid);
     const double dpiX = std::max(1, m_grid->logicalDpiX());
@@ -109,15 +109,15 @@ void SummaryView::AutoSizeSummaryGrid()
     m_gridSize = QSize(toPixelsX(widthTwips), toPixelsY(heightTwips));
 }
 
-void SummaryView::PopulateGridChart(const LoanDocument &doc, const DisplayFormat &format)
+void SummaryView::populateChartPoints(const LoanDocument &doc, const DisplayFormat &format)
 {
     m_points = Summary::chartPoints(doc, format);
-    PopulateChart(format);
+    populateChart(format);
 }
 
-void SummaryView::PopulateChart(const DisplayFormat &format) { m_chart->PopulateChart(m_points, format); }
+void SummaryView::populateChart(const DisplayFormat &format) { m_chart->populateChart(m_points, format); }
 
-void SummaryView::PositionSummaryViewControls()
+void SummaryView::layOutControls()
 {
     const QSize grid(m_gridSize.width(), m_gridSize.height() + toPixelsY(kLayoutHeightExtraTwips));
     m_grid->setGeometry(QRect(QPoint(toPixelsX(kGridLeftTwips), toPixelsY(kGridTopTwips)), grid));

@@ -33,15 +33,15 @@ public:
 
     explicit SummaryView(QWidget *parent = nullptr);
 
-    // The steps after every computation: PopulateGridSummary, AutoSizeSummaryGrid,
-    // PopulateGridChart (ending with PopulateChart), PositionSummaryViewControls.
+    // The steps after every computation: populateFigures, autoSizeGrid,
+    // populateChartPoints (ending with populateChart), layOutControls.
     void refresh(const LoanDocument &doc, const DisplayFormat &format);
 
-    void PopulateGridSummary(const LoanDocument &doc, const DisplayFormat &format);
-    void AutoSizeSummaryGrid();
-    void PopulateGridChart(const LoanDocument &doc, const DisplayFormat &format);
-    void PopulateChart(const DisplayFormat &format);
-    void PositionSummaryViewControls();
+    void populateFigures(const LoanDocument &doc, const DisplayFormat &format);
+    void autoSizeGrid();
+    void populateChartPoints(const LoanDocument &doc, const DisplayFormat &format);
+    void populateChart(const DisplayFormat &format);
+    void layOutControls();
 
     // DocumentGrid: the summary grid, no heading row.
     QTableView *view() const override;
@@ -80,6 +80,6 @@ private:
     SummaryChart *m_chart;
     std::vector<Summary::ChartPoint> m_points;
     std::vector<int> m_columnTwips;
-    QSize m_gridSize; // pixels, as PositionSummaryViewControls places it
+    QSize m_gridSize; // pixels, as layOutControls places it
     QSize m_extent;
 };

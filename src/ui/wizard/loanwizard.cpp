@@ -2,21 +2,21 @@
 
 #include "core/appstate.h"
 #include "ui/widgets/windowplacement.h"
-#include "ui/wizard/frmloandata.h"
+#include "ui/wizard/loanwizarddialog.h"
 
 namespace {
 const QString kInterestCompoundKey = QStringLiteral("Settings/Interest Compound");
 }
 
-WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent, MessageSink *messages)
+WizardOutcome runLoanWizard(LoanDocument &doc, bool editProperties, QWidget *parent, MessageSink *messages)
 {
     const auto settings = openSettingsStore();
     // Nothing stored yet: the wizard takes the compounding of the locale's country.
     const QString interestCompound = settings->value(kInterestCompoundKey).toString();
 
-    frmLoanData dialog(doc, gblnEditProperties, interestCompound, parent);
+    LoanWizardDialog dialog(doc, editProperties, interestCompound, parent);
     dialog.setMessages(messages);
-    if (!gblnEditProperties)
+    if (!editProperties)
         dialog.setNewDocumentRounding(readNewDocumentRounding(*settings));
     // Fixed, whole and centred on the screen, not on a main window that may be small or at an
     // edge. On a screen too small for it (large text scaling) the picture gives up its room.

@@ -1,5 +1,5 @@
 #pragma once
-// Runs the loan data wizard (frmLoanData) modally on a document: for a new document (New) or on
+// Runs the loan data wizard (LoanWizardDialog) modally on a document: for a new document (New) or on
 // an existing one (Properties). Finish writes the loan parameters into the document and, when the
 // first due date or the term changed, clears or crops its change tables.
 class LoanDocument;
@@ -15,5 +15,5 @@ struct WizardOutcome
 };
 
 // `messages` asks before Properties removes change records that the new loan leaves out.
-WizardOutcome runLoanWizard(LoanDocument &doc, bool gblnEditProperties, QWidget *parent,
+WizardOutcome runLoanWizard(LoanDocument &doc, bool editProperties, QWidget *parent,
                             MessageSink *messages = nullptr);

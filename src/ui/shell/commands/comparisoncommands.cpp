@@ -3,7 +3,7 @@
 #include "core/loancomparison.h"
 #include "ui/shell/windows/comparisonwindow.h"
 #include "ui/shell/windows/documenthost.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/shell/windows/mdiarrangement.h"
 #include "ui/widgets/windowplacement.h"
 
@@ -25,8 +25,8 @@ ComparisonCommands::ComparisonCommands(DocumentHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_compare(new QAction(tr("Co&mpare Loans..."), this)),
       m_withoutChanges(new QAction(tr("Compare &with this loan without its changes"), this))
 {
-    m_compare->setObjectName(QStringLiteral("mnuWindowCompareLoans"));
-    m_withoutChanges->setObjectName(QStringLiteral("mnuWindowCompareWithoutChanges"));
+    m_compare->setObjectName(QStringLiteral("compareLoansAction"));
+    m_withoutChanges->setObjectName(QStringLiteral("compareWithoutChangesAction"));
     m_withoutChanges->setStatusTip(
         tr("Compares the loan with the same loan without its rate, payment and lump-sum changes"));
     connect(m_compare, &QAction::triggered, this, &ComparisonCommands::compareLoans);
@@ -48,7 +48,7 @@ ComparisonWindow *ComparisonCommands::front() const
     return window ? qobject_cast<ComparisonWindow *>(window->widget()) : nullptr;
 }
 
-ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, bool withoutChanges)
+ComparisonWindow *ComparisonCommands::open(const QList<DocumentWindow *> &documents, bool withoutChanges)
 {
     auto *comparison = new ComparisonWindow(documents, withoutChanges);
     QMdiSubWindow *window = m_host.mdiArea()->addSubWindow(comparison);
@@ -63,7 +63,7 @@ ComparisonWindow *ComparisonCommands::open(const QList<frmChild *> &documents, b
 
 void ComparisonCommands::compareLoans()
 {
-    const QList<frmChild *> picked =
+    const QList<DocumentWindow *> picked =
         pickLoansToCompare(m_host.documents(), m_host.activeDocument(), m_host.mainWindow());
     if (picked.size() == 1)
         open(picked, true);
@@ -73,14 +73,14 @@ void ComparisonCommands::compareLoans()
 
 void ComparisonCommands::compareWithoutChanges()
 {
-    if (frmChild *current = m_host.activeDocument())
+    if (DocumentWindow *current = m_host.activeDocument())
         open({current}, true);
 }
 
-QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChild *current, QWidget *parent)
+QList<DocumentWindow *> pickLoansToCompare(const QList<DocumentWindow *> &documents, DocumentWindow *current, QWidget *parent)
 {
     QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("frmCompareLoans"));
+    dialog.setObjectName(QStringLiteral("compareLoansDialog"));
     dialog.setWindowTitle(QCoreApplication::translate("ComparisonCommands", "Compare Loans"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *text = new QLabel(
@@ -90,7 +90,7 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
         &dialog);
     text->setWordWrap(true);
     auto *list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("lstLoans"));
+    list->setObjectName(QStringLiteral("loansList"));
     list->setAccessibleName(QCoreApplication::translate("ComparisonCommands", "Loans to Compare"));
     // The current loan and the one after it start checked: the usual pair.
     const qsizetype currentIndex = std::max<qsizetype>(0, documents.indexOf(current));
@@ -121,7 +121,7 @@ QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChil
     WindowPlacement::prepareFixedDialog(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
-    QList<frmChild *> picked;
+    QList<DocumentWindow *> picked;
     for (int i = 0; i < list->count(); ++i)
         if (list->item(i)->checkState() == Qt::Checked)
             picked.append(documents[i]);

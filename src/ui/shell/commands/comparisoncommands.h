@@ -9,7 +9,7 @@
 class ComparisonWindow;
 class DocumentHost;
 class QAction;
-class frmChild;
+class DocumentWindow;
 
 class ComparisonCommands final : public QObject
 {
@@ -27,7 +27,7 @@ public:
     ComparisonWindow *front() const;
 
     // Opens the comparison of `documents` (two to four, or one `withoutChanges`).
-    ComparisonWindow *open(const QList<frmChild *> &documents, bool withoutChanges);
+    ComparisonWindow *open(const QList<DocumentWindow *> &documents, bool withoutChanges);
 
     void compareLoans();
     void compareWithoutChanges();
@@ -40,4 +40,4 @@ private:
 
 // The picker of "Compare Loans...": the open documents, those checked compared. OK needs two to
 // four checked.
-QList<frmChild *> pickLoansToCompare(const QList<frmChild *> &documents, frmChild *current, QWidget *parent);
+QList<DocumentWindow *> pickLoansToCompare(const QList<DocumentWindow *> &documents, DocumentWindow *current, QWidget *parent);

@@ -5,8 +5,8 @@
 #include "core/progress.h"
 #include "editing/documenteditor.h"
 #include "prepayment/prepaymentplan.h"
-#include "ui/editing/frmlumpsums.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/editing/lumpsumsdialog.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/views/celleditor.h"
 #include "ui/views/documentgrid.h"
 #include "ui/views/gridcommands.h"
@@ -19,32 +19,32 @@
 
 namespace EditCommands {
 
-void copySelection(frmChild *child)
+void copySelection(DocumentWindow *child)
 {
-    if (child && child->VisibleGrid())
-        GridCommands::copySelection(*child->VisibleGrid());
+    if (child && child->visibleGrid())
+        GridCommands::copySelection(*child->visibleGrid());
 }
 
-void selectAll(frmChild *child)
+void selectAll(DocumentWindow *child)
 {
-    if (child && child->VisibleGrid())
-        child->VisibleGrid()->view()->selectAll();
+    if (child && child->visibleGrid())
+        child->visibleGrid()->view()->selectAll();
 }
 
-void pasteNumber(frmChild *child)
+void pasteNumber(DocumentWindow *child)
 {
     if (canPaste(child))
         child->cellEditor()->pasteNumber(QGuiApplication::clipboard()->text());
 }
 
-bool canPaste(const frmChild *child)
+bool canPaste(const DocumentWindow *child)
 {
-    return child && child->currentView() == frmChild::View::Detailed && !QGuiApplication::clipboard()->text().isEmpty();
+    return child && child->currentView() == DocumentWindow::View::Detailed && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
-void setColumnAlignment(frmChild *child, qint16 code)
+void setColumnAlignment(DocumentWindow *child, qint16 code)
 {
-    DocumentGrid *grid = child ? child->VisibleGrid() : nullptr;
+    DocumentGrid *grid = child ? child->visibleGrid() : nullptr;
     if (!grid)
         return;
     ScheduleGrid *detailed = child->grid();
@@ -52,7 +52,7 @@ void setColumnAlignment(frmChild *child, qint16 code)
         GridCommands::setAlignment(*grid, code); // the summary's alignment is not kept
         return;
     }
-    detailed->StoreToArray();
+    detailed->storeColumnLayout();
     const ColumnProperties before = child->editor()->columns();
     ColumnProperties after = before;
     for (int c : GridCommands::selectedColumns(*grid)) {
@@ -68,13 +68,13 @@ void setColumnAlignment(frmChild *child, qint16 code)
     child->editor()->setColumns(before, after, name);
 }
 
-void showLumpSums(frmChild *child, MessageSink &messages, const PrivilegeLimits &limits, QWidget *owner)
+void showLumpSums(DocumentWindow *child, MessageSink &messages, const PrivilegeLimits &limits, QWidget *owner)
 {
     if (!child)
         return;
     CellEditor *cells = child->cellEditor();
-    cells->GridMain1_Scroll();
-    frmLumpSums dialog(child->doc(), child->doc().format(), child->grid()->currentRow(), messages, owner);
+    cells->followScroll();
+    LumpSumsDialog dialog(child->doc(), child->doc().format(), child->grid()->currentRow(), messages, owner);
     dialog.setPrivileges(limits);
     if (dialog.exec() == QDialog::Accepted && dialog.changed()) {
         DocumentEditor *editor = child->editor();
@@ -84,21 +84,21 @@ void showLumpSums(frmChild *child, MessageSink &messages, const PrivilegeLimits 
         else
             editor->setLumpSums(dialog.table());
     }
-    cells->UpdateCellCoordinates();
+    cells->placeOverCell();
 }
 
-void autoFitColumns(frmChild *child, ProgressSink &progress)
+void autoFitColumns(DocumentWindow *child, ProgressSink &progress)
 {
     if (!child)
         return;
     ScheduleGrid *grid = child->grid();
     DocumentEditor *editor = child->editor();
     const int topRow = grid->topRow();
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     const ColumnProperties before = editor->columns();
     progress.showProgressBar(true);
     progress.setProgressUpperBound(100);
-    grid->AutoSizeMainGrid(&progress);
+    grid->autoSize(&progress);
     progress.showProgressBar(false);
     // Always a change, even when every width stays: AutoFit marks the document changed.
     editor->setColumns(before, editor->columns(), QCoreApplication::translate("EditCommands", "AutoFit Columns"));

@@ -6,7 +6,7 @@
 #include "documents/scheduleexport.h"
 #include "ui/shell/dialogs/filechooser.h"
 #include "ui/shell/windows/documenthost.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 
 #include <QAction>
 #include <QDir>
@@ -16,14 +16,14 @@
 ExportCommand::ExportCommand(DocumentHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_action(new QAction(tr("&Export Schedule as CSV..."), this))
 {
-    m_action->setObjectName(QStringLiteral("mnuFileExportCsv"));
+    m_action->setObjectName(QStringLiteral("exportCsvAction"));
     m_action->setStatusTip(tr("Writes the schedule to a CSV file for a spreadsheet"));
     connect(m_action, &QAction::triggered, this, &ExportCommand::exportSchedule);
 }
 
 void ExportCommand::exportSchedule()
 {
-    frmChild *child = m_host.activeDocument();
+    DocumentWindow *child = m_host.activeDocument();
     if (!child)
         return;
     child->commitOpenEntry();

@@ -4,7 +4,7 @@
 #include "ui/shell/dialogs/filechooser.h"
 #include "ui/shell/windows/comparisonwindow.h"
 #include "ui/shell/windows/documenthost.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -55,13 +55,13 @@ QString MainPrintHost::saveFileName(const QString &title, const QString &propose
 
 void MainPrintHost::fileSaved(const QString &path) { m_host.files().saved(path); }
 
-PrintTarget MainPrintHost::target(AppState &state, frmChild &child)
+PrintTarget MainPrintHost::target(AppState &state, DocumentWindow &child)
 {
     PrintTarget t;
     t.state = &state;
     t.slot = child.slot();
     t.doc = &child.doc();
-    t.visibleGrid = child.VisibleGrid();
+    t.visibleGrid = child.visibleGrid();
     t.caption = child.caption();
     t.window = child.subWindow();
     t.detailedGrid = child.grid();
@@ -80,7 +80,7 @@ PrintTarget MainPrintHost::target(ComparisonWindow &comparison)
     return t;
 }
 
-std::optional<PrintTarget> MainPrintHost::inFront(AppState &state, frmChild *activeDocument,
+std::optional<PrintTarget> MainPrintHost::inFront(AppState &state, DocumentWindow *activeDocument,
                                                   ComparisonWindow *comparison)
 {
     if (comparison)

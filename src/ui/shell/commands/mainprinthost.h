@@ -11,7 +11,7 @@
 class ComparisonWindow;
 class DocumentHost;
 class QAction;
-class frmChild;
+class DocumentWindow;
 struct AppState;
 
 class MainPrintHost final : public PrintHost
@@ -27,11 +27,11 @@ public:
     QString saveFileName(const QString &title, const QString &proposedName, const QString &filter) override;
     void fileSaved(const QString &path) override;
 
-    static PrintTarget target(AppState &state, frmChild &child);
+    static PrintTarget target(AppState &state, DocumentWindow &child);
     // A comparison prints its table and chart, without a page setup.
     static PrintTarget target(ComparisonWindow &comparison);
     // What File's print commands act on: the comparison in front, else the active document.
-    static std::optional<PrintTarget> inFront(AppState &state, frmChild *activeDocument, ComparisonWindow *comparison);
+    static std::optional<PrintTarget> inFront(AppState &state, DocumentWindow *activeDocument, ComparisonWindow *comparison);
 
 private:
     DocumentHost &m_host;

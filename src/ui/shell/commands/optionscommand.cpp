@@ -5,9 +5,9 @@
 #include "core/appstate.h"
 #include "core/loandocument.h"
 #include "core/progress.h"
-#include "ui/options/frmoptions.h"
+#include "ui/options/optionsdialog.h"
 #include "ui/shell/platform/shellsettings.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/views/schedulegrid.h"
 #include "ui/views/schedulemodel.h"
 #include "ui/views/summaryview.h"
@@ -19,18 +19,18 @@ namespace OptionsCommand {
 DisplayOptions currentSettings(const AppState &state)
 {
     return {state.format.dateFormat(), state.rowInterval, state.rowIntervalColor,
-            state.gintScrollTrack,     state.privileges,  state.roundToCents};
+            state.scrollTrack,     state.privileges,  state.roundToCents};
 }
 
 namespace {
-void SetGridsRedraw(const QList<frmChild *> &documents, bool on)
+void setGridsRedraw(const QList<DocumentWindow *> &documents, bool on)
 {
-    for (frmChild *child : documents)
+    for (DocumentWindow *child : documents)
         child->grid()->setRedraw(on);
 }
 } // namespace
 
-bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+bool apply(AppState &state, ShellSettings &settings, DocumentWindow &current, const QList<DocumentWindow *> &documents,
            const Choice &choice, ProgressSink &progress)
 {
     if (OptionsEditor::refusalOf(choice.settings))
@@ -38,7 +38,7 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
 
     progress.showProgressBar(false);
     progress.setProgressUpperBound(100);
-    SetGridsRedraw(documents, false);
+    setGridsRedraw(documents, false);
 
     // ApplyColumnOptions: a new column order is a change that Undo takes back; OK recomputes the
     // current document even without one.
@@ -56,8 +56,8 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (after.dateFormat != state.format.dateFormat()) {
         state.format.setDateFormat(after.dateFormat);
         settings.writeDateFormat(after.dateFormat);
-        for (frmChild *child : documents) {
-            child->grid()->SetGridMain1DateColumn();
+        for (DocumentWindow *child : documents) {
+            child->grid()->refreshDateColumn();
             // The summary's dates and the chart table are texts in the date format too.
             child->refreshDerivedViews();
         }
@@ -68,16 +68,16 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
         state.rowInterval = qint16(after.rowInterval);
         state.rowIntervalColor = after.rowIntervalColor;
         settings.writeRowInterval(state.rowInterval, state.rowIntervalColor);
-        for (frmChild *child : documents)
-            child->grid()->PaintGridInterval(child->grid()->model()->rowCount(), &progress);
+        for (DocumentWindow *child : documents)
+            child->grid()->paintShading(child->grid()->model()->rowCount(), &progress);
     }
 
     // ApplyScrollTrackOption.
     const qint16 track = after.scrollTrack ? 1 : 0;
-    if (track != state.gintScrollTrack) {
-        state.gintScrollTrack = track;
+    if (track != state.scrollTrack) {
+        state.scrollTrack = track;
         settings.writeScrollTrack(track);
-        for (frmChild *child : documents)
+        for (DocumentWindow *child : documents)
             child->grid()->applyScrollTrack();
     }
 
@@ -97,19 +97,19 @@ bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QL
     if (after.language != settings.readLanguage())
         settings.writeLanguage(after.language);
 
-    SetGridsRedraw(documents, true);
+    setGridsRedraw(documents, true);
     return true;
 }
 
-bool run(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+bool run(AppState &state, ShellSettings &settings, DocumentWindow &current, const QList<DocumentWindow *> &documents,
          ProgressSink &progress, MessageSink &messages, QWidget *parent)
 {
     // Widths and alignments changed in the grid reach the record before the dialog edits it.
-    current.grid()->StoreToArray();
+    current.grid()->storeColumnLayout();
     DisplayOptions shown = currentSettings(state);
     shown.language = settings.readLanguage();
     OptionsEditor editor(state.documentSlots.columns(current.slot()), shown);
-    frmOptions dialog(editor, state.format, state.optionsTab, messages, parent);
+    OptionsDialog dialog(editor, state.format, state.optionsTab, messages, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     return apply(state, settings, current, documents, {editor.positions(), editor.settings()}, progress);

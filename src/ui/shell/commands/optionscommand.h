@@ -23,7 +23,7 @@ class MessageSink;
 class ProgressSink;
 class QWidget;
 class ShellSettings;
-class frmChild;
+class DocumentWindow;
 
 namespace OptionsCommand {
 
@@ -38,12 +38,12 @@ DisplayOptions currentSettings(const AppState &state);
 
 // OK. `documents` are the open document windows, `current` among them. A choice the editor
 // would refuse (a row interval above 32767) applies nothing and returns false.
-bool apply(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+bool apply(AppState &state, ShellSettings &settings, DocumentWindow &current, const QList<DocumentWindow *> &documents,
            const Choice &choice, ProgressSink &progress);
 
 // Opens the dialog (modal, owned by `parent`) on `current`. Cancel changes nothing. Returns true
 // when OK applied the choice.
-bool run(AppState &state, ShellSettings &settings, frmChild &current, const QList<frmChild *> &documents,
+bool run(AppState &state, ShellSettings &settings, DocumentWindow &current, const QList<DocumentWindow *> &documents,
          ProgressSink &progress, MessageSink &messages, QWidget *parent);
 
 } // namespace OptionsCommand

@@ -1,17 +1,17 @@
 #include "ui/shell/dialogs/contexthelp.h"
 
-#include "ui/editing/frmlumpsums.h"
-#include "ui/options/frmoptions.h"
-#include "ui/prepayment/frmprepaymentplan.h"
-#include "ui/printing/frmpagesetup.h"
-#include "ui/printing/frmprintpreview.h"
-#include "ui/renewal/frmrenewal.h"
-#include "ui/shell/dialogs/frmtimeleft.h"
+#include "ui/editing/lumpsumsdialog.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/prepayment/prepaymentplandialog.h"
+#include "ui/printing/pagesetupdialog.h"
+#include "ui/printing/printpreviewwindow.h"
+#include "ui/renewal/renewaldialog.h"
+#include "ui/shell/dialogs/timeleftdialog.h"
 #include "ui/shell/dialogs/helpwindow.h"
 #include "ui/shell/windows/comparisonwindow.h"
-#include "ui/shell/windows/frmchild.h"
-#include "ui/shell/windows/frmmain.h"
-#include "ui/wizard/frmloandata.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/wizard/loanwizarddialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -47,30 +47,30 @@ QString ContextHelp::chapterOf(const QWidget *window)
     const char *chapter = nullptr;
     if (!window)
         chapter = nullptr;
-    else if (auto *main = qobject_cast<const frmMain *>(window)) {
+    else if (auto *main = qobject_cast<const MainWindow *>(window)) {
         const QMdiSubWindow *front = main->mdiArea()->activeSubWindow();
         if (main->documents().isEmpty() || !front)
             chapter = kDocuments; // the start panel
         else
             return chapterOf(front->widget());
-    } else if (auto *child = qobject_cast<const frmChild *>(window))
-        chapter = child->currentView() == frmChild::View::Summary ? kSummary : kSchedule;
+    } else if (auto *child = qobject_cast<const DocumentWindow *>(window))
+        chapter = child->currentView() == DocumentWindow::View::Summary ? kSummary : kSchedule;
     else if (qobject_cast<const ComparisonWindow *>(window)
-             || window->objectName() == QLatin1String("frmCompareLoans")) // the picker, a plain dialog
+             || window->objectName() == QLatin1String("compareLoansDialog")) // the picker, a plain dialog
         chapter = kCompare;
-    else if (qobject_cast<const frmPrintPreview *>(window) || qobject_cast<const frmPageSetup *>(window))
+    else if (qobject_cast<const PrintPreviewWindow *>(window) || qobject_cast<const PageSetupDialog *>(window))
         chapter = kPrinting;
-    else if (qobject_cast<const frmLoanData *>(window))
+    else if (qobject_cast<const LoanWizardDialog *>(window))
         chapter = kWizard;
-    else if (qobject_cast<const frmLumpSums *>(window))
+    else if (qobject_cast<const LumpSumsDialog *>(window))
         chapter = kLumpSums;
-    else if (qobject_cast<const frmPrepaymentPlan *>(window))
+    else if (qobject_cast<const PrepaymentPlanDialog *>(window))
         chapter = kPlans;
-    else if (qobject_cast<const frmRenewal *>(window))
+    else if (qobject_cast<const RenewalDialog *>(window))
         chapter = kRenewal;
-    else if (qobject_cast<const frmOptions *>(window))
+    else if (qobject_cast<const OptionsDialog *>(window))
         chapter = kOptions;
-    else if (qobject_cast<const frmTimeLeft *>(window))
+    else if (qobject_cast<const TimeLeftDialog *>(window))
         chapter = kTimeLeft;
     else if (qobject_cast<const QFileDialog *>(window))
         chapter = kDocuments;

@@ -100,9 +100,9 @@ void ShellSettings::readDisplaySettings(AppState &state) const
     bool ok = false;
     const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
     state.rowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
-    state.gintScrollTrack = readInt16(kScrollTrack, 1);
-    if (state.gintScrollTrack != 0 && state.gintScrollTrack != 1)
-        state.gintScrollTrack = 1;
+    state.scrollTrack = readInt16(kScrollTrack, 1);
+    if (state.scrollTrack != 0 && state.scrollTrack != 1)
+        state.scrollTrack = 1;
     state.privileges = readPrivileges();
     state.roundToCents = readRoundToCents();
 }
@@ -119,7 +119,7 @@ void ShellSettings::writeDisplaySettings(const AppState &state)
 {
     writeDateFormat(state.format.dateFormat());
     writeRowInterval(state.rowInterval, state.rowIntervalColor);
-    writeScrollTrack(state.gintScrollTrack);
+    writeScrollTrack(state.scrollTrack);
     writePrivileges(state.privileges);
     writeRoundToCents(state.roundToCents);
 }

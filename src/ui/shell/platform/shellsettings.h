@@ -44,7 +44,7 @@ public:
     // Geometry is written only when the window is in its normal state; the state always.
     void writePlacement(const WindowPlacement &placement);
 
-    // gstrDateFormat, rowInterval, gvarRowIntervalColor, gintScrollTrack.
+    // gstrDateFormat, rowInterval, gvarRowIntervalColor, scrollTrack.
     void readDisplaySettings(AppState &state) const;
     void writeDisplaySettings(const AppState &state);
     // One setting at a time, as the options dialog changes them.

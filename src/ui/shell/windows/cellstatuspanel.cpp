@@ -1,7 +1,7 @@
 #include "ui/shell/windows/cellstatuspanel.h"
 
 #include "ui/shell/windows/comparisonwindow.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/views/celleditor.h"
 
 #include <QLabel>
@@ -14,13 +14,13 @@ CellStatusPanel::CellStatusPanel(QMdiArea *area, QLabel *panel, QObject *parent)
     connect(m_area, &QMdiArea::subWindowActivated, this, &CellStatusPanel::frontChanged);
 }
 
-void CellStatusPanel::watch(frmChild *document)
+void CellStatusPanel::watch(DocumentWindow *document)
 {
     connect(document->cellEditor(), &CellEditor::cellStatusChanged, this, [this, document](const QString &text) {
-        if (inFront(document) && document->currentView() == frmChild::View::Detailed)
+        if (inFront(document) && document->currentView() == DocumentWindow::View::Detailed)
             m_panel->setText(text);
     });
-    connect(document, &frmChild::viewChanged, this, [this, document] {
+    connect(document, &DocumentWindow::viewChanged, this, [this, document] {
         if (inFront(document))
             m_panel->clear();
     });
@@ -36,11 +36,11 @@ void CellStatusPanel::frontChanged()
     m_front = front;
     QWidget *content = front ? front->widget() : nullptr;
     // Another window (the preview) keeps what it wrote.
-    if (!content || qobject_cast<frmChild *>(content) || qobject_cast<ComparisonWindow *>(content))
+    if (!content || qobject_cast<DocumentWindow *>(content) || qobject_cast<ComparisonWindow *>(content))
         m_panel->clear();
 }
 
-bool CellStatusPanel::inFront(const frmChild *document) const
+bool CellStatusPanel::inFront(const DocumentWindow *document) const
 {
     return document->subWindow() && document->subWindow() == m_area->currentSubWindow();
 }

@@ -9,7 +9,7 @@
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class frmChild;
+class DocumentWindow;
 
 class CellStatusPanel final : public QObject
 {
@@ -18,12 +18,12 @@ public:
     CellStatusPanel(QMdiArea *area, QLabel *panel, QObject *parent = nullptr);
 
     // Follows the cell moves and the view of a new document window.
-    void watch(frmChild *document);
+    void watch(DocumentWindow *document);
     // What is in front may have changed (a window was activated or closed).
     void frontChanged();
 
 private:
-    bool inFront(const frmChild *document) const;
+    bool inFront(const DocumentWindow *document) const;
 
     QMdiArea *m_area;
     QLabel *m_panel;

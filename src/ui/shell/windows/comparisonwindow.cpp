@@ -2,14 +2,14 @@
 
 #include "core/displayformat.h"
 #include "printing/documenttables.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/views/comparisonview.h"
 #include "ui/widgets/plaintext.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ComparisonWindow::ComparisonWindow(const QList<frmChild *> &documents, bool withoutChanges, QWidget *parent)
+ComparisonWindow::ComparisonWindow(const QList<DocumentWindow *> &documents, bool withoutChanges, QWidget *parent)
     : QWidget(parent), m_withoutChanges(withoutChanges), m_view(new ComparisonView(this))
 {
     // A window smaller than the table and the chart scrolls rather than squeezing them.
@@ -21,19 +21,19 @@ ComparisonWindow::ComparisonWindow(const QList<frmChild *> &documents, bool with
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
-    for (frmChild *child : documents) {
+    for (DocumentWindow *child : documents) {
         m_documents.append(child);
-        connect(child, &frmChild::documentRefreshed, this, &ComparisonWindow::refresh);
+        connect(child, &DocumentWindow::documentRefreshed, this, &ComparisonWindow::refresh);
         connect(child, &QWidget::windowTitleChanged, this, &ComparisonWindow::refresh);
         connect(child, &QObject::destroyed, this, &ComparisonWindow::documentGone, Qt::QueuedConnection);
     }
     refresh();
 }
 
-QList<frmChild *> ComparisonWindow::documents() const
+QList<DocumentWindow *> ComparisonWindow::documents() const
 {
-    QList<frmChild *> out;
-    for (const QPointer<frmChild> &child : m_documents)
+    QList<DocumentWindow *> out;
+    for (const QPointer<DocumentWindow> &child : m_documents)
         if (child)
             out.append(child);
     return out;
@@ -43,13 +43,13 @@ QSize ComparisonWindow::sizeHint() const { return m_view->sizeHint(); }
 
 void ComparisonWindow::documentGone()
 {
-    m_documents.removeAll(QPointer<frmChild>());
+    m_documents.removeAll(QPointer<DocumentWindow>());
     refresh();
 }
 
 void ComparisonWindow::refresh()
 {
-    const QList<frmChild *> open = documents();
+    const QList<DocumentWindow *> open = documents();
     if (open.size() < (m_withoutChanges ? 1 : 2)) {
         m_plain.reset();
         emit emptied();
@@ -57,7 +57,7 @@ void ComparisonWindow::refresh()
     }
     const DisplayFormat &format = open.front()->doc().format();
     std::vector<LoanComparison::Loan> loans;
-    for (frmChild *child : open)
+    for (DocumentWindow *child : open)
         loans.push_back({child->windowName(), &child->doc()});
     std::vector<LoanComparison::Row> rows;
     if (m_withoutChanges) {
@@ -83,7 +83,7 @@ PrintContent ComparisonWindow::printContent() const
     PrintContent content;
     content.table = std::make_unique<ComparisonTable>(m_captions, m_rows);
     CompositionInput &in = content.input;
-    const QList<frmChild *> open = documents();
+    const QList<DocumentWindow *> open = documents();
     const DisplayFormat *format = open.isEmpty() ? nullptr : &open.front()->doc().format();
     in.options.applyNewDocumentDefaults();
     if (format) {

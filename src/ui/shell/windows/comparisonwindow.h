@@ -15,18 +15,18 @@
 #include <optional>
 
 class ComparisonView;
-class frmChild;
+class DocumentWindow;
 
 class ComparisonWindow final : public QWidget
 {
     Q_OBJECT
 public:
     // `documents`: two to four windows, or one with `withoutChanges`.
-    ComparisonWindow(const QList<frmChild *> &documents, bool withoutChanges, QWidget *parent = nullptr);
+    ComparisonWindow(const QList<DocumentWindow *> &documents, bool withoutChanges, QWidget *parent = nullptr);
 
     ComparisonView *view() const { return m_view; }
     // The documents still compared, in column order.
-    QList<frmChild *> documents() const;
+    QList<DocumentWindow *> documents() const;
     bool withoutChanges() const { return m_withoutChanges; }
     // "Comparison: a.pva, b.pva", as the title shows it and the Window menu lists it.
     QString caption() const { return m_caption; }
@@ -45,7 +45,7 @@ signals:
 private:
     void documentGone();
 
-    QList<QPointer<frmChild>> m_documents;
+    QList<QPointer<DocumentWindow>> m_documents;
     bool m_withoutChanges;
     std::optional<LoanDocument> m_plain; // the document without its changes
     ComparisonView *m_view;

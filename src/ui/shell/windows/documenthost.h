@@ -1,6 +1,6 @@
 #pragma once
 // The main window as the document windows, their lifecycle and the shell's commands see it: the
-// seams (message boxes, file dialogs, the progress bar), the window list and the menus. frmMain
+// seams (message boxes, file dialogs, the progress bar), the window list and the menus. MainWindow
 // is the one implementation; the print commands see it through MainPrintHost, which adapts it
 // to PrintHost.
 #include "documents/recentfiles.h"
@@ -15,7 +15,7 @@ class QMainWindow;
 class QMdiArea;
 class QPoint;
 class QToolBar;
-class frmChild;
+class DocumentWindow;
 
 class DocumentHost
 {
@@ -42,12 +42,12 @@ public:
 
     // The window list: the open document windows in the order they were opened, and the current
     // one (gfrmActiveDocument; none while no document is open).
-    virtual QList<frmChild *> documents() const = 0;
-    virtual frmChild *activeDocument() const = 0;
+    virtual QList<DocumentWindow *> documents() const = 0;
+    virtual DocumentWindow *activeDocument() const = 0;
     // A new document window joins the area and the list, as the current document; then it is
     // shown as the last document window closed was (normal, minimised, maximised), in front.
-    virtual void addDocumentWindow(frmChild *child) = 0;
-    virtual void showDocumentWindow(frmChild *child) = 0;
+    virtual void addDocumentWindow(DocumentWindow *child) = 0;
+    virtual void showDocumentWindow(DocumentWindow *child) = 0;
     // The window in front becomes the current document again, as activating it does (after a
     // new window was given up).
     virtual void activateFrontDocument() = 0;
@@ -57,5 +57,5 @@ public:
     // Every enabling rule, after the window list or what a command acts on changed.
     virtual void updateMenus() = 0;
     // After an open of `path` or a save under it: the recent files follow.
-    virtual void UpdateRecentFiles(const QString &path, RecentFiles::OpenOutcome outcome) = 0;
+    virtual void updateRecentFiles(const QString &path, RecentFiles::OpenOutcome outcome) = 0;
 };

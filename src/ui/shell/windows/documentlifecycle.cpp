@@ -10,7 +10,7 @@
 #include "editing/documenteditor.h"
 #include "ui/shell/dialogs/filechooser.h"
 #include "ui/shell/windows/documenthost.h"
-#include "ui/shell/windows/frmchild.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/shell/windows/mdiarrangement.h"
 #include "ui/views/schedulegrid.h"
 
@@ -40,23 +40,23 @@ DocumentLifecycle::DocumentLifecycle(AppState &state, DocumentHost &host)
       })
 {}
 
-frmChild *DocumentLifecycle::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
+DocumentWindow *DocumentLifecycle::createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc)
 {
-    doc->pathName = gstrLastDirectory;
-    doc->fileName = gstrLastFileTitle;
-    auto *child = new frmChild(m_state, slot, std::move(doc), m_host, *this);
+    doc->pathName = lastDirectory;
+    doc->fileName = lastFileTitle;
+    auto *child = new DocumentWindow(m_state, slot, std::move(doc), m_host, *this);
     m_host.addDocumentWindow(child);
     return child;
 }
 
-frmChild *DocumentLifecycle::newDocument()
+DocumentWindow *DocumentLifecycle::newDocument()
 {
     DocumentSlots &registry = m_state.documentSlots;
     const int slot = registry.allocateSlot();
     registry.state(slot).untitled = true; // and so changed: it has no saved state
     const MdiArrangement::Snapshot others(m_host.mdiArea()); // put back if the wizard is cancelled
-    frmChild *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
-    child->grid()->Init();
+    DocumentWindow *child = createDocumentWindow(slot, std::make_unique<LoanDocument>(&m_state.format));
+    child->grid()->initColumns();
     const QString caption = tr("Untitled%1").arg(slot);
     child->setCaption(caption);
     child->doc().fileName = caption;
@@ -76,7 +76,7 @@ frmChild *DocumentLifecycle::newDocument()
     progress.setProgressUpperBound(80);
     child->calculateAndRefresh(progress);
     progress.setProgressUpperBound(100);
-    child->grid()->AutoSizeMainGrid(&progress);
+    child->grid()->autoSize(&progress);
     progress.showProgressBar(false);
     child->grid()->setRedraw(true);
     m_host.updateMenus();
@@ -89,21 +89,21 @@ void DocumentLifecycle::openDocument()
 {
     const QString path = m_host.files().openFileName(fileFilter());
     if (!path.isEmpty())
-        OpenFilePath(path);
+        openPath(path);
 }
 
-frmChild *DocumentLifecycle::OpenFilePath(const QString &path)
+DocumentWindow *DocumentLifecycle::openPath(const QString &path)
 {
     const QFileInfo info(path);
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    frmChild *child = OpenDocumentFile(path);
+    lastDirectory = info.absolutePath();
+    lastFileTitle = info.fileName();
+    DocumentWindow *child = readIntoWindow(path);
     m_host.updateMenus();
-    m_host.UpdateRecentFiles(path, m_lastOpen);
+    m_host.updateRecentFiles(path, m_lastOpen);
     return child;
 }
 
-frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
+DocumentWindow *DocumentLifecycle::readIntoWindow(const QString &path)
 {
     gblnOpenFailed = false;
     m_lastOpen = RecentFiles::OpenOutcome::Opened;
@@ -130,22 +130,22 @@ frmChild *DocumentLifecycle::OpenDocumentFile(const QString &path)
     registry.columns(slot) = columns;
     registry.printOptions(slot) = print;
     registry.state(slot).untitled = false;
-    frmChild *child = createDocumentWindow(slot, std::move(doc));
+    DocumentWindow *child = createDocumentWindow(slot, std::move(doc));
     child->doc().fileName = path;
-    child->setCaption(gstrLastFileTitle.isEmpty() ? QFileInfo(path).fileName() : gstrLastFileTitle);
+    child->setCaption(lastFileTitle.isEmpty() ? QFileInfo(path).fileName() : lastFileTitle);
     m_host.showDocumentWindow(child);
     if (!result.message.isEmpty())
         m_host.messages().message(result.message, applicationTitle()); // the corruption notice, once
 
     BusyPointer busy;
-    child->grid()->Init();
+    child->grid()->initColumns();
     child->recompute(m_host.progress());
     child->grid()->setRedraw(true);
     MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
     return child;
 }
 
-void DocumentLifecycle::offerReload(frmChild &child)
+void DocumentLifecycle::offerReload(DocumentWindow &child)
 {
     if (m_offeringReload || child.editor()->isChanged() || m_state.documentSlots.state(child.slot()).untitled)
         return;
@@ -163,9 +163,9 @@ void DocumentLifecycle::offerReload(frmChild &child)
     const QRect place = old->geometry();
     const Qt::WindowStates states = old->windowState();
     const QFileInfo info(path); // opened again, as the last file
-    gstrLastDirectory = info.absolutePath();
-    gstrLastFileTitle = info.fileName();
-    frmChild *fresh = OpenDocumentFile(path);
+    lastDirectory = info.absolutePath();
+    lastFileTitle = info.fileName();
+    DocumentWindow *fresh = readIntoWindow(path);
     if (!fresh) {
         child.doc().reloadDeclined = *onDisk;
         return;
@@ -177,7 +177,7 @@ void DocumentLifecycle::offerReload(frmChild &child)
     m_host.mdiArea()->setActiveSubWindow(fresh->subWindow());
 }
 
-void DocumentLifecycle::editProperties(frmChild &child)
+void DocumentLifecycle::editProperties(DocumentWindow &child)
 {
     const LoanDocument before = child.editor()->parametersOf();
     const WizardOutcome outcome = m_wizard(child.doc(), true, m_host.mainWindow());
@@ -185,18 +185,18 @@ void DocumentLifecycle::editProperties(frmChild &child)
         child.editor()->parametersEdited(before, outcome.gblnWizardApplied, tr("Properties"));
 }
 
-bool DocumentLifecycle::save(frmChild &child) { return saveDocument(child, false, false); }
+bool DocumentLifecycle::save(DocumentWindow &child) { return saveDocument(child, false, false); }
 
-bool DocumentLifecycle::saveAs(frmChild &child) { return saveDocument(child, true, false); }
+bool DocumentLifecycle::saveAs(DocumentWindow &child) { return saveDocument(child, true, false); }
 
-MessageSink::Answer DocumentLifecycle::askToSave(frmChild &child)
+MessageSink::Answer DocumentLifecycle::askToSave(DocumentWindow &child)
 {
     return m_host.messages().askYesNoCancel(
         tr("Do you want to save the changes you made to '%1'?").arg(child.windowName()), kPromptTitle,
         MessageSink::Icon::Information);
 }
 
-bool DocumentLifecycle::maybeSave(frmChild &child)
+bool DocumentLifecycle::maybeSave(DocumentWindow &child)
 {
     if (!child.editor()->isChanged())
         return true;
@@ -206,11 +206,11 @@ bool DocumentLifecycle::maybeSave(frmChild &child)
     return answer == MessageSink::Answer::Yes && saveDocument(child, false, true);
 }
 
-bool DocumentLifecycle::closeAll(const QList<frmChild *> &documents)
+bool DocumentLifecycle::closeAll(const QList<DocumentWindow *> &documents)
 {
     // Every changed document is asked about, in front so the user sees which, before any window
     // closes: a Cancel (or a save that does not happen) leaves every window as it was.
-    for (frmChild *child : documents) {
+    for (DocumentWindow *child : documents) {
         child->commitOpenEntry();
         if (!child->editor()->isChanged())
             continue;
@@ -228,16 +228,16 @@ bool DocumentLifecycle::closeAll(const QList<frmChild *> &documents)
     }
     // Answered: closed with no second prompt. Each close changes the host's list, which may be
     // `documents` itself.
-    QList<QPointer<frmChild>> answered;
-    for (frmChild *child : documents)
+    QList<QPointer<DocumentWindow>> answered;
+    for (DocumentWindow *child : documents)
         answered.append(child);
-    for (const QPointer<frmChild> &child : answered)
+    for (const QPointer<DocumentWindow> &child : answered)
         if (child)
             child->discard();
     return true;
 }
 
-bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing)
+bool DocumentLifecycle::saveDocument(DocumentWindow &child, bool askName, bool closing)
 {
     LoanDocument &doc = child.doc();
     DocumentState &state = m_state.documentSlots.state(child.slot());
@@ -253,7 +253,7 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
         newName = decision == SaveDecision::SaveAs;
     }
     if (newName) {
-        path = AskSaveFileName(state.untitled ? proposedFileName(doc, path) : path);
+        path = askSaveFileName(state.untitled ? proposedFileName(doc, path) : path);
         if (path.isEmpty())
             return false;
     }
@@ -264,22 +264,22 @@ bool DocumentLifecycle::saveDocument(frmChild &child, bool askName, bool closing
     if (newName) {
         const QFileInfo info(path);
         doc.fileName = path;
-        gstrLastDirectory = info.absolutePath();
-        gstrLastFileTitle = info.fileName();
+        lastDirectory = info.absolutePath();
+        lastFileTitle = info.fileName();
         if (!closing) {
             child.setCaption(info.fileName());
             child.subWindow()->show();
             m_host.mdiArea()->setActiveSubWindow(child.subWindow());
         }
-        m_host.UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
+        m_host.updateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     }
     return true;
 }
 
-bool DocumentLifecycle::writeDocument(frmChild &child, const QString &path)
+bool DocumentLifecycle::writeDocument(DocumentWindow &child, const QString &path)
 {
     child.commitOpenEntry();
-    child.grid()->StoreToArray();
+    child.grid()->storeColumnLayout();
     const int slot = child.slot();
     QString error;
     FileStamp written;
@@ -327,7 +327,7 @@ QString DocumentLifecycle::proposedFileName(const LoanDocument &doc, const QStri
     return (name.isEmpty() ? caption : name) + QLatin1String(".pva");
 }
 
-QString DocumentLifecycle::AskSaveFileName(const QString &defaultName)
+QString DocumentLifecycle::askSaveFileName(const QString &defaultName)
 {
     QString path = m_host.files().saveFileName(tr("Save As"), defaultName, fileFilter());
     if (path.isEmpty())

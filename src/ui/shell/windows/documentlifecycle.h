@@ -4,7 +4,7 @@
 // window exists, so a refused file takes no slot), Properties, Save, Save As and the close
 // prompt, with the rules for a file opened damaged (DamagedSave) and for a file another program
 // wrote since (StaleSave). Save, Save As, the close prompt and so Exit end in one save path.
-// frmMain makes one lifecycle and wires its commands to it; a document window asks it before it
+// MainWindow makes one lifecycle and wires its commands to it; a document window asks it before it
 // closes.
 #include "core/messagesink.h"
 #include "documents/recentfiles.h"
@@ -21,14 +21,14 @@ struct AppState;
 class DocumentHost;
 class LoanDocument;
 class QWidget;
-class frmChild;
+class DocumentWindow;
 
 class DocumentLifecycle
 {
     Q_DECLARE_TR_FUNCTIONS(DocumentLifecycle)
 
 public:
-    using WizardRunner = std::function<WizardOutcome(LoanDocument &, bool gblnEditProperties, QWidget *parent)>;
+    using WizardRunner = std::function<WizardOutcome(LoanDocument &, bool properties, QWidget *parent)>;
 
     DocumentLifecycle(AppState &state, DocumentHost &host);
 
@@ -36,37 +36,37 @@ public:
     void setWizardRunner(WizardRunner runner) { m_wizard = std::move(runner); }
 
     // New: the window, computed and shown; nullptr when the wizard was cancelled.
-    frmChild *newDocument();
+    DocumentWindow *newDocument();
     // Open with its dialog.
     void openDocument();
     // Opens `path` as a recent file or the command line does: the last folder and file name
     // remembered, the window, the menus and the recent list after it.
-    frmChild *OpenFilePath(const QString &path);
+    DocumentWindow *openPath(const QString &path);
     // Reads `path` and shows it in a new window; nullptr (and gblnOpenFailed) when the file is
     // missing or refused, with the message that says why.
-    frmChild *OpenDocumentFile(const QString &path);
+    DocumentWindow *readIntoWindow(const QString &path);
 
     // Save: to the document's file, or through Save As for an untitled document and for a
     // damaged one the user saves elsewhere. False when nothing was written.
-    bool save(frmChild &child);
+    bool save(DocumentWindow &child);
     // Save As: under a name the user chooses; the window takes the file's name.
-    bool saveAs(frmChild &child);
+    bool saveAs(DocumentWindow &child);
     // The close prompt: true when the window may close (no changes, saved, or not to be saved).
     // A save that fails keeps the window open, so the changes are not lost.
-    bool maybeSave(frmChild &child);
+    bool maybeSave(DocumentWindow &child);
     // Exit: the close prompt for every changed window of `documents` first, then, once every
     // answer is in, all of them closed without asking again. False (every window left open) at
     // the first Cancel or save that does not happen.
-    bool closeAll(const QList<frmChild *> &documents);
+    bool closeAll(const QList<DocumentWindow *> &documents);
     // Properties: the wizard on the document; what it changed is one step of the undo stack.
-    void editProperties(frmChild &child);
+    void editProperties(DocumentWindow &child);
     // A window come to the front whose file another program has changed, with no unsaved changes
     // of its own: offers to reload the file (in a window in its place), once for each change.
-    void offerReload(frmChild &child);
+    void offerReload(DocumentWindow &child);
 
     // The save dialog, titled "Save As", proposing `defaultName`; a file name without a period
     // gets ".pva" (and the question whether to replace that file). Empty when cancelled.
-    QString AskSaveFileName(const QString &defaultName);
+    QString askSaveFileName(const QString &defaultName);
     // The name the save dialog proposes for a document never saved: its title where it has one
     // (made a file name: no folder separators or control characters, at most
     // kMaxProposedNameLength characters), else its caption ("Untitled1"), with ".pva".
@@ -76,18 +76,18 @@ public:
     // After an open: the last one refused its file.
     bool gblnOpenFailed = false;
     // The folder and name of the last file opened or saved under a new name.
-    QString gstrLastDirectory;
-    QString gstrLastFileTitle;
+    QString lastDirectory;
+    QString lastFileTitle;
 
 private:
     // A new window over `doc` in slot `slot`, in the host's area and list.
-    frmChild *createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc);
+    DocumentWindow *createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc);
     // The one save path of Save, Save As and the close prompt's Yes. `askName`: Save As;
     // `closing`: the window closes after it (it is not brought to the front).
-    bool saveDocument(frmChild &child, bool askName, bool closing);
+    bool saveDocument(DocumentWindow &child, bool askName, bool closing);
     // Writes the document to `path`; a failure is told, and the document stays changed.
-    bool writeDocument(frmChild &child, const QString &path);
-    MessageSink::Answer askToSave(frmChild &child);
+    bool writeDocument(DocumentWindow &child, const QString &path);
+    MessageSink::Answer askToSave(DocumentWindow &child);
 
     AppState &m_state;
     DocumentHost &m_host;

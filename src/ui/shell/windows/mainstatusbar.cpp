@@ -14,21 +14,21 @@ MainStatusBar::MainStatusBar(QStatusBar *bar, const DisplayFormat &format, QObje
     : QObject(parent), m_bar(bar), m_format(format), m_textPanel(new QLabel(bar)), m_datePanel(new QLabel(bar)),
       m_timePanel(new QLabel(bar)), m_progressBar(new QProgressBar(bar))
 {
-    m_bar->setObjectName(QStringLiteral("sbStatusBar"));
+    m_bar->setObjectName(QStringLiteral("statusBar"));
     m_datePanel->setToolTip(tr("Current Date"));
     m_timePanel->setToolTip(tr("Current Time"));
     for (QLabel *panel : {m_datePanel, m_timePanel}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setContentsMargins(6, 0, 6, 0);
     }
-    m_textPanel->setObjectName(QStringLiteral("sbStatusBarPanel1"));
+    m_textPanel->setObjectName(QStringLiteral("statusTextPanel"));
     for (QLabel *panel : {m_textPanel, m_datePanel, m_timePanel})
         panel->setTextFormat(Qt::PlainText);
     m_bar->addWidget(m_textPanel, 1);
     m_bar->addPermanentWidget(m_datePanel);
     m_bar->addPermanentWidget(m_timePanel);
 
-    m_progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);

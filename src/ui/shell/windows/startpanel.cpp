@@ -50,8 +50,8 @@ StartPanel::StartPanel(QAction *newLoan, QAction *open, QWidget *parent) : QWidg
     column->addWidget(intro);
 
     // Their keys are none of the menu bar's (Alt+O is Format's).
-    QPushButton *create = commandButton(newLoan, tr("&New Loan..."), "cmdStartNew");
-    QPushButton *choose = commandButton(open, tr("O&pen..."), "cmdStartOpen");
+    QPushButton *create = commandButton(newLoan, tr("&New Loan..."), "startNewButton");
+    QPushButton *choose = commandButton(open, tr("O&pen..."), "startOpenButton");
     auto *commands = new QHBoxLayout;
     commands->addWidget(create);
     commands->addWidget(choose);
@@ -127,7 +127,7 @@ void StartPanel::fill(QVBoxLayout *list, QLabel *heading, const QStringList &pat
             name = QStringLiteral("&%1 %2").arg(number % 10).arg(name);
         // The file's name, and its folder below it.
         auto *button = new QCommandLinkButton(name, QDir::toNativeSeparators(info.absolutePath()));
-        button->setObjectName(QStringLiteral("cmdStartFile"));
+        button->setObjectName(QStringLiteral("startFileButton"));
         button->setToolTip(QDir::toNativeSeparators(path));
         button->setAutoDefault(true);
         connect(button, &QCommandLinkButton::clicked, this, [this, path] { emit openRequested(path); });
