@@ -67,16 +67,16 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
 {
     float PrintOptions::*field = nullptr;
     switch (number) {
-    case Number::marginTop:
+    case Number::MarginTop:
         field = &PrintOptions::marginTop;
         break;
-    case Number::marginBottom:
+    case Number::MarginBottom:
         field = &PrintOptions::marginBottom;
         break;
-    case Number::marginLeft:
+    case Number::MarginLeft:
         field = &PrintOptions::marginLeft;
         break;
-    case Number::marginRight:
+    case Number::MarginRight:
         field = &PrintOptions::marginRight;
         break;
     case Number::HeaderEdge:

@@ -28,10 +28,10 @@ public:
     };
     enum class Number
     {
-        marginTop,
-        marginBottom,
-        marginLeft,
-        marginRight,
+        MarginTop,
+        MarginBottom,
+        MarginLeft,
+        MarginRight,
         HeaderEdge,
         FooterEdge
     };

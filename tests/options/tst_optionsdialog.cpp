@@ -68,12 +68,12 @@ void tst_OptionsDialog::opening()
     QCOMPARE(dialog.tabs()->tabToolTip(0), QStringLiteral("Set Options for Group 1"));
     QCOMPARE(dialog.tabs()->tabToolTip(1), QStringLiteral("Set Options for Group 2"));
     QCOMPARE(tab, qint16(1));
-    auto *list1 = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
-    auto *list2 = dialog.findChild<QListWidget *>(QStringLiteral("hiddenColumnsList"));
-    QCOMPARE(list1->count(), 11);
-    QCOMPARE(list1->item(0)->text(), QStringLiteral("Date"));
-    QCOMPARE(list2->count(), 1);
-    QCOMPARE(list2->item(0)->text(), QStringLiteral("Payment"));
+    auto *visibleList = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
+    auto *hiddenList = dialog.findChild<QListWidget *>(QStringLiteral("hiddenColumnsList"));
+    QCOMPARE(visibleList->count(), 11);
+    QCOMPARE(visibleList->item(0)->text(), QStringLiteral("Date"));
+    QCOMPARE(hiddenList->count(), 1);
+    QCOMPARE(hiddenList->item(0)->text(), QStringLiteral("Payment"));
     auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("dateFormatCombo"));
     QCOMPARE(formats->count(), 16);
     QCOMPARE(formats->currentText(), QStringLiteral("M/d/yyyy"));
@@ -92,9 +92,9 @@ void tst_OptionsDialog::tabs()
         OptionsDialog dialog(editor, m_display, tab, m_messages);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        auto *list1 = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
-        list1->setFocus();
-        QTest::keyClick(list1, Qt::Key_Tab, Qt::ControlModifier);
+        auto *visibleList = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
+        visibleList->setFocus();
+        QTest::keyClick(visibleList, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(dialog.tabs()->currentIndex(), 1);
         QCOMPARE(tab, qint16(2));
         // From the last tab back to the first, whichever control has the focus.
@@ -102,7 +102,7 @@ void tst_OptionsDialog::tabs()
         formats->setFocus();
         QTest::keyClick(formats, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(dialog.tabs()->currentIndex(), 0);
-        QTest::keyClick(list1, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(visibleList, Qt::Key_Tab, Qt::ControlModifier);
         dialog.reject();
     }
     // The next opening shows the tab last chosen.
@@ -117,39 +117,39 @@ void tst_OptionsDialog::listButtonsAndDoubleClicks()
     OptionsDialog dialog(editor, m_display, tab, m_messages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    auto *list1 = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
-    auto *list2 = dialog.findChild<QListWidget *>(QStringLiteral("hiddenColumnsList"));
+    auto *visibleList = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
+    auto *hiddenList = dialog.findChild<QListWidget *>(QStringLiteral("hiddenColumnsList"));
     auto click = [&](const char *name) { dialog.findChild<QPushButton *>(QLatin1String(name))->click(); };
 
-    list1->setCurrentRow(7); // Payment
+    visibleList->setCurrentRow(7); // Payment
     click("hideButton");
-    QCOMPARE(list2->count(), 1);
-    QCOMPARE(list2->item(0)->text(), QStringLiteral("Payment"));
-    QCOMPARE(list1->currentItem()->text(), QStringLiteral("Lump Sums")); // now at the same place
+    QCOMPARE(hiddenList->count(), 1);
+    QCOMPARE(hiddenList->item(0)->text(), QStringLiteral("Payment"));
+    QCOMPARE(visibleList->currentItem()->text(), QStringLiteral("Lump Sums")); // now at the same place
     click("upButton");
-    QCOMPARE(list1->item(6)->text(), QStringLiteral("Lump Sums"));
-    QCOMPARE(list1->currentRow(), 6);
+    QCOMPARE(visibleList->item(6)->text(), QStringLiteral("Lump Sums"));
+    QCOMPARE(visibleList->currentRow(), 6);
     click("downButton");
-    QCOMPARE(list1->item(7)->text(), QStringLiteral("Lump Sums"));
+    QCOMPARE(visibleList->item(7)->text(), QStringLiteral("Lump Sums"));
 
     // Double-clicks: in the visible list it hides, in the hidden list it shows (at the end).
-    const QRect dateRect = list1->visualItemRect(list1->item(0));
-    QTest::mouseClick(list1->viewport(), Qt::LeftButton, {}, dateRect.center());
-    QTest::mouseDClick(list1->viewport(), Qt::LeftButton, {}, dateRect.center());
-    QCOMPARE(list2->count(), 2);
-    QCOMPARE(list2->item(1)->text(), QStringLiteral("Date"));
-    list2->setCurrentRow(0);
-    const QRect paymentRect = list2->visualItemRect(list2->item(0));
-    QTest::mouseClick(list2->viewport(), Qt::LeftButton, {}, paymentRect.center());
-    QTest::mouseDClick(list2->viewport(), Qt::LeftButton, {}, paymentRect.center());
-    QCOMPARE(list1->item(list1->count() - 1)->text(), QStringLiteral("Payment"));
-    QCOMPARE(list2->count(), 1);
+    const QRect dateRect = visibleList->visualItemRect(visibleList->item(0));
+    QTest::mouseClick(visibleList->viewport(), Qt::LeftButton, {}, dateRect.center());
+    QTest::mouseDClick(visibleList->viewport(), Qt::LeftButton, {}, dateRect.center());
+    QCOMPARE(hiddenList->count(), 2);
+    QCOMPARE(hiddenList->item(1)->text(), QStringLiteral("Date"));
+    hiddenList->setCurrentRow(0);
+    const QRect paymentRect = hiddenList->visualItemRect(hiddenList->item(0));
+    QTest::mouseClick(hiddenList->viewport(), Qt::LeftButton, {}, paymentRect.center());
+    QTest::mouseDClick(hiddenList->viewport(), Qt::LeftButton, {}, paymentRect.center());
+    QCOMPARE(visibleList->item(visibleList->count() - 1)->text(), QStringLiteral("Payment"));
+    QCOMPARE(hiddenList->count(), 1);
 
     // Without a selection the buttons do nothing.
-    list2->clearSelection();
-    const int visible = list1->count();
+    hiddenList->clearSelection();
+    const int visible = visibleList->count();
     click("showButton");
-    QCOMPARE(list1->count(), visible);
+    QCOMPARE(visibleList->count(), visible);
     dialog.reject();
 }
 

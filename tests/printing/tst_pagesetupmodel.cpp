@@ -131,7 +131,7 @@ void tst_PageSetupModel::emptyBoxes()
     model.open();
     model.opened();
     model.setScaling(std::nullopt);
-    model.setNumber(PageSetupModel::Number::marginLeft, std::nullopt);
+    model.setNumber(PageSetupModel::Number::MarginLeft, std::nullopt);
     model.setNumber(PageSetupModel::Number::HeaderEdge, 0.75);
     QCOMPARE(int(model.pending().scaling), 10);
     QCOMPARE(model.pending().marginLeft, 0.0f);
@@ -209,10 +209,10 @@ void tst_PageSetupModel::marginCheck()
     PageSetupModel model(slots_, slot);
     model.open();
     model.opened();
-    model.setNumber(PageSetupModel::Number::marginLeft, side);
-    model.setNumber(PageSetupModel::Number::marginRight, side);
-    model.setNumber(PageSetupModel::Number::marginTop, topBottom);
-    model.setNumber(PageSetupModel::Number::marginBottom, topBottom);
+    model.setNumber(PageSetupModel::Number::MarginLeft, side);
+    model.setNumber(PageSetupModel::Number::MarginRight, side);
+    model.setNumber(PageSetupModel::Number::MarginTop, topBottom);
+    model.setNumber(PageSetupModel::Number::MarginBottom, topBottom);
     QCOMPARE(model.marginsFit("12/1/2000", column0), fits);
 }
 

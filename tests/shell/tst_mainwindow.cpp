@@ -79,7 +79,7 @@ private slots:
     void recentFilesMenuFollowsList();
     void propertiesTitleEditMarksChangedWithoutRecompute();
     void progressBarTakesStatusBarPlace();
-    void toggleHiddenGrids();
+    void toggleHiddenTables();
     void autoFitKeepsTopRowAndMarksChanged();
     void ctrlASelectsTheWholeGrid();
     void startPanelInAnEmptyWindow();
@@ -762,21 +762,21 @@ void tst_MainWindow::progressBarTakesStatusBarPlace()
     QCOMPARE(m_main->status().progressValue(), 0);
 }
 
-void tst_MainWindow::toggleHiddenGrids()
+void tst_MainWindow::toggleHiddenTables()
 {
     DocumentWindow *child = newDoc();
     QVERIFY(child);
-    QVERIFY(!child->hiddenGridsVisible());
+    QVERIFY(!child->hiddenTablesVisible());
     m_main->actions().hiddenTablesAction->trigger();
-    QVERIFY(child->hiddenGridsVisible());
-    QTableView *main0 = child->hiddenGrids()->mainView();
-    QCOMPARE(main0->model()->rowCount(), child->doc().schedule.rowCount());
-    QCOMPARE(main0->model()->columnCount(), 14);
-    QCOMPARE(main0->editTriggers(), QAbstractItemView::NoEditTriggers);
-    QCOMPARE(main0->model()->index(1, 0).data().toString(), QStringLiteral("0"));
-    QCOMPARE(child->hiddenGrids()->annualRateView()->model()->columnCount(), 4);
+    QVERIFY(child->hiddenTablesVisible());
+    QTableView *scheduleView = child->hiddenTables()->scheduleView();
+    QCOMPARE(scheduleView->model()->rowCount(), child->doc().schedule.rowCount());
+    QCOMPARE(scheduleView->model()->columnCount(), 14);
+    QCOMPARE(scheduleView->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(scheduleView->model()->index(1, 0).data().toString(), QStringLiteral("0"));
+    QCOMPARE(child->hiddenTables()->annualRateView()->model()->columnCount(), 4);
     m_main->actions().hiddenTablesAction->trigger();
-    QVERIFY(!child->hiddenGridsVisible());
+    QVERIFY(!child->hiddenTablesVisible());
 }
 
 void tst_MainWindow::autoFitKeepsTopRowAndMarksChanged()

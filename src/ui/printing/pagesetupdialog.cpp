@@ -181,10 +181,10 @@ void PageSetupDialog::buildMarginsPage(QWidget *page, const DisplayFormat &forma
     };
     auto *margins = new QGroupBox(tr("Margins"), page);
     auto *m = new QGridLayout(margins);
-    m_marginTopEdit = box(margins, "marginTopEdit", PageSetupModel::Number::marginTop, tr("Top Margin"));
-    m_marginBottomEdit = box(margins, "marginBottomEdit", PageSetupModel::Number::marginBottom, tr("Bottom Margin"));
-    m_marginLeftEdit = box(margins, "marginLeftEdit", PageSetupModel::Number::marginLeft, tr("Left Margin"));
-    m_marginRightEdit = box(margins, "marginRightEdit", PageSetupModel::Number::marginRight, tr("Right Margin"));
+    m_marginTopEdit = box(margins, "marginTopEdit", PageSetupModel::Number::MarginTop, tr("Top Margin"));
+    m_marginBottomEdit = box(margins, "marginBottomEdit", PageSetupModel::Number::MarginBottom, tr("Bottom Margin"));
+    m_marginLeftEdit = box(margins, "marginLeftEdit", PageSetupModel::Number::MarginLeft, tr("Left Margin"));
+    m_marginRightEdit = box(margins, "marginRightEdit", PageSetupModel::Number::MarginRight, tr("Right Margin"));
     // Each box with its unit beside it.
     auto labelled = [this](QGridLayout *grid, int row, const QString &text, QWidget *field) {
         auto *label = new QLabel(text, field->parentWidget());

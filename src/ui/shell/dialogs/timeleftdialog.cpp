@@ -78,12 +78,12 @@ TimeLeftDialog::TimeLeftDialog(const LoanDocument &doc, const DisplayFormat &for
     form->addRow(tr("Balance on Date:"), m_balanceEdit);
     form->addRow(m_note);
 
-    auto *m_closeButton = new QPushButton(tr("&Close"), this);
-    m_closeButton->setObjectName(QStringLiteral("closeButton"));
-    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject); // Escape closes it as well
+    auto *closeButton = new QPushButton(tr("&Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject); // Escape closes it as well
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_closeButton);
+    buttons->addWidget(closeButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -175,11 +175,11 @@ void DocumentWindow::setView(View view)
     emit viewChanged();
 }
 
-bool DocumentWindow::hiddenGridsVisible() const { return m_hidden && !m_hidden->isHidden(); }
+bool DocumentWindow::hiddenTablesVisible() const { return m_hidden && !m_hidden->isHidden(); }
 
-void DocumentWindow::toggleHiddenGrids()
+void DocumentWindow::toggleHiddenTables()
 {
-    if (hiddenGridsVisible()) {
+    if (hiddenTablesVisible()) {
         m_hidden->hide();
         return;
     }

@@ -75,9 +75,9 @@ public:
     // Shows the detailed grid or the summary view (a new window shows the detailed grid).
     void setView(View view);
 
-    bool hiddenGridsVisible() const;
-    void toggleHiddenGrids();
-    HiddenTablesView *hiddenGrids() const { return m_hidden; }
+    bool hiddenTablesVisible() const;
+    void toggleHiddenTables();
+    HiddenTablesView *hiddenTables() const { return m_hidden; }
 
     // Closes the window without the close prompt: the wizard of New was cancelled.
     void discard();

@@ -18,7 +18,7 @@ public:
     QTableView *annualRateView() const { return m_views[0]; }
     QTableView *basicPaymentView() const { return m_views[1]; }
     QTableView *lumpSumView() const { return m_views[2]; }
-    QTableView *mainView() const { return m_views[3]; }
+    QTableView *scheduleView() const { return m_views[3]; }
 
 private:
     HiddenTableModel *m_models[4] = {};

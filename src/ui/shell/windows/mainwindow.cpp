@@ -287,7 +287,7 @@ void MainWindow::createActions()
     connect(a.helpContentsAction, &QAction::triggered, this, [this] { showHelp(QString()); });
     connect(a.helpThisWindowAction, &QAction::triggered, this, [this] { showHelp(ContextHelp::chapterOf(this)); });
     connect(a.aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
-    connect(a.hiddenTablesAction, &QAction::triggered, this, &MainWindow::toggleHiddenGrids);
+    connect(a.hiddenTablesAction, &QAction::triggered, this, &MainWindow::toggleHiddenTables);
 
     a.newAction->setIcon(themedIcon("document-new", "new"));
     a.openAction->setIcon(themedIcon("document-open", "open"));
@@ -408,9 +408,9 @@ void MainWindow::createToolBar()
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
     // DebugGrid is a button of its own: never enabled, while Ctrl+G still works.
-    m_debugGridButton = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
-    m_debugGridButton->setObjectName(QStringLiteral("hiddenTablesButton"));
-    connect(m_debugGridButton, &QAction::triggered, this, &MainWindow::toggleHiddenGrids);
+    m_hiddenTablesButton = new QAction(QIcon(QStringLiteral(":/icons/debuggrid.svg")), QString(), this);
+    m_hiddenTablesButton->setObjectName(QStringLiteral("hiddenTablesButton"));
+    connect(m_hiddenTablesButton, &QAction::triggered, this, &MainWindow::toggleHiddenTables);
 
     // Buttons 1 to 17, each with its key and tip; no command: a separator.
     struct Button
@@ -435,7 +435,7 @@ void MainWindow::createToolBar()
         {a.detailsAction, "DetailedView", QT_TR_NOOP("Detailed View")},
         {a.summaryAction, "SummaryView", QT_TR_NOOP("Summary View")},
         {nullptr, "", ""},
-        {m_debugGridButton, "DebugGrid", ""},
+        {m_hiddenTablesButton, "DebugGrid", ""},
     }};
     for (size_t i = 0; i < buttons.size(); ++i) {
         QAction *button = buttons[i].command;
@@ -449,8 +449,8 @@ void MainWindow::createToolBar()
         a.toolBarButtons[i] = button;
         m_toolBar->addAction(button);
     }
-    m_debugGridButton->setEnabled(false);
-    m_toolBar->widgetForAction(m_debugGridButton)->setAccessibleName(tr("Toggle Hidden Grids"));
+    m_hiddenTablesButton->setEnabled(false);
+    m_toolBar->widgetForAction(m_hiddenTablesButton)->setAccessibleName(tr("Toggle Hidden Grids"));
 }
 
 void MainWindow::createStatusBar()
@@ -494,7 +494,7 @@ void MainWindow::updateMenus()
     m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
-    m_debugGridButton->setEnabled(false);
+    m_hiddenTablesButton->setEnabled(false);
 }
 
 void MainWindow::updateViewChecks()
@@ -746,10 +746,10 @@ void MainWindow::showDocumentTabs(bool tabs)
 
 void MainWindow::autoFitColumns() { EditCommands::autoFitColumns(m_activeDocument, progress()); }
 
-void MainWindow::toggleHiddenGrids()
+void MainWindow::toggleHiddenTables()
 {
     if (m_activeDocument)
-        m_activeDocument->toggleHiddenGrids();
+        m_activeDocument->toggleHiddenTables();
 }
 
 // Commands whose dialogs come with their subsystems; they plug in here.

@@ -130,7 +130,7 @@ private:
     void showHelp(const QString &chapter);
     void showAbout();
     void showTimeLeft();
-    void toggleHiddenGrids();
+    void toggleHiddenTables();
     void setView(int view);
     // Window > Tabs, kept for the next start; the window arrangements show windows again.
     void showDocumentTabs(bool tabs);
@@ -166,7 +166,7 @@ private:
     QMenu *m_fileMenu = nullptr, *m_editMenu = nullptr, *m_viewMenu = nullptr, *m_formatMenu = nullptr,
           *m_windowMenu = nullptr, *m_helpMenu = nullptr, *m_debugMenu = nullptr, *m_contextMenu = nullptr;
     QToolBar *m_toolBar = nullptr;
-    QAction *m_debugGridButton = nullptr;
+    QAction *m_hiddenTablesButton = nullptr;
     MainStatusBar *m_status = nullptr;
     QPointer<HelpWindow> m_help;
 
