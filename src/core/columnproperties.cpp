@@ -5,7 +5,7 @@
 const std::array<ScheduleColumnInfo, ColumnProperties::kColumns> &ColumnProperties::columnTable()
 {
     using C = ScheduleColumn;
-    constexpr qint16 centre = kAlignCentre;
+    constexpr Qt::Alignment centre = Qt::AlignHCenter;
     static constexpr std::array<ScheduleColumnInfo, kColumns> table = {{
         {C::Period, QT_TRANSLATE_NOOP("ScheduleColumn", "No."), centre, 400, 0},
         {C::Date, QT_TRANSLATE_NOOP("ScheduleColumn", "Date"), centre, 500, 0},
@@ -54,8 +54,8 @@ void ColumnProperties::setNewDocumentLayout()
 qint16 ColumnProperties::visibleColumnCount() const
 {
     qint16 n = 0;
-    for (qint16 p : positions)
-        if (p != -1)
+    for (const std::optional<int> &p : positions)
+        if (p)
             ++n;
     return n;
 }
@@ -66,12 +66,12 @@ bool ColumnProperties::positionsValid() const
         return false;
     const int n = visibleColumnCount();
     std::array<bool, kColumns> used{};
-    for (qint16 p : positions) {
-        if (p == -1)
+    for (const std::optional<int> &p : positions) {
+        if (!p)
             continue;
-        if (p < 0 || p >= n || used[size_t(p)])
+        if (*p < 0 || *p >= n || used[size_t(*p)])
             return false;
-        used[size_t(p)] = true;
+        used[size_t(*p)] = true;
     }
     return true;
 }

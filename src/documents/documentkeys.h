@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -41,6 +42,35 @@ constexpr int kPrintSectionCount = 25;
 constexpr const char *kRecordDateKey = "Date";
 constexpr const char *kRecordAmountKey = "Amount";
 constexpr std::array<const char *, 4> kColumnRecordKeys = {"RecordNo", "Width", "Alignment", "Position"};
+
+// A column record's alignment and position as the file holds them: the codes 1 left, 4 centre and
+// 7 right; -1 for a hidden column.
+constexpr qint16 kAlignLeftCode = 1, kAlignCentreCode = 4, kAlignRightCode = 7;
+constexpr qint16 kHiddenPosition = -1;
+// The alignment of a code; none (no flag) for a number that is no code, which the repair after
+// reading replaces by the column's default.
+constexpr Qt::Alignment alignmentOfCode(qint16 code)
+{
+    switch (code) {
+    case kAlignLeftCode:
+        return Qt::AlignLeft;
+    case kAlignCentreCode:
+        return Qt::AlignHCenter;
+    case kAlignRightCode:
+        return Qt::AlignRight;
+    default:
+        return {};
+    }
+}
+constexpr qint16 codeOfAlignment(Qt::Alignment alignment)
+{
+    return alignment & Qt::AlignRight ? kAlignRightCode : alignment & Qt::AlignHCenter ? kAlignCentreCode : kAlignLeftCode;
+}
+constexpr std::optional<int> positionOfCode(qint16 position)
+{
+    return position == kHiddenPosition ? std::nullopt : std::optional<int>(position);
+}
+constexpr qint16 codeOfPosition(std::optional<int> position) { return position ? qint16(*position) : kHiddenPosition; }
 
 // ---------------------------------------------------------------------------------------------
 // The loan

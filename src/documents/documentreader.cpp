@@ -331,10 +331,13 @@ private:
                 return false;
             if (!value() || !int16(m_columns.widths[c]))
                 return false;
-            if (!value() || !int16(m_columns.alignments[c]))
+            qint16 alignment = 0, position = 0;
+            if (!value() || !int16(alignment))
                 return false;
-            if (!value() || !int16(m_columns.positions[c]))
+            m_columns.alignments[c] = alignmentOfCode(alignment);
+            if (!value() || !int16(position))
                 return false;
+            m_columns.positions[c] = positionOfCode(position);
         }
         return true;
     }

@@ -62,9 +62,8 @@ bool repairColumns(ColumnProperties &columns)
     }
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const auto c = size_t(i);
-        const qint16 a = columns.alignments[c];
-        if (a != ColumnProperties::kAlignLeft && a != ColumnProperties::kAlignCentre
-            && a != ColumnProperties::kAlignRight) {
+        const Qt::Alignment a = columns.alignments[c];
+        if (a != Qt::AlignLeft && a != Qt::AlignHCenter && a != Qt::AlignRight) {
             columns.alignments[c] = ColumnProperties::columnTable()[c].defaultAlignment;
             repaired = true;
         }

@@ -203,8 +203,8 @@ void writeColumns(Writer &w, const ColumnProperties &columns)
         const auto c = size_t(i);
         w.integer(kColumnRecordKeys[0], i + 1);
         w.integer(kColumnRecordKeys[1], columns.widths[c]);
-        w.integer(kColumnRecordKeys[2], columns.alignments[c]);
-        w.integer(kColumnRecordKeys[3], columns.positions[c]);
+        w.integer(kColumnRecordKeys[2], codeOfAlignment(columns.alignments[c]));
+        w.integer(kColumnRecordKeys[3], codeOfPosition(columns.positions[c]));
     }
 }
 

@@ -58,8 +58,8 @@ public:
     int moveDown(int visiblePlace);
 
     // Display positions of the 13 columns as the lists give them: "No." 0, the visible columns
-    // 1, 2 ... in list order, the hidden ones -1.
-    std::array<qint16, ColumnProperties::kColumns> positions() const;
+    // 1, 2 ... in list order, the hidden ones none.
+    std::array<std::optional<int>, ColumnProperties::kColumns> positions() const;
 
     DisplayOptions &settings() { return m_settings; }
     const DisplayOptions &settings() const { return m_settings; }

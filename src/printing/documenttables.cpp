@@ -13,11 +13,14 @@ ScheduleTable::ScheduleTable(const LoanDocument &doc, const ColumnProperties &co
     const int n = columns.visibleColumnCount();
     m_column.assign(size_t(n), -1);
     m_title.assign(size_t(n), QString());
-    m_alignment.assign(size_t(n), ColumnProperties::kAlignCentre);
+    m_alignment.assign(size_t(n), Qt::AlignHCenter);
     m_width.assign(size_t(n), 0);
     // As the grid reads a damaged layout: the first column that claims a position keeps it.
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        const int p = columns.positions[size_t(i)];
+        const std::optional<int> position = columns.positions[size_t(i)];
+        if (!position)
+            continue;
+        const int p = *position;
         if (p < 0 || p >= n || m_column[size_t(p)] != -1)
             continue;
         m_column[size_t(p)] = i;

@@ -101,12 +101,7 @@ void PageComposer::printPageFooter()
 
 void PageComposer::setCellAlignment(int column)
 {
-    // The grid control's codes: 0-2 left, 3-5 centre, 6-8 right (the grids use ColumnProperties'
-    // kAlignLeft 1, kAlignCentre 4 and kAlignRight 7).
-    const int code = m_table.alignment(column);
-    m_surface.setTextAlign(code >= 3 && code <= 5       ? PageSurface::kAlignCentre
-                               : code >= 6 && code <= 8 ? PageSurface::kAlignRight
-                                                        : PageSurface::kAlignLeft);
+    m_surface.setTextAlign(m_table.alignment(column));
 }
 
 void PageComposer::measureHeadingHeight()
@@ -519,7 +514,7 @@ bool PageComposer::composePages(ProgressSink *progress)
     if (o.titleComments) {
         m_surface.setBoxFrame(0);
         m_surface.setBoxFill(0);
-        m_surface.setTextAlign(PageSurface::kAlignLeft);
+        m_surface.setTextAlign(Qt::AlignLeft);
         m_surface.setBoxWidth(8640);
         m_rowTop = layTitleComments(
             m_rowTop, pageBottom, [&] { return nextSequencePage(), m_rowTop; },

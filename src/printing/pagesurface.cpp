@@ -187,6 +187,16 @@ quint8 PageSurface::fontIndex()
     return quint8(m_fontIndex);
 }
 
+Qt::Alignment PageSurface::textAlign() const
+{
+    return m_align == kAlignCentre ? Qt::AlignHCenter : m_align == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void PageSurface::setTextAlign(Qt::Alignment alignment)
+{
+    m_align = alignment & Qt::AlignRight ? kAlignRight : alignment & Qt::AlignHCenter ? kAlignCentre : kAlignLeft;
+}
+
 int PageSurface::lineHeight() const { return m_lineHeight; }
 int PageSurface::lineAdvance() const { return int(std::trunc(1.3 * lineHeight())); }
 int PageSurface::textWidth(const QString &text) const { return int(std::ceil(advance(text))); }

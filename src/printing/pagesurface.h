@@ -88,10 +88,12 @@ public:
     void setCurrentY(int twips) { m_y = twips; }
     int boxWidth() const { return m_boxWidth; }
     void setBoxWidth(int twips) { m_boxWidth = qMax(0, twips); }
-    // textAlign: where a text stands in its box.
+    // Where a text stands in its box: Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight (the
+    // horizontal part of the alignment given; left when it has none).
+    Qt::Alignment textAlign() const;
+    void setTextAlign(Qt::Alignment alignment);
+    // How a record keeps a text's place in its box (Op::align).
     static constexpr int kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2;
-    int textAlign() const { return m_align; }
-    void setTextAlign(int align) { m_align = align >= kAlignLeft && align <= kAlignRight ? align : kAlignLeft; }
     int boxFrame() const { return m_frame; }
     int boxFill() const { return m_fill; }
     void setBoxFrame(int on) { m_frame = on ? 1 : 0; }

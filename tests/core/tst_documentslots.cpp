@@ -113,7 +113,7 @@ void tst_DocumentSlots::columnLayout()
     QCOMPARE(c.visibleColumnCount(), qint16(13));
     QVERIFY(c.positionsValid());
     for (int i = 1; i < 13; ++i)
-        c.positions[size_t(i)] = -1;
+        c.positions[size_t(i)].reset();
     QCOMPARE(c.visibleColumnCount(), qint16(1));
     QVERIFY(c.positionsValid());
     c.positions[5] = 2; // a gap

@@ -195,7 +195,7 @@ private slots:
         // Layout and page setup.
         QCOMPARE(l->columns.titles[2], QStringLiteral("Opening Balance"));
         QCOMPARE(l->columns.widths[0], qint16(600));
-        QCOMPARE(l->columns.positions[12], qint16(12));
+        QCOMPARE(l->columns.positions[12], std::optional<int>(12));
         QCOMPARE(l->print, defaultPrint());
 
         l->doc.calculate();

@@ -94,7 +94,7 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
         QVERIFY(o.editor.setLumpSums(table));
     } else if (change == "columns") {
         ColumnProperties after = layoutBefore;
-        after.alignments.fill(ColumnProperties::kAlignRight);
+        after.alignments.fill(Qt::AlignRight);
         QVERIFY(o.editor.setColumns(layoutBefore, after, QStringLiteral("Align Right")));
     } else if (change == "properties") {
         const LoanDocument saved = o.editor.parametersOf();

@@ -57,7 +57,7 @@ void tst_OptionsDialog::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isE
 void tst_OptionsDialog::opening()
 {
     ColumnProperties cp = defaultLayout();
-    cp.positions = {0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11};
+    cp.positions = {0, 1, 2, 3, 4, 5, 6, 7, std::nullopt, 8, 9, 10, 11};
     OptionsEditor editor(cp, settings());
     qint16 tab = 0;
     OptionsDialog dialog(editor, m_display, tab, m_messages);

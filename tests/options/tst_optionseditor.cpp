@@ -13,7 +13,7 @@ ColumnProperties layoutHiding(const QList<int> &hidden)
     cp.setTitles();
     qint16 next = 0;
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        cp.positions[size_t(i)] = hidden.contains(i) ? qint16(-1) : next++;
+        cp.positions[size_t(i)] = hidden.contains(i) ? std::nullopt : std::optional<int>(next++);
     return cp;
 }
 
@@ -120,13 +120,13 @@ void tst_OptionsEditor::moves()
     QCOMPARE(QList<int>(e.hiddenColumns().begin(), e.hiddenColumns().end()), hiddenAfter);
     QCOMPARE(selected, selection);
 
-    // The positions: "No." first, the visible columns 1, 2 ... in list order, the hidden -1.
+    // The positions: "No." first, the visible columns 1, 2 ... in list order, the hidden none.
     const auto positions = e.positions();
-    QCOMPARE(positions[0], qint16(0));
+    QCOMPARE(positions[0], std::optional<int>(0));
     for (int place = 0; place < visibleAfter.size(); ++place)
-        QCOMPARE(positions[size_t(visibleAfter[place])], qint16(place + 1));
+        QCOMPARE(positions[size_t(visibleAfter[place])], std::optional<int>(place + 1));
     for (int column : hiddenAfter)
-        QCOMPARE(positions[size_t(column)], qint16(-1));
+        QVERIFY2(!positions[size_t(column)], qPrintable(QString::number(column)));
 }
 
 void tst_OptionsEditor::positionsKeepColumnsOfTheSameTitle()

@@ -687,7 +687,7 @@ void tst_PageComposer::cellTextStaysInItsRow()
     QFETCH(QString, second);
     QFETCH(int, lines);
     QFETCH(bool, elided);
-    FakeTable table(4, {1000}, 4);
+    FakeTable table(4, {1000}, Qt::AlignHCenter);
     table.setText(1, 0, first);
     table.setText(2, 0, second);
     table.setText(3, 0, QStringLiteral("3"));

@@ -164,7 +164,7 @@ void tst_PageSurface::recordsKeepTwipsAndText()
     s.setCurrentX(1440);
     s.setCurrentY(720);
     s.setBoxWidth(2000);
-    s.setTextAlign(2);
+    s.setTextAlign(Qt::AlignRight);
     s.setBoxFrame(1);
     s.setLineColor(QColor(0, 0, 255));
     s.printText("1,234.56");

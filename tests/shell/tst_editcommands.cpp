@@ -267,27 +267,27 @@ void tst_EditCommands::alignRightUndone()
     QTableView *view = grid->view();
     grid->storeColumnLayout();
     const ColumnProperties before = child->editor()->columns();
-    QList<qint16> codes;
+    QList<Qt::Alignment> alignments;
     for (int p = 0; p < model->columnCount(); ++p)
-        codes << model->alignmentCode(p);
+        alignments << model->columnAlignment(p);
     // Display columns 2 to 4 selected.
     view->setCurrentIndex(model->index(3, 2));
     view->selectionModel()->select(QItemSelection(model->index(3, 2), model->index(5, 4)),
                                    QItemSelectionModel::ClearAndSelect);
     m_main->actions().alignRightAction->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
-        QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
+        QCOMPARE(model->columnAlignment(p), p >= 2 && p <= 4 ? Qt::Alignment(Qt::AlignRight) : alignments[p]);
     // Regression: the aligned columns were no longer selected.
     const auto aligned = [model] { return QItemSelection(model->index(3, 2), model->index(5, 4)); };
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
-        QCOMPARE(child->editor()->columns().alignments[size_t(*model->scheduleColumnAt(p))], qint16(7));
+        QCOMPARE(child->editor()->columns().alignments[size_t(*model->scheduleColumnAt(p))], Qt::Alignment(Qt::AlignRight));
     QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Align Right"));
     QCOMPARE(changed(child), true);
     m_main->actions().undoAction->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
-        QCOMPARE(model->alignmentCode(p), codes[p]);
+        QCOMPARE(model->columnAlignment(p), alignments[p]);
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), false);

@@ -106,7 +106,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 {
     // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
     ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
-    second.positions = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    second.positions = {0, 1, 2, std::nullopt, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     m_second->recompute(m_main->progress());
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
@@ -125,7 +125,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     ScheduleModel *first = m_first->grid()->model();
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
     QCOMPARE(m_second->grid()->model()->displayColumnOf(ScheduleColumn::AnnualRate), -1);
-    QCOMPARE(m_state->documentSlots.columns(m_second->slot()).positions[3], qint16(-1));
+    QVERIFY(!m_state->documentSlots.columns(m_second->slot()).positions[3]);
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
              QStringLiteral("yyyy-MM-dd"));
@@ -134,7 +134,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[8], qint16(8));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[8], std::optional<int>(8));
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(),
              QStringLiteral("Cumulative Principal"));
 }
@@ -177,7 +177,7 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
 {
     const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11};
+    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, std::nullopt, 8, 9, 10, 11};
     choice.settings.rowInterval = 40000;
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
     choice.settings.scrollTrack = 0;
@@ -218,8 +218,8 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
 
     // OK after the same move writes it: "Opening Balance" now comes before "Date".
     QVERIFY(runDialog(1, true));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[1], qint16(2));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[2], qint16(1));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[1], std::optional<int>(2));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[2], std::optional<int>(1));
     QCOMPARE(changedFlag(m_first), true);
 }
 

@@ -59,13 +59,13 @@ struct ScheduleFixture
     void hideColumn(int i)
     {
         ColumnProperties &cp = columns();
-        const int p = cp.positions[size_t(i)];
-        if (p < 0)
+        const std::optional<int> p = cp.positions[size_t(i)];
+        if (!p)
             return;
-        cp.positions[size_t(i)] = -1;
+        cp.positions[size_t(i)].reset();
         for (auto &q : cp.positions)
-            if (q > p)
-                --q;
+            if (q && *q > *p)
+                --*q;
     }
 
     // 24 monthly payments of a 10000 loan with a rate change at payment 5, a payment change at

@@ -105,16 +105,16 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
 {
     auto f = ScheduleFixture::withChanges();
     ColumnProperties &cp = f->columns();
-    cp.positions = {0, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    cp.alignments.fill(7);
+    cp.positions = {0, std::nullopt, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    cp.alignments.fill(Qt::AlignRight);
     cp.titles[3] = QStringLiteral("old title");
     {
         f->state.documentSlots.state(f->doc->slot).untitled = false; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
         grid.initColumns();
         QCOMPARE(cp.titles[3], QStringLiteral("Annual Rate"));
-        QCOMPARE(cp.positions[1], qint16(-1));
-        QCOMPARE(cp.alignments[5], qint16(7));
+        QVERIFY(!cp.positions[1]);
+        QCOMPARE(cp.alignments[5], Qt::Alignment(Qt::AlignRight));
         QCOMPARE(cp.widths[5], qint16(1000));
     }
     {
@@ -122,8 +122,8 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
         ScheduleGrid grid(*f->doc, f->state);
         grid.initColumns();
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-            QCOMPARE(cp.positions[size_t(i)], qint16(i));
-            QCOMPARE(cp.alignments[size_t(i)], qint16(4));
+            QCOMPARE(cp.positions[size_t(i)], std::optional<int>(i));
+            QCOMPARE(cp.alignments[size_t(i)], Qt::Alignment(Qt::AlignHCenter));
         }
         QCOMPARE(cp.widths[5], qint16(1000)); // widths come from the first auto-size
     }
@@ -148,7 +148,7 @@ void tst_ScheduleGrid::storeToArrayNeverShownKeepsRecord()
     ScheduleGrid grid(*f->doc, f->state);
     grid.readColumnLayout();
     grid.view()->setColumnWidth(3, 10);
-    grid.setColumnAlignment(3, 1);
+    grid.setColumnAlignment(3, Qt::AlignLeft);
     const ColumnProperties before = f->columns();
     grid.storeColumnLayout();
     QVERIFY2(f->columns() == before, "a grid never shown leaves the record alone");
@@ -167,11 +167,11 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
     const int dpi = grid.view()->logicalDpiX();
     QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
     grid.view()->setColumnWidth(5, 120); // the user drags a border
-    grid.setColumnAlignment(4, 7); // Align Right
+    grid.setColumnAlignment(4, Qt::AlignRight);
     grid.storeColumnLayout();
     QCOMPARE(cp.widths[2], qint16(1003));
     QCOMPARE(cp.widths[5], qint16(std::lround(120.0 * 1440 / dpi)));
-    QCOMPARE(cp.alignments[4], qint16(7));
+    QCOMPARE(cp.alignments[4], Qt::Alignment(Qt::AlignRight));
     QCOMPARE(cp.titles[6], QStringLiteral("Balance"));
 }
 
@@ -278,7 +278,7 @@ void tst_ScheduleGrid::autoSizeStoresWidths()
     grid.refreshAfterCalculate(nullptr);
     grid.autoSize(nullptr);
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        QCOMPARE(int(f->columns().widths[size_t(i)]), grid.columnWidthTwips(f->columns().positions[size_t(i)]));
+        QCOMPARE(int(f->columns().widths[size_t(i)]), grid.columnWidthTwips(*f->columns().positions[size_t(i)]));
         QVERIFY(f->columns().widths[size_t(i)] >= ColumnProperties::columnTable()[size_t(i)].minWidth);
     }
 }
@@ -494,7 +494,7 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QHeaderView *header = grid->view()->horizontalHeader();
-    const int p = f->columns().positions[4];
+    const int p = *f->columns().positions[4];
     QVERIFY2(grid->view()->columnWidth(p) >= 10, "a stored 0 shows the column");
     // The user drags the next border onto the column's left edge.
     const int left = header->sectionViewportPosition(p + 1);
@@ -508,7 +508,7 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
     grid->storeColumnLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        if (f->columns().positions[size_t(i)] >= 0)
+        if (f->columns().positions[size_t(i)])
             QVERIFY2(
                 f->columns().widths[size_t(i)] >= 200,
                 qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().widths[size_t(i)])));

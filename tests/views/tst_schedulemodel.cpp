@@ -94,32 +94,31 @@ void tst_ScheduleModel::textsAreTheSchedules()
     const Schedule &s = f->doc->schedule;
     for (int r = 1; r < s.rowCount(); ++r)
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            QCOMPARE(m.data(m.index(r - 1, cp.positions[size_t(i)])).toString(),
+            QCOMPARE(m.data(m.index(r - 1, *cp.positions[size_t(i)])).toString(),
                      s.cellText(r, ScheduleColumn(i), f->state.format));
     QCOMPARE(m.data(m.index(1, 2)).toString(), QStringLiteral("$450.00"));
 }
 
 void tst_ScheduleModel::alignment_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Qt::Alignment>("alignment");
     QTest::addColumn<int>("expected");
-    QTest::newRow("1 left") << 1 << int(Qt::AlignLeft | Qt::AlignVCenter);
-    QTest::newRow("4 centre") << 4 << int(Qt::AlignHCenter | Qt::AlignVCenter);
-    QTest::newRow("7 right") << 7 << int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::newRow("unknown code 42 centred") << 42 << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft) << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("centre") << Qt::Alignment(Qt::AlignHCenter) << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("right") << Qt::Alignment(Qt::AlignRight) << int(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void tst_ScheduleModel::alignment()
 {
-    QFETCH(int, code);
+    QFETCH(Qt::Alignment, alignment);
     QFETCH(int, expected);
     auto f = ScheduleFixture::withChanges();
-    f->columns().alignments[2] = qint16(code);
+    f->columns().alignments[2] = alignment;
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     QCOMPARE(m.data(m.index(3, 2), Qt::TextAlignmentRole).toInt(), expected);
     QCOMPARE(m.data(m.index(3, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-    QCOMPARE(m.alignmentCode(2), qint16(code)); // kept as read, for the file
+    QCOMPARE(m.columnAlignment(2), alignment); // kept for the record
 }
 
 void tst_ScheduleModel::headerWraps()

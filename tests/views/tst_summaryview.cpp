@@ -74,7 +74,7 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     QVERIFY(grid->width() >= grid->columnWidth(0) + grid->columnWidth(1));
 
     // The alignment commands act on summary columns; the next computation sets the own ones again.
-    view.setColumnAlignment(1, 7);
+    view.setColumnAlignment(1, Qt::AlignRight);
     QCOMPARE(grid->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & int(Qt::AlignHorizontal_Mask),
              int(Qt::AlignRight));
     view.refresh(*f.doc, f.state.format);

@@ -11,14 +11,12 @@ DocumentGridTable::DocumentGridTable(const DocumentGrid &grid)
     : m_grid(grid), m_model(grid.view() ? grid.view()->model() : nullptr), m_offset(grid.hasHeadingRow() ? 1 : 0)
 {
     for (int c = 0; c < columnCount(); ++c) {
-        qint16 code = ColumnProperties::kAlignLeft;
+        Qt::Alignment horizontal = Qt::AlignLeft;
         if (m_model->rowCount() > 0) {
             const auto align = Qt::Alignment(m_model->data(m_model->index(0, c), Qt::TextAlignmentRole).toInt());
-            code = (align & Qt::AlignRight)  ? ColumnProperties::kAlignRight
-                : (align & Qt::AlignHCenter) ? ColumnProperties::kAlignCentre
-                                             : ColumnProperties::kAlignLeft;
+            horizontal = (align & Qt::AlignRight) ? Qt::AlignRight : (align & Qt::AlignHCenter) ? Qt::AlignHCenter : Qt::AlignLeft;
         }
-        m_alignment.push_back(code);
+        m_alignment.push_back(horizontal);
         m_width.push_back(m_grid.columnWidthTwips(c));
     }
 }
@@ -36,7 +34,7 @@ QString DocumentGridTable::text(int row, int column) const
     return m_model->data(m_model->index(row - m_offset, column), Qt::DisplayRole).toString();
 }
 
-qint16 DocumentGridTable::alignment(int column) const { return m_alignment[size_t(column)]; }
+Qt::Alignment DocumentGridTable::alignment(int column) const { return m_alignment[size_t(column)]; }
 
 int DocumentGridTable::columnWidth(int column) const { return m_width[size_t(column)]; }
 

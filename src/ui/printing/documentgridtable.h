@@ -16,7 +16,7 @@ public:
     int rowCount() const override;
     int columnCount() const override;
     QString text(int row, int column) const override;
-    qint16 alignment(int column) const override;
+    Qt::Alignment alignment(int column) const override;
     int columnWidth(int column) const override;
     QFont font() const override;
     int widestBodyText(int column, const PageSurface &surface) const override;
@@ -25,6 +25,6 @@ private:
     const DocumentGrid &m_grid;
     const QAbstractItemModel *m_model;
     int m_offset; // the model row of table row r is r - m_offset
-    std::vector<qint16> m_alignment; // per column, read once
+    std::vector<Qt::Alignment> m_alignment; // per column, read once
     std::vector<int> m_width;
 };

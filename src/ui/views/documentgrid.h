@@ -3,7 +3,7 @@
 // (gridSummary). Copy, the alignment commands and printing act on it through this interface,
 // without knowing which of the two it is. Texts, alignments, colours and shading are the roles of
 // its view's model (Qt::DisplayRole, TextAlignmentRole, ForegroundRole, BackgroundRole).
-#include <QtGlobal>
+#include <Qt>
 
 class TextMeter;
 class QTableView;
@@ -18,8 +18,9 @@ public:
     // True when the grid has a heading row of column titles (the model's horizontal header) above
     // the model's rows; false when its first model row is its first line (the summary).
     virtual bool hasHeadingRow() const = 0;
-    // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set it.
-    virtual void setColumnAlignment(int displayColumn, qint16 code) = 0;
+    // The horizontal alignment (left, centre or right) of a display column, as the format commands
+    // set it.
+    virtual void setColumnAlignment(int displayColumn, Qt::Alignment alignment) = 0;
     // Width of a display column in twips, as it is on screen.
     virtual int columnWidthTwips(int displayColumn) const = 0;
     // The widest text of a display column's rows as `surface` (a page surface: twips) measures it,

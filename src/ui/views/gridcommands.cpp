@@ -79,10 +79,10 @@ QList<int> selectedColumns(const DocumentGrid &grid)
     return columns;
 }
 
-void setAlignment(DocumentGrid &grid, qint16 code)
+void setAlignment(DocumentGrid &grid, Qt::Alignment alignment)
 {
     for (int c : selectedColumns(grid))
-        grid.setColumnAlignment(c, code);
+        grid.setColumnAlignment(c, alignment);
 }
 
 } // namespace GridCommands

@@ -19,7 +19,7 @@ void copySelection(const DocumentGrid &grid);
 // The display columns the alignment commands set: those of the selection from its leftmost to
 // its rightmost column (the current column alone without a selection).
 QList<int> selectedColumns(const DocumentGrid &grid);
-// Sets the alignment code of the selected columns directly (a grid whose layout is not kept).
-void setAlignment(DocumentGrid &grid, qint16 code);
+// Sets the horizontal alignment of the selected columns directly (a grid whose layout is not kept).
+void setAlignment(DocumentGrid &grid, Qt::Alignment alignment);
 
 } // namespace GridCommands

@@ -134,7 +134,7 @@ void ScheduleGrid::storeColumnLayout()
             continue;
         const auto i = size_t(*column);
         cp.titles[i] = d->model->title(p);
-        cp.alignments[i] = d->model->alignmentCode(p);
+        cp.alignments[i] = d->model->columnAlignment(p);
         cp.widths[i] = qint16(columnWidthTwips(p));
     }
 }
@@ -217,7 +217,7 @@ qint16 ScheduleGrid::visibleColumnCount() const { return d->columns().visibleCol
 
 void ScheduleGrid::refreshDateColumn()
 {
-    if (d->columns().positions[size_t(ScheduleColumn::Date)] == -1)
+    if (!d->columns().positions[size_t(ScheduleColumn::Date)])
         return;
     d->model->dateFormatChanged();
     const int p = d->model->displayColumnOf(ScheduleColumn::Date);
@@ -261,7 +261,7 @@ void ScheduleGrid::autoSizeColumn(ScheduleColumn column, int rowsToTest, int min
     ColumnProperties &cp = d->columns();
     const int c = int(column);
     const int p = c >= 0 && c < ColumnProperties::kColumns ? d->model->displayColumnOf(column) : -1;
-    if (p >= 0 && cp.positions[size_t(c)] != -1) {
+    if (p >= 0 && cp.positions[size_t(c)]) {
         const Schedule &schedule = d->doc.schedule;
         const int lastRow = d->model->rowCount(); // schedule rows 1..R-1 are shown
         const ScheduleTextMeasurer &measurer = d->textMeasurer();
@@ -316,9 +316,9 @@ int ScheduleGrid::currentRow() const
 
 bool ScheduleGrid::isFilled() const { return d->filled; }
 
-void ScheduleGrid::setColumnAlignment(int displayColumn, qint16 code)
+void ScheduleGrid::setColumnAlignment(int displayColumn, Qt::Alignment alignment)
 {
-    d->model->setAlignmentCode(displayColumn, code);
+    d->model->setColumnAlignment(displayColumn, alignment);
 }
 
 int ScheduleGrid::columnWidthTwips(int displayColumn) const

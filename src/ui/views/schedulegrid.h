@@ -48,9 +48,9 @@ public:
     ScheduleModel *model() const;
     // True once a computation has filled the grid and shown it; until then storeColumnLayout is ignored.
     bool isFilled() const;
-    // Alignment code (1 left, 4 centre, 7 right) of a display column, as the format commands set
-    // it; it reaches the record with the next storeColumnLayout.
-    void setColumnAlignment(int displayColumn, qint16 code) override;
+    // The horizontal alignment of a display column, as the format commands set it; it reaches the
+    // record with the next storeColumnLayout.
+    void setColumnAlignment(int displayColumn, Qt::Alignment alignment) override;
     // Width of a display column in twips, as storeColumnLayout would store it (the layout's width of a
     // "Date" column shown wider for its date format).
     int columnWidthTwips(int displayColumn) const override;

@@ -28,16 +28,6 @@ QColor ScheduleModel::colorFromBgr(quint32 bgr)
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
-Qt::Alignment ScheduleModel::alignmentFromCode(int code)
-{
-    Qt::Alignment horizontal = Qt::AlignHCenter;
-    if (code >= 0 && code <= 2)
-        horizontal = Qt::AlignLeft;
-    else if (code >= 6 && code <= 8)
-        horizontal = Qt::AlignRight;
-    return horizontal | Qt::AlignVCenter;
-}
-
 int ScheduleModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
@@ -60,7 +50,7 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         return Schedule::cellText(m_doc.schedule.row(r), ScheduleColumn(column), m_state.format);
     }
     case Qt::TextAlignmentRole:
-        return int(alignmentFromCode(m_alignment[size_t(col)]));
+        return int(m_alignment[size_t(col)] | Qt::AlignVCenter);
     case Qt::ForegroundRole: {
         const quint8 marks = m_marks.empty() ? 0 : m_marks[size_t(row)];
         if (marks & m_blueBits[size_t(col)])
@@ -98,11 +88,14 @@ void ScheduleModel::readFromArray()
     const int n = cp.visibleColumnCount();
     m_scheduleColumn.assign(size_t(n), -1);
     m_titles.assign(size_t(n), QString());
-    m_alignment.assign(size_t(n), ColumnProperties::kAlignCentre);
+    m_alignment.assign(size_t(n), Qt::AlignHCenter);
     // A damaged layout (a gap or a duplicate) shows an empty column rather than failing; the
     // first schedule column that claims a display column keeps it.
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        const int p = cp.positions[size_t(i)];
+        const std::optional<int> position = cp.positions[size_t(i)];
+        if (!position)
+            continue;
+        const int p = *position;
         if (p < 0 || p >= n || m_scheduleColumn[size_t(p)] != -1)
             continue;
         m_scheduleColumn[size_t(p)] = i;
@@ -191,17 +184,16 @@ QString ScheduleModel::title(int displayColumn) const
     return displayColumn >= 0 && displayColumn < columnCount() ? m_titles[size_t(displayColumn)] : QString();
 }
 
-qint16 ScheduleModel::alignmentCode(int displayColumn) const
+Qt::Alignment ScheduleModel::columnAlignment(int displayColumn) const
 {
-    return displayColumn >= 0 && displayColumn < columnCount() ? m_alignment[size_t(displayColumn)]
-                                                               : ColumnProperties::kAlignCentre;
+    return displayColumn >= 0 && displayColumn < columnCount() ? m_alignment[size_t(displayColumn)] : Qt::AlignHCenter;
 }
 
-void ScheduleModel::setAlignmentCode(int displayColumn, qint16 code)
+void ScheduleModel::setColumnAlignment(int displayColumn, Qt::Alignment alignment)
 {
-    if (displayColumn < 0 || displayColumn >= columnCount() || m_alignment[size_t(displayColumn)] == code)
+    if (displayColumn < 0 || displayColumn >= columnCount() || m_alignment[size_t(displayColumn)] == alignment)
         return;
-    m_alignment[size_t(displayColumn)] = code;
+    m_alignment[size_t(displayColumn)] = alignment;
     if (m_rows > 0)
         emit dataChanged(index(0, displayColumn), index(m_rows - 1, displayColumn), {Qt::TextAlignmentRole});
 }

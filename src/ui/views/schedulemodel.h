@@ -40,12 +40,11 @@ public:
     int displayColumnOf(ScheduleColumn column) const; // -1 when not shown
     std::optional<ScheduleColumn> scheduleColumnAt(int displayColumn) const; // empty when none
     QString title(int displayColumn) const;
-    qint16 alignmentCode(int displayColumn) const;
-    void setAlignmentCode(int displayColumn, qint16 code);
+    // The horizontal alignment of a display column (left, centre or right); its cells are also
+    // centred vertically.
+    Qt::Alignment columnAlignment(int displayColumn) const;
+    void setColumnAlignment(int displayColumn, Qt::Alignment alignment);
 
-    // 1 left, 4 centre, 7 right, always vertically centred; the other codes of the grid control
-    // (0-2 left, 3-5 centre, 6-8 right) are read the same way and anything else is centred.
-    static Qt::Alignment alignmentFromCode(int code);
     // A colour number 0x00BBGGRR.
     static QColor colorFromBgr(quint32 bgr);
 
@@ -70,7 +69,7 @@ private:
     int m_rows = 0;
     std::vector<int> m_scheduleColumn; // per display column: the column's number, -1 for none
     std::vector<QString> m_titles; // per display column
-    std::vector<qint16> m_alignment; // per display column
+    std::vector<Qt::Alignment> m_alignment; // per display column
     std::vector<quint8> m_blueBits; // per display column: the marks shown in blue there
     std::vector<quint8> m_redBits; // per display column: the marks shown in red there
     std::vector<quint8> m_marks; // per model row

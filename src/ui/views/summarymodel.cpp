@@ -1,6 +1,5 @@
 #include "ui/views/summarymodel.h"
 
-#include "ui/views/schedulemodel.h"
 
 namespace {
 const std::array<Qt::Alignment, SummaryModel::kColumns> kPopulatedAlignment = {
@@ -59,11 +58,11 @@ QString SummaryModel::text(int row, int column) const
     return column == 0 ? label : column == 1 ? value : QString();
 }
 
-void SummaryModel::setAlignmentCode(int column, qint16 code)
+void SummaryModel::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     if (column < 0 || column >= kColumns)
         return;
-    m_alignment[size_t(column)] = ScheduleModel::alignmentFromCode(code);
+    m_alignment[size_t(column)] = alignment | Qt::AlignVCenter;
     if (!m_rows.empty())
         emit dataChanged(index(0, column), index(rowCount() - 1, column), {Qt::TextAlignmentRole});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The table model of the summary grid (gridSummary): 15 rows of a label and its value, no
 // heading row. The labels are right-aligned and vertically centred, the values left-aligned at
-// the top, until the alignment commands set a column's code (1 left, 4 centre, 7 right).
+// the top, until the alignment commands set a column's alignment.
 #include <QAbstractTableModel>
 #include <QString>
 
@@ -27,8 +27,8 @@ public:
     // populateFigures: the rows (label, value) and the two columns' own alignments.
     void populate(std::vector<std::pair<QString, QString>> rows);
     QString text(int row, int column) const;
-    // Alignment code of a column as the format commands set it.
-    void setAlignmentCode(int column, qint16 code);
+    // The horizontal alignment of a column as the format commands set it (vertically centred).
+    void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment alignment(int column) const;
 
 private:

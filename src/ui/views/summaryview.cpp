@@ -172,7 +172,10 @@ void SummaryView::showEvent(QShowEvent *event)
 
 QTableView *SummaryView::view() const { return m_grid; }
 
-void SummaryView::setColumnAlignment(int displayColumn, qint16 code) { m_model->setAlignmentCode(displayColumn, code); }
+void SummaryView::setColumnAlignment(int displayColumn, Qt::Alignment alignment)
+{
+    m_model->setColumnAlignment(displayColumn, alignment);
+}
 
 int SummaryView::columnWidthTwips(int displayColumn) const
 {

@@ -46,7 +46,7 @@ public:
     // DocumentGrid: the summary grid, no heading row.
     QTableView *view() const override;
     bool hasHeadingRow() const override { return false; }
-    void setColumnAlignment(int displayColumn, qint16 code) override;
+    void setColumnAlignment(int displayColumn, Qt::Alignment alignment) override;
     int columnWidthTwips(int displayColumn) const override;
 
     SummaryModel *model() const { return m_model; }

@@ -42,14 +42,14 @@ bool canPaste(const DocumentWindow *child)
     return child && child->currentView() == DocumentWindow::View::Detailed && !QGuiApplication::clipboard()->text().isEmpty();
 }
 
-void setColumnAlignment(DocumentWindow *child, qint16 code)
+void setColumnAlignment(DocumentWindow *child, Qt::Alignment alignment)
 {
     DocumentGrid *grid = child ? child->visibleGrid() : nullptr;
     if (!grid)
         return;
     ScheduleGrid *detailed = child->grid();
     if (grid != detailed) {
-        GridCommands::setAlignment(*grid, code); // the summary's alignment is not kept
+        GridCommands::setAlignment(*grid, alignment); // the summary's alignment is not kept
         return;
     }
     detailed->storeColumnLayout();
@@ -57,14 +57,13 @@ void setColumnAlignment(DocumentWindow *child, qint16 code)
     ColumnProperties after = before;
     for (int c : GridCommands::selectedColumns(*grid)) {
         if (const auto column = detailed->model()->scheduleColumnAt(c))
-            after.alignments[size_t(*column)] = code;
+            after.alignments[size_t(*column)] = alignment;
     }
     if (after == before)
         return;
-    const QString name = code == ColumnProperties::kAlignLeft
-        ? QCoreApplication::translate("EditCommands", "Align Left")
-        : code == ColumnProperties::kAlignRight ? QCoreApplication::translate("EditCommands", "Align Right")
-                                                : QCoreApplication::translate("EditCommands", "Center");
+    const QString name = alignment == Qt::AlignLeft ? QCoreApplication::translate("EditCommands", "Align Left")
+        : alignment == Qt::AlignRight             ? QCoreApplication::translate("EditCommands", "Align Right")
+                                                  : QCoreApplication::translate("EditCommands", "Center");
     child->editor()->setColumns(before, after, name);
 }
 

@@ -2,7 +2,7 @@
 // The Edit and Format commands of the main window, carried out on a document window: Copy,
 // Paste, the alignment commands, the lump sums dialog and AutoFit. MainWindow only calls these;
 // each change of the document goes through the window's DocumentEditor (undo stack).
-#include <QtGlobal>
+#include <Qt>
 
 class MessageSink;
 class ProgressSink;
@@ -21,10 +21,10 @@ void pasteNumber(DocumentWindow *child);
 // Paste is offered while the clipboard holds text and the document shows its detailed grid (the
 // summary has no cell that takes an entry).
 bool canPaste(const DocumentWindow *child);
-// An alignment (ColumnProperties::kAlignLeft, kAlignCentre or kAlignRight) for the selected
-// columns of the visible grid. On the detailed grid it is a change of the document's column
-// layout, and can be undone.
-void setColumnAlignment(DocumentWindow *child, qint16 code);
+// An alignment (Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight) for the selected columns of the
+// visible grid. On the detailed grid it is a change of the document's column layout, and can be
+// undone.
+void setColumnAlignment(DocumentWindow *child, Qt::Alignment alignment);
 // The lump sums dialog, modal, owned by `owner`; OK with a changed list writes it back (with
 // the payment changes of a plan added from it, as one "Prepayment Plan").
 void showLumpSums(DocumentWindow *child, MessageSink &messages, const PrivilegeLimits &limits, QWidget *owner);

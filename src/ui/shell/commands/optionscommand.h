@@ -29,7 +29,7 @@ namespace OptionsCommand {
 
 struct Choice
 {
-    std::array<qint16, ColumnProperties::kColumns> positions{};
+    std::array<std::optional<int>, ColumnProperties::kColumns> positions{};
     DisplayOptions settings;
 };
 

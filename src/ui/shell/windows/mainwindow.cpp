@@ -257,12 +257,11 @@ void MainWindow::createActions()
         connect(timeLeft, &QAction::triggered, this, &MainWindow::showTimeLeft);
     connect(a.optionsAction, &QAction::triggered, this, &MainWindow::showOptions);
 
-    const std::pair<QAction *, qint16> alignments[] = {{a.alignLeftAction, ColumnProperties::kAlignLeft},
-                                                       {a.centerAction, ColumnProperties::kAlignCentre},
-                                                       {a.alignRightAction, ColumnProperties::kAlignRight}};
-    for (const auto &[item, code] : alignments)
+    const std::pair<QAction *, Qt::AlignmentFlag> alignments[] = {
+        {a.alignLeftAction, Qt::AlignLeft}, {a.centerAction, Qt::AlignHCenter}, {a.alignRightAction, Qt::AlignRight}};
+    for (const auto &[item, alignment] : alignments)
         connect(item, &QAction::triggered, this,
-                [this, code = code] { EditCommands::setColumnAlignment(m_activeDocument, code); });
+                [this, alignment = alignment] { EditCommands::setColumnAlignment(m_activeDocument, alignment); });
     for (QAction *autoFit : {a.autoFitAction, a.contextAutoFitAction})
         connect(autoFit, &QAction::triggered, this, &MainWindow::autoFitColumns);
 
