@@ -21,17 +21,17 @@ const DisplayFormat &usFormat()
 void setLoan(LoanDocument &doc, int periods)
 {
     doc.loanType = LoanType::Mortgage;
-    doc.gdblLoanAmount = 250000;
-    doc.gdblAnnualRate = 0.0525;
-    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-    doc.mdblNperTerm = periods;
+    doc.loanAmount = 250000;
+    doc.annualRate = 0.0525;
+    doc.firstPaymentDue = Functions::fromQDate(QDate(2025, 1, 1));
+    doc.termPayments = periods;
     doc.frequency = periods > 1000 ? PaymentFrequency::Weekly : PaymentFrequency::Monthly;
-    doc.gdblBasicPayment = periods > 1000 ? 240 : 1380;
+    doc.basicPayment = periods > 1000 ? 240 : 1380;
     // A few changes, as a real document has.
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
-        doc.gridAnnualRate.addRecord(QString(), QString::number(5 + k * 0.25), due);
-        doc.gridLumpSum.addRecord(QString(), QStringLiteral("1000"), due + 3);
+        const DateValue due = Functions::paymentDate(doc.firstPaymentDue, doc.frequency, k * 50);
+        doc.rateChanges.addRecord(QString(), QString::number(5 + k * 0.25), due);
+        doc.lumpSums.addRecord(QString(), QStringLiteral("1000"), due + 3);
     }
 }
 
@@ -40,10 +40,10 @@ void BM_Calculate(benchmark::State &state)
     LoanDocument doc(&usFormat());
     setLoan(doc, int(state.range(0)));
     for (auto _ : state) {
-        doc.Calculate();
-        benchmark::DoNotOptimize(doc.gdblTotalInterest);
+        doc.calculate();
+        benchmark::DoNotOptimize(doc.totalInterest);
     }
-    state.counters["rows"] = doc.gridMain0.rowCount();
+    state.counters["rows"] = doc.schedule.rowCount();
 }
 BENCHMARK(BM_Calculate)->Arg(360)->Arg(90000)->Unit(benchmark::kMillisecond);
 
@@ -59,20 +59,20 @@ void BM_CalculateLongToTheCent(benchmark::State &state)
     Clock::duration exactTime{}, centsTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        exact.Calculate();
+        exact.calculate();
         const auto t1 = Clock::now();
-        cents.Calculate();
+        cents.calculate();
         const auto t2 = Clock::now();
         exactTime += t1 - t0;
         centsTime += t2 - t1;
-        benchmark::DoNotOptimize(exact.gdblTotalInterest);
-        benchmark::DoNotOptimize(cents.gdblTotalInterest);
+        benchmark::DoNotOptimize(exact.totalInterest);
+        benchmark::DoNotOptimize(cents.totalInterest);
     }
     const double n = double(state.iterations());
     state.counters["exact_ms"] = std::chrono::duration<double, std::milli>(exactTime).count() / n;
     state.counters["cents_ms"] = std::chrono::duration<double, std::milli>(centsTime).count() / n;
     state.counters["ratio"] = double(centsTime.count()) / double(exactTime.count());
-    state.counters["rows"] = cents.gridMain0.rowCount();
+    state.counters["rows"] = cents.schedule.rowCount();
 }
 BENCHMARK(BM_CalculateLongToTheCent)->Unit(benchmark::kMillisecond);
 
@@ -80,8 +80,8 @@ void BM_ScheduleText(benchmark::State &state)
 {
     LoanDocument doc(&usFormat());
     setLoan(doc, 90000);
-    doc.Calculate();
-    const Schedule &s = doc.gridMain0;
+    doc.calculate();
+    const Schedule &s = doc.schedule;
     for (auto _ : state) {
         qsizetype chars = 0;
         for (int r = 1; r < s.rowCount(); ++r)
@@ -97,9 +97,9 @@ void BM_LumpSumAboveBalance(benchmark::State &state)
 {
     LoanDocument doc(&usFormat());
     fillLongWeeklyLoan(doc);
-    const DateValue date = doc.gridMain0.row(doc.gridMain0.rowCount() - 100).date;
+    const DateValue date = doc.schedule.row(doc.schedule.rowCount() - 100).date;
     for (auto _ : state) {
-        const auto repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, 1e6);
+        const auto repaying = LumpSumBalance::repayingAmount(doc, doc.lumpSums, date, 1e6);
         benchmark::DoNotOptimize(repaying);
     }
 }

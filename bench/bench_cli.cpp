@@ -25,8 +25,8 @@ QString writeLongDocument(const QString &dir)
     LoanDocument doc(&state.format);
     fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
-        doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("100"), due + 3);
+        const DateValue due = Functions::paymentDate(doc.firstPaymentDue, doc.frequency, k * 50);
+        doc.lumpSums.addRecord(state.format.formatDate(due + 3), QStringLiteral("100"), due + 3);
     }
     ColumnProperties columns;
     columns.setTitles();

@@ -152,7 +152,7 @@ QStringList longRates(int n, bool shuffled)
     QStringList options;
     for (int p : periods)
         options << QStringLiteral("--rate")
-                << iso(Functions::ToQDate(Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, p)))
+                << iso(Functions::toQDate(Functions::paymentDate(doc.firstPaymentDue, doc.frequency, p)))
                 + QStringLiteral("=0.3");
     return options;
 }

@@ -30,36 +30,36 @@ struct Sample
     Sample()
     {
         doc.loanType = LoanType::Mortgage;
-        doc.gstrTitle = QStringLiteral("Maple Street house");
-        doc.gstrComments = QStringLiteral("Five-year fixed.\r\nRenewed every year since.\r\nSpring prepayments.");
-        doc.gvarPurchasePrice = 450000;
-        doc.gvarDownPayment = 10;
+        doc.title = QStringLiteral("Maple Street house");
+        doc.comments = QStringLiteral("Five-year fixed.\r\nRenewed every year since.\r\nSpring prepayments.");
+        doc.purchasePrice = 450000;
+        doc.downPayment = 10;
         doc.downPaymentInPercent = true;
-        doc.gvarCMHC = 3.1;
-        doc.gdblLoanAmount = 417555;
-        doc.gdblAnnualRate = 0.0479;
+        doc.insurancePremium = 3.1;
+        doc.loanAmount = 417555;
+        doc.annualRate = 0.0479;
         doc.amortization = 25;
-        doc.gdblBasicPayment = 2378.85;
-        doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2024, 8, 1));
-        doc.mdblNperTerm = 300;
+        doc.basicPayment = 2378.85;
+        doc.firstPaymentDue = Functions::fromQDate(QDate(2024, 8, 1));
+        doc.termPayments = 300;
         for (int y = 1; y <= 12; ++y) {
-            const DateValue due = Functions::FromQDate(QDate(2024 + y, 8, 1));
-            doc.gridAnnualRate.addRecord(format().FormatDate(due), format().plainNumber(4.79 + 0.05 * y), due);
+            const DateValue due = Functions::fromQDate(QDate(2024 + y, 8, 1));
+            doc.rateChanges.addRecord(format().formatDate(due), format().plainNumber(4.79 + 0.05 * y), due);
             if (y % 2 == 0)
-                doc.gridBasicPayment.addRecord(format().FormatDate(due), format().plainNumber(2378.85 + 25 * y), due);
+                doc.paymentChanges.addRecord(format().formatDate(due), format().plainNumber(2378.85 + 25 * y), due);
         }
         for (int y = 1; y <= 24; ++y) {
-            const DateValue spring = Functions::FromQDate(QDate(2024 + y, 3, 15));
-            doc.gridLumpSum.addRecord(format().FormatDate(spring), format().plainNumber(1000 + 37.5 * y), spring);
+            const DateValue spring = Functions::fromQDate(QDate(2024 + y, 3, 15));
+            doc.lumpSums.addRecord(format().formatDate(spring), format().plainNumber(1000 + 37.5 * y), spring);
         }
         for (int y = 1; y <= 6; ++y) {
-            const DateValue due = Functions::FromQDate(QDate(2040 + y, 2, 1));
-            doc.gridBasicPayment.addRecord(format().FormatDate(due), format().plainNumber(2600), due);
+            const DateValue due = Functions::fromQDate(QDate(2040 + y, 2, 1));
+            doc.paymentChanges.addRecord(format().formatDate(due), format().plainNumber(2600), due);
         }
-        doc.gridBasicPayment.sortByDate();
+        doc.paymentChanges.sortByDate();
         columns.setNewDocumentLayout();
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            columns.Width[size_t(i)] = qint16(900 + 50 * i);
+            columns.widths[size_t(i)] = qint16(900 + 50 * i);
         print.applyDefaults();
     }
 };
@@ -97,7 +97,7 @@ void BM_Read(benchmark::State &state)
             state.SkipWithError(qPrintable(result.message));
             return;
         }
-        benchmark::DoNotOptimize(doc.gridLumpSum.recordCount());
+        benchmark::DoNotOptimize(doc.lumpSums.recordCount());
     }
 }
 BENCHMARK(BM_Read);

@@ -5,9 +5,9 @@
 #include "core/loandocument.h"
 #include "core/messagesink.h"
 #include "documents/documentfile.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "views/schedulegrid.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/schedulegrid.h"
 
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -33,14 +33,14 @@ QString writeLongDocument(const QString &dir, AppState &state)
     LoanDocument doc(&state.format);
     fillLongWeeklyLoan(doc);
     for (int k = 1; k <= 5; ++k) {
-        const DateValue due = Functions::GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, k * 50);
-        doc.gridAnnualRate.addRecord(state.format.FormatDate(due), QString::number(0.26 + k * 0.01), due);
-        doc.gridLumpSum.addRecord(state.format.FormatDate(due + 3), QStringLiteral("1000"), due + 3);
+        const DateValue due = Functions::paymentDate(doc.firstPaymentDue, doc.frequency, k * 50);
+        doc.rateChanges.addRecord(state.format.formatDate(due), QString::number(0.26 + k * 0.01), due);
+        doc.lumpSums.addRecord(state.format.formatDate(due + 3), QStringLiteral("1000"), due + 3);
     }
     ColumnProperties columns;
     columns.setTitles();
     columns.setNewDocumentLayout();
-    for (auto &w : columns.Width)
+    for (auto &w : columns.widths)
         w = 1400;
     PrintOptions print;
     print.applyDefaults();
@@ -57,13 +57,13 @@ void BM_OpenLongDocument(benchmark::State &state)
     AppState app;
     QuietMessages messages;
     const QString path = writeLongDocument(dir.path(), app);
-    frmMain window(app, &messages);
+    MainWindow window(app, &messages);
     window.resize(1200, 800);
     window.show();
     QCoreApplication::processEvents();
     qint64 rows = 0;
     for (auto _ : state) {
-        frmChild *child = window.lifecycle().OpenDocumentFile(path);
+        DocumentWindow *child = window.lifecycle().readIntoWindow(path);
         if (!child) {
             state.SkipWithError("the document did not open");
             break;

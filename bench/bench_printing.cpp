@@ -7,12 +7,12 @@
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "documents/documentfile.h"
-#include "printing/dialogs/documentgridtable.h"
 #include "printing/documenttables.h"
 #include "printing/pagecomposer.h"
 #include "printing/pagesurface.h"
 #include "printing/pdfexport.h"
-#include "views/schedulegrid.h"
+#include "ui/printing/documentgridtable.h"
+#include "ui/views/schedulegrid.h"
 
 #include <QApplication>
 #include <QDate>
@@ -34,12 +34,12 @@ struct LongDocument
     LongDocument()
     {
         fillLongWeeklyLoan(doc);
-        doc.slot = state.documentSlots.AllocateDocumentSlot();
+        doc.slot = state.documentSlots.allocateSlot();
         ColumnProperties &columns = state.documentSlots.columns(doc.slot);
         columns.setTitles();
         columns.setNewDocumentLayout();
         for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
-            columns.Width[size_t(c.column)] = c.minWidth;
+            columns.widths[size_t(c.column)] = c.minWidth;
         state.documentSlots.printOptions(doc.slot).applyDefaults();
     }
     CompositionInput input() const
@@ -61,14 +61,14 @@ LongDocument &longDocument()
 double recordMegabytes(const PageSurface &s)
 {
     double bytes = 0;
-    for (int p = 1; p <= s.PageCount(); ++p)
+    for (int p = 1; p <= s.pageCount(); ++p)
         bytes += double(s.page(p).ops.capacity() * sizeof(PageSurface::Op) + size_t(s.page(p).texts.capacity()) * 2);
     return bytes / (1024.0 * 1024.0);
 }
 
 void counters(benchmark::State &state, const PageSurface &s, int rows)
 {
-    state.counters["pages"] = double(s.PageCount());
+    state.counters["pages"] = double(s.pageCount());
     state.counters["rows"] = double(rows);
     state.counters["record_MB"] = recordMegabytes(s);
 }
@@ -79,7 +79,7 @@ void composeEachIteration(benchmark::State &state, const PrintTable &table, cons
     PageSurface surface;
     for (auto _ : state) {
         PageComposer composer(table, in, surface);
-        if (!composer.ComposePages())
+        if (!composer.composePages())
             state.SkipWithError("the pages were refused");
     }
     counters(state, surface, table.rowCount());
@@ -115,7 +115,7 @@ void BM_WriteLongSchedulePdf(benchmark::State &state)
     PageSurface surface;
     for (auto _ : state) {
         PageComposer composer(table, in, surface);
-        if (!composer.ComposePages() || !PdfExport::write(surface, path))
+        if (!composer.composePages() || !PdfExport::write(surface, path))
             state.SkipWithError("the PDF was not written");
     }
     counters(state, surface, table.rowCount());
@@ -137,20 +137,20 @@ void BM_PrintLongWordComment(benchmark::State &state)
         state.SkipWithError("the example cannot be read");
         return;
     }
-    doc.Calculate();
+    doc.calculate();
     const ScheduleTable table(doc, columns, app.format);
     CompositionInput in;
     in.options = print;
-    in.options.TitleComments = true;
-    in.gstrTitle = doc.gstrTitle;
-    in.gstrComments = QString(qsizetype(state.range(0)), QLatin1Char('x'));
+    in.options.titleComments = true;
+    in.title = doc.title;
+    in.comments = QString(qsizetype(state.range(0)), QLatin1Char('x'));
     in.caption = QStringLiteral("mortgage.pva");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("comment.pdf"));
     PageSurface surface;
     for (auto _ : state) {
         PageComposer composer(table, in, surface);
-        if (!composer.ComposePages() || !PdfExport::write(surface, path))
+        if (!composer.composePages() || !PdfExport::write(surface, path))
             state.SkipWithError("the PDF was not written");
     }
     counters(state, surface, table.rowCount());
@@ -170,7 +170,7 @@ void BM_PaintFirstPage(benchmark::State &state)
     const ScheduleTable table(d.doc, d.state.documentSlots.columns(d.doc.slot), d.state.format);
     const CompositionInput in = d.input();
     PageSurface surface;
-    PageComposer(table, in, surface).ComposePages();
+    PageComposer(table, in, surface).composePages();
     QImage image(850, 1100, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);

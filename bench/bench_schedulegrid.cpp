@@ -2,9 +2,9 @@
 // filling and painting after a computation, auto-sizing the columns, and drawing one screen of
 // rows at a deep scroll position.
 #include "../tests/views/schedulefixture.h"
-#include "printing/scheduletextmeasurer.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "fonts/scheduletextmeasurer.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -46,7 +46,7 @@ void BM_AutoSizeMainGrid(benchmark::State &st)
     ScheduleGrid grid(*f.doc, f.state);
     grid.refreshAfterCalculate(nullptr);
     for (auto _ : st)
-        grid.AutoSizeMainGrid(nullptr);
+        grid.autoSize(nullptr);
 }
 BENCHMARK(BM_AutoSizeMainGrid)->Unit(benchmark::kMillisecond);
 
@@ -56,7 +56,7 @@ void BM_AutoSizeEveryTextMeasured(benchmark::State &st)
     ScheduleFixture &f = longSchedule();
     QWidget screen;
     ScheduleTextMeasurer m(ScheduleGrid::gridFont(), f.state.format, &screen);
-    const Schedule &s = f.doc->gridMain0;
+    const Schedule &s = f.doc->schedule;
     for (auto _ : st)
         for (int column = 0; column < 10; ++column)
             benchmark::DoNotOptimize(m.widestCellTextNaive(s, ScheduleColumn(column), 1, s.rowCount() - 1));
@@ -84,7 +84,7 @@ void BM_ScrollAndPaintScreen(benchmark::State &st)
     auto *grid = new ScheduleGrid(*f.doc, f.state, &window);
     grid->resize(1200, 800);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QScrollBar *bar = grid->view()->verticalScrollBar();
     int step = 0;

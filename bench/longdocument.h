@@ -11,20 +11,20 @@ inline void fillLongWeeklyLoan(LoanDocument &doc)
 {
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gdblLoanAmount = 250000;
-    doc.gdblAnnualRate = 0.0026;
+    doc.loanAmount = 250000;
+    doc.annualRate = 0.0026;
     doc.amortization = 1731;
     doc.amortUnit = AmortUnit::Years;
     doc.frequency = PaymentFrequency::Weekly;
     doc.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-    doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(2025, 1, 1));
-    doc.mdblNperTerm = 90000;
-    doc.gdblBasicPayment = 12.64;
-    doc.gstrTitle = QStringLiteral("Long weekly schedule");
-    doc.Calculate();
+    doc.firstPaymentDue = Functions::fromQDate(QDate(2025, 1, 1));
+    doc.termPayments = 90000;
+    doc.basicPayment = 12.64;
+    doc.title = QStringLiteral("Long weekly schedule");
+    doc.calculate();
     // The lowest payment in cents that still repays within the term, found from above.
-    while (doc.gridMain0.rowCount() < 90002 && doc.gdblBasicPayment > 12.5) {
-        doc.gdblBasicPayment -= 0.01;
-        doc.Calculate();
+    while (doc.schedule.rowCount() < 90002 && doc.basicPayment > 12.5) {
+        doc.basicPayment -= 0.01;
+        doc.calculate();
     }
 }

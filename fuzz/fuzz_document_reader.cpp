@@ -77,21 +77,20 @@ bool sameTable(const ChangeTable &a, const ChangeTable &b, const QLocale &locale
 }
 void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &locale)
 {
-    if (a.gstrTitle != b.gstrTitle)
+    if (a.title != b.title)
         fail("title differs after a save");
-    if (a.gstrComments != b.gstrComments)
+    if (a.comments != b.comments)
         fail("comments differ after a save");
     if (a.loanType != b.loanType || a.compounding != b.compounding || a.downPaymentInPercent != b.downPaymentInPercent
         || a.amortUnit != b.amortUnit || a.frequency != b.frequency || a.periodsPerYearChoice != b.periodsPerYearChoice)
         fail("a code differs after a save");
-    if (!sameOptional(a.gvarPurchasePrice, b.gvarPurchasePrice) || !sameOptional(a.gvarDownPayment, b.gvarDownPayment)
-        || !sameOptional(a.gvarCMHC, b.gvarCMHC) || !sameNumber(a.gdblLoanAmount, b.gdblLoanAmount)
-        || !sameNumber(a.gdblAnnualRate, b.gdblAnnualRate) || !sameNumber(a.amortization, b.amortization)
-        || !sameNumber(a.gdblBasicPayment, b.gdblBasicPayment) || !sameNumber(a.mdblNperTerm, b.mdblNperTerm))
+    if (!sameOptional(a.purchasePrice, b.purchasePrice) || !sameOptional(a.downPayment, b.downPayment)
+        || !sameOptional(a.insurancePremium, b.insurancePremium) || !sameNumber(a.loanAmount, b.loanAmount)
+        || !sameNumber(a.annualRate, b.annualRate) || !sameNumber(a.amortization, b.amortization)
+        || !sameNumber(a.basicPayment, b.basicPayment) || !sameNumber(a.termPayments, b.termPayments))
         fail("a loan value differs after a save");
-    if (!sameTable(a.gridAnnualRate, b.gridAnnualRate, locale)
-        || !sameTable(a.gridBasicPayment, b.gridBasicPayment, locale)
-        || !sameTable(a.gridLumpSum, b.gridLumpSum, locale))
+    if (!sameTable(a.rateChanges, b.rateChanges, locale) || !sameTable(a.paymentChanges, b.paymentChanges, locale)
+        || !sameTable(a.lumpSums, b.lumpSums, locale))
         fail("a change table differs after a save");
     if (a.roundToCents != b.roundToCents)
         fail("the rounding to the cent differs after a save");
@@ -121,8 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     if (!columns.positionsValid())
         fail("the reader left a layout the grid cannot show");
-    doc.Calculate();
-    const Schedule &s = doc.gridMain0;
+    doc.calculate();
+    const Schedule &s = doc.schedule;
     for (int r = 0; r < s.rowCount(); ++r)
         for (const ScheduleColumn c : Schedule::columns())
             checkCell(s.cellText(r, c, format));

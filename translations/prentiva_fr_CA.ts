@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>About Prentiva</source>
+        <translation>À propos de Prentiva</translation>
+    </message>
+    <message>
+        <source>Prentiva is one of the few mortgage programs adapted for
+Canadian and U.S. mortgage calculation.
+
+It computes the complete amortization schedule of a personal loan or a mortgage, with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly payments, changes of the rate and of the payment, and lump-sum prepayments.</source>
+        <translation>Prentiva est l’un des rares programmes adaptés au calcul
+hypothécaire canadien et américain.
+
+Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un prêt hypothécaire, avec des intérêts composés semestriellement, mensuellement, annuellement ou trimestriellement, des versements mensuels, aux deux semaines ou hebdomadaires, des changements de taux et de versement, et des remboursements anticipés par paiements forfaitaires.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>Affordability</name>
     <message>
         <source>Enter the gross annual income.</source>
@@ -706,6 +731,204 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>LoanWizardDialog</name>
+    <message>
+        <source>Step %1 of 4</source>
+        <translation>Étape %1 sur 4</translation>
+    </message>
+    <message>
+        <source>Down Payment in Percent</source>
+        <translation>Mise de fonds en pourcentage</translation>
+    </message>
+    <message>
+        <source>Down Payment in Dollar Amount</source>
+        <translation>Mise de fonds en dollars</translation>
+    </message>
+    <message>
+        <source>Amortization Unit</source>
+        <translation>Unité de la période d’amortissement</translation>
+    </message>
+    <message>
+        <source>Term Length in Years</source>
+        <translation>Durée du terme en années</translation>
+    </message>
+    <message>
+        <source>Term Length in Months</source>
+        <translation>Durée du terme en mois</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Back</source>
+        <translation>&lt; Précé&amp;dent</translation>
+    </message>
+    <message>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Suivant &gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Tip: Mortgages in Canada are compounded
+semi-annually, while in the U.S. interest is
+compounded each month.</source>
+        <translation>Conseil&#xa0;: au Canada, les intérêts des prêts
+hypothécaires sont composés semestriellement,
+alors qu’aux États-Unis ils le sont chaque mois.</translation>
+    </message>
+    <message>
+        <source>Loan Type:</source>
+        <translation>Type de prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Personal Loan</source>
+        <translation>Prêt &amp;personnel</translation>
+    </message>
+    <message>
+        <source>&amp;Mortgage Loan</source>
+        <translation>Prêt &amp;hypothécaire</translation>
+    </message>
+    <message>
+        <source>Interest &amp;Compounded:</source>
+        <translation>Intérêts &amp;composés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Tip: Use Shift-Enter to go to the next line.</source>
+        <translation>Conseil&#xa0;: utilisez Maj+Entrée pour passer à la ligne suivante.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;omments:</source>
+        <translation>C&amp;ommentaires&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;urchase Price:</source>
+        <translation>Pri&amp;x d’achat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Purchase Price</source>
+        <translation>Prix d’achat</translation>
+    </message>
+    <message>
+        <source>&amp;Down Payment:</source>
+        <translation>&amp;Mise de fonds&#xa0;:</translation>
+    </message>
+    <message>
+        <source>CM&amp;HC Premium:</source>
+        <translation>Prime de la SC&amp;HL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Canada Mortgage and Housing Corporation</source>
+        <translation>Société canadienne d’hypothèques et de logement</translation>
+    </message>
+    <message>
+        <source>&amp;Amount Borrowed:</source>
+        <translation>Montant &amp;emprunté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Amount Borrowed</source>
+        <translation>Montant emprunté</translation>
+    </message>
+    <message>
+        <source>Calculated field:</source>
+        <translation>Champ calculé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Loan Amount:</source>
+        <translation>Montant du &amp;prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calculate Loan Amount</source>
+        <translation>Calculer le montant du prêt</translation>
+    </message>
+    <message>
+        <source>Interest &amp;Rate:</source>
+        <translation>&amp;Taux d’intérêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calculate Interest Rate</source>
+        <translation>Calculer le taux d’intérêt</translation>
+    </message>
+    <message>
+        <source>A&amp;mortization:</source>
+        <translation>A&amp;mortissement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calculate Amortization</source>
+        <translation>Calculer l’amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Frequency of Installment:</source>
+        <translation>&amp;Fréquence des versements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Basic &amp;Payments:</source>
+        <translation>&amp;Versement de base&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Calculate Basic Payment</source>
+        <translation>Calculer le versement de base</translation>
+    </message>
+    <message>
+        <source>Periodic Rate:</source>
+        <translation>Taux périodique&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Periods per &amp;Year:</source>
+        <translation>Périodes par &amp;année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>1. Enter the Date of the First Payment due.
+
+2. Change the Number of Periods to match the length of
+your term.</source>
+        <translation>1. Entrez la date du premier versement.
+
+2. Changez le nombre de périodes pour qu’il corresponde
+à la durée de votre terme.</translation>
+    </message>
+    <message>
+        <source>Term:</source>
+        <translation>Terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;First Payment Due:</source>
+        <translation>P&amp;remier versement le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of &amp;Periods:</source>
+        <translation>&amp;Nombre de périodes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term Length:</source>
+        <translation>Durée du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Payment Due:</source>
+        <translation>Dernier versement le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <comment>the unit beside the down payment in percent</comment>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Round each period to the &amp;cent</source>
+        <translation>Arrondir chaque période au &amp;cent près</translation>
+    </message>
+    <message>
+        <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
+        <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
+    </message>
+</context>
+<context>
     <name>LoanWizardModel</name>
     <message>
         <source>Rate change on %1: %2</source>
@@ -841,6 +1064,69 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
 </context>
 <context>
+    <name>LumpSumsDialog</name>
+    <message>
+        <source>Lump Sums</source>
+        <translation>Paiements forfaitaires</translation>
+    </message>
+    <message>
+        <source>Lump Sums Dialog</source>
+        <translation>Paiements forfaitaires</translation>
+    </message>
+    <message>
+        <source>To add a Lump Sum, enter the date, the
+amount, and then click add.
+
+To remove a Lump Sum, select the row
+you wish to remove, then click remove.</source>
+        <translation>Pour ajouter un paiement forfaitaire, entrez
+la date et le montant, puis cliquez sur Ajouter.
+
+Pour supprimer un paiement forfaitaire,
+choisissez sa ligne, puis cliquez sur Supprimer.</translation>
+    </message>
+    <message>
+        <source>&amp;Add &gt;</source>
+        <translation>&amp;Ajouter &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; &amp;Remove</source>
+        <translation>&lt; &amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Lump Sum:</source>
+        <translation>&amp;Paiement forfaitaire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Add &amp;Plan...</source>
+        <translation>Ajouter un pla&amp;n...</translation>
+    </message>
+    <message>
+        <source>Prepayment privileges</source>
+        <translation>Privilèges de remboursement anticipé</translation>
+    </message>
+</context>
+<context>
     <name>MainStatusBar</name>
     <message>
         <source>Current Date</source>
@@ -849,6 +1135,254 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>Current Time</source>
         <translation>Heure actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>Export to P&amp;DF...</source>
+        <translation>Exporter en P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>&amp;Lump Sums...</source>
+        <translation>&amp;Paiements forfaitaires...</translation>
+    </message>
+    <message>
+        <source>&amp;Details</source>
+        <translation>&amp;Détails</translation>
+    </message>
+    <message>
+        <source>&amp;Summary</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Status &amp;Bar</source>
+        <translation>Barre d’é&amp;tat</translation>
+    </message>
+    <message>
+        <source>T&amp;ime Left to Amortize...</source>
+        <translation>Temps &amp;restant à amortir...</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>Aligner à &amp;gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Center</source>
+        <translation>&amp;Centrer</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>Aligner à &amp;droite</translation>
+    </message>
+    <message>
+        <source>&amp;AutoFit Columns</source>
+        <translation>&amp;Ajustement automatique des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Horizontal</source>
+        <translation>Mosaïque &amp;horizontale</translation>
+    </message>
+    <message>
+        <source>Tile &amp;Vertical</source>
+        <translation>Mosaïque &amp;verticale</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenu de l’aide</translation>
+    </message>
+    <message>
+        <source>&amp;About Prentiva...</source>
+        <translation>À &amp;propos de Prentiva...</translation>
+    </message>
+    <message>
+        <source>Toggle Hidden Grids</source>
+        <translation>Afficher ou masquer les grilles cachées</translation>
+    </message>
+    <message>
+        <source>&amp;Detailed View</source>
+        <translation>&amp;Vue détaillée</translation>
+    </message>
+    <message>
+        <source>&amp;Summary View</source>
+        <translation>Vue &amp;sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormat</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Detailed View</source>
+        <translation>Vue détaillée</translation>
+    </message>
+    <message>
+        <source>Summary View</source>
+        <translation>Vue sommaire</translation>
+    </message>
+    <message>
+        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
+        <translation>Impossible d’afficher le contenu de l’aide. Aucune aide n’est associée à ce programme.</translation>
+    </message>
+    <message>
+        <source>&amp;AutoFit Columns</source>
+        <comment>pop-up menu</comment>
+        <translation>A&amp;justement automatique des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nouveau...</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies...</source>
+        <translation>&amp;Propriétés...</translation>
+    </message>
+    <message>
+        <source>Page Set&amp;up...</source>
+        <translation>&amp;Mise en page...</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Tout &amp;sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Tabs</source>
+        <translation>&amp;Onglets</translation>
+    </message>
+    <message>
+        <source>Help on This &amp;Window</source>
+        <translation>Aide sur cette &amp;fenêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Lump Sum...</source>
+        <translation>&amp;Paiement forfaitaire...</translation>
     </message>
 </context>
 <context>
@@ -915,6 +1449,142 @@ Entrer %3 à la place, ou garder %1?</translation>
     </message>
 </context>
 <context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Visible Columns</source>
+        <translation>Colonnes visibles</translation>
+    </message>
+    <message>
+        <source>Hidden Columns</source>
+        <translation>Colonnes masquées</translation>
+    </message>
+    <message>
+        <source>Hide Column</source>
+        <translation>Masquer la colonne</translation>
+    </message>
+    <message>
+        <source>Show Column</source>
+        <translation>Afficher la colonne</translation>
+    </message>
+    <message>
+        <source>Hide Column (%1)</source>
+        <translation>Masquer la colonne (%1)</translation>
+    </message>
+    <message>
+        <source>Show Column (%1)</source>
+        <translation>Afficher la colonne (%1)</translation>
+    </message>
+    <message>
+        <source>Shading Color</source>
+        <translation>Couleur de l’ombrage</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <comment>language</comment>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Takes effect at the next start.</source>
+        <translation>Prend effet au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Columns:</source>
+        <translation>Colonnes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Down</source>
+        <translation>Descen&amp;dre</translation>
+    </message>
+    <message>
+        <source>&amp;Visible Columns:</source>
+        <translation>Colonnes &amp;visibles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Columns:</source>
+        <translation>Colonnes &amp;masquées&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Formatting Options:</source>
+        <translation>Options de mise en forme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Grid Options:</source>
+        <translation>Options de la grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Color</source>
+        <translation>&amp;Couleur</translation>
+    </message>
+    <message>
+        <source>&amp;Row Interval:</source>
+        <translation>&amp;Intervalle des lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Scroll Track:</source>
+        <translation>&amp;Défilement continu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Exemple&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Date Format:</source>
+        <translation>&amp;Format de date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Columns Properties</source>
+        <translation>Propriétés des colonnes</translation>
+    </message>
+    <message>
+        <source>Formatting</source>
+        <translation>Mise en forme</translation>
+    </message>
+    <message>
+        <source>Set Options for Group 1</source>
+        <translation>Régler les options du groupe 1</translation>
+    </message>
+    <message>
+        <source>Set Options for Group 2</source>
+        <translation>Régler les options du groupe 2</translation>
+    </message>
+    <message>
+        <source>Prepayment privileges:</source>
+        <translation>Privilèges de remboursement anticipé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lump su&amp;ms a year:</source>
+        <translation>Paiements forfaitaires par a&amp;nnée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment &amp;increase:</source>
+        <translation>Augmentation du &amp;versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Of the loan amount, and above the original payment. 0 checks nothing; beyond a privilege the editing warns, never refuses.</source>
+        <translation>Du montant du prêt, et au-dessus du versement d’origine. 0 ne vérifie rien; au-delà d’un privilège, la saisie avertit sans jamais refuser.</translation>
+    </message>
+    <message>
+        <source>&amp;New documents round each period to the cent</source>
+        <translation>&amp;Arrondir chaque période au cent près dans les nouveaux documents</translation>
+    </message>
+    <message>
+        <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
+        <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
+    </message>
+</context>
+<context>
     <name>OptionsEditor</name>
     <message>
         <source>The row interval must be a whole number from 0 to %1.</source>
@@ -977,6 +1647,210 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageSetupDialog</name>
+    <message>
+        <source>Landscape sheet</source>
+        <translation>Feuille en paysage</translation>
+    </message>
+    <message>
+        <source>Portrait sheet</source>
+        <translation>Feuille en portrait</translation>
+    </message>
+    <message>
+        <source>Percent of Normal Size</source>
+        <translation>Pourcentage de la taille normale</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Marge du haut</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Marge du bas</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>Marge de gauche</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Marge de droite</translation>
+    </message>
+    <message>
+        <source>Header Distance from Edge</source>
+        <translation>Distance de l’en-tête au bord</translation>
+    </message>
+    <message>
+        <source>Footer Distance from Edge</source>
+        <translation>Distance du pied de page au bord</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Header Sample</source>
+        <translation>Aperçu de l’en-tête</translation>
+    </message>
+    <message>
+        <source>Footer Sample</source>
+        <translation>Aperçu du pied de page</translation>
+    </message>
+    <message>
+        <source>Fewer rows to the left, more to the right</source>
+        <translation>Moins de lignes à gauche, plus à droite</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Header / Footer</source>
+        <translation>En-tête / pied de page</translation>
+    </message>
+    <message>
+        <source>Sheet</source>
+        <translation>Feuille</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
+    </message>
+    <message>
+        <source>Print Previe&amp;w</source>
+        <translation>Aperç&amp;u</translation>
+    </message>
+    <message>
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <source>Portrai&amp;t</source>
+        <translation>Portrai&amp;t</translation>
+    </message>
+    <message>
+        <source>L&amp;andscape</source>
+        <translation>P&amp;aysage</translation>
+    </message>
+    <message>
+        <source>&amp;Scaling</source>
+        <translation>&amp;Échelle</translation>
+    </message>
+    <message>
+        <source>% normal size</source>
+        <translation>% de la taille normale</translation>
+    </message>
+    <message>
+        <source>Paper Si&amp;ze:</source>
+        <translation>Format du pa&amp;pier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Top:</source>
+        <translation>&amp;Haut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Left:</source>
+        <translation>&amp;Gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Right:</source>
+        <translation>&amp;Droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>From Edge</source>
+        <translation>Depuis le bord</translation>
+    </message>
+    <message>
+        <source>H&amp;eader:</source>
+        <translation>&amp;En-tête&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Footer:</source>
+        <translation>&amp;Pied de page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Center on Page</source>
+        <translation>Centrer sur la page</translation>
+    </message>
+    <message>
+        <source>Hori&amp;zontally</source>
+        <translation>Hori&amp;zontalement</translation>
+    </message>
+    <message>
+        <source>&amp;Vertically</source>
+        <translation>&amp;Verticalement</translation>
+    </message>
+    <message>
+        <source>&amp;Header:</source>
+        <translation>&amp;En-tête&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Gridlines</source>
+        <translation>&amp;Quadrillage</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Repeat &amp;Columns Heading</source>
+        <translation>Répéter les &amp;titres des colonnes</translation>
+    </message>
+    <message>
+        <source>&amp;Title and Comments</source>
+        <translation>Titre et co&amp;mmentaires</translation>
+    </message>
+    <message>
+        <source>&amp;Number of Rows per Page:</source>
+        <translation>Nom&amp;bre de lignes par page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a margin and its unit</comment>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1097,6 +1971,69 @@ Entrer %3 à la place, ou garder %1?</translation>
     <message>
         <source>The payment of %1 repays the loan: its lump sum is left out.</source>
         <translation>Le versement du %1 rembourse le prêt&#xa0;: son paiement forfaitaire est omis.</translation>
+    </message>
+</context>
+<context>
+    <name>PrepaymentPlanDialog</name>
+    <message>
+        <source>Prepayment Plan</source>
+        <translation>Plan de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>&amp;Lump sums</source>
+        <translation>Paiements &amp;forfaitaires</translation>
+    </message>
+    <message>
+        <source>&amp;Payment increases</source>
+        <translation>&amp;Augmentations du versement</translation>
+    </message>
+    <message>
+        <source>A&amp;mount:</source>
+        <translation>&amp;Montant&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;First date:</source>
+        <translation>&amp;Première date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Every (months):</source>
+        <translation>&amp;Tous les … mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>La&amp;st date:</source>
+        <translation>&amp;Dernière date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Pe&amp;rcent:</source>
+        <translation>Pour&amp;centage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>F&amp;irst date:</source>
+        <translation>P&amp;remière date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Every (mo&amp;nths):</source>
+        <translation>Tous les … m&amp;ois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Las&amp;t date:</source>
+        <translation>Dernièr&amp;e date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What the plan does</source>
+        <translation>Ce que fait le plan</translation>
+    </message>
+    <message>
+        <source>Prepayment privileges</source>
+        <translation>Privilèges de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +2176,53 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>PrintPreviewWindow</name>
+    <message>
+        <source>&amp;First</source>
+        <translation>&amp;Première</translation>
+    </message>
+    <message>
+        <source>&amp;Last</source>
+        <translation>&amp;Dernière</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ge:</source>
+        <translation>Pa&amp;ge&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom:</source>
+        <translation>&amp;Zoom&#xa0;:</translation>
+    </message>
+    <message>
+        <source> of %1</source>
+        <translation> de %1</translation>
+    </message>
+    <message>
+        <source>Print Preview: %1</source>
+        <translation>Aperçu avant impression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>&amp;Suivante</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation>Pré&amp;cédente</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation>&amp;Mise en page</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Fe&amp;rmer</translation>
+    </message>
+</context>
+<context>
     <name>RateReset</name>
     <message>
         <source>Nothing is owed on that date.</source>
@@ -1336,6 +2320,101 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>The payment of %1 does not cover the interest of %2: the balance grows to %3 by the end of the term.</source>
         <translation>Le versement de %1 ne couvre pas les intérêts de %2&#xa0;: le solde atteint %3 à la fin du terme.</translation>
+    </message>
+</context>
+<context>
+    <name>RenewalDialog</name>
+    <message>
+        <source>Renew at End of Term</source>
+        <translation>Renouveler à la fin du terme</translation>
+    </message>
+    <message>
+        <source>End of the Term</source>
+        <translation>Fin du terme</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term:</source>
+        <translation>Solde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>End of Term:</source>
+        <translation>Fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>First Payment of the New Term:</source>
+        <translation>Premier versement du nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Term</source>
+        <translation>Nouveau terme</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Number of &amp;Payments:</source>
+        <translation>Nombre de &amp;versements&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term Length:</source>
+        <translation>Durée du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Term Length in Years</source>
+        <translation>Durée du terme en années</translation>
+    </message>
+    <message>
+        <source>Term Length in Months</source>
+        <translation>Durée du terme en mois</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Recompute it to &amp;keep the amortization</source>
+        <translation>Le recalculer pour &amp;garder la période d’amortissement</translation>
+    </message>
+    <message>
+        <source>Keep it as it &amp;is (%1)</source>
+        <translation>Le garder tel &amp;quel (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Give it:</source>
+        <translation>Le &amp;fixer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Given Payment</source>
+        <translation>Versement fixé</translation>
+    </message>
+    <message>
+        <source>After the Renewal</source>
+        <translation>Après le renouvellement</translation>
+    </message>
+    <message>
+        <source>Payment:</source>
+        <translation>Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance at End of New Term:</source>
+        <translation>Solde à la fin du nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest over the New Term:</source>
+        <translation>Intérêts sur le nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Last Payment Date:</source>
+        <translation>Date du dernier versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1596,1101 +2675,7 @@ Le recharger à partir du fichier?</translation>
     </message>
 </context>
 <context>
-    <name>TriggerRate</name>
-    <message>
-        <source>Nothing is owed, so no rate can outgrow the payment.</source>
-        <translation>Rien n’est dû&#xa0;: aucun taux ne peut dépasser ce que le versement couvre.</translation>
-    </message>
-    <message>
-        <source>The payment cannot be negative.</source>
-        <translation>Le versement ne peut pas être négatif.</translation>
-    </message>
-    <message>
-        <source>The payment covers the interest at every rate up to %1 %.</source>
-        <translation>Le versement couvre l’intérêt à tout taux jusqu’à %1 %.</translation>
-    </message>
-</context>
-<context>
-    <name>frmAbout</name>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>About Prentiva</source>
-        <translation>À propos de Prentiva</translation>
-    </message>
-    <message>
-        <source>Prentiva is one of the few mortgage programs adapted for
-Canadian and U.S. mortgage calculation.
-
-It computes the complete amortization schedule of a personal loan or a mortgage, with semi-annual, monthly, annual or quarterly compounding, monthly, two-weekly or weekly payments, changes of the rate and of the payment, and lump-sum prepayments.</source>
-        <translation>Prentiva est l’un des rares programmes adaptés au calcul
-hypothécaire canadien et américain.
-
-Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un prêt hypothécaire, avec des intérêts composés semestriellement, mensuellement, annuellement ou trimestriellement, des versements mensuels, aux deux semaines ou hebdomadaires, des changements de taux et de versement, et des remboursements anticipés par paiements forfaitaires.</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>frmLoanData</name>
-    <message>
-        <source>Step %1 of 4</source>
-        <translation>Étape %1 sur 4</translation>
-    </message>
-    <message>
-        <source>Down Payment in Percent</source>
-        <translation>Mise de fonds en pourcentage</translation>
-    </message>
-    <message>
-        <source>Down Payment in Dollar Amount</source>
-        <translation>Mise de fonds en dollars</translation>
-    </message>
-    <message>
-        <source>Amortization Unit</source>
-        <translation>Unité de la période d’amortissement</translation>
-    </message>
-    <message>
-        <source>Term Length in Years</source>
-        <translation>Durée du terme en années</translation>
-    </message>
-    <message>
-        <source>Term Length in Months</source>
-        <translation>Durée du terme en mois</translation>
-    </message>
-    <message>
-        <source>&lt; &amp;Back</source>
-        <translation>&lt; Précé&amp;dent</translation>
-    </message>
-    <message>
-        <source>&amp;Next &gt;</source>
-        <translation>&amp;Suivant &gt;</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Tip: Mortgages in Canada are compounded
-semi-annually, while in the U.S. interest is
-compounded each month.</source>
-        <translation>Conseil&#xa0;: au Canada, les intérêts des prêts
-hypothécaires sont composés semestriellement,
-alors qu’aux États-Unis ils le sont chaque mois.</translation>
-    </message>
-    <message>
-        <source>Loan Type:</source>
-        <translation>Type de prêt&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Personal Loan</source>
-        <translation>Prêt &amp;personnel</translation>
-    </message>
-    <message>
-        <source>&amp;Mortgage Loan</source>
-        <translation>Prêt &amp;hypothécaire</translation>
-    </message>
-    <message>
-        <source>Interest &amp;Compounded:</source>
-        <translation>Intérêts &amp;composés&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>Tip: Use Shift-Enter to go to the next line.</source>
-        <translation>Conseil&#xa0;: utilisez Maj+Entrée pour passer à la ligne suivante.</translation>
-    </message>
-    <message>
-        <source>&amp;Title:</source>
-        <translation>&amp;Titre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>C&amp;omments:</source>
-        <translation>C&amp;ommentaires&#xa0;:</translation>
-    </message>
-    <message>
-        <source>P&amp;urchase Price:</source>
-        <translation>Pri&amp;x d’achat&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Purchase Price</source>
-        <translation>Prix d’achat</translation>
-    </message>
-    <message>
-        <source>&amp;Down Payment:</source>
-        <translation>&amp;Mise de fonds&#xa0;:</translation>
-    </message>
-    <message>
-        <source>CM&amp;HC Premium:</source>
-        <translation>Prime de la SC&amp;HL&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Canada Mortgage and Housing Corporation</source>
-        <translation>Société canadienne d’hypothèques et de logement</translation>
-    </message>
-    <message>
-        <source>&amp;Amount Borrowed:</source>
-        <translation>Montant &amp;emprunté&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Amount Borrowed</source>
-        <translation>Montant emprunté</translation>
-    </message>
-    <message>
-        <source>Calculated field:</source>
-        <translation>Champ calculé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Loan Amount:</source>
-        <translation>Montant du &amp;prêt&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Calculate Loan Amount</source>
-        <translation>Calculer le montant du prêt</translation>
-    </message>
-    <message>
-        <source>Interest &amp;Rate:</source>
-        <translation>&amp;Taux d’intérêt&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Calculate Interest Rate</source>
-        <translation>Calculer le taux d’intérêt</translation>
-    </message>
-    <message>
-        <source>A&amp;mortization:</source>
-        <translation>A&amp;mortissement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Calculate Amortization</source>
-        <translation>Calculer l’amortissement</translation>
-    </message>
-    <message>
-        <source>&amp;Frequency of Installment:</source>
-        <translation>&amp;Fréquence des versements&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Basic &amp;Payments:</source>
-        <translation>&amp;Versement de base&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Calculate Basic Payment</source>
-        <translation>Calculer le versement de base</translation>
-    </message>
-    <message>
-        <source>Periodic Rate:</source>
-        <translation>Taux périodique&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Periods per &amp;Year:</source>
-        <translation>Périodes par &amp;année&#xa0;:</translation>
-    </message>
-    <message>
-        <source>1. Enter the Date of the First Payment due.
-
-2. Change the Number of Periods to match the length of
-your term.</source>
-        <translation>1. Entrez la date du premier versement.
-
-2. Changez le nombre de périodes pour qu’il corresponde
-à la durée de votre terme.</translation>
-    </message>
-    <message>
-        <source>Term:</source>
-        <translation>Terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;First Payment Due:</source>
-        <translation>P&amp;remier versement le&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of &amp;Periods:</source>
-        <translation>&amp;Nombre de périodes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Term Length:</source>
-        <translation>Durée du terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Last Payment Due:</source>
-        <translation>Dernier versement le&#xa0;:</translation>
-    </message>
-    <message>
-        <source>%</source>
-        <comment>the unit beside the down payment in percent</comment>
-        <translation>%</translation>
-    </message>
-    <message>
-        <source>Round each period to the &amp;cent</source>
-        <translation>Arrondir chaque période au &amp;cent près</translation>
-    </message>
-    <message>
-        <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
-        <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
-    </message>
-</context>
-<context>
-    <name>frmLumpSums</name>
-    <message>
-        <source>Lump Sums</source>
-        <translation>Paiements forfaitaires</translation>
-    </message>
-    <message>
-        <source>Lump Sums Dialog</source>
-        <translation>Paiements forfaitaires</translation>
-    </message>
-    <message>
-        <source>To add a Lump Sum, enter the date, the
-amount, and then click add.
-
-To remove a Lump Sum, select the row
-you wish to remove, then click remove.</source>
-        <translation>Pour ajouter un paiement forfaitaire, entrez
-la date et le montant, puis cliquez sur Ajouter.
-
-Pour supprimer un paiement forfaitaire,
-choisissez sa ligne, puis cliquez sur Supprimer.</translation>
-    </message>
-    <message>
-        <source>&amp;Add &gt;</source>
-        <translation>&amp;Ajouter &gt;</translation>
-    </message>
-    <message>
-        <source>&lt; &amp;Remove</source>
-        <translation>&lt; &amp;Supprimer</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Amount</source>
-        <translation>Montant</translation>
-    </message>
-    <message>
-        <source>&amp;Date:</source>
-        <translation>&amp;Date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Lump Sum:</source>
-        <translation>&amp;Paiement forfaitaire&#xa0;:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Add &amp;Plan...</source>
-        <translation>Ajouter un pla&amp;n...</translation>
-    </message>
-    <message>
-        <source>Prepayment privileges</source>
-        <translation>Privilèges de remboursement anticipé</translation>
-    </message>
-</context>
-<context>
-    <name>frmMain</name>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Enregistrer &amp;sous...</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view</source>
-        <translation>&amp;Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
-    </message>
-    <message>
-        <source>Export to P&amp;DF...</source>
-        <translation>Exporter en P&amp;DF...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Rétablir</translation>
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation>Co&amp;uper</translation>
-    </message>
-    <message>
-        <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation>Co&amp;ller</translation>
-    </message>
-    <message>
-        <source>&amp;Lump Sums...</source>
-        <translation>&amp;Paiements forfaitaires...</translation>
-    </message>
-    <message>
-        <source>&amp;Details</source>
-        <translation>&amp;Détails</translation>
-    </message>
-    <message>
-        <source>&amp;Summary</source>
-        <translation>&amp;Sommaire</translation>
-    </message>
-    <message>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Barre d’outils</translation>
-    </message>
-    <message>
-        <source>Status &amp;Bar</source>
-        <translation>Barre d’é&amp;tat</translation>
-    </message>
-    <message>
-        <source>T&amp;ime Left to Amortize...</source>
-        <translation>Temps &amp;restant à amortir...</translation>
-    </message>
-    <message>
-        <source>&amp;Options...</source>
-        <translation>&amp;Options...</translation>
-    </message>
-    <message>
-        <source>Align &amp;Left</source>
-        <translation>Aligner à &amp;gauche</translation>
-    </message>
-    <message>
-        <source>&amp;Center</source>
-        <translation>&amp;Centrer</translation>
-    </message>
-    <message>
-        <source>Align &amp;Right</source>
-        <translation>Aligner à &amp;droite</translation>
-    </message>
-    <message>
-        <source>&amp;AutoFit Columns</source>
-        <translation>&amp;Ajustement automatique des colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;Cascade</source>
-        <translation>&amp;Cascade</translation>
-    </message>
-    <message>
-        <source>Tile &amp;Horizontal</source>
-        <translation>Mosaïque &amp;horizontale</translation>
-    </message>
-    <message>
-        <source>Tile &amp;Vertical</source>
-        <translation>Mosaïque &amp;verticale</translation>
-    </message>
-    <message>
-        <source>&amp;Arrange Icons</source>
-        <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
-        <source>&amp;Contents</source>
-        <translation>&amp;Contenu de l’aide</translation>
-    </message>
-    <message>
-        <source>&amp;About Prentiva...</source>
-        <translation>À &amp;propos de Prentiva...</translation>
-    </message>
-    <message>
-        <source>Toggle Hidden Grids</source>
-        <translation>Afficher ou masquer les grilles cachées</translation>
-    </message>
-    <message>
-        <source>&amp;Detailed View</source>
-        <translation>&amp;Vue détaillée</translation>
-    </message>
-    <message>
-        <source>&amp;Summary View</source>
-        <translation>Vue &amp;sommaire</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-        <source>F&amp;ormat</source>
-        <translation>F&amp;ormat</translation>
-    </message>
-    <message>
-        <source>&amp;Window</source>
-        <translation>Fe&amp;nêtre</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>Aid&amp;e</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Débogage</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Barre d’outils</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrer</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Aligner à droite</translation>
-    </message>
-    <message>
-        <source>Detailed View</source>
-        <translation>Vue détaillée</translation>
-    </message>
-    <message>
-        <source>Summary View</source>
-        <translation>Vue sommaire</translation>
-    </message>
-    <message>
-        <source>Unable to display Help Contents. There is no Help associated with this project.</source>
-        <translation>Impossible d’afficher le contenu de l’aide. Aucune aide n’est associée à ce programme.</translation>
-    </message>
-    <message>
-        <source>&amp;AutoFit Columns</source>
-        <comment>pop-up menu</comment>
-        <translation>A&amp;justement automatique des colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;New...</source>
-        <translation>&amp;Nouveau...</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>&amp;Ouvrir...</translation>
-    </message>
-    <message>
-        <source>Propert&amp;ies...</source>
-        <translation>&amp;Propriétés...</translation>
-    </message>
-    <message>
-        <source>Page Set&amp;up...</source>
-        <translation>&amp;Mise en page...</translation>
-    </message>
-    <message>
-        <source>Select &amp;All</source>
-        <translation>Tout &amp;sélectionner</translation>
-    </message>
-    <message>
-        <source>&amp;Tabs</source>
-        <translation>&amp;Onglets</translation>
-    </message>
-    <message>
-        <source>Help on This &amp;Window</source>
-        <translation>Aide sur cette &amp;fenêtre</translation>
-    </message>
-    <message>
-        <source>&amp;Lump Sum...</source>
-        <translation>&amp;Paiement forfaitaire...</translation>
-    </message>
-</context>
-<context>
-    <name>frmOptions</name>
-    <message>
-        <source>Visible Columns</source>
-        <translation>Colonnes visibles</translation>
-    </message>
-    <message>
-        <source>Hidden Columns</source>
-        <translation>Colonnes masquées</translation>
-    </message>
-    <message>
-        <source>Hide Column</source>
-        <translation>Masquer la colonne</translation>
-    </message>
-    <message>
-        <source>Show Column</source>
-        <translation>Afficher la colonne</translation>
-    </message>
-    <message>
-        <source>Hide Column (%1)</source>
-        <translation>Masquer la colonne (%1)</translation>
-    </message>
-    <message>
-        <source>Show Column (%1)</source>
-        <translation>Afficher la colonne (%1)</translation>
-    </message>
-    <message>
-        <source>Shading Color</source>
-        <translation>Couleur de l’ombrage</translation>
-    </message>
-    <message>
-        <source>Automatic</source>
-        <comment>language</comment>
-        <translation>Automatique</translation>
-    </message>
-    <message>
-        <source>&amp;Language:</source>
-        <translation>&amp;Langue&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Takes effect at the next start.</source>
-        <translation>Prend effet au prochain démarrage.</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Columns:</source>
-        <translation>Colonnes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Up</source>
-        <translation>Mon&amp;ter</translation>
-    </message>
-    <message>
-        <source>&amp;Down</source>
-        <translation>Descen&amp;dre</translation>
-    </message>
-    <message>
-        <source>&amp;Visible Columns:</source>
-        <translation>Colonnes &amp;visibles&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Hidden Columns:</source>
-        <translation>Colonnes &amp;masquées&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Formatting Options:</source>
-        <translation>Options de mise en forme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Grid Options:</source>
-        <translation>Options de la grille&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Color</source>
-        <translation>&amp;Couleur</translation>
-    </message>
-    <message>
-        <source>&amp;Row Interval:</source>
-        <translation>&amp;Intervalle des lignes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Scroll Track:</source>
-        <translation>&amp;Défilement continu&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Sample:</source>
-        <translation>Exemple&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Date Format:</source>
-        <translation>&amp;Format de date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Columns Properties</source>
-        <translation>Propriétés des colonnes</translation>
-    </message>
-    <message>
-        <source>Formatting</source>
-        <translation>Mise en forme</translation>
-    </message>
-    <message>
-        <source>Set Options for Group 1</source>
-        <translation>Régler les options du groupe 1</translation>
-    </message>
-    <message>
-        <source>Set Options for Group 2</source>
-        <translation>Régler les options du groupe 2</translation>
-    </message>
-    <message>
-        <source>Prepayment privileges:</source>
-        <translation>Privilèges de remboursement anticipé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Lump su&amp;ms a year:</source>
-        <translation>Paiements forfaitaires par a&amp;nnée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Payment &amp;increase:</source>
-        <translation>Augmentation du &amp;versement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Of the loan amount, and above the original payment. 0 checks nothing; beyond a privilege the editing warns, never refuses.</source>
-        <translation>Du montant du prêt, et au-dessus du versement d’origine. 0 ne vérifie rien; au-delà d’un privilège, la saisie avertit sans jamais refuser.</translation>
-    </message>
-    <message>
-        <source>&amp;New documents round each period to the cent</source>
-        <translation>&amp;Arrondir chaque période au cent près dans les nouveaux documents</translation>
-    </message>
-    <message>
-        <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
-        <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
-    </message>
-</context>
-<context>
-    <name>frmPageSetup</name>
-    <message>
-        <source>Landscape sheet</source>
-        <translation>Feuille en paysage</translation>
-    </message>
-    <message>
-        <source>Portrait sheet</source>
-        <translation>Feuille en portrait</translation>
-    </message>
-    <message>
-        <source>Percent of Normal Size</source>
-        <translation>Pourcentage de la taille normale</translation>
-    </message>
-    <message>
-        <source>Top Margin</source>
-        <translation>Marge du haut</translation>
-    </message>
-    <message>
-        <source>Bottom Margin</source>
-        <translation>Marge du bas</translation>
-    </message>
-    <message>
-        <source>Left Margin</source>
-        <translation>Marge de gauche</translation>
-    </message>
-    <message>
-        <source>Right Margin</source>
-        <translation>Marge de droite</translation>
-    </message>
-    <message>
-        <source>Header Distance from Edge</source>
-        <translation>Distance de l’en-tête au bord</translation>
-    </message>
-    <message>
-        <source>Footer Distance from Edge</source>
-        <translation>Distance du pied de page au bord</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Header Sample</source>
-        <translation>Aperçu de l’en-tête</translation>
-    </message>
-    <message>
-        <source>Footer Sample</source>
-        <translation>Aperçu du pied de page</translation>
-    </message>
-    <message>
-        <source>Fewer rows to the left, more to the right</source>
-        <translation>Moins de lignes à gauche, plus à droite</translation>
-    </message>
-    <message>
-        <source>Page Setup</source>
-        <translation>Mise en page</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Page</translation>
-    </message>
-    <message>
-        <source>Margins</source>
-        <translation>Marges</translation>
-    </message>
-    <message>
-        <source>Header / Footer</source>
-        <translation>En-tête / pied de page</translation>
-    </message>
-    <message>
-        <source>Sheet</source>
-        <translation>Feuille</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>&amp;Print</source>
-        <translation>&amp;Imprimer</translation>
-    </message>
-    <message>
-        <source>Print Previe&amp;w</source>
-        <translation>Aperç&amp;u</translation>
-    </message>
-    <message>
-        <source>Orientation</source>
-        <translation>Orientation</translation>
-    </message>
-    <message>
-        <source>Portrai&amp;t</source>
-        <translation>Portrai&amp;t</translation>
-    </message>
-    <message>
-        <source>L&amp;andscape</source>
-        <translation>P&amp;aysage</translation>
-    </message>
-    <message>
-        <source>&amp;Scaling</source>
-        <translation>&amp;Échelle</translation>
-    </message>
-    <message>
-        <source>% normal size</source>
-        <translation>% de la taille normale</translation>
-    </message>
-    <message>
-        <source>Paper Si&amp;ze:</source>
-        <translation>Format du pa&amp;pier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Top:</source>
-        <translation>&amp;Haut&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Bottom:</source>
-        <translation>&amp;Bas&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Left:</source>
-        <translation>&amp;Gauche&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Right:</source>
-        <translation>&amp;Droite&#xa0;:</translation>
-    </message>
-    <message>
-        <source>From Edge</source>
-        <translation>Depuis le bord</translation>
-    </message>
-    <message>
-        <source>H&amp;eader:</source>
-        <translation>&amp;En-tête&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Footer:</source>
-        <translation>&amp;Pied de page&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Center on Page</source>
-        <translation>Centrer sur la page</translation>
-    </message>
-    <message>
-        <source>Hori&amp;zontally</source>
-        <translation>Hori&amp;zontalement</translation>
-    </message>
-    <message>
-        <source>&amp;Vertically</source>
-        <translation>&amp;Verticalement</translation>
-    </message>
-    <message>
-        <source>&amp;Header:</source>
-        <translation>&amp;En-tête&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
-    </message>
-    <message>
-        <source>&amp;Gridlines</source>
-        <translation>&amp;Quadrillage</translation>
-    </message>
-    <message>
-        <source>&amp;Black and White</source>
-        <translation>&amp;Noir et blanc</translation>
-    </message>
-    <message>
-        <source>Repeat &amp;Columns Heading</source>
-        <translation>Répéter les &amp;titres des colonnes</translation>
-    </message>
-    <message>
-        <source>&amp;Title and Comments</source>
-        <translation>Titre et co&amp;mmentaires</translation>
-    </message>
-    <message>
-        <source>&amp;Number of Rows per Page:</source>
-        <translation>Nom&amp;bre de lignes par page&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Fewer</source>
-        <translation>Moins</translation>
-    </message>
-    <message>
-        <source>More</source>
-        <translation>Plus</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a margin and its unit</comment>
-        <translation>%1 (%2)</translation>
-    </message>
-</context>
-<context>
-    <name>frmPrepaymentPlan</name>
-    <message>
-        <source>Prepayment Plan</source>
-        <translation>Plan de remboursement anticipé</translation>
-    </message>
-    <message>
-        <source>&amp;Lump sums</source>
-        <translation>Paiements &amp;forfaitaires</translation>
-    </message>
-    <message>
-        <source>&amp;Payment increases</source>
-        <translation>&amp;Augmentations du versement</translation>
-    </message>
-    <message>
-        <source>A&amp;mount:</source>
-        <translation>&amp;Montant&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;First date:</source>
-        <translation>&amp;Première date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Every (months):</source>
-        <translation>&amp;Tous les … mois&#xa0;:</translation>
-    </message>
-    <message>
-        <source>La&amp;st date:</source>
-        <translation>&amp;Dernière date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Pe&amp;rcent:</source>
-        <translation>Pour&amp;centage&#xa0;:</translation>
-    </message>
-    <message>
-        <source>F&amp;irst date:</source>
-        <translation>P&amp;remière date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Every (mo&amp;nths):</source>
-        <translation>Tous les … m&amp;ois&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Las&amp;t date:</source>
-        <translation>Dernièr&amp;e date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>What the plan does</source>
-        <translation>Ce que fait le plan</translation>
-    </message>
-    <message>
-        <source>Prepayment privileges</source>
-        <translation>Privilèges de remboursement anticipé</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>frmPrintPreview</name>
-    <message>
-        <source>&amp;First</source>
-        <translation>&amp;Première</translation>
-    </message>
-    <message>
-        <source>&amp;Last</source>
-        <translation>&amp;Dernière</translation>
-    </message>
-    <message>
-        <source>Pa&amp;ge:</source>
-        <translation>Pa&amp;ge&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Zoom:</source>
-        <translation>&amp;Zoom&#xa0;:</translation>
-    </message>
-    <message>
-        <source> of %1</source>
-        <translation> de %1</translation>
-    </message>
-    <message>
-        <source>Print Preview: %1</source>
-        <translation>Aperçu avant impression&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Next</source>
-        <translation>&amp;Suivante</translation>
-    </message>
-    <message>
-        <source>Pre&amp;vious</source>
-        <translation>Pré&amp;cédente</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Imprimer...</translation>
-    </message>
-    <message>
-        <source>&amp;Setup</source>
-        <translation>&amp;Mise en page</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>Fe&amp;rmer</translation>
-    </message>
-</context>
-<context>
-    <name>frmRenewal</name>
-    <message>
-        <source>Renew at End of Term</source>
-        <translation>Renouveler à la fin du terme</translation>
-    </message>
-    <message>
-        <source>End of the Term</source>
-        <translation>Fin du terme</translation>
-    </message>
-    <message>
-        <source>Balance at End of Term:</source>
-        <translation>Solde à la fin du terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>End of Term:</source>
-        <translation>Fin du terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>First Payment of the New Term:</source>
-        <translation>Premier versement du nouveau terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>New Term</source>
-        <translation>Nouveau terme</translation>
-    </message>
-    <message>
-        <source>New Annual &amp;Rate:</source>
-        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Number of &amp;Payments:</source>
-        <translation>Nombre de &amp;versements&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Term Length:</source>
-        <translation>Durée du terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Term Length in Years</source>
-        <translation>Durée du terme en années</translation>
-    </message>
-    <message>
-        <source>Term Length in Months</source>
-        <translation>Durée du terme en mois</translation>
-    </message>
-    <message>
-        <source>Payment</source>
-        <translation>Versement</translation>
-    </message>
-    <message>
-        <source>Recompute it to &amp;keep the amortization</source>
-        <translation>Le recalculer pour &amp;garder la période d’amortissement</translation>
-    </message>
-    <message>
-        <source>Keep it as it &amp;is (%1)</source>
-        <translation>Le garder tel &amp;quel (%1)</translation>
-    </message>
-    <message>
-        <source>&amp;Give it:</source>
-        <translation>Le &amp;fixer à&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Given Payment</source>
-        <translation>Versement fixé</translation>
-    </message>
-    <message>
-        <source>After the Renewal</source>
-        <translation>Après le renouvellement</translation>
-    </message>
-    <message>
-        <source>Payment:</source>
-        <translation>Versement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Balance at End of New Term:</source>
-        <translation>Solde à la fin du nouveau terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Interest over the New Term:</source>
-        <translation>Intérêts sur le nouveau terme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Last Payment Date:</source>
-        <translation>Date du dernier versement&#xa0;:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>frmTimeLeft</name>
+    <name>TimeLeftDialog</name>
     <message>
         <source>No row of the schedule falls on %1: choose one of the dates in the list.</source>
         <translation>Aucune ligne du tableau ne tombe le %1&#xa0;: choisissez une des dates de la liste.</translation>
@@ -2746,6 +2731,21 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>%1 is not a payment date, and no payment follows it in the schedule.</source>
         <translation>Le %1 n’est pas une date de versement, et aucun versement ne le suit au tableau.</translation>
+    </message>
+</context>
+<context>
+    <name>TriggerRate</name>
+    <message>
+        <source>Nothing is owed, so no rate can outgrow the payment.</source>
+        <translation>Rien n’est dû&#xa0;: aucun taux ne peut dépasser ce que le versement couvre.</translation>
+    </message>
+    <message>
+        <source>The payment cannot be negative.</source>
+        <translation>Le versement ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>The payment covers the interest at every rate up to %1 %.</source>
+        <translation>Le versement couvre l’intérêt à tout taux jusqu’à %1 %.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace Affordability {
 
 namespace {
 
-double cents(double amount) { return Functions::RoundAmount(amount, 2); }
+double cents(double amount) { return Functions::roundAmount(amount, 2); }
 
 // Whether `amount` is at least `least`, but for the floating-point noise of a product.
 bool atLeast(double amount, double least) { return amount >= least - 1e-9; }
@@ -65,8 +65,8 @@ public:
         const double periods = input.amortizationYears * 12;
         // A U.S. mortgage compounds monthly; a Canadian one as its contract says.
         const Compounding compounding = input.rules == RuleSet::Canada ? input.compounding : Compounding::Monthly;
-        const double periodic = Functions::GetPeriodicRate(m_rate, 12, LoanType::Mortgage, compounding);
-        m_paymentPerDollar = Functions::GetPayment(periodic, periods, -1);
+        const double periodic = Functions::periodicRateOf(m_rate, 12, LoanType::Mortgage, compounding);
+        m_paymentPerDollar = Functions::levelPayment(periodic, periods, -1);
         m_income = input.annualIncome / 12;
     }
 
@@ -111,7 +111,7 @@ public:
     bool debtFits(const AtPrice &a) const { return a.housing + m_in.monthlyDebts <= m_debtLimit * m_income; }
     bool largest(double price, const AtPrice &a) const
     {
-        return price > LoanLimits::MaxPrice || a.loan > LoanLimits::MaxAmount;
+        return price > LoanLimits::kMaxPrice || a.loan > LoanLimits::kMaxAmount;
     }
     // Buying for the down payment alone needs no loan, and so meets every limit.
     bool fits(double price, const AtPrice &a) const
@@ -141,11 +141,11 @@ private:
     double m_fixedHousing = 0, m_paymentPerDollar = 0, m_income = 0;
 };
 
-bool isAmount(double value, double max = LoanLimits::MaxAmount)
+bool isAmount(double value, double max = LoanLimits::kMaxAmount)
 {
     return std::isfinite(value) && value >= 0 && value <= max;
 }
-bool isRate(double rate) { return isAmount(rate, LoanLimits::MaxPercent / 100); }
+bool isRate(double rate) { return isAmount(rate, LoanLimits::kMaxPercent / 100); }
 
 QString refusal(const Input &in)
 {
@@ -156,13 +156,13 @@ QString refusal(const Input &in)
         return tr("The monthly debt payments cannot be negative.");
     if (!isAmount(in.propertyTax) || !isAmount(in.heating) || !isAmount(in.condoFees) || !isAmount(in.homeInsurance))
         return tr("The property tax, heating, fees and insurance cannot be negative.");
-    if (!isAmount(in.downPayment, LoanLimits::MaxPrice))
+    if (!isAmount(in.downPayment, LoanLimits::kMaxPrice))
         return tr("The down payment cannot be negative.");
     if (!isRate(in.contractRate))
-        return tr("The interest rate must be from 0 % to %1 %.").arg(LoanLimits::MaxPercent);
+        return tr("The interest rate must be from 0 % to %1 %.").arg(LoanLimits::kMaxPercent);
     if (!isRate(in.pmiRate))
-        return tr("The PMI rate must be from 0 % to %1 %.").arg(LoanLimits::MaxPercent);
-    const double maxYears = LoanLimits::MaxPeriods / 12.0;
+        return tr("The PMI rate must be from 0 % to %1 %.").arg(LoanLimits::kMaxPercent);
+    const double maxYears = LoanLimits::kMaxPeriods / 12.0;
     if (!std::isfinite(in.amortizationYears) || in.amortizationYears <= 0 || in.amortizationYears > maxYears)
         return tr("The amortization must be more than 0 and at most %1 years.").arg(maxYears);
     if (!isKnown(in.compounding))
@@ -193,9 +193,9 @@ Expected<Maximum> maximum(const Input &input)
     const Solver solver(in);
 
     // Prices in whole cents: `low` meets every limit, `high` breaks one.
-    const qint64 maxPriceCents = qint64(LoanLimits::MaxPrice) * 100;
+    const qint64 maxPriceCents = qint64(LoanLimits::kMaxPrice) * 100;
     qint64 low = std::llround(in.downPayment * 100);
-    const double bound = std::min(solver.loanBound(), LoanLimits::MaxAmount);
+    const double bound = std::min(solver.loanBound(), LoanLimits::kMaxAmount);
     qint64 high = std::min(low + qint64(std::ceil(bound * 100)) + 1, maxPriceCents + 1);
     if (in.downPayment == 0)
         high = low + 1; // every rule set asks for some down payment

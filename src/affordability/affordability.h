@@ -110,7 +110,7 @@ struct Maximum
 };
 
 // The maximum, or why the input cannot be: no income, an amount below 0 or beyond what the
-// program takes, a rate outside 0 to LoanLimits::MaxPercent, no amortization.
+// program takes, a rate outside 0 to LoanLimits::kMaxPercent, no amortization.
 Expected<Maximum> maximum(const Input &input);
 
 // FHA's annual premium rate (see above) for a base loan, its share of the price and the term.

@@ -53,7 +53,7 @@ QString tr(const char *text) { return QCoreApplication::translate("Apr", text); 
 
 Expected<double> annualRate(const Input &in)
 {
-    if (!std::isfinite(in.amountFinanced) || in.amountFinanced <= 0 || in.amountFinanced > LoanLimits::MaxAmount)
+    if (!std::isfinite(in.amountFinanced) || in.amountFinanced <= 0 || in.amountFinanced > LoanLimits::kMaxAmount)
         return Refusal{tr("The amount financed must be more than 0 and no larger than any amount the program takes.")};
     if (!std::isfinite(in.unitPeriodsPerYear) || in.unitPeriodsPerYear <= 0)
         return Refusal{tr("The loan has no payment periods a year.")};

@@ -22,25 +22,25 @@ int monthlyDivisor(PaymentFrequency frequency)
 
 double monthlyRate(double annualRate, LoanType loanType, Compounding compounding)
 {
-    return Functions::GetPeriodicRate(annualRate, 12, loanType, compounding);
+    return Functions::periodicRateOf(annualRate, 12, loanType, compounding);
 }
 
 double months(double amortization, AmortUnit unit)
 {
-    return Functions::AmortizationToPeriods(amortization, unit, PaymentFrequency::Monthly);
+    return Functions::amortizationToPeriods(amortization, unit, PaymentFrequency::Monthly);
 }
 
 double payment(PaymentFrequency frequency, double loanAmount, double monthlyRate, double months)
 {
     const int k = monthlyDivisor(frequency);
-    const double monthly = CentRounding::cents(Functions::GetPayment(monthlyRate, months, -loanAmount));
+    const double monthly = CentRounding::cents(Functions::levelPayment(monthlyRate, months, -loanAmount));
     return k ? CentRounding::cents(monthly / k) : monthly;
 }
 
 double loanAmount(PaymentFrequency frequency, double payment, double monthlyRate, double months)
 {
     const int k = monthlyDivisor(frequency);
-    return Functions::PV(monthlyRate, months, -(k ? k : 1) * payment);
+    return Functions::presentValueOf(monthlyRate, months, -(k ? k : 1) * payment);
 }
 
 } // namespace AcceleratedPayment

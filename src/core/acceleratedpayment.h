@@ -3,8 +3,8 @@
 // monthly payment of the same loan (amount, annual rate, compounding, amortization), an
 // accelerated weekly payment a quarter of it, each rounded to the cent, halves away from zero:
 //
-//     r(month) = GetPeriodicRate(annual rate, 12, loan type, compounding)
-//     months   = AmortizationToPeriods(amortization, unit, Monthly)
+//     r(month) = periodicRateOf(annual rate, 12, loan type, compounding)
+//     months   = amortizationToPeriods(amortization, unit, Monthly)
 //     monthly  = cents(PMT(r(month), months, -amount))
 //     payment  = cents(monthly / k),   k = 2 (two-weekly) or 4 (weekly)
 //
@@ -30,7 +30,7 @@ double months(double amortization, AmortUnit unit);
 
 // The accelerated payment of a loan at `frequency` (an accelerated one): cents(monthly / k).
 double payment(PaymentFrequency frequency, double loanAmount, double monthlyRate, double months);
-// The loan amount an accelerated payment repays: PV(r(month), months, -k x payment).
+// The loan amount an accelerated payment repays: presentValueOf(r(month), months, -k x payment).
 double loanAmount(PaymentFrequency frequency, double payment, double monthlyRate, double months);
 
 } // namespace AcceleratedPayment

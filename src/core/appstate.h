@@ -12,12 +12,12 @@
 struct AppState
 {
     DisplayFormat format; // its dateFormat() is gstrDateFormat
-    qint16 gintRowInterval = 4; // rows per shading band, 0 no shading
+    qint16 rowInterval = 4; // rows per shading band, 0 no shading
     quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor: 0x00BBGGRR, light grey; never empty
-    qint16 gintScrollTrack = 1;
+    qint16 scrollTrack = 1;
     PrivilegeLimits privileges; // the prepayment privileges the editing warns of (Options)
     bool roundToCents = true; // new documents round each period to the cent (Options)
-    qint16 gintOptionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
+    qint16 optionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only
     DocumentSlots documentSlots;
 };
 

@@ -31,25 +31,25 @@ qint32 wholePeriods(double periods)
         return 0;
     const double nearest = std::round(periods);
     const double whole = std::fabs(periods - nearest) < 1e-3 ? nearest : std::ceil(periods);
-    return whole > LoanLimits::MaxPeriods ? LoanLimits::MaxPeriods + 1 : qint32(whole);
+    return whole > LoanLimits::kMaxPeriods ? LoanLimits::kMaxPeriods + 1 : qint32(whole);
 }
 
 qint32 amortizationPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency)
 {
-    return wholePeriods(Functions::AmortizationToPeriods(amortization, unit, frequency));
+    return wholePeriods(Functions::amortizationToPeriods(amortization, unit, frequency));
 }
 
 OptionalDouble paymentsToRepay(double loanAmount, double periodicRate, double payment, qint32 lastPeriod)
 {
     const double pmt = cents(payment);
     // Beyond the longest term, or never: the count without the cents tells it at once.
-    const OptionalDouble n = Functions::NPer(periodicRate, -pmt, loanAmount);
-    if (!n || *n > LoanLimits::MaxPeriods + 2.0)
+    const OptionalDouble n = Functions::periodsToRepay(periodicRate, -pmt, loanAmount);
+    if (!n || *n > LoanLimits::kMaxPeriods + 2.0)
         return std::nullopt;
     double balance = cents(loanAmount);
     if (balance < 0.01)
         return std::nullopt;
-    for (qint32 k = 1; k <= LoanLimits::MaxPeriods; ++k) {
+    for (qint32 k = 1; k <= LoanLimits::kMaxPeriods; ++k) {
         const double owed = cents(balance + cents(balance * periodicRate));
         if (owed <= pmt)
             return double(k);

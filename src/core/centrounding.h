@@ -38,7 +38,7 @@ qint32 amortizationPeriods(double amortization, AmortUnit unit, PaymentFrequency
 
 // The number of payments of `payment` that repay `loanAmount` at `periodicRate` with each
 // period rounded to the cent, the period `lastPeriod` of the amortization (0: none) paying the
-// residue; empty when no number up to LoanLimits::MaxPeriods does (a payment that does not cover
+// residue; empty when no number up to LoanLimits::kMaxPeriods does (a payment that does not cover
 // the interest). A loan without change records whose term has this many payments ends at $0.00.
 OptionalDouble paymentsToRepay(double loanAmount, double periodicRate, double payment, qint32 lastPeriod);
 

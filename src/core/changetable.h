@@ -1,7 +1,7 @@
 #pragma once
 // A change table of a loan document (rate changes, payment changes, lump sums): text cells in
 // three columns, row 0 a header that holds no data, rows 1..n the records in ascending date order.
-//   column 0  date as shown (FormatDate when written)
+//   column 0  date as shown (formatDate when written)
 //   column 1  value as plain decimal text in the user's locale (rate in percent, or an amount)
 //   column 2  date as a day number
 // The schedule row where a computation applied a record is its result, kept beside the tables

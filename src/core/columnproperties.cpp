@@ -5,7 +5,7 @@
 const std::array<ScheduleColumnInfo, ColumnProperties::kColumns> &ColumnProperties::columnTable()
 {
     using C = ScheduleColumn;
-    constexpr qint16 centre = kAlignCentre;
+    constexpr Qt::Alignment centre = Qt::AlignHCenter;
     static constexpr std::array<ScheduleColumnInfo, kColumns> table = {{
         {C::Period, QT_TRANSLATE_NOOP("ScheduleColumn", "No."), centre, 400, 0},
         {C::Date, QT_TRANSLATE_NOOP("ScheduleColumn", "Date"), centre, 500, 0},
@@ -39,39 +39,39 @@ void ColumnProperties::setTitles()
     // The titles shown on the screen and the pages, in the language of the program; the CSV's
     // headers are the English ones (defaultTitle).
     for (int i = 0; i < kColumns; ++i)
-        Title[size_t(i)] = QCoreApplication::translate("ScheduleColumn", columnTable()[size_t(i)].title);
+        titles[size_t(i)] = QCoreApplication::translate("ScheduleColumn", columnTable()[size_t(i)].title);
 }
 
 void ColumnProperties::setNewDocumentLayout()
 {
     setTitles();
     for (int i = 0; i < kColumns; ++i) {
-        Position[size_t(i)] = columnTable()[size_t(i)].defaultPosition();
-        Alignment[size_t(i)] = columnTable()[size_t(i)].defaultAlignment;
+        positions[size_t(i)] = columnTable()[size_t(i)].defaultPosition();
+        alignments[size_t(i)] = columnTable()[size_t(i)].defaultAlignment;
     }
 }
 
-qint16 ColumnProperties::GetNumberOfVisibleColumns() const
+qint16 ColumnProperties::visibleColumnCount() const
 {
     qint16 n = 0;
-    for (qint16 p : Position)
-        if (p != -1)
+    for (const std::optional<int> &p : positions)
+        if (p)
             ++n;
     return n;
 }
 
 bool ColumnProperties::positionsValid() const
 {
-    if (Position[size_t(ScheduleColumn::Period)] != 0)
+    if (positions[size_t(ScheduleColumn::Period)] != 0)
         return false;
-    const int n = GetNumberOfVisibleColumns();
+    const int n = visibleColumnCount();
     std::array<bool, kColumns> used{};
-    for (qint16 p : Position) {
-        if (p == -1)
+    for (const std::optional<int> &p : positions) {
+        if (!p)
             continue;
-        if (p < 0 || p >= n || used[size_t(p)])
+        if (*p < 0 || *p >= n || used[size_t(*p)])
             return false;
-        used[size_t(p)] = true;
+        used[size_t(*p)] = true;
     }
     return true;
 }
@@ -79,7 +79,7 @@ bool ColumnProperties::positionsValid() const
 int ColumnProperties::columnAtPosition(int displayColumn) const
 {
     for (int i = 0; i < kColumns; ++i)
-        if (Position[size_t(i)] == displayColumn)
+        if (positions[size_t(i)] == displayColumn)
             return i;
     return -1;
 }

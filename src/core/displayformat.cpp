@@ -307,7 +307,7 @@ void DisplayFormat::prepareFastDates()
         return;
     m_fastDates = true;
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2023, 12, 31), QDate(1005, 5, 9)}) {
-        if (FormatDate(Functions::FromQDate(d)) != m_locale.toString(d, m_dateFormat)) {
+        if (formatDate(Functions::fromQDate(d)) != m_locale.toString(d, m_dateFormat)) {
             m_fastDates = false;
             return;
         }
@@ -390,20 +390,20 @@ QChar *DisplayFormat::putCurrency(QChar *o, double value) const
     if (!m_fastNumbers || !fixedDigits(std::fabs(value), 2, buf, sizeof buf, end) || m_fastCurrencyRoom < end - buf)
         return putText(o, slowCurrency(value));
     const bool negative = value < 0;
-    const int intLen = int(end - buf) - 3;
+    const int integerDigits = int(end - buf) - 3;
     o = putText(o, negative ? m_negativePrefix : m_positivePrefix);
     const char *b = buf;
-    for (int lead = intLen - (intLen - 1) / 3 * 3; lead > 0; --lead)
+    for (int lead = integerDigits - (integerDigits - 1) / 3 * 3; lead > 0; --lead)
         *o++ = QLatin1Char(*b++);
-    for (const char *point = buf + intLen; b != point; b += 3) {
+    for (const char *point = buf + integerDigits; b != point; b += 3) {
         o = putText(o, m_group);
         *o++ = QLatin1Char(b[0]);
         *o++ = QLatin1Char(b[1]);
         *o++ = QLatin1Char(b[2]);
     }
     o = putText(o, m_decimal);
-    *o++ = QLatin1Char(buf[intLen + 1]);
-    *o++ = QLatin1Char(buf[intLen + 2]);
+    *o++ = QLatin1Char(buf[integerDigits + 1]);
+    *o++ = QLatin1Char(buf[integerDigits + 2]);
     return putText(o, negative ? m_negativeSuffix : m_positiveSuffix);
 }
 
@@ -451,7 +451,7 @@ QString DisplayFormat::plainNumber(double value) const
     return text;
 }
 
-QString DisplayFormat::FormatDate(DateValue date) const
+QString DisplayFormat::formatDate(DateValue date) const
 {
     char16_t buffer[kMaxText]; // char16_t: left uninitialised, unlike QChar
     QChar *const text = reinterpret_cast<QChar *>(buffer);
@@ -460,7 +460,7 @@ QString DisplayFormat::FormatDate(DateValue date) const
 
 QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
 {
-    const QDate d = Functions::ToQDate(date);
+    const QDate d = Functions::toQDate(date);
     if (!d.isValid())
         return o;
     if (!m_fastDates || d.year() < 1000 || d.year() > 9999)
@@ -501,7 +501,7 @@ QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
     return o;
 }
 
-std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const
+std::optional<DateValue> DisplayFormat::dateFromText(const QString &text) const
 {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -519,7 +519,7 @@ std::optional<DateValue> DisplayFormat::DateFromText(const QString &text) const
         d = m_locale.toDate(t, QLocale::ShortFormat);
     if (!d.isValid())
         return std::nullopt;
-    return Functions::FromQDate(d);
+    return Functions::fromQDate(d);
 }
 
 std::optional<DateValue> DisplayFormat::readDate(const QString &text) const
@@ -543,7 +543,7 @@ std::optional<DateValue> DisplayFormat::readDate(const QString &text) const
     }
     if (!d.isValid())
         return std::nullopt;
-    return Functions::FromQDate(d);
+    return Functions::fromQDate(d);
 }
 
 std::optional<double> DisplayFormat::parseNumber(const QString &text) const
@@ -569,7 +569,7 @@ std::optional<double> DisplayFormat::parseNumber(const QString &text) const
     return negative ? -*v : *v;
 }
 
-std::optional<QString> DisplayFormat::CleanNumericText(const QString &text) const
+std::optional<QString> DisplayFormat::cleanNumericText(const QString &text) const
 {
     QString t = text;
     while (t.startsWith(QLatin1Char('%')) || t.startsWith(QLatin1Char('/')))
@@ -584,7 +584,7 @@ std::optional<QString> DisplayFormat::CleanNumericText(const QString &text) cons
     return plainNumber(*v);
 }
 
-double DisplayFormat::NumberOrZero(const QString &text) const
+double DisplayFormat::numberOrZero(const QString &text) const
 {
     if (text.isEmpty())
         return 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The display forms of numbers and dates: the named formats "Currency", "Percent", "#.000%",
-// "#.0000000%", "#.00000000%", the display date format (FormatDate / DateFromText) and the
-// readers of displayed numbers (CleanNumericText, NumberOrZero). One instance per application
+// "#.0000000%", "#.00000000%", the display date format (formatDate / dateFromText) and the
+// readers of displayed numbers (cleanNumericText, numberOrZero). One instance per application
 // state; every view, the file reader and the command-line tool format through it.
 #include "core/types.h"
 
@@ -68,12 +68,12 @@ public:
     // What follows a percentage: "%", or in French a no-break space and "%".
     const QString &percentSign() const { return m_percentSign; }
 
-    // FormatDate: the date in the display date format.
-    QString FormatDate(DateValue date) const;
+    // formatDate: the date in the display date format.
+    QString formatDate(DateValue date) const;
     QChar *putDate(QChar *o, DateValue date) const;
-    // DateFromText: a day number, or a date text in the display format or another form the
+    // dateFromText: a day number, or a date text in the display format or another form the
     // locale reads. Empty when the text is no date.
-    std::optional<DateValue> DateFromText(const QString &text) const;
+    std::optional<DateValue> dateFromText(const QString &text) const;
     // A date given as yyyy-mm-dd or in the display format, leading zeros of the day and the month
     // optional (1/8/2024 for dd/MM/yyyy); never read in another order. Empty when the text is
     // neither or names no date of the calendar.
@@ -82,12 +82,12 @@ public:
     // Reads a displayed number: plain, grouped, with a currency sign, a percent sign or in
     // parentheses for negatives. Empty when it is no number.
     std::optional<double> parseNumber(const QString &text) const;
-    // CleanNumericText: drops leading "%"/"/" and trailing "%"/"/"/"-", reads the rest as a
+    // cleanNumericText: drops leading "%"/"/" and trailing "%"/"/"/"-", reads the rest as a
     // number and returns it as plain decimal text. Empty optional: the rest is not a number
     // (a conversion error for the caller); an empty text for an empty rest.
-    std::optional<QString> CleanNumericText(const QString &text) const;
-    // NumberOrZero: the number a text holds, or 0.
-    double NumberOrZero(const QString &text) const;
+    std::optional<QString> cleanNumericText(const QString &text) const;
+    // numberOrZero: the number a text holds, or 0.
+    double numberOrZero(const QString &text) const;
 
 private:
     // Fast paths for the schedule's hundreds of thousands of cells. They are checked against

@@ -2,13 +2,13 @@
 
 #include "core/progress.h"
 
-DocumentSlots::DocumentSlots() : m_state(2), m_columns(2), m_print(2) { m_state[1].blnFree = true; }
+DocumentSlots::DocumentSlots() : m_state(2), m_columns(2), m_print(2) { m_state[1].vacant = true; }
 
-int DocumentSlots::AllocateDocumentSlot()
+int DocumentSlots::allocateSlot()
 {
     for (int k = 1; k <= count(); ++k) {
-        if (m_state[size_t(k)].blnFree) {
-            m_state[size_t(k)].blnFree = false;
+        if (m_state[size_t(k)].vacant) {
+            m_state[size_t(k)].vacant = false;
             return k;
         }
     }
@@ -20,17 +20,17 @@ int DocumentSlots::AllocateDocumentSlot()
 
 void DocumentSlots::freeSlot(int slot)
 {
-    m_state.at(size_t(slot)).blnFree = true;
+    m_state.at(size_t(slot)).vacant = true;
     m_print.at(size_t(slot)).defaultsApplied = false;
 }
 
-void DocumentSlots::SetPageOptionDefault(int slot)
+void DocumentSlots::applyPrintDefaults(int slot)
 {
     PrintOptions &options = m_print.at(size_t(slot));
     if (options.defaultsApplied)
         return;
     options.applyNewDocumentDefaults();
-    options.PageSize = m_newDocumentPaper;
+    options.paper = m_newDocumentPaper;
 }
 
 NullProgress &NullProgress::instance()

@@ -1,6 +1,6 @@
 #pragma once
 // The registry of document slots: three parallel records indexed by slot number (from 1), grown
-// together. At start-up there is one free slot. AllocateDocumentSlot takes the lowest free slot.
+// together. At start-up there is one free slot. allocateSlot takes the lowest free slot.
 // Whether a document has unsaved changes is not kept here: it is its undo stack's clean state
 // (DocumentEditor::isChanged).
 #include "core/columnproperties.h"
@@ -10,8 +10,8 @@
 
 struct DocumentState
 {
-    bool blnFree = false; // the slot holds no open document
-    bool blnUntitled = false; // the document was never saved to or read from a file
+    bool vacant = false; // blnFree: the slot holds no open document
+    bool untitled = false; // blnUntitled: the document was never saved to or read from a file
 };
 
 class DocumentSlots
@@ -21,7 +21,7 @@ public:
 
     int count() const { return int(m_state.size()) - 1; }
     // Lowest free slot, marked taken; otherwise the arrays grow by one blank element.
-    int AllocateDocumentSlot();
+    int allocateSlot();
     // Gives the slot back when its window closes: free, its print defaults to be applied again.
     void freeSlot(int slot);
 
@@ -34,7 +34,7 @@ public:
 
     // Applies a new document's print defaults to the slot (PrintOptions::applyNewDocumentDefaults)
     // with the paper of a new document, unless they were applied already (defaultsApplied).
-    void SetPageOptionDefault(int slot);
+    void applyPrintDefaults(int slot);
     // The paper of a new document (a PrintOptions paper code; Letter unless set).
     void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }
 

@@ -22,20 +22,20 @@ int yearBoundaries(QDate from, QDate to) { return to.year() - from.year(); }
 int monthBoundaries(QDate from, QDate to) { return 12 * (to.year() - from.year()) + (to.month() - from.month()); }
 } // namespace
 
-QDate ToQDate(DateValue date)
+QDate toQDate(DateValue date)
 {
     if (!std::isfinite(date) || std::fabs(date) > 1e9)
         return {};
     return QDate::fromJulianDay(kJulianDayOfDateZero + qint64(std::floor(date)));
 }
 
-DateValue FromQDate(QDate date) { return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0; }
+DateValue fromQDate(QDate date) { return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0; }
 
-DateValue MinDate() { return FromQDate(QDate(100, 1, 1)); }
-DateValue MaxDate() { return FromQDate(QDate(9999, 12, 31)); }
-bool IsHandledDate(DateValue date) { return std::isfinite(date) && date >= MinDate() && date < MaxDate() + 1; }
+DateValue minDate() { return fromQDate(QDate(100, 1, 1)); }
+DateValue maxDate() { return fromQDate(QDate(9999, 12, 31)); }
+bool isHandledDate(DateValue date) { return std::isfinite(date) && date >= minDate() && date < maxDate() + 1; }
 
-int FilterNumericKey(int keyCode, int mode)
+int filterNumericKey(int keyCode, int mode)
 {
     if (keyCode == 8)
         return keyCode;
@@ -47,7 +47,7 @@ int FilterNumericKey(int keyCode, int mode)
     return 0;
 }
 
-double RoundAmount(double value, int digits)
+double roundAmount(double value, int digits)
 {
     const double p = std::pow(10.0, digits);
     const double shifted = value + 0.5 / p;
@@ -55,7 +55,7 @@ double RoundAmount(double value, int digits)
     return std::floor(scaled) / p;
 }
 
-double RoundUp(double value, int digits)
+double roundUp(double value, int digits)
 {
     if (value == 0)
         return 0;
@@ -70,7 +70,7 @@ double RoundUp(double value, int digits)
     return y / p;
 }
 
-double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, LoanType loanType, Compounding compounding)
+double periodicRateOf(OptionalDouble annualRate, double periodsPerYear, LoanType loanType, Compounding compounding)
 {
     double m;
     if (loanType == LoanType::Personal)
@@ -95,12 +95,12 @@ double GetPeriodicRate(OptionalDouble annualRate, double periodsPerYear, LoanTyp
     return std::pow(1 + valueOrZero(annualRate) / m, m / periodsPerYear) - 1;
 }
 
-double GetMinimumPayment(OptionalDouble loanAmount, double periodicRate)
+double minimumPayment(OptionalDouble loanAmount, double periodicRate)
 {
-    return RoundAmount(valueOrZero(loanAmount) * periodicRate + 0.01, 2);
+    return roundAmount(valueOrZero(loanAmount) * periodicRate + 0.01, 2);
 }
 
-double AmortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency)
+double amortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequency frequency)
 {
     const bool years = unit == AmortUnit::Years;
     switch (frequency) {
@@ -117,7 +117,7 @@ double AmortizationToPeriods(double amortization, AmortUnit unit, PaymentFrequen
     }
 }
 
-double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency frequency, DateValue startDate)
+double periodsToAmortization(double periods, AmortUnit unit, PaymentFrequency frequency, DateValue startDate)
 {
     const bool years = unit == AmortUnit::Years;
     double step;
@@ -140,31 +140,31 @@ double PeriodsToAmortization(double periods, AmortUnit unit, PaymentFrequency fr
         return years ? y : y * 12;
     }
     const DateValue end = startDate + periods * step;
-    return FractionalDateDiff(years ? DateUnit::Years : DateUnit::Months, startDate, end);
+    return fractionalDateDiff(years ? DateUnit::Years : DateUnit::Months, startDate, end);
 }
 
-double FractionalDateDiff(DateUnit unit, DateValue from, DateValue to)
+double fractionalDateDiff(DateUnit unit, DateValue from, DateValue to)
 {
-    const QDate f = ToQDate(from), t = ToQDate(to);
+    const QDate f = toQDate(from), t = toQDate(to);
     if (!f.isValid() || !t.isValid())
         return 0;
     if (unit == DateUnit::Years) {
         const int n = yearBoundaries(f, t);
-        const double L = t.daysInYear();
+        const double days = t.daysInYear();
         const double k = double(f.addYears(n).daysTo(t));
-        return n + k / L;
+        return n + k / days;
     }
     const int n = monthBoundaries(f, t);
-    const double L = t.daysInMonth();
+    const double days = t.daysInMonth();
     const double k = double(addMonthsKeepDay(f, n).daysTo(t));
-    return n + k / L;
+    return n + k / days;
 }
 
-QString ElapsedText(ElapsedForm form, DateValue from, DateValue to)
+QString elapsedText(ElapsedForm form, DateValue from, DateValue to)
 {
     if (!(from < to))
         return {};
-    const QDate f = ToQDate(from), t = ToQDate(to);
+    const QDate f = toQDate(from), t = toQDate(to);
     if (!f.isValid() || !t.isValid())
         return {};
     qint64 years = 0, months = 0, days = 0;
@@ -197,7 +197,7 @@ QString ElapsedText(ElapsedForm form, DateValue from, DateValue to)
     return text;
 }
 
-double GetPayment(double rate, double periods, double presentValue)
+double levelPayment(double rate, double periods, double presentValue)
 {
     if (periods == 0)
         return 0;
@@ -208,14 +208,14 @@ double GetPayment(double rate, double periods, double presentValue)
     return -presentValue * rate / -std::expm1(-periods * std::log1p(rate));
 }
 
-double PV(double rate, double nper, double pmt)
+double presentValueOf(double rate, double nper, double pmt)
 {
     if (1 + rate == 1)
         return -pmt * nper;
     return -pmt * (1 - std::pow(1 + rate, -nper)) / rate;
 }
 
-OptionalDouble NPer(double rate, double pmt, double pv)
+OptionalDouble periodsToRepay(double rate, double pmt, double pv)
 {
     double n;
     if (1 + rate == 1) {
@@ -233,13 +233,13 @@ OptionalDouble NPer(double rate, double pmt, double pv)
     return n;
 }
 
-double SolvePeriodicRate(double periods, double payment, double loanAmount)
+double solvePeriodicRate(double periods, double payment, double loanAmount)
 {
     // The wizard accepts annual rates up to 1000 %: search up to twice that in monthly periods.
     double r = 1000.0 / 100 / 12 / 2;
     double low = 0, high = 2 * r;
     for (int round = 0; round < 2000; ++round) {
-        const double p = GetPayment(r, periods, -loanAmount);
+        const double p = levelPayment(r, periods, -loanAmount);
         if (p == payment)
             return r;
         if (p > payment)
@@ -253,15 +253,15 @@ double SolvePeriodicRate(double periods, double payment, double loanAmount)
     return r;
 }
 
-DateValue GetPaymentDate(DateValue firstDue, PaymentFrequency frequency, qint32 n)
+DateValue paymentDate(DateValue firstDue, PaymentFrequency frequency, qint32 n)
 {
     const double fraction = std::isfinite(firstDue) ? firstDue - std::floor(firstDue) : 0;
     switch (frequency) {
     case PaymentFrequency::Monthly: {
-        const QDate d = ToQDate(firstDue);
+        const QDate d = toQDate(firstDue);
         if (!d.isValid())
             return 0;
-        return FromQDate(addMonthsKeepDay(d, qint64(n) - 1)) + fraction;
+        return fromQDate(addMonthsKeepDay(d, qint64(n) - 1)) + fraction;
     }
     case PaymentFrequency::TwoWeeksAccelerated:
     case PaymentFrequency::TwoWeeks:
@@ -274,7 +274,7 @@ DateValue GetPaymentDate(DateValue firstDue, PaymentFrequency frequency, qint32 
     }
 }
 
-double GetPeriodsPerYear(PaymentFrequency frequency, PeriodsPerYearChoice choice)
+double periodsPerYearOf(PaymentFrequency frequency, PeriodsPerYearChoice choice)
 {
     using C = PeriodsPerYearChoice;
     switch (frequency) {
@@ -297,7 +297,7 @@ double GetPeriodsPerYear(PaymentFrequency frequency, PeriodsPerYearChoice choice
     }
 }
 
-QString GetLoanTypeName(LoanType loanType)
+QString loanTypeName(LoanType loanType)
 {
     switch (loanType) {
     case LoanType::Personal:
@@ -309,7 +309,7 @@ QString GetLoanTypeName(LoanType loanType)
     }
 }
 
-QString GetCompoundingName(Compounding compounding, LoanType loanType)
+QString compoundingName(Compounding compounding, LoanType loanType)
 {
     if (loanType == LoanType::Personal)
         return QCoreApplication::translate("Functions", "Monthly", "compounding");
@@ -329,7 +329,7 @@ QString GetCompoundingName(Compounding compounding, LoanType loanType)
     }
 }
 
-QString GetFrequencyName(PaymentFrequency frequency)
+QString frequencyName(PaymentFrequency frequency)
 {
     switch (frequency) {
     case PaymentFrequency::Monthly:
@@ -347,7 +347,7 @@ QString GetFrequencyName(PaymentFrequency frequency)
     }
 }
 
-QString GetPeriodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice, const QLocale &locale)
+QString periodsPerYearName(PaymentFrequency frequency, PeriodsPerYearChoice choice, const QLocale &locale)
 {
     using C = PeriodsPerYearChoice;
     // "26.09 Weeks (365.25/14)": the periods a year, the days of the year over the days between

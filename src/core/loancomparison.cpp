@@ -27,13 +27,13 @@ struct Figure
 std::vector<Figure> figures(const LoanDocument &d)
 {
     return {
-        {QCoreApplication::translate("LoanComparison", "Basic Payments"), true, d.gdblBasicPayment},
+        {QCoreApplication::translate("LoanComparison", "Basic Payments"), true, d.basicPayment},
         {QCoreApplication::translate("LoanComparison", "Frequency of Installment"), false, 0},
         {QCoreApplication::translate("LoanComparison", "First Annual Rate"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Number of Periods"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Last Payment Date"), false, 0},
-        {QCoreApplication::translate("LoanComparison", "Total Payments"), true, d.gdblTotalPayments},
-        {QCoreApplication::translate("LoanComparison", "Interest Paid"), true, d.gdblTotalInterest},
+        {QCoreApplication::translate("LoanComparison", "Total Payments"), true, d.totalPayments},
+        {QCoreApplication::translate("LoanComparison", "Interest Paid"), true, d.totalInterest},
         {QCoreApplication::translate("LoanComparison", "Balance at End of Term"), true, balanceAtEndOfTerm(d)},
         {QCoreApplication::translate("LoanComparison", "Annual Rate at End of Term"), false, 0},
         {QCoreApplication::translate("LoanComparison", "Payment at End of Term"), true, d.paymentAtEndOfTerm},
@@ -44,19 +44,19 @@ QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
 {
     switch (index) {
     case 0:
-        return f.currency(d.gdblBasicPayment);
+        return f.currency(d.basicPayment);
     case 1:
-        return Functions::GetFrequencyName(d.frequency);
+        return Functions::frequencyName(d.frequency);
     case 2:
-        return f.rate3(d.gdblAnnualRate);
+        return f.rate3(d.annualRate);
     case 3:
-        return f.plainNumber(d.gdblActualNumberOfPeriods);
+        return f.plainNumber(d.actualPeriods);
     case 4:
-        return f.FormatDate(d.gdtmActualLastPaymentDate);
+        return f.formatDate(d.actualLastPaymentDate);
     case 5:
-        return f.currency(d.gdblTotalPayments);
+        return f.currency(d.totalPayments);
     case 6:
-        return f.currency(d.gdblTotalInterest);
+        return f.currency(d.totalInterest);
     case 7:
         return f.currency(balanceAtEndOfTerm(d));
     case 8:
@@ -71,15 +71,15 @@ QString figureText(const LoanDocument &d, size_t index, const DisplayFormat &f)
 
 double balanceAtEndOfTerm(const LoanDocument &doc)
 {
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     for (int r = s.rowCount() - 1; r >= 1; --r) {
         const ScheduleRow &row = s.row(r);
         if (row.kind == RowKind::Payment || row.kind == RowKind::LumpSum)
             return row.closing;
         if (row.kind == RowKind::Start)
-            return doc.gdblLoanAmount;
+            return doc.loanAmount;
     }
-    return doc.gdblLoanAmount;
+    return doc.loanAmount;
 }
 
 QString signedCurrency(double value, const DisplayFormat &format)
@@ -92,7 +92,7 @@ QString signedCurrency(double value, const DisplayFormat &format)
 
 QString monthsText(DateValue from, DateValue to)
 {
-    const QDate f = Functions::ToQDate(from), t = Functions::ToQDate(to);
+    const QDate f = Functions::toQDate(from), t = Functions::toQDate(to);
     if (!f.isValid() || !t.isValid())
         return {};
     const bool negative = t < f;
@@ -141,31 +141,31 @@ std::vector<Row> rows(const std::vector<Loan> &loans, const DisplayFormat &forma
 std::vector<Row> savingsRows(const Loan &doc, const Loan &plain, const DisplayFormat &format)
 {
     std::vector<Row> out = rows({doc, plain}, format);
-    const double saved = plain.doc->gdblTotalInterest - doc.doc->gdblTotalInterest;
+    const double saved = plain.doc->totalInterest - doc.doc->totalInterest;
     // A saving is shown plainly; changes that cost more show as a negative saving.
     const QString savedText = saved < -0.005 ? kMinus + format.currency(-saved) : format.currency(std::max(saved, 0.0));
     out.push_back({QCoreApplication::translate("LoanComparison", "Interest Saved"), {savedText, QString()}});
     out.push_back({QCoreApplication::translate("LoanComparison", "Time Saved"),
-                   {monthsText(doc.doc->gdtmActualLastPaymentDate, plain.doc->gdtmActualLastPaymentDate), QString()}});
+                   {monthsText(doc.doc->actualLastPaymentDate, plain.doc->actualLastPaymentDate), QString()}});
     return out;
 }
 
 LoanDocument withoutChanges(const LoanDocument &doc)
 {
     LoanDocument plain = doc;
-    plain.ClearHiddenGrids();
-    plain.Calculate();
+    plain.clearChangeTables();
+    plain.calculate();
     return plain;
 }
 
 std::vector<std::pair<DateValue, double>> balanceCurve(const LoanDocument &doc)
 {
     std::vector<std::pair<DateValue, double>> curve;
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         if (row.kind == RowKind::Start)
-            curve.emplace_back(row.date, doc.gdblLoanAmount);
+            curve.emplace_back(row.date, doc.loanAmount);
         else if (row.kind == RowKind::Payment)
             curve.emplace_back(row.date, row.closing);
     }

@@ -25,13 +25,13 @@ const DisplayFormat &defaultFormat()
 }
 
 // The term in whole periods as the engine runs it: rounded half to even, and never outside
-// 0..MaxPeriods, so that no value can make the schedule allocate without bound.
+// 0..kMaxPeriods, so that no value can make the schedule allocate without bound.
 qint32 termPeriods(double nper)
 {
     if (!std::isfinite(nper) || nper <= 0)
         return 0;
     const double n = std::nearbyint(nper);
-    return n > LoanLimits::MaxPeriods ? LoanLimits::MaxPeriods : qint32(n);
+    return n > LoanLimits::kMaxPeriods ? LoanLimits::kMaxPeriods : qint32(n);
 }
 
 // Beyond this a balance (and the percent paid of a loan of one cent) would no longer be a
@@ -63,26 +63,17 @@ LoanDocument::LoanDocument(const DisplayFormat *format) : m_format(format ? form
 
 void LoanDocument::setFormat(const DisplayFormat *format) { m_format = format ? format : &defaultFormat(); }
 
-double LoanDocument::GetAnnualRate(int intRecordNo) const
-{
-    return gridAnnualRate.value(intRecordNo, m_format->locale()) / 100;
-}
+double LoanDocument::rateChangeRate(int record) const { return rateChanges.value(record, m_format->locale()) / 100; }
 
-double LoanDocument::GetBasicPayment(int intRecordNo) const
-{
-    return gridBasicPayment.value(intRecordNo, m_format->locale());
-}
+double LoanDocument::paymentChangeAmount(int record) const { return paymentChanges.value(record, m_format->locale()); }
 
-double LoanDocument::GetLumpSumAmount(int intRecordNo) const
-{
-    return gridLumpSum.value(intRecordNo, m_format->locale());
-}
+double LoanDocument::lumpSumAmount(int record) const { return lumpSums.value(record, m_format->locale()); }
 
-void LoanDocument::ClearHiddenGrids()
+void LoanDocument::clearChangeTables()
 {
-    gridAnnualRate.clear();
-    gridBasicPayment.clear();
-    gridLumpSum.clear();
+    rateChanges.clear();
+    paymentChanges.clear();
+    lumpSums.clear();
     renewalDates.clear();
 }
 
@@ -92,9 +83,9 @@ template <typename Document>
 auto tablesOf(Document &doc)
 {
     using Table = std::conditional_t<std::is_const_v<Document>, const ChangeTable, ChangeTable>;
-    return std::array<std::pair<ChangeKind, Table *>, 3>{{{ChangeKind::AnnualRate, &doc.gridAnnualRate},
-                                                          {ChangeKind::BasicPayment, &doc.gridBasicPayment},
-                                                          {ChangeKind::LumpSum, &doc.gridLumpSum}}};
+    return std::array<std::pair<ChangeKind, Table *>, 3>{{{ChangeKind::AnnualRate, &doc.rateChanges},
+                                                          {ChangeKind::BasicPayment, &doc.paymentChanges},
+                                                          {ChangeKind::LumpSum, &doc.lumpSums}}};
 }
 } // namespace
 
@@ -108,7 +99,7 @@ std::vector<LoanDocument::OutsideRecord> LoanDocument::recordsOutside(const Term
     return outside;
 }
 
-void LoanDocument::CropHiddenGrids()
+void LoanDocument::cropChangeTables()
 {
     const TermDates term = termDates();
     for (const auto &[kind, table] : tablesOf(*this)) {
@@ -127,13 +118,13 @@ bool LoanDocument::mayStopAChangeTable() const
 {
     const TermDates term = termDates();
     const DateValue start = term.start();
-    for (const ChangeTable *table : {&gridAnnualRate, &gridBasicPayment})
+    for (const ChangeTable *table : {&rateChanges, &paymentChanges})
         for (int r = 1; r <= table->recordCount(); ++r)
             if (!term.isDueDate(table->date(r)) || (r > 1 && table->date(r) == table->date(r - 1)))
                 return true;
-    for (int r = 1; r <= gridLumpSum.recordCount(); ++r) {
-        const DateValue d = gridLumpSum.date(r);
-        if (d <= start || (r > 1 && d == gridLumpSum.date(r - 1) && term.isDueDate(d)))
+    for (int r = 1; r <= lumpSums.recordCount(); ++r) {
+        const DateValue d = lumpSums.date(r);
+        if (d <= start || (r > 1 && d == lumpSums.date(r - 1) && term.isDueDate(d)))
             return true;
     }
     return false;
@@ -142,8 +133,8 @@ bool LoanDocument::mayStopAChangeTable() const
 // The constants of a computation, from the loan's parameters.
 struct LoanDocument::Run
 {
-    double L = 0;
-    qint32 N = 0;
+    double loanAmount = 0;
+    qint32 periods = 0; // the term, in whole periods
     PaymentFrequency frequency = PaymentFrequency::Monthly;
     DateValue firstDue = 0;
     double periodsPerYear = 0;
@@ -156,15 +147,14 @@ struct LoanDocument::Run
 LoanDocument::Run LoanDocument::prepareRun()
 {
     Run run;
-    run.L = gdblLoanAmount;
-    run.N = termPeriods(mdblNperTerm);
+    run.loanAmount = loanAmount;
+    run.periods = termPeriods(termPayments);
     run.frequency = frequency;
-    run.firstDue = gdtmFirstPaymentDue;
-    gdtmLastPaymentDue = GetPaymentDate(run.firstDue, run.frequency, run.N);
-    run.periodsPerYear = GetPeriodsPerYear(run.frequency, periodsPerYearChoice);
-    run.progressMax = qint64(std::nearbyint(run.N / 0.6));
-    run.capacity =
-        run.N + gridAnnualRate.recordCount() + gridBasicPayment.recordCount() + gridLumpSum.recordCount() + 2;
+    run.firstDue = firstPaymentDue;
+    lastPaymentDue = paymentDate(run.firstDue, run.frequency, run.periods);
+    run.periodsPerYear = periodsPerYearOf(run.frequency, periodsPerYearChoice);
+    run.progressMax = qint64(std::nearbyint(run.periods / 0.6));
+    run.capacity = run.periods + rateChanges.recordCount() + paymentChanges.recordCount() + lumpSums.recordCount() + 2;
     run.cents = roundToCents;
     if (run.cents)
         run.lastAmortizationPeriod = CentRounding::amortizationPeriods(amortization, amortUnit, frequency);
@@ -174,21 +164,20 @@ LoanDocument::Run LoanDocument::prepareRun()
 LoanDocument::EngineState LoanDocument::startState(const Run &run)
 {
     EngineState s;
-    s.balance = run.cents ? CentRounding::cents(run.L) : run.L;
-    s.payment = RoundAmount(gdblBasicPayment, 2);
+    s.balance = run.cents ? CentRounding::cents(run.loanAmount) : run.loanAmount;
+    s.payment = roundAmount(basicPayment, 2);
     s.scheduledPayment = s.payment;
-    s.annualRate = gdblAnnualRate;
-    s.periodicRate = GetPeriodicRate(s.annualRate, run.periodsPerYear, loanType, compounding);
-    gdblPeriodicRate = s.periodicRate;
-    gridMain0.reset(1);
-    gridMain0.reserve(run.capacity);
-    appliedRows = {std::vector<int>(size_t(gridAnnualRate.rowCount())),
-                   std::vector<int>(size_t(gridBasicPayment.rowCount())),
-                   std::vector<int>(size_t(gridLumpSum.rowCount()))};
+    s.annualRate = annualRate;
+    s.periodicRate = periodicRateOf(s.annualRate, run.periodsPerYear, loanType, compounding);
+    periodicRate = s.periodicRate;
+    schedule.reset(1);
+    schedule.reserve(run.capacity);
+    appliedRows = {std::vector<int>(size_t(rateChanges.rowCount())),
+                   std::vector<int>(size_t(paymentChanges.rowCount())), std::vector<int>(size_t(lumpSums.rowCount()))};
     return s;
 }
 
-void LoanDocument::Calculate(ProgressSink *progressSink)
+void LoanDocument::calculate(ProgressSink *progressSink)
 {
     ProgressSink &progress = progressSink ? *progressSink : NullProgress::instance();
     const Run run = prepareRun();
@@ -197,7 +186,7 @@ void LoanDocument::Calculate(ProgressSink *progressSink)
     complete(run, s, progress);
 }
 
-bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through)
+bool LoanDocument::calculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through)
 {
     const Run run = prepareRun();
     EngineState s;
@@ -212,16 +201,16 @@ bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFr
             --first;
         s = *first;
         steps.states.erase(first, steps.states.end());
-        gridMain0.resize(s.row + 1);
-        gridMain0.reserve(run.capacity);
+        schedule.resize(s.row + 1);
+        schedule.reserve(run.capacity);
         // The records applied before that period keep their rows; the others are applied again.
         auto keepApplied = [](std::vector<int> &rows, const ChangeTable &table, int firstNotApplied) {
             rows.resize(size_t(table.rowCount()));
             std::fill(rows.begin() + std::clamp(firstNotApplied, 1, table.rowCount()), rows.end(), 0);
         };
-        keepApplied(appliedRows.annualRate, gridAnnualRate, s.rateAt);
-        keepApplied(appliedRows.basicPayment, gridBasicPayment, s.paymentAt);
-        keepApplied(appliedRows.lumpSum, gridLumpSum, s.lumpAt);
+        keepApplied(appliedRows.annualRate, rateChanges, s.rateAt);
+        keepApplied(appliedRows.basicPayment, paymentChanges, s.paymentAt);
+        keepApplied(appliedRows.lumpSum, lumpSums, s.lumpAt);
     }
     const bool ended = runPeriods(run, s, through, &steps.states, NullProgress::instance());
     if (ended)
@@ -234,11 +223,11 @@ bool LoanDocument::CalculateThrough(CalculationSteps &steps, DateValue changedFr
 bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through, std::vector<EngineState> *steps,
                               ProgressSink &progress)
 {
-    const ChangeTable &rateTable = gridAnnualRate;
-    const ChangeTable &paymentTable = gridBasicPayment;
-    const ChangeTable &lumpTable = gridLumpSum;
-    const double L = run.L;
-    const qint32 N = run.N;
+    const ChangeTable &rateTable = rateChanges;
+    const ChangeTable &paymentTable = paymentChanges;
+    const ChangeTable &lumpTable = lumpSums;
+    const double borrowed = run.loanAmount;
+    const qint32 periods = run.periods;
     const PaymentFrequency frequency = run.frequency;
     const DateValue firstDue = run.firstDue;
     const double periodsPerYear = run.periodsPerYear;
@@ -282,8 +271,8 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
     };
 
     bool ended = true;
-    for (; i <= N; ++i) {
-        const DateValue due = GetPaymentDate(firstDue, frequency, i);
+    for (; i <= periods; ++i) {
+        const DateValue due = paymentDate(firstDue, frequency, i);
         if (steps) {
             if (i > 0 && due > through) {
                 keep(i, due);
@@ -294,15 +283,15 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             steps->push_back(s);
         }
         ++row;
-        progress.SetProgressBar(i, progressMax);
-        const DateValue nextDue = GetPaymentDate(firstDue, frequency, i + 1);
-        ScheduleRow &r = gridMain0.append();
+        progress.setProgress(i, progressMax);
+        const DateValue nextDue = paymentDate(firstDue, frequency, i + 1);
+        ScheduleRow &r = schedule.append();
         r.kind = i == 0 ? RowKind::Start : RowKind::Payment;
         r.period = i;
         r.date = due;
 
         if (balance < 0.01 * unit) { // repaid: the row just started is dropped
-            progress.SetProgressBar(i, progressMax);
+            progress.setProgress(i, progressMax);
             r = ScheduleRow{};
             --row;
             break;
@@ -319,13 +308,13 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
 
         if (i > 0) {
             if (rates.valid() && rates.date == due) {
-                annualRate = GetAnnualRate(rates.at);
-                periodicRate = GetPeriodicRate(annualRate, periodsPerYear, loanType, compounding);
+                annualRate = rateChangeRate(rates.at);
+                periodicRate = periodicRateOf(annualRate, periodsPerYear, loanType, compounding);
                 appliedRows.annualRate[size_t(rates.at)] = row;
                 rates.advance();
             }
             if (payments.valid() && payments.date == due) {
-                payment = amountIn(GetBasicPayment(payments.at)); // as stored (with cents: to the cent)
+                payment = amountIn(paymentChangeAmount(payments.at)); // as stored (with cents: to the cent)
                 scheduled = payment;
                 appliedRows.basicPayment[size_t(payments.at)] = row;
                 payments.advance();
@@ -353,7 +342,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
                 }
             }
             if (lumps.valid() && lumps.date == due) {
-                const double amount = amountIn(GetLumpSumAmount(lumps.at));
+                const double amount = amountIn(lumpSumAmount(lumps.at));
                 pending += amount;
                 recordLumpSum(r, amount);
             }
@@ -375,10 +364,10 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
             r.interest = shown(interest);
             r.principal = shown(principal);
             r.closing = shown(closing);
-            r.percentPaid = (L - r.closing) / L;
+            r.percentPaid = (borrowed - r.closing) / borrowed;
             r.cumInterest = shown(cumInterest);
             r.cumPrincipal = shown(cumPrincipal);
-            r.payment = cents ? shown(paid) : lastPayment ? RoundUp(payment, 2) : payment;
+            r.payment = cents ? shown(paid) : lastPayment ? roundUp(payment, 2) : payment;
             r.cumPayments = shown(cumPayments);
             balance = closing;
         }
@@ -391,10 +380,10 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
         // Lump sums strictly between this due date and the next earn interest until the next one.
         while (lumps.valid() && lumps.date > due && lumps.date < nextDue) {
             ++row;
-            ScheduleRow &lr = gridMain0.append();
+            ScheduleRow &lr = schedule.append();
             lr.kind = RowKind::LumpSum;
             lr.date = lumps.date;
-            const double amount = amountIn(GetLumpSumAmount(lumps.at));
+            const double amount = amountIn(lumpSumAmount(lumps.at));
             const double days = std::round(nextDue - lumps.date);
             // The current annual rate compounded semi-annually, spread over 365 days, whatever
             // the loan's own compounding.
@@ -410,7 +399,7 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
     }
     if (ended)
         keep(i, 0); // the period the run stopped at, for the results
-    gridMain0.resize(row + 1); // without a row begun and dropped
+    schedule.resize(row + 1); // without a row begun and dropped
     return ended;
 }
 
@@ -419,30 +408,30 @@ void LoanDocument::complete(const Run &run, const EngineState &s, ProgressSink &
     // The last period whose row was made: a record still waiting although the run passed its
     // date stopped its table.
     const qint32 last = s.period - 1;
-    const Cursor rates(gridAnnualRate, s.rateAt), payments(gridBasicPayment, s.paymentAt), lumps(gridLumpSum, s.lumpAt);
+    const Cursor rates(rateChanges, s.rateAt), payments(paymentChanges, s.paymentAt), lumps(lumpSums, s.lumpAt);
     stoppedRecords = {};
     if (last >= 1) {
-        const DateValue lastDue = GetPaymentDate(run.firstDue, run.frequency, last);
+        const DateValue lastDue = paymentDate(run.firstDue, run.frequency, last);
         if (rates.valid() && rates.date <= lastDue)
             stoppedRecords.annualRate = rates.at;
         if (payments.valid() && payments.date <= lastDue)
             stoppedRecords.basicPayment = payments.at;
     }
-    if (last >= 0 && lumps.valid() && lumps.date < GetPaymentDate(run.firstDue, run.frequency, last + 1))
+    if (last >= 0 && lumps.valid() && lumps.date < paymentDate(run.firstDue, run.frequency, last + 1))
         stoppedRecords.lumpSum = lumps.at;
-    gdblTotalPayments = s.cumPayments;
-    gdblTotalInterest = s.cumInterest;
+    totalPayments = s.cumPayments;
+    totalInterest = s.cumInterest;
     annualRateAtEndOfTerm = s.annualRate;
     paymentAtEndOfTerm = s.scheduledPayment;
-    gdblActualNumberOfPeriods = last < 0 ? 0 : last;
-    gdtmActualLastPaymentDate = GetPaymentDate(run.firstDue, run.frequency, last < 0 ? 0 : last);
-    progress.SetProgressBarUbound(progress.ProgressBarUbound());
+    actualPeriods = last < 0 ? 0 : last;
+    actualLastPaymentDate = paymentDate(run.firstDue, run.frequency, last < 0 ? 0 : last);
+    progress.setProgressUpperBound(progress.progressUpperBound());
 }
 
 QString LoanDocument::invalidField() const
 {
     auto finite = [](double v) { return std::isfinite(v); };
-    auto optFinite = [](const OptionalDouble &v) { return !v || std::isfinite(*v); };
+    auto finiteOrEmpty = [](const OptionalDouble &v) { return !v || std::isfinite(*v); };
     // The reader keeps a code's number as it stands in the file until it is checked here.
     if (!isKnown(loanType))
         return QCoreApplication::translate("LoanDocument", "LoanType: %1 is not a loan type code")
@@ -461,58 +450,55 @@ QString LoanDocument::invalidField() const
         return QCoreApplication::translate("LoanDocument", "AmortizationUnit: %1 is not an amortization unit code")
             .arg(codeNumber(amortUnit));
     const std::pair<const char *, double> numbers[] = {
-        {"LoanAmount", gdblLoanAmount},    {"AnnualRate", gdblAnnualRate},
-        {"Amortization", amortization},    {"BasicPayment", gdblBasicPayment},
-        {"NumberOfPeriods", mdblNperTerm}, {"FirstPaymentDue", gdtmFirstPaymentDue}};
+        {"LoanAmount", loanAmount},     {"AnnualRate", annualRate},        {"Amortization", amortization},
+        {"BasicPayment", basicPayment}, {"NumberOfPeriods", termPayments}, {"FirstPaymentDue", firstPaymentDue}};
     for (const auto &[name, v] : numbers)
         if (!finite(v))
             return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
                 .arg(QLatin1String(name));
     const std::pair<const char *, OptionalDouble> optionals[] = {
-        {"PurchasePrice", gvarPurchasePrice}, {"DownPayment", gvarDownPayment}, {"CMHC", gvarCMHC}};
+        {"PurchasePrice", purchasePrice}, {"DownPayment", downPayment}, {"CMHC", insurancePremium}};
     for (const auto &[name, v] : optionals)
-        if (!optFinite(v))
+        if (!finiteOrEmpty(v))
             return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
                 .arg(QLatin1String(name));
     // A term of 0 is what a file that stops before its term gives: it opens, with the notice.
-    if (!LoanLimits::inRange(std::nearbyint(mdblNperTerm), 0, LoanLimits::MaxPeriods))
+    if (!LoanLimits::inRange(std::nearbyint(termPayments), 0, LoanLimits::kMaxPeriods))
         return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: %1 is outside 0 to %2 periods")
-            .arg(plainDecimal(mdblNperTerm))
-            .arg(LoanLimits::MaxPeriods);
+            .arg(plainDecimal(termPayments))
+            .arg(LoanLimits::kMaxPeriods);
     // The limits of the wizard's fields: within them every result stays a finite number.
     using namespace LoanLimits;
-    const double downPaymentMax = downPaymentInPercent ? MaxPercent : MaxPrice;
-    const std::tuple<const char *, OptionalDouble, double> ranges[] = {{"PurchasePrice", gvarPurchasePrice, MaxPrice},
-                                                                       {"DownPayment", gvarDownPayment, downPaymentMax},
-                                                                       {"CMHC", gvarCMHC, MaxPercent},
-                                                                       {"LoanAmount", gdblLoanAmount, MaxAmount},
-                                                                       {"AnnualRate", gdblAnnualRate, MaxPercent / 100},
-                                                                       {"Amortization", amortization, MaxAmortization},
-                                                                       {"BasicPayment", gdblBasicPayment, MaxAmount}};
+    const double downPaymentMax = downPaymentInPercent ? kMaxPercent : kMaxPrice;
+    const std::tuple<const char *, OptionalDouble, double> ranges[] = {
+        {"PurchasePrice", purchasePrice, kMaxPrice},   {"DownPayment", downPayment, downPaymentMax},
+        {"CMHC", insurancePremium, kMaxPercent},       {"LoanAmount", loanAmount, kMaxAmount},
+        {"AnnualRate", annualRate, kMaxPercent / 100}, {"Amortization", amortization, kMaxAmortization},
+        {"BasicPayment", basicPayment, kMaxAmount}};
     for (const auto &[name, v, max] : ranges)
         if (v && !inRange(*v, 0, max))
             return QCoreApplication::translate("LoanDocument", "%1: %2 is outside 0 to %3")
                 .arg(QLatin1String(name), plainDecimal(*v), plainDecimal(max));
-    if (gstrTitle.size() > MaxTextLength)
-        return QCoreApplication::translate("LoanDocument", "Title: longer than %1 characters").arg(MaxTextLength);
-    if (writtenLength(gstrComments) > MaxTextLength)
-        return QCoreApplication::translate("LoanDocument", "Comments: longer than %1 characters").arg(MaxTextLength);
-    if (!IsHandledDate(gdtmFirstPaymentDue))
+    if (title.size() > kMaxTextLength)
+        return QCoreApplication::translate("LoanDocument", "Title: longer than %1 characters").arg(kMaxTextLength);
+    if (writtenLength(comments) > kMaxTextLength)
+        return QCoreApplication::translate("LoanDocument", "Comments: longer than %1 characters").arg(kMaxTextLength);
+    if (!isHandledDate(firstPaymentDue))
         return QCoreApplication::translate("LoanDocument",
                                            "FirstPaymentDue: the date is outside the years 100 to 9999");
-    const DateValue end = GetPaymentDate(gdtmFirstPaymentDue, frequency, qint32(std::nearbyint(mdblNperTerm)) + 1);
-    if (!IsHandledDate(end) || !IsHandledDate(GetPaymentDate(gdtmFirstPaymentDue, frequency, 0)))
+    const DateValue end = paymentDate(firstPaymentDue, frequency, qint32(std::nearbyint(termPayments)) + 1);
+    if (!isHandledDate(end) || !isHandledDate(paymentDate(firstPaymentDue, frequency, 0)))
         return QCoreApplication::translate("LoanDocument", "NumberOfPeriods: the term ends after the year 9999");
     for (size_t k = 0; k < renewalDates.size(); ++k)
-        if (!IsHandledDate(renewalDates[k]))
+        if (!isHandledDate(renewalDates[k]))
             return QCoreApplication::translate("LoanDocument", "%1: record %2 has a date the program cannot handle")
                 .arg(QStringLiteral("Renewals"))
                 .arg(k + 1);
     const std::pair<const char *, const ChangeTable *> tables[] = {
-        {"AnnualRates", &gridAnnualRate}, {"BasicPayments", &gridBasicPayment}, {"LumpSums", &gridLumpSum}};
+        {"AnnualRates", &rateChanges}, {"BasicPayments", &paymentChanges}, {"LumpSums", &lumpSums}};
     for (const auto &[name, t] : tables)
         for (int r = 1; r <= t->recordCount(); ++r) {
-            if (!IsHandledDate(t->date(r)))
+            if (!isHandledDate(t->date(r)))
                 return QCoreApplication::translate("LoanDocument", "%1: record %2 has a date the program cannot handle")
                     .arg(QLatin1String(name))
                     .arg(r);
@@ -524,12 +510,12 @@ QString LoanDocument::invalidField() const
                     .arg(r);
             // As the in-cell box and the lump sums dialog take them: a rate in percent, a
             // payment or a lump sum either way.
-            const double lo = t == &gridLumpSum ? -LoanLimits::MaxLumpSum
-                : t == &gridBasicPayment        ? -LoanLimits::MaxAmount
-                                                : 0;
-            const double hi = t == &gridAnnualRate ? LoanLimits::MaxPercent
-                : t == &gridLumpSum                ? LoanLimits::MaxLumpSum
-                                                   : LoanLimits::MaxAmount;
+            const double lo = t == &lumpSums ? -LoanLimits::kMaxLumpSum
+                : t == &paymentChanges       ? -LoanLimits::kMaxAmount
+                                             : 0;
+            const double hi = t == &rateChanges ? LoanLimits::kMaxPercent
+                : t == &lumpSums                ? LoanLimits::kMaxLumpSum
+                                                : LoanLimits::kMaxAmount;
             if (!LoanLimits::inRange(v, lo, hi))
                 return QCoreApplication::translate("LoanDocument", "%1: record %2 has %3, outside %4 to %5")
                     .arg(QLatin1String(name))

@@ -1,8 +1,8 @@
 #pragma once
 // One loan: the parameters the wizard collects, the results of the last computation, the three
-// change tables and the computed schedule (gridMain0). Calculate() rebuilds the schedule and the
+// change tables and the computed schedule. calculate() rebuilds the schedule and the
 // results from the parameters and the change tables; it touches no widget, the views refresh
-// themselves afterwards. The window that shows a document (frmChild) owns it.
+// themselves afterwards. The window that shows a document (DocumentWindow) owns it.
 #include "core/changetable.h"
 #include "core/displayformat.h"
 #include "core/filestamp.h"
@@ -26,38 +26,38 @@ public:
     // as numbers); the comment beside each gives the system's name of the field.
     LoanType loanType = LoanType::Personal; // gintLoanType
     Compounding compounding = Compounding::SemiAnnual; // gintCompounding
-    QString gstrTitle;
-    QString gstrComments; // line breaks are CR LF
-    OptionalDouble gvarPurchasePrice;
-    OptionalDouble gvarDownPayment; // percent when downPaymentInPercent, else currency
+    QString title; // gstrTitle
+    QString comments; // gstrComments: line breaks are CR LF
+    OptionalDouble purchasePrice; // gvarPurchasePrice
+    OptionalDouble downPayment; // gvarDownPayment: percent when downPaymentInPercent, else currency
     bool downPaymentInPercent = false; // gintDownPaymentUnit: -1 percent, 0 currency in the file
-    OptionalDouble gvarCMHC; // percent of (price - down payment)
-    OptionalDouble gvarAmountBorrowed; // not stored in the file
-    double gdblLoanAmount = 0;
-    double gdblAnnualRate = 0; // fraction: 0.0725 is 7.25 %
+    OptionalDouble insurancePremium; // gvarCMHC: percent of (price - down payment)
+    OptionalDouble amountBorrowed; // gvarAmountBorrowed: not stored in the file
+    double loanAmount = 0; // gdblLoanAmount
+    double annualRate = 0; // gdblAnnualRate: a fraction: 0.0725 is 7.25 %
     double amortization = 0; // glngAmortization: in amortUnit, may have a fraction
     AmortUnit amortUnit = AmortUnit::Years; // gintAmortUnit
     PaymentFrequency frequency = PaymentFrequency::Monthly; // gintFreqOfInst
-    double gdblBasicPayment = 0;
+    double basicPayment = 0; // gdblBasicPayment
     PeriodsPerYearChoice periodsPerYearChoice = PeriodsPerYearChoice::AverageYear; // gintPeriodsPerYearIndex
     // gintPeriodsPerYearIndexTmp: the choice last made for a two-weekly or weekly frequency, which
     // the wizard offers again when such a frequency is chosen.
     PeriodsPerYearChoice weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-    double gdblPeriodsPerYear = 0;
-    double gdblPeriodicRate = 0;
-    DateValue gdtmFirstPaymentDue = 0;
-    double mdblNperTerm = 0; // payments in the term, a whole number
-    DateValue gdtmLastPaymentDue = 0;
+    double periodsPerYear = 0; // gdblPeriodsPerYear
+    double periodicRate = 0; // gdblPeriodicRate
+    DateValue firstPaymentDue = 0; // gdtmFirstPaymentDue
+    double termPayments = 0; // mdblNperTerm: payments in the term, a whole number
+    DateValue lastPaymentDue = 0; // gdtmLastPaymentDue
     // "Round each period to the cent" (CentRounding): every amount of the schedule a whole number
     // of cents, as a lender's statement. Off for a file without the key, which computes as it
     // always has; new documents take the user's setting.
     bool roundToCents = false;
 
     // Results of the last computation.
-    double gdblTotalPayments = 0;
-    double gdblTotalInterest = 0;
-    double gdblActualNumberOfPeriods = 0;
-    DateValue gdtmActualLastPaymentDate = 0;
+    double totalPayments = 0; // gdblTotalPayments
+    double totalInterest = 0; // gdblTotalInterest
+    double actualPeriods = 0; // gdblActualNumberOfPeriods
+    DateValue actualLastPaymentDate = 0; // gdtmActualLastPaymentDate
     // The annual rate and the payment in force on the schedule's last row, the payment as the
     // schedule pays it before it is lowered to what is owed.
     double annualRateAtEndOfTerm = 0;
@@ -85,35 +85,35 @@ public:
     AppliedRows appliedRows;
 
     // File identity.
-    QString gstrPathName;
-    QString gstrFileName;
+    QString pathName; // gstrPathName
+    QString fileName; // gstrFileName
     int slot = 0;
     bool readWithNotice = false; // opened with the corruption notice: see DamagedSave
     FileStamp diskStamp; // the file as it was read or last written: see StaleSave
     FileStamp reloadDeclined; // a later version of it the user chose not to reload
 
-    ChangeTable gridAnnualRate;
-    ChangeTable gridBasicPayment;
-    ChangeTable gridLumpSum;
-    Schedule gridMain0;
+    ChangeTable rateChanges; // gridAnnualRate
+    ChangeTable paymentChanges; // gridBasicPayment
+    ChangeTable lumpSums; // gridLumpSum
+    Schedule schedule; // gridMain0
     // The due dates of the first payments of the terms a renewal began, in date order: a renewal
     // is a new contract, whose prepayment privileges count from it. The renewal's rate and
     // payment are ordinary records of the change tables.
     std::vector<DateValue> renewalDates;
 
-    // Lookups over the change tables, intRecordNo from 1 to n.
-    DateValue GetAnnualRateDate(int intRecordNo) const { return gridAnnualRate.date(intRecordNo); }
-    double GetAnnualRate(int intRecordNo) const; // column 1 / 100
-    DateValue GetBasicPaymentDate(int intRecordNo) const { return gridBasicPayment.date(intRecordNo); }
-    double GetBasicPayment(int intRecordNo) const;
-    DateValue GetLumpSumDate(int intRecordNo) const { return gridLumpSum.date(intRecordNo); }
-    double GetLumpSumAmount(int intRecordNo) const;
+    // Lookups over the change tables, `record` from 1 to n.
+    DateValue rateChangeDate(int record) const { return rateChanges.date(record); }
+    double rateChangeRate(int record) const; // column 1 / 100
+    DateValue paymentChangeDate(int record) const { return paymentChanges.date(record); }
+    double paymentChangeAmount(int record) const;
+    DateValue lumpSumDate(int record) const { return lumpSums.date(record); }
+    double lumpSumAmount(int record) const;
 
     // Empties the three change tables (and forgets the renewals).
-    void ClearHiddenGrids();
-    // The dates on which this loan applies its change records (gdtmFirstPaymentDue,
-    // gdtmLastPaymentDue, frequency).
-    TermDates termDates() const { return {gdtmFirstPaymentDue, gdtmLastPaymentDue, frequency}; }
+    void clearChangeTables();
+    // The dates on which this loan applies its change records (firstPaymentDue,
+    // lastPaymentDue, frequency).
+    TermDates termDates() const { return {firstPaymentDue, lastPaymentDue, frequency}; }
     // A record of a change table that a term does not apply.
     struct OutsideRecord
     {
@@ -126,16 +126,16 @@ public:
     std::vector<OutsideRecord> recordsOutside(const TermDates &term) const;
     // Removes the records that this loan's own term leaves out (recordsOutside(termDates())), and
     // the renewals it no longer has a payment for.
-    void CropHiddenGrids();
+    void cropChangeTables();
 
     // Whether a change table holds a record the engine could stop at (see StoppedRecords) if the
     // schedule reached its date; without one no computation stops a table (the tables in date
     // order, as the reader and every editor keep them). Reads the tables only.
     bool mayStopAChangeTable() const;
 
-    // Computes the schedule and the results. Reports SetProgressBar per period (the first 60 %
-    // of the caller's span) and SetProgressBarUbound once after the periods.
-    void Calculate(ProgressSink *progress = nullptr);
+    // Computes the schedule and the results. Reports setProgress per period (the first 60 %
+    // of the caller's span) and setProgressUpperBound once after the periods.
+    void calculate(ProgressSink *progress = nullptr);
 
     // The engine's state at the start of a period.
     struct EngineState
@@ -162,7 +162,7 @@ public:
     // with no steps yet it starts from the beginning. The rows are those Calculate makes, to the
     // bit. True when the run reached the end, and then the results are set too. Only the change
     // tables may change between the steps, and they stay in date order.
-    bool CalculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through);
+    bool calculateThrough(CalculationSteps &steps, DateValue changedFrom, DateValue through);
 
     // The first field whose value the engine cannot work with or the file cannot keep (a code
     // outside its table, a number that is not finite or lies outside the wizard's limits in

@@ -80,7 +80,7 @@ QString StorableText::note() const
                      .arg(chars.join(QLatin1Char(' ')));
     }
     if (shortened)
-        parts << (maxLength < MaxTextLength
+        parts << (maxLength < kMaxTextLength
                       ? QCoreApplication::translate("LoanLimits",
                                                     "The text is cut at %1 characters, the most this box holds")
                       : QCoreApplication::translate("LoanLimits",

@@ -21,9 +21,9 @@ double minimumDownPayment(double price)
     if (price <= 0)
         return 0;
     if (!insurable(price))
-        return Functions::RoundAmount(price * kUninsuredDownPercent / 100, 2);
+        return Functions::roundAmount(price * kUninsuredDownPercent / 100, 2);
     const double first = std::min(price, kFirstTierPrice);
-    return Functions::RoundAmount(first * kFirstTierRate + (price - first) * kSecondTierRate, 2);
+    return Functions::roundAmount(first * kFirstTierRate + (price - first) * kSecondTierRate, 2);
 }
 
 } // namespace MortgageInsurance

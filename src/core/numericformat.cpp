@@ -33,7 +33,7 @@ QString withoutEndingZeros(QString text, const QLocale &locale)
 
 } // namespace
 
-double NumericFormat::held(double value) const { return Functions::RoundAmount(value, decimals); }
+double NumericFormat::held(double value) const { return Functions::roundAmount(value, decimals); }
 
 bool NumericFormat::inRange(double value) const { return std::isfinite(value) && value >= minimum && value <= maximum; }
 

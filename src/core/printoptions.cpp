@@ -4,35 +4,35 @@
 
 void PrintOptions::applyDefaults()
 {
-    Orientation = PageOrientation::Portrait;
-    GridLines = true;
-    RepeatHeading = false;
-    BlackAndWhite = true;
-    TitleComments = false;
-    MarginTop = 0.5f;
-    MarginLeft = 0.25f;
-    MarginRight = 0.25f;
-    MarginBottom = 0.5f;
-    CenterHorizontally = false;
-    CenterVertically = false;
-    Scaling = 100;
-    HeaderEdge = 0;
-    FooterEdge = 0;
+    orientation = PageOrientation::Portrait;
+    gridLines = true;
+    repeatHeading = false;
+    blackAndWhite = true;
+    titleComments = false;
+    marginTop = 0.5f;
+    marginLeft = 0.25f;
+    marginRight = 0.25f;
+    marginBottom = 0.5f;
+    centerHorizontally = false;
+    centerVertically = false;
+    scaling = 100;
+    headerEdge = 0;
+    footerEdge = 0;
     headerChoice = HeaderFooterChoice::Page;
     footerChoice = HeaderFooterChoice::FileName;
-    CustomHeader = CustomFooter = QStringLiteral(" ");
-    PageSize = kLetter;
-    RowsPerPage = 80;
-    HeaderLeft = HeaderCenter = HeaderRight = QStringLiteral(" ");
-    FooterLeft = FooterCenter = FooterRight = QStringLiteral(" ");
+    customHeader = customFooter = QStringLiteral(" ");
+    paper = kLetter;
+    lineSpacing = 80;
+    headerLeft = headerCenter = headerRight = QStringLiteral(" ");
+    footerLeft = footerCenter = footerRight = QStringLiteral(" ");
     defaultsApplied = true;
 }
 
 void PrintOptions::applyNewDocumentDefaults()
 {
     applyDefaults();
-    RepeatHeading = true;
-    TitleComments = true;
+    repeatHeading = true;
+    titleComments = true;
 }
 
 qint16 PrintOptions::localPaper(const QLocale &locale)

@@ -29,28 +29,28 @@ enum class HeaderFooterChoice : qint16
 
 struct PrintOptions
 {
-    PageOrientation Orientation = PageOrientation::Landscape;
-    bool GridLines = false;
-    bool RepeatHeading = false; // the column headings on every page
-    bool BlackAndWhite = false; // false: colours
-    bool TitleComments = false; // print the title and comments block
-    float MarginTop = 0; // inches
-    float MarginLeft = 0;
-    float MarginRight = 0;
-    float MarginBottom = 0;
-    bool CenterHorizontally = false;
-    bool CenterVertically = false;
-    qint16 Scaling = 0; // percent
-    float HeaderEdge = 0; // inches
-    float FooterEdge = 0;
+    PageOrientation orientation = PageOrientation::Landscape;
+    bool gridLines = false;
+    bool repeatHeading = false; // the column headings on every page
+    bool blackAndWhite = false; // false: colours
+    bool titleComments = false; // print the title and comments block
+    float marginTop = 0; // inches
+    float marginLeft = 0;
+    float marginRight = 0;
+    float marginBottom = 0;
+    bool centerHorizontally = false;
+    bool centerVertically = false;
+    qint16 scaling = 0; // percent
+    float headerEdge = 0; // inches
+    float footerEdge = 0;
     HeaderFooterChoice headerChoice = HeaderFooterChoice::None; // HeaderListIndex
     HeaderFooterChoice footerChoice = HeaderFooterChoice::None; // FooterListIndex
-    QString CustomHeader;
-    QString CustomFooter;
-    qint16 PageSize = 0; // paper code 1-13, see paperSizes()
-    qint16 RowsPerPage = 0; // extra line spacing in twips, 20..140 in steps of 20
-    QString HeaderLeft, HeaderCenter, HeaderRight;
-    QString FooterLeft, FooterCenter, FooterRight;
+    QString customHeader;
+    QString customFooter;
+    qint16 paper = 0; // paper code 1-13, see paperSizes()
+    qint16 lineSpacing = 0; // extra line spacing in twips, 20..140 in steps of 20
+    QString headerLeft, headerCenter, headerRight;
+    QString footerLeft, footerCenter, footerRight;
     // The dialog's session, not saved:
     bool defaultsApplied = false; // OptionsInitialized: the new document's defaults were applied
     bool changedInDialog = false; // OptionsChanged: the page setup dialog holds or committed a change
@@ -76,7 +76,7 @@ struct PrintOptions
     // Canada (and under the C locale, which counts as the U.S.), A4 elsewhere.
     static qint16 localPaper(const QLocale &locale);
 
-    static const std::array<const char *, 13> &paperSizes(); // index = PageSize - 1
+    static const std::array<const char *, 13> &paperSizes(); // index = paper - 1
     static const std::array<const char *, 8> &headerFooterChoices(); // index = HeaderFooterChoice
 
     bool operator==(const PrintOptions &) const = default;

@@ -1,5 +1,5 @@
 #pragma once
-// The computed amortization schedule (gridMain0): one row struct per schedule row, numbers not
+// The computed amortization schedule (schedule): one row struct per schedule row, numbers not
 // text. Row 0 is empty, row 1 the start row (period 0), then each payment row followed by the
 // lump-sum rows that fall before the next due date. Cell texts are made on demand.
 //

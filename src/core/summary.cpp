@@ -30,22 +30,23 @@ QString amortizationText(const LoanDocument &d, const DisplayFormat &f)
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
 {
     return {
-        {QCoreApplication::translate("Summary", "Loan Type"), GetLoanTypeName(d.loanType)},
-        {QCoreApplication::translate("Summary", "Interest Compounded"), GetCompoundingName(d.compounding, d.loanType)},
-        {QCoreApplication::translate("Summary", "Loan Amount"), f.currency(d.gdblLoanAmount)},
-        {QCoreApplication::translate("Summary", "Annual Rate"), f.rate3(d.gdblAnnualRate)},
+        {QCoreApplication::translate("Summary", "Loan Type"), loanTypeName(d.loanType)},
+        {QCoreApplication::translate("Summary", "Interest Compounded"), compoundingName(d.compounding, d.loanType)},
+        {QCoreApplication::translate("Summary", "Loan Amount"), f.currency(d.loanAmount)},
+        {QCoreApplication::translate("Summary", "Annual Rate"), f.rate3(d.annualRate)},
         {QCoreApplication::translate("Summary", "Amortization"), amortizationText(d, f)},
-        {QCoreApplication::translate("Summary", "Frequency of Installment"), GetFrequencyName(d.frequency)},
-        {QCoreApplication::translate("Summary", "Basic Payments"), f.currency(d.gdblBasicPayment)},
-        {QCoreApplication::translate("Summary", "Periodic Rate"), f.rate7(d.gdblPeriodicRate)},
+        {QCoreApplication::translate("Summary", "Frequency of Installment"), frequencyName(d.frequency)},
+        {QCoreApplication::translate("Summary", "Basic Payments"), f.currency(d.basicPayment)},
+        {QCoreApplication::translate("Summary", "Periodic Rate"), f.rate7(d.periodicRate)},
         {QCoreApplication::translate("Summary", "Periods per Year"),
-         GetPeriodsPerYearName(d.frequency, d.periodsPerYearChoice, f.locale())},
-        {QCoreApplication::translate("Summary", "First Payment Date"), f.FormatDate(d.gdtmFirstPaymentDue)},
-        {QCoreApplication::translate("Summary", "Last Payment Date"), f.FormatDate(d.gdtmActualLastPaymentDate)},
-        {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.gdblActualNumberOfPeriods)},
-        {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.gdblTotalPayments)},
-        {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.gdblTotalInterest)},
-        {QCoreApplication::translate("Summary", "Balance at End of Term"), f.currency(LoanComparison::balanceAtEndOfTerm(d))},
+         periodsPerYearName(d.frequency, d.periodsPerYearChoice, f.locale())},
+        {QCoreApplication::translate("Summary", "First Payment Date"), f.formatDate(d.firstPaymentDue)},
+        {QCoreApplication::translate("Summary", "Last Payment Date"), f.formatDate(d.actualLastPaymentDate)},
+        {QCoreApplication::translate("Summary", "Number of Periods"), f.plainNumber(d.actualPeriods)},
+        {QCoreApplication::translate("Summary", "Total Payments"), f.currency(d.totalPayments)},
+        {QCoreApplication::translate("Summary", "Interest Paid"), f.currency(d.totalInterest)},
+        {QCoreApplication::translate("Summary", "Balance at End of Term"),
+         f.currency(LoanComparison::balanceAtEndOfTerm(d))},
         {QCoreApplication::translate("Summary", "Annual Rate at End of Term"), f.rate3(d.annualRateAtEndOfTerm)},
         {QCoreApplication::translate("Summary", "Payment at End of Term"), f.currency(d.paymentAtEndOfTerm)},
     };
@@ -53,14 +54,14 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
 
 std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &f)
 {
-    const Schedule &s = d.gridMain0;
-    const double N = d.gdblActualNumberOfPeriods;
-    if (N < 1 || s.rowCount() < 2)
+    const Schedule &s = d.schedule;
+    const double periods = d.actualPeriods;
+    if (periods < 1 || s.rowCount() < 2)
         return {};
-    const double step = RoundUp(N / 50, 0);
-    qint64 P = qint64(RoundUp(N / step, 0));
-    if (double(P - 1) * step + 1 != N)
-        ++P;
+    const double step = roundUp(periods / 50, 0);
+    qint64 pointCount = qint64(roundUp(periods / step, 0));
+    if (double(pointCount - 1) * step + 1 != periods)
+        ++pointCount;
 
     auto point = [&](int r) {
         ChartPoint p;
@@ -70,8 +71,8 @@ std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &
         p.cumInterest = s.cellText(r, ScheduleColumn::CumulativeInterest, f);
         p.dateValue = s.row(r).date;
         p.dayNumber = plainDecimal(p.dateValue);
-        p.balanceValue = f.NumberOrZero(p.balance);
-        p.cumInterestValue = f.NumberOrZero(p.cumInterest);
+        p.balanceValue = f.numberOrZero(p.balance);
+        p.cumInterestValue = f.numberOrZero(p.cumInterest);
         return p;
     };
     auto periodOf = [&](int r) {
@@ -80,10 +81,10 @@ std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &
     };
 
     std::vector<ChartPoint> points;
-    points.reserve(size_t(P));
+    points.reserve(size_t(pointCount));
     const int last = s.rowCount() - 1;
     int r = 1;
-    for (qint64 k = 0; k + 1 < P; ++k) {
+    for (qint64 k = 0; k + 1 < pointCount; ++k) {
         const double target = double(k) * step + 1;
         while (r < last && periodOf(r) < target)
             ++r;

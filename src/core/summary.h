@@ -38,7 +38,7 @@ struct ChartPoint
     // The five cells in column order, as the chart table holds them.
     QStringList cells() const { return {period, date, balance, cumInterest, dayNumber}; }
 };
-// Step s = RoundUp(N / 50, 0) periods per point; the last point is always the last schedule row.
+// Step s = roundUp(N / 50, 0) periods per point; the last point is always the last schedule row.
 // No points when no period was computed.
 std::vector<ChartPoint> chartPoints(const LoanDocument &doc, const DisplayFormat &format);
 

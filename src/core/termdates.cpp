@@ -7,7 +7,7 @@
 
 using namespace Functions;
 
-DateValue TermDates::start() const { return GetPaymentDate(firstDue, frequency, 0); }
+DateValue TermDates::start() const { return paymentDate(firstDue, frequency, 0); }
 
 bool TermDates::isDueDate(DateValue date) const
 {
@@ -16,7 +16,7 @@ bool TermDates::isDueDate(DateValue date) const
     qint64 n = 0; // periods after the first payment
     switch (frequency) {
     case PaymentFrequency::Monthly: {
-        const QDate first = ToQDate(firstDue), d = ToQDate(date);
+        const QDate first = toQDate(firstDue), d = toQDate(date);
         if (!first.isValid() || !d.isValid())
             return false;
         // The day of the month may be clamped (31 January, 28 February), never the month.
@@ -34,9 +34,9 @@ bool TermDates::isDueDate(DateValue date) const
     default:
         return false;
     }
-    if (n < 0 || n > LoanLimits::MaxPeriods)
+    if (n < 0 || n > LoanLimits::kMaxPeriods)
         return false;
-    return GetPaymentDate(firstDue, frequency, qint32(n + 1)) == date;
+    return paymentDate(firstDue, frequency, qint32(n + 1)) == date;
 }
 
 bool TermDates::keeps(ChangeKind kind, DateValue date) const

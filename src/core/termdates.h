@@ -22,11 +22,11 @@ struct TermDates
     DateValue lastDue = 0;
     PaymentFrequency frequency = PaymentFrequency::Monthly;
 
-    // The loan's start, GetPaymentDate(firstDue, frequency, 0).
+    // The loan's start, paymentDate(firstDue, frequency, 0).
     DateValue start() const;
     // The earliest date of a lump sum: the day after the start.
     DateValue firstLumpSumDate() const { return start() + 1; }
-    // A payment falls due on `date`: GetPaymentDate(firstDue, frequency, n) for some n >= 1.
+    // A payment falls due on `date`: paymentDate(firstDue, frequency, n) for some n >= 1.
     bool isDueDate(DateValue date) const;
     // A record of that kind dated `date` takes effect in this term.
     bool keeps(ChangeKind kind, DateValue date) const;

@@ -37,7 +37,7 @@ inline QString corruptionMessage()
 // Bounds the reader holds every file to. A file beyond them is read up to that point and opens
 // with the corruption notice.
 constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
-constexpr int kMaxTextLength = LoanLimits::MaxTextLength; // title, comments, one line or item, in characters
+constexpr int kMaxTextLength = LoanLimits::kMaxTextLength; // title, comments, one line or item, in characters
 constexpr int kMaxTableRecords = 32766; // records of one change table
 
 // Reads the file into a fresh document and its slot's records. On any status but Ok the

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -41,6 +42,35 @@ constexpr int kPrintSectionCount = 25;
 constexpr const char *kRecordDateKey = "Date";
 constexpr const char *kRecordAmountKey = "Amount";
 constexpr std::array<const char *, 4> kColumnRecordKeys = {"RecordNo", "Width", "Alignment", "Position"};
+
+// A column record's alignment and position as the file holds them: the codes 1 left, 4 centre and
+// 7 right; -1 for a hidden column.
+constexpr qint16 kAlignLeftCode = 1, kAlignCentreCode = 4, kAlignRightCode = 7;
+constexpr qint16 kHiddenPosition = -1;
+// The alignment of a code; none (no flag) for a number that is no code, which the repair after
+// reading replaces by the column's default.
+constexpr Qt::Alignment alignmentOfCode(qint16 code)
+{
+    switch (code) {
+    case kAlignLeftCode:
+        return Qt::AlignLeft;
+    case kAlignCentreCode:
+        return Qt::AlignHCenter;
+    case kAlignRightCode:
+        return Qt::AlignRight;
+    default:
+        return {};
+    }
+}
+constexpr qint16 codeOfAlignment(Qt::Alignment alignment)
+{
+    return alignment & Qt::AlignRight ? kAlignRightCode : alignment & Qt::AlignHCenter ? kAlignCentreCode : kAlignLeftCode;
+}
+constexpr std::optional<int> positionOfCode(qint16 position)
+{
+    return position == kHiddenPosition ? std::nullopt : std::optional<int>(position);
+}
+constexpr qint16 codeOfPosition(std::optional<int> position) { return position ? qint16(*position) : kHiddenPosition; }
 
 // ---------------------------------------------------------------------------------------------
 // The loan
@@ -97,21 +127,21 @@ struct LoanKey
 inline constexpr std::array<LoanKey, 18> kLoanKeys = {{
     {"LoanType", LoanForm::Code, codeField<&LoanDocument::loanType>()},
     {"Compounding", LoanForm::Code, codeField<&LoanDocument::compounding>()},
-    {"Title", LoanForm::Title, &LoanDocument::gstrTitle},
-    {"Comments", LoanForm::Comments, &LoanDocument::gstrComments},
-    {"PurchasePrice", LoanForm::Optional, &LoanDocument::gvarPurchasePrice},
-    {"DownPayment", LoanForm::Optional, &LoanDocument::gvarDownPayment},
+    {"Title", LoanForm::Title, &LoanDocument::title},
+    {"Comments", LoanForm::Comments, &LoanDocument::comments},
+    {"PurchasePrice", LoanForm::Optional, &LoanDocument::purchasePrice},
+    {"DownPayment", LoanForm::Optional, &LoanDocument::downPayment},
     {"DownPaymentUnit", LoanForm::Code, flagField<&LoanDocument::downPaymentInPercent>()},
-    {"CMHC", LoanForm::Optional, &LoanDocument::gvarCMHC},
-    {"LoanAmount", LoanForm::Number, &LoanDocument::gdblLoanAmount},
-    {"AnnualRate", LoanForm::Number, &LoanDocument::gdblAnnualRate},
+    {"CMHC", LoanForm::Optional, &LoanDocument::insurancePremium},
+    {"LoanAmount", LoanForm::Number, &LoanDocument::loanAmount},
+    {"AnnualRate", LoanForm::Number, &LoanDocument::annualRate},
     {"Amortization", LoanForm::Number, &LoanDocument::amortization},
     {"AmortizationUnit", LoanForm::Code, codeField<&LoanDocument::amortUnit>()},
     {"FrequencyOfInstallment", LoanForm::Code, codeField<&LoanDocument::frequency>()},
-    {"BasicPayment", LoanForm::Number, &LoanDocument::gdblBasicPayment},
-    {"FirstPaymentDue", LoanForm::Date, &LoanDocument::gdtmFirstPaymentDue},
+    {"BasicPayment", LoanForm::Number, &LoanDocument::basicPayment},
+    {"FirstPaymentDue", LoanForm::Date, &LoanDocument::firstPaymentDue},
     {"PeriodsPerYearIndex", LoanForm::Code, codeField<&LoanDocument::periodsPerYearChoice>()},
-    {"NumberOfPeriods", LoanForm::Number, &LoanDocument::mdblNperTerm},
+    {"NumberOfPeriods", LoanForm::Number, &LoanDocument::termPayments},
     {"RoundToCents", LoanForm::SetFlag, flagField<&LoanDocument::roundToCents>()},
 }};
 
@@ -134,9 +164,9 @@ struct TableKey
 };
 
 inline constexpr std::array<TableKey, 3> kTableKeys = {{
-    {"[AnnualRates]", &LoanDocument::gridAnnualRate},
-    {"[BasicPayments]", &LoanDocument::gridBasicPayment},
-    {"[LumpSums]", &LoanDocument::gridLumpSum},
+    {"[AnnualRates]", &LoanDocument::rateChanges},
+    {"[BasicPayments]", &LoanDocument::paymentChanges},
+    {"[LumpSums]", &LoanDocument::lumpSums},
 }};
 
 // ---------------------------------------------------------------------------------------------
@@ -152,9 +182,9 @@ struct PrintCodeField
 // The orientation: -1 (portrait) in the files written, and any number but 0 reads as portrait.
 constexpr PrintCodeField orientationField()
 {
-    return {[](const PrintOptions &print) { return qint16(print.Orientation == PageOrientation::Portrait ? -1 : 0); },
+    return {[](const PrintOptions &print) { return qint16(print.orientation == PageOrientation::Portrait ? -1 : 0); },
             [](PrintOptions &print, qint16 number) {
-                print.Orientation = number != 0 ? PageOrientation::Portrait : PageOrientation::Landscape;
+                print.orientation = number != 0 ? PageOrientation::Portrait : PageOrientation::Landscape;
             }};
 }
 
@@ -194,31 +224,31 @@ constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltyp
 
 inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
     {"Orientation", orientationField(), true},
-    {"GridLines", checkBoxField<&PrintOptions::GridLines>(), false, 0, 1},
-    {"RepeatHeading", checkBoxField<&PrintOptions::RepeatHeading>(), false, 0, 1},
-    {"BlackAndWhite", checkBoxField<&PrintOptions::BlackAndWhite>(), false, 0, 1},
-    {"MarginTop", &PrintOptions::MarginTop, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"MarginBottom", &PrintOptions::MarginBottom, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"MarginLeft", &PrintOptions::MarginLeft, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"MarginRight", &PrintOptions::MarginRight, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"CenterHorizontally", checkBoxField<&PrintOptions::CenterHorizontally>(), false, 0, 1},
-    {"CenterVertically", checkBoxField<&PrintOptions::CenterVertically>(), false, 0, 1},
-    {"Scaling", &PrintOptions::Scaling, false, PrintOptions::kMinScaling, PrintOptions::kMaxScaling},
-    {"HeaderEdge", &PrintOptions::HeaderEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
-    {"FooterEdge", &PrintOptions::FooterEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"GridLines", checkBoxField<&PrintOptions::gridLines>(), false, 0, 1},
+    {"RepeatHeading", checkBoxField<&PrintOptions::repeatHeading>(), false, 0, 1},
+    {"BlackAndWhite", checkBoxField<&PrintOptions::blackAndWhite>(), false, 0, 1},
+    {"MarginTop", &PrintOptions::marginTop, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginBottom", &PrintOptions::marginBottom, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginLeft", &PrintOptions::marginLeft, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"MarginRight", &PrintOptions::marginRight, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"CenterHorizontally", checkBoxField<&PrintOptions::centerHorizontally>(), false, 0, 1},
+    {"CenterVertically", checkBoxField<&PrintOptions::centerVertically>(), false, 0, 1},
+    {"Scaling", &PrintOptions::scaling, false, PrintOptions::kMinScaling, PrintOptions::kMaxScaling},
+    {"HeaderEdge", &PrintOptions::headerEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
+    {"FooterEdge", &PrintOptions::footerEdge, false, PrintRange::kMinInches, PrintRange::kMaxInches},
     {"HeaderListIndex", choiceField<&PrintOptions::headerChoice>(), false, 0, PrintRange::kHeaderChoices - 1},
     {"FooterListIndex", choiceField<&PrintOptions::footerChoice>(), false, 0, PrintRange::kHeaderChoices - 1},
-    {"CustomHeader", &PrintOptions::CustomHeader},
-    {"CustomFooter", &PrintOptions::CustomFooter},
-    {"PageSize", &PrintOptions::PageSize, false, 1, PrintRange::kPaperSizes},
-    {"HeaderLeft", &PrintOptions::HeaderLeft},
-    {"HeaderCenter", &PrintOptions::HeaderCenter},
-    {"HeaderRight", &PrintOptions::HeaderRight},
-    {"FooterLeft", &PrintOptions::FooterLeft},
-    {"FooterCenter", &PrintOptions::FooterCenter},
-    {"FooterRight", &PrintOptions::FooterRight},
-    {"RowsPerPage", &PrintOptions::RowsPerPage, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
-    {"TitleComments", checkBoxField<&PrintOptions::TitleComments>(), false, 0, 1},
+    {"CustomHeader", &PrintOptions::customHeader},
+    {"CustomFooter", &PrintOptions::customFooter},
+    {"PageSize", &PrintOptions::paper, false, 1, PrintRange::kPaperSizes},
+    {"HeaderLeft", &PrintOptions::headerLeft},
+    {"HeaderCenter", &PrintOptions::headerCenter},
+    {"HeaderRight", &PrintOptions::headerRight},
+    {"FooterLeft", &PrintOptions::footerLeft},
+    {"FooterCenter", &PrintOptions::footerCenter},
+    {"FooterRight", &PrintOptions::footerRight},
+    {"RowsPerPage", &PrintOptions::lineSpacing, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
+    {"TitleComments", checkBoxField<&PrintOptions::titleComments>(), false, 0, 1},
 }};
 
 // ---------------------------------------------------------------------------------------------

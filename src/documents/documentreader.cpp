@@ -286,7 +286,7 @@ private:
             double date = 0, amount = 0;
             if (!value() || !number(date) || !value() || !number(amount))
                 return false;
-            t.addRecord(format.FormatDate(date), format.plainNumber(amount), date);
+            t.addRecord(format.formatDate(date), format.plainNumber(amount), date);
         }
         return true;
     }
@@ -329,12 +329,15 @@ private:
             const auto c = size_t(i);
             if (!value() || !value())
                 return false;
-            if (!value() || !int16(m_columns.Width[c]))
+            if (!value() || !int16(m_columns.widths[c]))
                 return false;
-            if (!value() || !int16(m_columns.Alignment[c]))
+            qint16 alignment = 0, position = 0;
+            if (!value() || !int16(alignment))
                 return false;
-            if (!value() || !int16(m_columns.Position[c]))
+            m_columns.alignments[c] = alignmentOfCode(alignment);
+            if (!value() || !int16(position))
                 return false;
+            m_columns.positions[c] = positionOfCode(position);
         }
         return true;
     }

@@ -19,7 +19,7 @@ void startRecords(ColumnProperties &columns, PrintOptions &print)
 {
     columns.setNewDocumentLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
+        columns.widths[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
     const bool defaultsApplied = print.defaultsApplied, changedInDialog = print.changedInDialog;
     print.applyDefaults();
     print.defaultsApplied = defaultsApplied; // the two flags are not part of the file
@@ -57,19 +57,18 @@ bool repairColumns(ColumnProperties &columns)
     bool repaired = false;
     if (!columns.positionsValid()) {
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            columns.Position[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].defaultPosition();
+            columns.positions[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].defaultPosition();
         repaired = true;
     }
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const auto c = size_t(i);
-        const qint16 a = columns.Alignment[c];
-        if (a != ColumnProperties::kAlignLeft && a != ColumnProperties::kAlignCentre
-            && a != ColumnProperties::kAlignRight) {
-            columns.Alignment[c] = ColumnProperties::columnTable()[c].defaultAlignment;
+        const Qt::Alignment a = columns.alignments[c];
+        if (a != Qt::AlignLeft && a != Qt::AlignHCenter && a != Qt::AlignRight) {
+            columns.alignments[c] = ColumnProperties::columnTable()[c].defaultAlignment;
             repaired = true;
         }
-        if (columns.Width[c] < 0) {
-            columns.Width[c] = ColumnProperties::columnTable()[c].minWidth;
+        if (columns.widths[c] < 0) {
+            columns.widths[c] = ColumnProperties::columnTable()[c].minWidth;
             repaired = true;
         }
     }
@@ -83,7 +82,7 @@ QStringList stoppedTableNotes(LoanDocument &doc)
 {
     if (!doc.mayStopAChangeTable())
         return {};
-    doc.Calculate();
+    doc.calculate();
     // Named as the file holds them, the same in every locale: the date as yyyy-mm-dd, the value
     // as a plain number.
     const DateValue start = doc.termDates().start();
@@ -94,29 +93,29 @@ QStringList stoppedTableNotes(LoanDocument &doc)
         notes << QCoreApplication::translate(
                      "DocumentRepair", "The %1 of %2 dated %3 %4: the schedule leaves it and every %5 after it out.")
                      .arg(QCoreApplication::translate("DocumentRepair", what), value,
-                          Functions::ToQDate(table.date(r)).toString(Qt::ISODate), reason,
+                          Functions::toQDate(table.date(r)).toString(Qt::ISODate), reason,
                           QCoreApplication::translate("DocumentRepair", later));
     };
     auto sameDateAsBefore = [](const ChangeTable &table, int r) { return r > 1 && table.date(r) == table.date(r - 1); };
     const QLocale &locale = doc.format().locale();
     const LoanDocument::StoppedRecords &at = doc.stoppedRecords;
     if (const int r = at.annualRate)
-        note(doc.gridAnnualRate, r, QT_TRANSLATE_NOOP("DocumentRepair", "rate change"),
-             plainDecimal(doc.gridAnnualRate.value(r, locale)) + QLatin1Char('%'),
-             sameDateAsBefore(doc.gridAnnualRate, r)
+        note(doc.rateChanges, r, QT_TRANSLATE_NOOP("DocumentRepair", "rate change"),
+             plainDecimal(doc.rateChanges.value(r, locale)) + QLatin1Char('%'),
+             sameDateAsBefore(doc.rateChanges, r)
                  ? QCoreApplication::translate("DocumentRepair", "has the due date of the rate change before it")
                  : QCoreApplication::translate("DocumentRepair", "is not on a due date"),
              QT_TRANSLATE_NOOP("DocumentRepair", "rate change"));
     if (const int r = at.basicPayment)
-        note(doc.gridBasicPayment, r, QT_TRANSLATE_NOOP("DocumentRepair", "payment change"),
-             plainDecimal(doc.GetBasicPayment(r)),
-             sameDateAsBefore(doc.gridBasicPayment, r)
+        note(doc.paymentChanges, r, QT_TRANSLATE_NOOP("DocumentRepair", "payment change"),
+             plainDecimal(doc.paymentChangeAmount(r)),
+             sameDateAsBefore(doc.paymentChanges, r)
                  ? QCoreApplication::translate("DocumentRepair", "has the due date of the payment change before it")
                  : QCoreApplication::translate("DocumentRepair", "is not on a due date"),
              QT_TRANSLATE_NOOP("DocumentRepair", "payment change"));
     if (const int r = at.lumpSum)
-        note(doc.gridLumpSum, r, QT_TRANSLATE_NOOP("DocumentRepair", "lump sum"), plainDecimal(doc.GetLumpSumAmount(r)),
-             doc.gridLumpSum.date(r) <= start
+        note(doc.lumpSums, r, QT_TRANSLATE_NOOP("DocumentRepair", "lump sum"), plainDecimal(doc.lumpSumAmount(r)),
+             doc.lumpSums.date(r) <= start
                  ? QCoreApplication::translate("DocumentRepair", "is not after the loan's start")
                  : QCoreApplication::translate("DocumentRepair", "falls on the payment date of the lump sum before it"),
              QT_TRANSLATE_NOOP("DocumentRepair", "lump sum"));
@@ -128,9 +127,9 @@ QStringList stoppedTableNotes(LoanDocument &doc)
 QString finishReading(LoanDocument &doc, ColumnProperties &columns, bool readInPart, bool printOutside)
 {
     // Every editor keeps the records in date order and the engine relies on it.
-    doc.gridAnnualRate.sortByDate();
-    doc.gridBasicPayment.sortByDate();
-    doc.gridLumpSum.sortByDate();
+    doc.rateChanges.sortByDate();
+    doc.paymentChanges.sortByDate();
+    doc.lumpSums.sortByDate();
 
     const QStringList stopped = stoppedTableNotes(doc);
 

@@ -287,7 +287,7 @@ inline std::optional<DateValue> toDate(QByteArrayView text)
     const QDate date(y, m, d);
     if (y < 0 || m < 0 || d < 0 || !date.isValid())
         return std::nullopt;
-    double value = Functions::FromQDate(date);
+    double value = Functions::fromQDate(date);
     if (!timePart.isEmpty()) {
         if (!split3(timePart, ':', timeFields))
             return std::nullopt;

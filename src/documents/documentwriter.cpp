@@ -90,7 +90,7 @@ private:
     static QByteArray dateItem(DateValue value)
     {
         double day = std::floor(value);
-        const QDate date = Functions::ToQDate(day);
+        const QDate date = Functions::toQDate(day);
         if (!date.isValid() || date.year() < 1 || date.year() > 9999)
             return plainDecimal(value, 15).toLatin1(); // no calendar form; the reader takes a day number too
         qint64 seconds = std::llround((value - day) * 86400.0);
@@ -202,9 +202,9 @@ void writeColumns(Writer &w, const ColumnProperties &columns)
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const auto c = size_t(i);
         w.integer(kColumnRecordKeys[0], i + 1);
-        w.integer(kColumnRecordKeys[1], columns.Width[c]);
-        w.integer(kColumnRecordKeys[2], columns.Alignment[c]);
-        w.integer(kColumnRecordKeys[3], columns.Position[c]);
+        w.integer(kColumnRecordKeys[1], columns.widths[c]);
+        w.integer(kColumnRecordKeys[2], codeOfAlignment(columns.alignments[c]));
+        w.integer(kColumnRecordKeys[3], codeOfPosition(columns.positions[c]));
     }
 }
 

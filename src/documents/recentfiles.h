@@ -31,7 +31,7 @@ public:
         Refused, // the file is there but could not be read, or not as a document
         Missing, // no file by that name
     };
-    // UpdateRecentFiles, after a file was opened or saved: a path not yet listed goes on top; a
+    // updateRecentFiles, after a file was opened or saved: a path not yet listed goes on top; a
     // listed path that opened goes to the top, in the spelling now given. A missing file is
     // removed. A refused file keeps its place: it is still the user's document, which may open
     // again once mended (its permissions, a copy from a backup, a later version of the program);

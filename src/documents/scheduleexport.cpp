@@ -69,7 +69,7 @@ char *putAmount(char *o, double v) { return putFixed(o, std::fabs(v) < 0.005 ? 0
 
 char *putIsoDate(char *o, DateValue date)
 {
-    const QDate d = Functions::ToQDate(date);
+    const QDate d = Functions::toQDate(date);
     if (!d.isValid())
         return o;
     if (d.year() < 1000 || d.year() > 9999) {
@@ -135,7 +135,7 @@ char *putCsvCell(char *o, const ScheduleRow &row, ScheduleColumn column)
 
 QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &format)
 {
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     QByteArray out;
     out.reserve(qsizetype(s.rowCount()) * 120 + 256);
     out += titles().join(QLatin1Char('\t')).toUtf8();
@@ -177,7 +177,7 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc, CsvForm form, const QLoc
     const QByteArray decimal = spreadsheet ? locale.decimalPoint().toUtf8() : QByteArray(".");
     const char separator = spreadsheet && decimal == "," ? ';' : ',';
     const bool swap = decimal != "." || separator != ',';
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     QByteArray out;
     out.reserve(qsizetype(s.rowCount()) * 110 + 256);
     if (spreadsheet)

@@ -19,12 +19,12 @@ int BatchEdit::paymentRow(DateValue date)
     // of that date when the balance leaves the numbers there: computed again when a change
     // reached that far or when the schedule was not computed that far yet.
     if (date >= m_changedFrom || (!m_complete && date > m_computedThrough)) {
-        m_complete = m_doc.CalculateThrough(m_steps, m_changedFrom, date);
+        m_complete = m_doc.calculateThrough(m_steps, m_changedFrom, date);
         m_changedFrom = kNever;
         // clang-tidy 14 takes the infinite constant for a double that no double can hold.
         m_computedThrough = m_complete ? kNever : date; // NOLINT(bugprone-narrowing-conversions)
     }
-    const Schedule &schedule = m_doc.gridMain0;
+    const Schedule &schedule = m_doc.schedule;
     // The rows are in date order: the first one dated `date`, then the payment row among those.
     int lo = 1, hi = schedule.rowCount();
     while (lo < hi) {
@@ -44,7 +44,7 @@ bool BatchEdit::editPaymentCell(DateValue date, CellEditRules::EditColumn column
 {
     using namespace CellEditRules;
     const int row = paymentRow(date);
-    if (!row || editableColumn(m_doc.gridMain0, row, scheduleColumnOf(column)) == EditColumn::None)
+    if (!row || editableColumn(m_doc.schedule, row, scheduleColumnOf(column)) == EditColumn::None)
         return false;
     if (applyValue(tableOf(m_doc, column), date, value, m_format) != Outcome::NoChange)
         changed(date);
@@ -60,7 +60,7 @@ bool BatchEdit::setLumpSum(DateValue date, std::optional<double> amount)
     // dated `date` replaced (the last one when several carry it), the table in date order.
     if (amount)
         amount = std::clamp(*amount, LumpSumList::kMinAmount, LumpSumList::kMaxAmount);
-    if (applyValue(m_doc.gridLumpSum, date, amount, m_format) != Outcome::NoChange)
+    if (applyValue(m_doc.lumpSums, date, amount, m_format) != Outcome::NoChange)
         changed(date);
     return true;
 }
@@ -68,7 +68,7 @@ bool BatchEdit::setLumpSum(DateValue date, std::optional<double> amount)
 void BatchEdit::finish()
 {
     if (m_changedFrom != kNever || !m_complete)
-        m_complete = m_doc.CalculateThrough(m_steps, m_changedFrom, kNever);
+        m_complete = m_doc.calculateThrough(m_steps, m_changedFrom, kNever);
     m_changedFrom = m_computedThrough = kNever;
 }
 

@@ -4,7 +4,7 @@
 // sums dialog (LumpSumList), exactly as in the window, and is written straight into the
 // document's change tables; nothing is kept to undo it. The schedule is computed only as far as
 // the next change needs it, starting again at the last period before the earliest change since
-// (LoanDocument::CalculateThrough), so thousands of changes cost time and memory in proportion
+// (LoanDocument::calculateThrough), so thousands of changes cost time and memory in proportion
 // to their number: the undo stack would keep a copy of the tables for each and recompute the
 // whole schedule after each.
 #include "core/loandocument.h"

@@ -60,11 +60,11 @@ NumericFormat boxFormat(EditColumn column)
     using K = NumericFormat::Kind;
     switch (column) {
     case EditColumn::AnnualRate:
-        return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+        return {K::Percent, 3, 0, LoanLimits::kMaxPercent};
     case EditColumn::Payment:
-        return {K::Decimal, 2, 0, LoanLimits::MaxAmount};
+        return {K::Decimal, 2, 0, LoanLimits::kMaxAmount};
     case EditColumn::LumpSum:
-        return {K::Decimal, 2, -LoanLimits::MaxLumpSum, LoanLimits::MaxLumpSum};
+        return {K::Decimal, 2, -LoanLimits::kMaxLumpSum, LoanLimits::kMaxLumpSum};
     case EditColumn::None:
         break;
     }
@@ -78,13 +78,13 @@ Entry readEntry(const QString &boxText, const QString &cellText, const DisplayFo
         return {};
     if (t.isEmpty())
         return {Entry::Kind::Clear, 0};
-    // CleanNumericText drops a trailing minus, so a lone "-" cleans to nothing: no number either.
-    const auto cleaned = format.CleanNumericText(t);
+    // cleanNumericText drops a trailing minus, so a lone "-" cleans to nothing: no number either.
+    const auto cleaned = format.cleanNumericText(t);
     const auto value = cleaned && !cleaned->isEmpty() ? format.parseNumber(*cleaned) : std::nullopt;
     if (!value || !std::isfinite(*value))
         return {Entry::Kind::NotNumeric, 0};
     // The number the cell shows, typed again or left as the box opened, is no change.
-    const auto shown = format.CleanNumericText(cellText);
+    const auto shown = format.cleanNumericText(cellText);
     if (shown && !shown->isEmpty() && format.parseNumber(*shown) == value)
         return {};
     return {Entry::Kind::Value, *value};
@@ -109,11 +109,11 @@ Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> val
     if (found) {
         if (table.value(found, format.locale()) == *value)
             return Outcome::NoChange;
-        table.setCell(found, 0, format.FormatDate(date));
+        table.setCell(found, 0, format.formatDate(date));
         table.setCell(found, 1, text);
         outcome = Outcome::Replaced;
     } else {
-        table.insertRecord(format.FormatDate(date), text, date);
+        table.insertRecord(format.formatDate(date), text, date);
     }
     table.sortByDate(); // nothing to do unless the table was out of order
     return outcome;
@@ -123,14 +123,14 @@ ChangeTable &tableOf(LoanDocument &doc, EditColumn column)
 {
     switch (column) {
     case EditColumn::AnnualRate:
-        return doc.gridAnnualRate;
+        return doc.rateChanges;
     case EditColumn::Payment:
-        return doc.gridBasicPayment;
+        return doc.paymentChanges;
     case EditColumn::LumpSum:
     case EditColumn::None:
         break;
     }
-    return doc.gridLumpSum;
+    return doc.lumpSums;
 }
 
 QString changeName(EditColumn column)

@@ -10,7 +10,7 @@ DocumentEditor::DocumentEditor(LoanDocument &doc, DocumentSlots &registry, QObje
     : QObject(parent), m_doc(doc), m_slots(registry)
 {
     // A document never saved (a new one) has no saved state to come back to.
-    if (m_slots.state(m_doc.slot).blnUntitled)
+    if (m_slots.state(m_doc.slot).untitled)
         m_stack.resetClean();
 }
 
@@ -28,14 +28,14 @@ CellEditRules::Outcome DocumentEditor::editCell(int scheduleRow, CellEditRules::
                                                 std::optional<double> value)
 {
     using namespace CellEditRules;
-    if (editableColumn(m_doc.gridMain0, scheduleRow, scheduleColumnOf(column)) == EditColumn::None)
+    if (editableColumn(m_doc.schedule, scheduleRow, scheduleColumnOf(column)) == EditColumn::None)
         return Outcome::NoChange;
     const ChangeTables before = tables();
     ChangeTables after = before;
-    ChangeTable &table = column == EditColumn::AnnualRate ? after.gridAnnualRate
-        : column == EditColumn::Payment                   ? after.gridBasicPayment
-                                                          : after.gridLumpSum;
-    const DateValue date = m_doc.gridMain0.row(scheduleRow).date;
+    ChangeTable &table = column == EditColumn::AnnualRate ? after.rateChanges
+        : column == EditColumn::Payment                   ? after.paymentChanges
+                                                          : after.lumpSums;
+    const DateValue date = m_doc.schedule.row(scheduleRow).date;
     const Outcome outcome = applyValue(table, date, value, m_doc.format());
     if (outcome != Outcome::NoChange)
         m_stack.push(new ChangeTablesCommand(*this, before, after, changeName(column), {date, column}));
@@ -58,8 +58,8 @@ bool DocumentEditor::setLumpSums(const ChangeTable &table)
 {
     ChangeTables before = tables();
     ChangeTables after = before;
-    after.gridLumpSum = table;
-    const ChangedCell changed{firstDifference(before.gridLumpSum, table, m_doc.format().locale()),
+    after.lumpSums = table;
+    const ChangedCell changed{firstDifference(before.lumpSums, table, m_doc.format().locale()),
                               CellEditRules::EditColumn::LumpSum};
     m_stack.push(new ChangeTablesCommand(*this, std::move(before), std::move(after), tr("Lump Sums"), changed));
     return true;
@@ -72,9 +72,9 @@ bool DocumentEditor::setTables(const ChangeTables &after, const QString &name)
     using CellEditRules::EditColumn;
     // The cell shown on undo and redo: the earliest record that changed (0: none in that table).
     const ChangedCell candidates[] = {
-        {firstDifference(before.gridLumpSum, after.gridLumpSum, locale), EditColumn::LumpSum},
-        {firstDifference(before.gridBasicPayment, after.gridBasicPayment, locale), EditColumn::Payment},
-        {firstDifference(before.gridAnnualRate, after.gridAnnualRate, locale), EditColumn::AnnualRate}};
+        {firstDifference(before.lumpSums, after.lumpSums, locale), EditColumn::LumpSum},
+        {firstDifference(before.paymentChanges, after.paymentChanges, locale), EditColumn::Payment},
+        {firstDifference(before.rateChanges, after.rateChanges, locale), EditColumn::AnnualRate}};
     const ChangedCell *changed = nullptr;
     for (const ChangedCell &c : candidates)
         if (c.date != 0 && (!changed || c.date < changed->date))
@@ -94,7 +94,7 @@ bool DocumentEditor::setColumns(const ColumnProperties &before, const ColumnProp
 void DocumentEditor::parametersEdited(const LoanDocument &before, bool recompute, const QString &name)
 {
     LoanDocument saved = before;
-    saved.gridMain0.reset(1);
+    saved.schedule.reset(1);
     m_stack.push(new ParametersCommand(*this, std::move(saved), parametersOf(), recompute, name));
 }
 
@@ -105,16 +105,16 @@ void DocumentEditor::setPrintOptions(const PrintOptions &before, const PrintOpti
 
 DocumentEditor::ChangeTables DocumentEditor::tables() const
 {
-    return {m_doc.gridAnnualRate, m_doc.gridBasicPayment, m_doc.gridLumpSum};
+    return {m_doc.rateChanges, m_doc.paymentChanges, m_doc.lumpSums};
 }
 
 void DocumentEditor::writeTables(const ChangeTables &tables, const ChangedCell &changed)
 {
     if (m_beforeChange)
         m_beforeChange();
-    m_doc.gridAnnualRate = tables.gridAnnualRate;
-    m_doc.gridBasicPayment = tables.gridBasicPayment;
-    m_doc.gridLumpSum = tables.gridLumpSum;
+    m_doc.rateChanges = tables.rateChanges;
+    m_doc.paymentChanges = tables.paymentChanges;
+    m_doc.lumpSums = tables.lumpSums;
     recompute();
     if (m_showChange && changed.column != CellEditRules::EditColumn::None)
         m_showChange(changed);
@@ -134,12 +134,12 @@ void DocumentEditor::writeParameters(const LoanDocument &parameters)
     if (m_beforeChange)
         m_beforeChange();
     // The file the document belongs to is not part of the change.
-    const QString path = m_doc.gstrPathName, file = m_doc.gstrFileName;
+    const QString path = m_doc.pathName, file = m_doc.fileName;
     const int slot = m_doc.slot;
     const FileStamp stamp = m_doc.diskStamp, declined = m_doc.reloadDeclined;
     m_doc = parameters;
-    m_doc.gstrPathName = path;
-    m_doc.gstrFileName = file;
+    m_doc.pathName = path;
+    m_doc.fileName = file;
     m_doc.slot = slot;
     m_doc.diskStamp = stamp;
     m_doc.reloadDeclined = declined;
@@ -158,7 +158,7 @@ void DocumentEditor::writePrintOptions(const PrintOptions &options)
 LoanDocument DocumentEditor::parametersOf() const
 {
     LoanDocument copy = m_doc;
-    copy.gridMain0.reset(1);
+    copy.schedule.reset(1);
     return copy;
 }
 
@@ -167,5 +167,5 @@ void DocumentEditor::recompute()
     if (m_recompute)
         m_recompute();
     else
-        m_doc.Calculate();
+        m_doc.calculate();
 }

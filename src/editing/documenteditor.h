@@ -25,7 +25,7 @@ class DocumentEditor : public QObject
 public:
     struct ChangeTables
     {
-        ChangeTable gridAnnualRate, gridBasicPayment, gridLumpSum;
+        ChangeTable rateChanges, paymentChanges, lumpSums;
     };
     // Where a change of the tables shows in the schedule: the date of its (first) record and
     // its column. Undo and redo make that cell current.

@@ -19,10 +19,10 @@ QString tr(const char *text) { return QCoreApplication::translate("LumpSumBalanc
 std::optional<double> endingBalanceWhereApplied(const LoanDocument &doc, const ChangeTable &lumpSums, DateValue date)
 {
     LoanDocument loan = doc;
-    loan.gridMain0.reset(1);
-    loan.gridLumpSum = lumpSums;
-    loan.Calculate();
-    const Schedule &s = loan.gridMain0;
+    loan.schedule.reset(1);
+    loan.lumpSums = lumpSums;
+    loan.calculate();
+    const Schedule &s = loan.schedule;
     for (int r = 1; r < s.rowCount(); ++r)
         if (s.row(r).kind == RowKind::Payment && s.row(r).date >= date)
             return s.row(r).closing;
@@ -75,7 +75,7 @@ double confirmAmount(const LoanDocument &doc, const ChangeTable &lumpSums, DateV
     const QString text =
         tr("A lump sum of %1 on %2 is more than the loan owes: %3 repays it then, and the schedule would end "
            "with a negative balance.\n\nEnter %3 instead, or keep %1?")
-            .arg(theirs, format.FormatDate(date), owed);
+            .arg(theirs, format.formatDate(date), owed);
     const MessageSink::Answer answer =
         messages.askChoice(text, applicationTitle(), MessageSink::Icon::Warning, tr("&Enter %1").arg(owed),
                            tr("&Keep %1").arg(theirs), MessageSink::Answer::Yes);

@@ -11,7 +11,7 @@ LumpSumList::LumpSumList(const LoanDocument &doc, const DisplayFormat &format) :
     const TermDates term = doc.termDates();
     m_min = term.firstLumpSumDate();
     m_max = term.lastDue;
-    setItems(doc.gridLumpSum);
+    setItems(doc.lumpSums);
 }
 
 void LumpSumList::setItems(const ChangeTable &table)
@@ -25,7 +25,7 @@ void LumpSumList::setItems(const ChangeTable &table)
 LumpSumList::Item LumpSumList::proposal(int scheduleRow) const
 {
     Item item{m_min, 0};
-    const Schedule &schedule = m_doc.gridMain0;
+    const Schedule &schedule = m_doc.schedule;
     if (scheduleRow >= 1 && scheduleRow < schedule.rowCount()) {
         const ScheduleRow &row = schedule.row(scheduleRow);
         if (row.kind != RowKind::Empty) {
@@ -37,7 +37,7 @@ LumpSumList::Item LumpSumList::proposal(int scheduleRow) const
     return item;
 }
 
-QString LumpSumList::dateText(int i) const { return m_format.FormatDate(item(i).date); }
+QString LumpSumList::dateText(int i) const { return m_format.formatDate(item(i).date); }
 QString LumpSumList::amountText(int i) const { return m_format.currency(item(i).amount); }
 QString LumpSumList::dayText(int i) const { return plainDecimal(item(i).date); }
 
@@ -45,10 +45,10 @@ LumpSumList::AddResult LumpSumList::add(DateValue date, double amount)
 {
     AddResult result;
     if (date < m_min || date > m_max) {
-        if (date < m_doc.gdtmFirstPaymentDue)
+        if (date < m_doc.firstPaymentDue)
             result.correctedDate = m_min;
         else
-            result.correctedDate = m_doc.gdtmLastPaymentDue - 1;
+            result.correctedDate = m_doc.lastPaymentDue - 1;
         return result;
     }
     amount = std::clamp(amount, kMinAmount, kMaxAmount);
@@ -93,6 +93,6 @@ ChangeTable LumpSumList::toTable() const
 {
     ChangeTable table;
     for (const Item &it : m_items)
-        table.addRecord(m_format.FormatDate(it.date), m_format.plainNumber(it.amount), it.date);
+        table.addRecord(m_format.formatDate(it.date), m_format.plainNumber(it.amount), it.date);
     return table;
 }

@@ -32,7 +32,7 @@ public:
     DateValue minDate() const { return m_min; }
     DateValue maxDate() const { return m_max; }
     // The range of the amount field.
-    static constexpr double kMinAmount = -LoanLimits::MaxLumpSum, kMaxAmount = LoanLimits::MaxLumpSum;
+    static constexpr double kMinAmount = -LoanLimits::kMaxLumpSum, kMaxAmount = LoanLimits::kMaxLumpSum;
 
     // What the dialog proposes for a schedule row of the document: the row's date, not before
     // the earliest allowed one, and the row's lump sum (0 when it has none).

@@ -10,17 +10,17 @@
 #include <algorithm>
 
 OptionsEditor::OptionsEditor(const ColumnProperties &columns, const DisplayOptions &settings)
-    : m_titles(columns.Title), m_settings(settings)
+    : m_titles(columns.titles), m_settings(settings)
 {
     // Hidden columns in column order; visible ones by their place. A layout read from a file
     // may hold two columns at one place: both are listed, in column order.
     std::vector<std::pair<int, int>> placed;
     for (int i = int(ScheduleColumn::Period) + 1; i < ColumnProperties::kColumns; ++i) {
-        const qint16 position = columns.Position[size_t(i)];
-        if (position < 0)
+        const std::optional<int> position = columns.positions[size_t(i)];
+        if (!position || *position < 0)
             m_hidden.push_back(i);
         else
-            placed.emplace_back(position, i);
+            placed.emplace_back(*position, i);
     }
     std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[position, column] : placed)
@@ -91,13 +91,12 @@ int OptionsEditor::moveDown(int visiblePlace)
     return visiblePlace + 1;
 }
 
-std::array<qint16, ColumnProperties::kColumns> OptionsEditor::positions() const
+std::array<std::optional<int>, ColumnProperties::kColumns> OptionsEditor::positions() const
 {
-    std::array<qint16, ColumnProperties::kColumns> p;
-    p.fill(-1);
+    std::array<std::optional<int>, ColumnProperties::kColumns> p{};
     p[size_t(ScheduleColumn::Period)] = 0;
     for (size_t place = 0; place < m_visible.size(); ++place)
-        p[size_t(m_visible[place])] = qint16(place + 1);
+        p[size_t(m_visible[place])] = int(place) + 1;
     return p;
 }
 
@@ -106,7 +105,7 @@ const QStringList &OptionsEditor::dateFormats() { return DisplayFormat::dateForm
 QString OptionsEditor::dateSample(const QString &format, const QDateTime &now, const DisplayFormat &display)
 {
     DisplayFormat sample(display.locale(), format);
-    return sample.FormatDate(Functions::FromQDate(now.date()));
+    return sample.formatDate(Functions::fromQDate(now.date()));
 }
 
 std::optional<QString> OptionsEditor::refusalOf(const DisplayOptions &settings)

@@ -20,8 +20,8 @@
 
 class DisplayFormat;
 
-// The application-wide display settings the dialog edits (gstrDateFormat, gintRowInterval,
-// gvarRowIntervalColor, gintScrollTrack). The interval is wider than its stored 16 bits so that
+// The application-wide display settings the dialog edits (gstrDateFormat, rowInterval,
+// gvarRowIntervalColor, scrollTrack). The interval is wider than its stored 16 bits so that
 // a larger number typed into the box can be refused rather than cut. The language is the user's
 // setting, used from the next start.
 struct DisplayOptions
@@ -58,8 +58,8 @@ public:
     int moveDown(int visiblePlace);
 
     // Display positions of the 13 columns as the lists give them: "No." 0, the visible columns
-    // 1, 2 ... in list order, the hidden ones -1.
-    std::array<qint16, ColumnProperties::kColumns> positions() const;
+    // 1, 2 ... in list order, the hidden ones none.
+    std::array<std::optional<int>, ColumnProperties::kColumns> positions() const;
 
     DisplayOptions &settings() { return m_settings; }
     const DisplayOptions &settings() const { return m_settings; }

@@ -11,24 +11,24 @@ namespace OwningCosts {
 
 namespace {
 
-double cents(double amount) { return Functions::RoundAmount(amount, 2); }
-bool isAmount(double value, double max = LoanLimits::MaxAmount)
+double cents(double amount) { return Functions::roundAmount(amount, 2); }
+bool isAmount(double value, double max = LoanLimits::kMaxAmount)
 {
     return std::isfinite(value) && value >= 0 && value <= max;
 }
-bool isRate(double rate) { return isAmount(rate, LoanLimits::MaxPercent / 100); }
+bool isRate(double rate) { return isAmount(rate, LoanLimits::kMaxPercent / 100); }
 
 QString loanRefusal(double loanAmount, double homeValue, double pmiRate)
 {
     if (!isAmount(loanAmount))
         return QCoreApplication::translate(
             "OwningCosts", "The loan amount must be zero or more and no larger than any amount the program takes.");
-    if (!isAmount(homeValue, LoanLimits::MaxPrice))
+    if (!isAmount(homeValue, LoanLimits::kMaxPrice))
         return QCoreApplication::translate(
             "OwningCosts", "The home's value must be zero or more and no larger than any price the program takes.");
     if (!isRate(pmiRate))
         return QCoreApplication::translate("OwningCosts", "The PMI rate must be from 0 % to %1 %.")
-            .arg(LoanLimits::MaxPercent);
+            .arg(LoanLimits::kMaxPercent);
     return {};
 }
 
@@ -86,7 +86,7 @@ Expected<Pmi> pmi(const PmiInput &in)
     double opening = in.loanAmount;
     DateValue previous = first - 1;
     for (qint32 k = 1;; ++k) {
-        const DateValue month = Functions::GetPaymentDate(first, PaymentFrequency::Monthly, k);
+        const DateValue month = Functions::paymentDate(first, PaymentFrequency::Monthly, k);
         if (!(month > previous) || month > last) // past the last row, or a date the calendar does not hold
             break;
         previous = month;

@@ -12,12 +12,12 @@ namespace PrepaymentPenalty {
 
 namespace {
 
-bool isRate(double rate) { return std::isfinite(rate) && rate >= 0 && rate <= LoanLimits::MaxPercent / 100; }
-bool isAmount(double amount) { return std::isfinite(amount) && amount >= 0 && amount <= LoanLimits::MaxAmount; }
-double cents(double amount) { return Functions::RoundAmount(amount, 2); }
+bool isRate(double rate) { return std::isfinite(rate) && rate >= 0 && rate <= LoanLimits::kMaxPercent / 100; }
+bool isAmount(double amount) { return std::isfinite(amount) && amount >= 0 && amount <= LoanLimits::kMaxAmount; }
+double cents(double amount) { return Functions::roundAmount(amount, 2); }
 
 // `text` holds %1 for the highest rate.
-Refusal rateRefusal(const QString &text) { return Refusal{text.arg(LoanLimits::MaxPercent)}; }
+Refusal rateRefusal(const QString &text) { return Refusal{text.arg(LoanLimits::kMaxPercent)}; }
 
 } // namespace
 
@@ -75,7 +75,7 @@ Expected<Breakdown> compute(const Input &input)
 
 int monthsLeft(DateValue date, DateValue termEnds)
 {
-    const double months = Functions::FractionalDateDiff(Functions::DateUnit::Months, date, termEnds);
+    const double months = Functions::fractionalDateDiff(Functions::DateUnit::Months, date, termEnds);
     return months > 0 ? int(std::floor(months + 0.5)) : 0;
 }
 

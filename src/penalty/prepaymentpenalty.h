@@ -72,8 +72,8 @@ struct Breakdown
     Rule rule = Rule::ThreeMonthsInterest; // which line is the penalty; three months' interest on a tie
 };
 
-// The penalty, or why the input cannot be: a balance below 0 or above LoanLimits::MaxAmount, a
-// rate outside 0 to LoanLimits::MaxPercent (a comparison rate from posted rates too), months
+// The penalty, or why the input cannot be: a balance below 0 or above LoanLimits::kMaxAmount, a
+// rate outside 0 to LoanLimits::kMaxPercent (a comparison rate from posted rates too), months
 // left below 0, a privilege below 0. A variable rate checks no comparison input.
 Expected<Breakdown> compute(const Input &input);
 

@@ -21,20 +21,20 @@ namespace PrepaymentPlan {
 std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
 {
     std::vector<DateValue> out;
-    const QDate first = Functions::ToQDate(series.first);
+    const QDate first = Functions::toQDate(series.first);
     if (!first.isValid() || series.months < 1 || series.months > kMaxMonths)
         return out;
     const DateValue last = series.last != 0 ? series.last : endOfSchedule;
     // Counted from the first date each time: 31 January, 28 February, 31 March, not the 28th on.
     for (qint64 k = 0;; ++k) {
         const qint64 months = k * series.months;
-        if (months > qint64(LoanLimits::MaxPeriods) * 12)
+        if (months > qint64(LoanLimits::kMaxPeriods) * 12)
             break;
         const QDate d = first.addMonths(int(months));
         if (!d.isValid())
             break;
-        const DateValue day = Functions::FromQDate(d);
-        if (day > last || !Functions::IsHandledDate(day))
+        const DateValue day = Functions::fromQDate(d);
+        if (day > last || !Functions::isHandledDate(day))
             break;
         out.push_back(day);
     }
@@ -52,12 +52,12 @@ DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
     const TermDates term = doc.termDates();
     if (!std::isfinite(date) || term.firstDue == 0)
         return 0;
-    using Functions::GetPaymentDate;
+    using Functions::paymentDate;
     qint64 n = 1;
     if (date > term.firstDue) {
         switch (term.frequency) {
         case PaymentFrequency::Monthly: {
-            const QDate first = Functions::ToQDate(term.firstDue), d = Functions::ToQDate(date);
+            const QDate first = Functions::toQDate(term.firstDue), d = Functions::toQDate(date);
             n = (qint64(d.year()) - first.year()) * 12 + (d.month() - first.month()) + 1;
             break;
         }
@@ -71,13 +71,13 @@ DateValue dueDateOnOrAfter(const LoanDocument &doc, DateValue date)
             break;
         }
     }
-    const qint64 maxN = qint64(LoanLimits::MaxPeriods) + 1;
+    const qint64 maxN = qint64(LoanLimits::kMaxPeriods) + 1;
     n = std::clamp<qint64>(n, 1, maxN);
-    while (n < maxN && GetPaymentDate(term.firstDue, term.frequency, qint32(n)) < date)
+    while (n < maxN && paymentDate(term.firstDue, term.frequency, qint32(n)) < date)
         ++n;
-    while (n > 1 && GetPaymentDate(term.firstDue, term.frequency, qint32(n - 1)) >= date)
+    while (n > 1 && paymentDate(term.firstDue, term.frequency, qint32(n - 1)) >= date)
         --n;
-    const DateValue due = GetPaymentDate(term.firstDue, term.frequency, qint32(n));
+    const DateValue due = paymentDate(term.firstDue, term.frequency, qint32(n));
     return due >= date && due <= term.lastDue ? due : 0;
 }
 
@@ -97,7 +97,7 @@ std::pair<DateValue, DateValue> lastTwoPayments(const Schedule &s)
 Added addLumpSums(BatchEdit &edit, const Series &series)
 {
     Added out;
-    for (const DateValue date : dates(series, edit.document().gdtmLastPaymentDue)) {
+    for (const DateValue date : dates(series, edit.document().lastPaymentDue)) {
         if (edit.setLumpSum(date, series.value)) {
             ++out.added;
             out.dates.push_back(date);
@@ -118,12 +118,12 @@ bool lowerRepayingLumpSum(BatchEdit &edit, Added &added, double amount)
     const LoanDocument &doc = edit.document();
     if (!(LoanComparison::balanceAtEndOfTerm(doc) < -0.005))
         return false;
-    const auto [before, last] = lastTwoPayments(doc.gridMain0);
+    const auto [before, last] = lastTwoPayments(doc.schedule);
     const auto after = std::upper_bound(added.dates.begin(), added.dates.end(), last);
     if (after == added.dates.begin() || *(after - 1) <= before)
         return false; // the lump sum that overshoots is not one of these
     const DateValue date = *(after - 1);
-    const std::optional<double> repaying = LumpSumBalance::repayingAmount(doc, doc.gridLumpSum, date, amount);
+    const std::optional<double> repaying = LumpSumBalance::repayingAmount(doc, doc.lumpSums, date, amount);
     // Nothing, when the payment of that date alone repays the loan: the lump sum is left out.
     if (!repaying || !(*repaying >= 0)
         || !edit.setLumpSum(date, *repaying > 0 ? std::optional<double>(*repaying) : std::nullopt))
@@ -141,11 +141,11 @@ namespace {
 // increases reads each record once.
 double paymentInForce(const LoanDocument &doc, DateValue date)
 {
-    const ChangeTable &table = doc.gridBasicPayment;
+    const ChangeTable &table = doc.paymentChanges;
     for (int r = table.recordCount(); r >= 1; --r)
         if (table.date(r) <= date)
             return CentRounding::cents(table.value(r, doc.format().locale()));
-    return Functions::RoundAmount(doc.gdblBasicPayment, 2);
+    return Functions::roundAmount(doc.basicPayment, 2);
 }
 } // namespace
 
@@ -153,7 +153,7 @@ Added addPaymentIncreases(BatchEdit &edit, const Series &series)
 {
     Added out;
     const LoanDocument &doc = edit.document();
-    for (const DateValue date : dates(series, doc.gdtmLastPaymentDue)) {
+    for (const DateValue date : dates(series, doc.lastPaymentDue)) {
         const DateValue due = dueDateOnOrAfter(doc, date);
         // No payment row there: after the term, or after the loan is paid off in the schedule
         // the increases so far leave.
@@ -161,7 +161,7 @@ Added addPaymentIncreases(BatchEdit &edit, const Series &series)
             ++out.leftOut;
             continue;
         }
-        const double payment = std::min(raisedPayment(paymentInForce(doc, due), series.value), LoanLimits::MaxAmount);
+        const double payment = std::min(raisedPayment(paymentInForce(doc, due), series.value), LoanLimits::kMaxAmount);
         if (edit.editPaymentCell(due, CellEditRules::EditColumn::Payment, payment)) {
             ++out.added;
             out.dates.push_back(due);
@@ -175,8 +175,8 @@ Added addPaymentIncreases(BatchEdit &edit, const Series &series)
 Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &format)
 {
     Result result;
-    result.interestBefore = doc.gdblTotalInterest;
-    result.lastPaymentBefore = doc.gdtmActualLastPaymentDate;
+    result.interestBefore = doc.totalInterest;
+    result.lastPaymentBefore = doc.actualLastPaymentDate;
     LoanDocument planned = doc;
     BatchEdit edit(planned, format);
     if (plan.lumpSums)
@@ -186,9 +186,9 @@ Result apply(const LoanDocument &doc, const Plan &plan, const DisplayFormat &for
     if (plan.lumpSums)
         lowerRepayingLumpSum(edit, result.lumpSums, plan.lumpSums->value);
     edit.finish();
-    result.tables = {planned.gridAnnualRate, planned.gridBasicPayment, planned.gridLumpSum};
-    result.interestAfter = planned.gdblTotalInterest;
-    result.lastPaymentAfter = planned.gdtmActualLastPaymentDate;
+    result.tables = {planned.rateChanges, planned.paymentChanges, planned.lumpSums};
+    result.interestAfter = planned.totalInterest;
+    result.lastPaymentAfter = planned.actualLastPaymentDate;
     result.lumpSumsAfterPayoff = int(std::count_if(result.lumpSums.dates.begin(), result.lumpSums.dates.end(),
                                                    [&](DateValue d) { return d > result.lastPaymentAfter; }));
     return result;
@@ -211,10 +211,10 @@ QString summaryText(const Result &r, const DisplayFormat &format)
     lines << tr("Time saved: %1").arg(LoanComparison::monthsText(r.lastPaymentAfter, r.lastPaymentBefore));
     if (r.lumpSums.loweredDate != 0 && r.lumpSums.loweredTo > 0)
         lines << tr("The lump sum of %1 repays the loan: %2, what it owes then.")
-                     .arg(format.FormatDate(r.lumpSums.loweredDate), format.currency(r.lumpSums.loweredTo));
+                     .arg(format.formatDate(r.lumpSums.loweredDate), format.currency(r.lumpSums.loweredTo));
     else if (r.lumpSums.loweredDate != 0)
         lines << tr("The payment of %1 repays the loan: its lump sum is left out.")
-                     .arg(format.FormatDate(r.lumpSums.loweredDate));
+                     .arg(format.formatDate(r.lumpSums.loweredDate));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -18,8 +18,8 @@ namespace PrepaymentPrivileges {
 
 std::vector<Contract> contracts(const LoanDocument &doc)
 {
-    std::vector<Contract> out{{doc.gdtmFirstPaymentDue, doc.gdblLoanAmount, Functions::RoundAmount(doc.gdblBasicPayment, 2)}};
-    const Schedule &s = doc.gridMain0;
+    std::vector<Contract> out{{doc.firstPaymentDue, doc.loanAmount, Functions::roundAmount(doc.basicPayment, 2)}};
+    const Schedule &s = doc.schedule;
     const QLocale &locale = doc.format().locale();
     for (const DateValue start : doc.renewalDates) {
         if (!(start > out.back().start))
@@ -28,9 +28,9 @@ std::vector<Contract> contracts(const LoanDocument &doc)
         // loan is repaid counts anyway.)
         Contract c{start, out.back().amount, out.back().payment};
         // The payment in force from the renewal on: its own record, or the last one before it.
-        for (int r = doc.gridBasicPayment.recordCount(); r >= 1; --r)
-            if (doc.gridBasicPayment.date(r) <= start) {
-                c.payment = CentRounding::cents(doc.gridBasicPayment.value(r, locale));
+        for (int r = doc.paymentChanges.recordCount(); r >= 1; --r)
+            if (doc.paymentChanges.date(r) <= start) {
+                c.payment = CentRounding::cents(doc.paymentChanges.value(r, locale));
                 break;
             }
         for (int r = 1; r < s.rowCount(); ++r)
@@ -58,7 +58,7 @@ size_t contractAt(const std::vector<Contract> &all, DateValue date)
 
 int yearWithin(DateValue start, DateValue date)
 {
-    const QDate first = Functions::ToQDate(start), d = Functions::ToQDate(date);
+    const QDate first = Functions::toQDate(start), d = Functions::toQDate(date);
     if (!first.isValid() || !d.isValid() || d < first)
         return 1;
     int years = d.year() - first.year();
@@ -71,11 +71,11 @@ int yearWithin(DateValue start, DateValue date)
 // the day before the next contract begins.
 std::pair<DateValue, DateValue> yearDates(const std::vector<Contract> &all, size_t k, int year)
 {
-    const QDate first = Functions::ToQDate(all[k].start);
-    DateValue to = Functions::FromQDate(first.addYears(year)) - 1;
+    const QDate first = Functions::toQDate(all[k].start);
+    DateValue to = Functions::fromQDate(first.addYears(year)) - 1;
     if (k + 1 < all.size())
         to = std::min(to, all[k + 1].start - 1);
-    return {Functions::FromQDate(first.addYears(year - 1)), to};
+    return {Functions::fromQDate(first.addYears(year - 1)), to};
 }
 
 } // namespace
@@ -181,7 +181,7 @@ QString text(const Excess &e, const PrivilegeLimits &limits, const DisplayFormat
 {
     const QString year = QCoreApplication::translate("PrepaymentPrivileges", "Loan year %1 (%2 to %3)")
                              .arg(e.loanYear)
-                             .arg(format.FormatDate(e.from), format.FormatDate(e.to));
+                             .arg(format.formatDate(e.from), format.formatDate(e.to));
     if (e.kind == Excess::Kind::LumpSums)
         return QCoreApplication::translate("PrepaymentPrivileges", "%1: lump sums exceed the %2 % privilege by %3")
             .arg(year, format.plainNumber(limits.lumpSumPercent), format.currency(e.over));

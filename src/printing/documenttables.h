@@ -23,7 +23,7 @@ public:
     int rowCount() const override;
     int columnCount() const override { return int(m_column.size()); }
     QString text(int row, int column) const override;
-    qint16 alignment(int column) const override { return m_alignment[size_t(column)]; }
+    Qt::Alignment alignment(int column) const override { return m_alignment[size_t(column)]; }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
     // From the few texts that can be widest, as auto-size finds them on the screen.
@@ -34,7 +34,7 @@ private:
     const DisplayFormat &m_format;
     std::vector<int> m_column; // schedule column per display column
     std::vector<QString> m_title;
-    std::vector<qint16> m_alignment;
+    std::vector<Qt::Alignment> m_alignment;
     std::vector<int> m_width;
 };
 
@@ -49,10 +49,7 @@ public:
     int rowCount() const override { return int(m_rows.size()); }
     int columnCount() const override { return 2; }
     QString text(int row, int column) const override;
-    qint16 alignment(int column) const override
-    {
-        return column == 0 ? ColumnProperties::kAlignRight : ColumnProperties::kAlignLeft;
-    }
+    Qt::Alignment alignment(int column) const override { return column == 0 ? Qt::AlignRight : Qt::AlignLeft; }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
 
@@ -72,10 +69,7 @@ public:
     int rowCount() const override { return int(m_rows.size()) + 1; }
     int columnCount() const override { return int(m_captions.size()) + 1; }
     QString text(int row, int column) const override;
-    qint16 alignment(int column) const override
-    {
-        return column == 0 ? ColumnProperties::kAlignLeft : ColumnProperties::kAlignRight;
-    }
+    Qt::Alignment alignment(int column) const override { return column == 0 ? Qt::AlignLeft : Qt::AlignRight; }
     int columnWidth(int column) const override { return m_width[size_t(column)]; }
     QFont font() const override;
 

@@ -52,7 +52,7 @@ bool PageComposer::present(const QString &text) { return !text.isEmpty() && text
 void PageComposer::takeLines(const QString &text)
 {
     m_lines.clear();
-    m_surface.WrapText(text);
+    m_surface.wrapText(text);
 }
 
 QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, const QString &caption, const QString &date)
@@ -82,47 +82,42 @@ QString PageComposer::headerFooterText(HeaderFooterChoice choice, int page, cons
 
 QString PageComposer::dateOfToday(const DisplayFormat &format)
 {
-    return format.FormatDate(Functions::FromQDate(QDate::currentDate()));
+    return format.formatDate(Functions::fromQDate(QDate::currentDate()));
 }
 
-void PageComposer::SetPageHeader()
+void PageComposer::printPageHeader()
 {
     const QString text = headerFooterText(m_in.options.headerChoice, m_page, m_in.caption, m_in.dateText);
     if (!text.isEmpty())
         m_surface.setHeaderText(text);
 }
 
-void PageComposer::SetPageFooter()
+void PageComposer::printPageFooter()
 {
     const QString text = headerFooterText(m_in.options.footerChoice, m_page, m_in.caption, m_in.dateText);
     if (!text.isEmpty())
         m_surface.setFooterText(text);
 }
 
-void PageComposer::SetCellAlignment(int column)
+void PageComposer::setCellAlignment(int column)
 {
-    // The grid control's codes: 0-2 left, 3-5 centre, 6-8 right (the grids use ColumnProperties'
-    // kAlignLeft 1, kAlignCentre 4 and kAlignRight 7).
-    const int code = m_table.alignment(column);
-    m_surface.setTextAlign(code >= 3 && code <= 5       ? PageSurface::kAlignCentre
-                               : code >= 6 && code <= 8 ? PageSurface::kAlignRight
-                                                        : PageSurface::kAlignLeft);
+    m_surface.setTextAlign(m_table.alignment(column));
 }
 
-void PageComposer::CalMaxHeadingHeight()
+void PageComposer::measureHeadingHeight()
 {
     m_headingHeight = 0;
     m_tableWidth = 0;
     for (int c = 0; c < m_table.columnCount(); ++c) {
         m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
-        m_tableWidth += m_surface.BoxWidth();
+        m_tableWidth += m_surface.boxWidth();
         takeLines(m_table.text(0, c));
-        m_headingHeight = qMax(m_headingHeight, m_surface.MeasuredHeight());
+        m_headingHeight = qMax(m_headingHeight, m_surface.measuredHeight());
     }
     m_lines.clear();
 }
 
-void PageComposer::CalMaxRowHeight()
+void PageComposer::measureRowHeight()
 {
     m_rowHeight = 0;
     if (m_table.rowCount() < 2)
@@ -131,7 +126,7 @@ void PageComposer::CalMaxRowHeight()
         m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
         const QString text = m_table.text(1, c);
         takeLines(text.isEmpty() ? QStringLiteral(" ") : text);
-        m_rowHeight = qMax(m_rowHeight, m_surface.MeasuredHeight());
+        m_rowHeight = qMax(m_rowHeight, m_surface.measuredHeight());
     }
     m_lines.clear();
 }
@@ -140,7 +135,7 @@ int PageComposer::widestWord(const QString &title) const
 {
     int widest = 0;
     for (const QString &word : title.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = qMax(widest, m_surface.TextWidth(word));
+        widest = qMax(widest, m_surface.textWidth(word));
     return widest;
 }
 
@@ -161,7 +156,7 @@ int PageComposer::fittedWidth(int kept, int widestText, int widestWord) const
 void PageComposer::fitColumns(int usableWidth)
 {
     const int columns = m_table.columnCount();
-    const double base = m_surface.FontSize();
+    const double base = m_surface.fontSize();
     double size = base;
     for (;;) {
         m_scale = size / base;
@@ -178,7 +173,7 @@ void PageComposer::fitColumns(int usableWidth)
         size = qMax(kSmallestPointSize, size - kPointStep);
         m_surface.setFontSize(size);
     }
-    m_pointSize = m_surface.FontSize();
+    m_pointSize = m_surface.fontSize();
     // A column wider than the page alone prints at the page's width, its texts cut short.
     for (int &width : m_width)
         width = qMin(width, qMax(1, usableWidth));
@@ -242,11 +237,11 @@ QString PageComposer::loanFacts(const LoanDocument &doc, const DisplayFormat &fo
             .replace(QLatin1Char(' '), QChar(0x00A0));
     };
     const QStringList facts = {
-        fact(QT_TRANSLATE_NOOP("Summary", "Loan Amount"), format.currency(doc.gdblLoanAmount)),
-        fact(QT_TRANSLATE_NOOP("Summary", "Annual Rate"), format.rate3(doc.gdblAnnualRate)),
-        fact(QT_TRANSLATE_NOOP("Summary", "Basic Payments"), format.currency(doc.gdblBasicPayment)),
-        fact(QT_TRANSLATE_NOOP("Summary", "First Payment Date"), format.FormatDate(doc.gdtmFirstPaymentDue)),
-        fact(QT_TRANSLATE_NOOP("Summary", "Last Payment Date"), format.FormatDate(doc.gdtmActualLastPaymentDate)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Loan Amount"), format.currency(doc.loanAmount)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Annual Rate"), format.rate3(doc.annualRate)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Basic Payments"), format.currency(doc.basicPayment)),
+        fact(QT_TRANSLATE_NOOP("Summary", "First Payment Date"), format.formatDate(doc.firstPaymentDue)),
+        fact(QT_TRANSLATE_NOOP("Summary", "Last Payment Date"), format.formatDate(doc.actualLastPaymentDate)),
     };
     return facts.join(QStringLiteral(" \u00B7 "));
 }
@@ -254,7 +249,7 @@ QString PageComposer::loanFacts(const LoanDocument &doc, const DisplayFormat &fo
 std::vector<std::pair<QString, int>> PageComposer::titleBlocks() const
 {
     std::vector<std::pair<QString, int>> blocks;
-    for (const QString *text : {&m_in.gstrTitle, &m_in.loanFacts, &m_in.gstrComments})
+    for (const QString *text : {&m_in.title, &m_in.loanFacts, &m_in.comments})
         if (present(*text))
             blocks.emplace_back(*text, 360);
     if (!blocks.empty())
@@ -266,14 +261,14 @@ int PageComposer::layTitleComments(int y, int bottom, const std::function<int()>
                                    const std::function<void(const QString &, int)> &place)
 {
     m_surface.setBoxWidth(8640);
-    const int lineBox = m_surface.LineHeight() + m_surface.LineSpacing();
+    const int lineBox = m_surface.lineHeight() + m_surface.lineSpacing();
     int pageTop = y;
     for (const auto &[text, gap] : titleBlocks()) {
         takeLines(text);
         const QStringList lines = std::exchange(m_lines, {});
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
-                y += m_surface.LineAdvance();
+                y += m_surface.lineAdvance();
             // A line that would reach below the page goes to the top of the next one (a page
             // holds one line at least).
             if (bottom < y + lineBox && y > pageTop)
@@ -291,14 +286,14 @@ bool PageComposer::headingFits(int y, int bottom) const
     return bottom >= y + m_headingHeight + (m_table.rowCount() > 1 ? m_rowHeight : 0);
 }
 
-int PageComposer::CalTitleCommentsHeight()
+int PageComposer::titleCommentsHeight()
 {
     m_surface.setBoxWidth(8640);
     int h = 0;
     for (const auto &[text, gap] : titleBlocks()) {
         takeLines(text);
         for (qsizetype i = 0; i + 1 < m_lines.size(); ++i)
-            h += m_surface.LineAdvance();
+            h += m_surface.lineAdvance();
         m_lines.clear();
         h += gap;
     }
@@ -308,21 +303,21 @@ int PageComposer::CalTitleCommentsHeight()
 void PageComposer::setupSurface()
 {
     const PrintOptions &o = m_in.options;
-    m_surface.StartDoc();
+    m_surface.startDocument();
     const QFont font = m_table.font();
     m_surface.setFontSize(font.pointSizeF());
     m_surface.setFont(font);
-    m_surface.setLineSpacing(o.RowsPerPage);
+    m_surface.setLineSpacing(o.lineSpacing);
     m_surface.setTextPadding(30);
-    m_surface.setMarginTop(twips(o.MarginTop));
-    m_surface.setMarginBottom(twips(o.MarginBottom));
-    m_surface.setMarginLeft(twips(o.MarginLeft));
-    m_surface.setMarginRight(twips(o.MarginRight));
+    m_surface.setMarginTop(twips(o.marginTop));
+    m_surface.setMarginBottom(twips(o.marginBottom));
+    m_surface.setMarginLeft(twips(o.marginLeft));
+    m_surface.setMarginRight(twips(o.marginRight));
     m_surface.setHeaderGap(150);
-    m_surface.setScalingX(o.Scaling);
-    m_surface.setScalingY(o.Scaling);
-    m_surface.setPaperSize(o.PageSize);
-    m_surface.setOrientation(o.Orientation);
+    m_surface.setScalingX(o.scaling);
+    m_surface.setScalingY(o.scaling);
+    m_surface.setPaperSize(o.paper);
+    m_surface.setOrientation(o.orientation);
     m_surface.setLineColor(Qt::black);
     m_surface.setFillColor(Qt::white);
     m_surface.setBoxFrame(0);
@@ -338,13 +333,13 @@ void PageComposer::printHeading(const ColumnBand &band)
         m_surface.setBoxWidth(m_width[size_t(c)]);
         takeLines(m_table.text(0, c));
         for (const QString &line : std::as_const(m_lines)) {
-            SetCellAlignment(c);
-            m_surface.PrintText(line);
-            m_surface.setCurrentY(m_surface.CurrentY() + m_surface.LineAdvance());
+            setCellAlignment(c);
+            m_surface.printText(line);
+            m_surface.setCurrentY(m_surface.currentY() + m_surface.lineAdvance());
         }
         m_lines.clear();
-        if (m_in.options.GridLines)
-            m_surface.DrawRectangle(m_surface.CurrentX(), m_rowTop, m_surface.BoxWidth() + 1, height + 9);
+        if (m_in.options.gridLines)
+            m_surface.drawRectangle(m_surface.currentX(), m_rowTop, m_surface.boxWidth() + 1, height + 9);
         nextCell();
     }
     nextRow(height);
@@ -352,14 +347,14 @@ void PageComposer::printHeading(const ColumnBand &band)
 
 void PageComposer::nextCell()
 {
-    m_x += m_surface.BoxWidth();
+    m_x += m_surface.boxWidth();
     m_surface.setCurrentX(m_xOrigin + m_x);
     m_surface.setCurrentY(m_rowTop);
 }
 
 void PageComposer::nextRow(int height)
 {
-    m_rowTop = m_surface.CurrentY() + height;
+    m_rowTop = m_surface.currentY() + height;
     m_surface.setCurrentX(m_xOrigin);
     m_surface.setCurrentY(m_rowTop);
     m_x = 0;
@@ -367,7 +362,7 @@ void PageComposer::nextRow(int height)
 
 void PageComposer::printRow(int r, const ColumnBand &band, qsizetype linesPerRow)
 {
-    const int lineStep = m_surface.LineAdvance();
+    const int lineStep = m_surface.lineAdvance();
     for (const int c : band.columns) {
         QString text = m_table.text(r, c);
         if (text.isEmpty())
@@ -378,10 +373,10 @@ void PageComposer::printRow(int r, const ColumnBand &band, qsizetype linesPerRow
         for (qsizetype i = 0; i < shown; ++i) {
             m_surface.setBoxFrame(1);
             setCellColours(r);
-            SetCellAlignment(c);
+            setCellAlignment(c);
             const bool more = i + 1 == shown && shown < m_lines.size();
-            m_surface.PrintText(more ? m_surface.elidedLine(m_lines[i], true) : m_lines[i]);
-            m_surface.setCurrentY(m_surface.CurrentY() + lineStep);
+            m_surface.printText(more ? m_surface.elidedLine(m_lines[i], true) : m_lines[i]);
+            m_surface.setCurrentY(m_surface.currentY() + lineStep);
         }
         m_lines.clear();
         nextCell();
@@ -392,23 +387,23 @@ void PageComposer::printRow(int r, const ColumnBand &band, qsizetype linesPerRow
 void PageComposer::setCellColours(int row)
 {
     const PrintOptions &o = m_in.options;
-    m_surface.setLineColor(o.GridLines ? QColor(0, 0, 0) : QColor(255, 255, 255));
-    if (o.BlackAndWhite)
+    m_surface.setLineColor(o.gridLines ? QColor(0, 0, 0) : QColor(255, 255, 255));
+    if (o.blackAndWhite)
         return;
     m_surface.setBoxFill(1);
-    const int interval = m_in.gintRowInterval;
+    const int interval = m_in.rowInterval;
     const bool shaded = interval > 0 && ((row - 1) / interval) % 2 == 1;
     if (shaded) {
         const QColor band = colourFromBgr(m_in.rowIntervalColor);
         m_surface.setFillColor(band);
-        if (!o.GridLines)
+        if (!o.gridLines)
             m_surface.setLineColor(band);
     } else {
         m_surface.setFillColor(QColor(255, 255, 255));
     }
 }
 
-bool PageComposer::ComposePages(ProgressSink *progress)
+bool PageComposer::composePages(ProgressSink *progress)
 {
     const PrintOptions &o = m_in.options;
     m_error.clear();
@@ -417,12 +412,12 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     m_surface.setLineHandler([this](const QString &line) { m_lines.append(line); });
     setupSurface();
 
-    const int headerEdge = twips(o.HeaderEdge), footerEdge = twips(o.FooterEdge);
+    const int headerEdge = twips(o.headerEdge), footerEdge = twips(o.footerEdge);
     const int rows = m_table.rowCount();
     const int columns = m_table.columnCount();
-    const int usableWidth = m_surface.PageWidth() - m_surface.MarginLeft() - m_surface.MarginRight();
+    const int usableWidth = m_surface.pageWidth() - m_surface.marginLeft() - m_surface.marginRight();
     const int usableHeight =
-        m_surface.PageHeight() - (m_surface.MarginTop() + m_surface.MarginBottom() + headerEdge + footerEdge);
+        m_surface.pageHeight() - (m_surface.marginTop() + m_surface.marginBottom() + headerEdge + footerEdge);
 
     fitColumns(usableWidth);
     m_xOrigin = 0;
@@ -432,22 +427,22 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     m_surface.setCurrentY(m_rowTop);
     m_page = 1;
     m_bandOfPage.push_back(-1);
-    SetPageHeader();
-    SetPageFooter();
+    printPageHeader();
+    printPageFooter();
 
-    CalMaxHeadingHeight();
-    CalMaxRowHeight();
+    measureHeadingHeight();
+    measureRowHeight();
 
     // A body row, or the heading and a row when the heading repeats, must fit on an empty page,
     // or every page would break again; and a first column wider than the page prints nothing.
     auto refuse = [this](const QString &message) {
         m_error = message;
-        m_surface.EndDoc();
+        m_surface.endDocument();
         m_surface.setLineHandler({});
         return false;
     };
     if (rows > 1) {
-        const int needed = m_rowHeight + (o.RepeatHeading ? m_headingHeight : 0);
+        const int needed = m_rowHeight + (o.repeatHeading ? m_headingHeight : 0);
         if (needed > usableHeight)
             return refuse(rowsDoNotFitMessage());
         // The table's own width: a column only widened for its texts is cut to the page.
@@ -456,7 +451,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     }
     makeBands(usableWidth);
     auto bandOrigin = [&](const ColumnBand &band) {
-        if (!o.CenterHorizontally)
+        if (!o.centerHorizontally)
             return 0;
         int width = 0;
         for (const int c : band.columns)
@@ -469,10 +464,10 @@ bool PageComposer::ComposePages(ProgressSink *progress)
 
     // The pages of the first band: those of the title block and one for each page of rows.
     int countedPages = 1, lastPageOffset = 0;
-    if (o.CenterVertically) {
+    if (o.centerVertically) {
         // The title block as it is laid out below, from the top of the first page.
         int used = 0;
-        if (o.TitleComments) {
+        if (o.titleComments) {
             used = layTitleComments(0, usableHeight, [&] { return ++countedPages, 0; }, {});
             if (!headingFits(used, usableHeight)) {
                 ++countedPages;
@@ -484,10 +479,10 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             used += m_rowHeight;
             if (used > usableHeight) {
                 ++countedPages;
-                used = (o.RepeatHeading ? m_headingHeight : 0) + m_rowHeight;
+                used = (o.repeatHeading ? m_headingHeight : 0) + m_rowHeight;
             }
         }
-        lastPageOffset = (m_surface.PageHeight() - m_surface.MarginTop() - m_surface.MarginBottom() - used) / 2;
+        lastPageOffset = (m_surface.pageHeight() - m_surface.marginTop() - m_surface.marginBottom() - used) / 2;
         if (countedPages == 1) {
             m_rowTop = lastPageOffset;
             m_surface.setCurrentY(m_rowTop);
@@ -495,37 +490,37 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     }
 
     if (progress) {
-        progress->ShowProgressBar(true);
-        progress->SetProgressBarUbound(100);
-        progress->SetProgressBar(0, rows);
+        progress->showProgressBar(true);
+        progress->setProgressUpperBound(100);
+        progress->setProgress(0, rows);
     }
 
-    const int pageBottom = m_surface.PageHeight() - m_surface.MarginBottom() - m_surface.MarginTop() - footerEdge;
+    const int pageBottom = m_surface.pageHeight() - m_surface.marginBottom() - m_surface.marginTop() - footerEdge;
     auto startPage = [&](int top) {
         m_surface.setCurrentY(top);
         m_rowTop = top;
-        m_surface.NewPage();
+        m_surface.newPage();
         ++m_page;
         m_bandOfPage.push_back(-1);
-        SetPageHeader();
-        SetPageFooter();
+        printPageHeader();
+        printPageFooter();
     };
     int sequencePage = 1;
     auto nextSequencePage = [&] {
         ++sequencePage;
-        startPage(o.CenterVertically && sequencePage == countedPages ? lastPageOffset : headerEdge);
+        startPage(o.centerVertically && sequencePage == countedPages ? lastPageOffset : headerEdge);
     };
 
-    if (o.TitleComments) {
+    if (o.titleComments) {
         m_surface.setBoxFrame(0);
         m_surface.setBoxFill(0);
-        m_surface.setTextAlign(PageSurface::kAlignLeft);
+        m_surface.setTextAlign(Qt::AlignLeft);
         m_surface.setBoxWidth(8640);
         m_rowTop = layTitleComments(
             m_rowTop, pageBottom, [&] { return nextSequencePage(), m_rowTop; },
             [&](const QString &line, int y) {
                 m_surface.setCurrentY(y);
-                m_surface.PrintText(line);
+                m_surface.printText(line);
             });
         m_surface.setCurrentX(m_xOrigin);
         m_surface.setCurrentY(m_rowTop);
@@ -538,13 +533,13 @@ bool PageComposer::ComposePages(ProgressSink *progress)
     // it and the last of them ends in "…" when some are left over, as the grid elides a text too
     // wide for its cell: nothing is drawn over the row below.
     const qsizetype linesPerRow =
-        1 + qMax(0, m_rowHeight - m_surface.LineHeight() - m_surface.LineSpacing()) / qMax(1, m_surface.LineAdvance());
+        1 + qMax(0, m_rowHeight - m_surface.lineHeight() - m_surface.lineSpacing()) / qMax(1, m_surface.lineAdvance());
     int r = 1;
     bool firstRows = true;
     do {
         // The rows of this page, the same for every band.
         const int top = m_rowTop;
-        const bool heading = firstRows || o.RepeatHeading;
+        const bool heading = firstRows || o.repeatHeading;
         const int rowsTop = top + (heading ? m_headingHeight : 0);
         int end = r;
         while (end < rows && rowsTop + qint64(end - r + 1) * m_rowHeight <= pageBottom)
@@ -565,7 +560,7 @@ bool PageComposer::ComposePages(ProgressSink *progress)
                 printHeading(band);
             for (int row = r; row < end; ++row) {
                 if (progress && b == 0 && (row % 512 == 0 || row + 1 == rows))
-                    progress->SetProgressBar(row + 1, rows);
+                    progress->setProgress(row + 1, rows);
                 printRow(row, band, linesPerRow);
             }
         }
@@ -584,14 +579,14 @@ bool PageComposer::ComposePages(ProgressSink *progress)
             nextSequencePage();
             y = m_rowTop;
         }
-        m_surface.DrawImage(o.CenterHorizontally ? (usableWidth - width) / 2 : 0, y, width, height, m_in.picture);
+        m_surface.drawImage(o.centerHorizontally ? (usableWidth - width) / 2 : 0, y, width, height, m_in.picture);
     }
 
     m_xOrigin = bandOrigin(m_bands.front());
-    m_surface.EndDoc();
+    m_surface.endDocument();
     m_surface.setCurrentPage(1);
     m_surface.setLineHandler({});
     if (progress)
-        progress->ShowProgressBar(false);
+        progress->showProgressBar(false);
     return true;
 }

@@ -32,13 +32,13 @@ class ProgressSink;
 struct CompositionInput
 {
     PrintOptions options;
-    QString gstrTitle;
-    QString gstrComments;
+    QString title;
+    QString comments;
     // The loan's figures of the title block, between the title and the comments (loanFacts).
     QString loanFacts;
     QString caption; // the document window's caption, "File Name" of the headers
     QString dateText; // today's date as the program shows dates, "Date" of the headers
-    qint16 gintRowInterval = 4; // rows per shading band, 0 none
+    qint16 rowInterval = 4; // rows per shading band, 0 none
     quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor, 0x00BBGGRR
     // A picture printed a quarter inch below the table (a comparison's chart), at most as wide
     // as the page and as tall as it, on the next page when the rest of the last one is too short.
@@ -56,17 +56,17 @@ public:
     // Lays out every page; false when the page cannot hold what must go on it (a body row, or the
     // heading with a row when it repeats, or the first column), with the reason in errorMessage().
     // The progress bar, when given, runs over the rows.
-    bool ComposePages(ProgressSink *progress = nullptr);
+    bool composePages(ProgressSink *progress = nullptr);
     QString errorMessage() const { return m_error; }
 
     // The measurements of the layout (public for the print command and the tests), at the column
-    // widths of the pages once ComposePages has fitted them.
-    void CalMaxHeadingHeight();
-    void CalMaxRowHeight();
-    int CalTitleCommentsHeight();
-    void SetPageHeader();
-    void SetPageFooter();
-    void SetCellAlignment(int column);
+    // widths of the pages once composePages has fitted them.
+    void measureHeadingHeight();
+    void measureRowHeight();
+    int titleCommentsHeight();
+    void printPageHeader();
+    void printPageFooter();
+    void setCellAlignment(int column);
 
     int headingHeight() const { return m_headingHeight; }
     int rowHeight() const { return m_rowHeight; }
@@ -117,7 +117,7 @@ private:
     int widestWord(const QString &title) const;
     void printHeading(const ColumnBand &band);
     void printRow(int row, const ColumnBand &band, qsizetype linesPerRow);
-    // On to the next cell of the row (CurrentX past the box), and below the row just printed.
+    // On to the next cell of the row (currentX past the box), and below the row just printed.
     void nextCell();
     void nextRow(int height);
     void setCellColours(int row);
@@ -126,7 +126,7 @@ private:
     // The texts of the title block with the space below each: a quarter inch before the next, half
     // an inch after the last.
     std::vector<std::pair<QString, int>> titleBlocks() const;
-    // Lays out the title block from `y` down, each line LineAdvance below the one before it; a
+    // Lays out the title block from `y` down, each line lineAdvance below the one before it; a
     // line that would reach below `bottom` starts a page (`startPage` gives its top). `place` is
     // told each line and its y. Returns the y below the block, its gap included.
     int layTitleComments(int y, int bottom, const std::function<int()> &startPage,

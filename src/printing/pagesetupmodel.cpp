@@ -20,8 +20,8 @@ bool PageSetupModel::changed() const { return record().changedInDialog; }
 
 void PageSetupModel::open()
 {
-    if (m_slots.state(m_slot).blnUntitled)
-        m_slots.SetPageOptionDefault(m_slot);
+    if (m_slots.state(m_slot).untitled)
+        m_slots.applyPrintDefaults(m_slot);
     m_pending = record();
 }
 
@@ -35,29 +35,29 @@ void PageSetupModel::set(T PrintOptions::*field, T value)
         rec().changedInDialog = true; // never set back by returning to the old value
 }
 
-void PageSetupModel::setOrientation(PageOrientation orientation) { set(&PrintOptions::Orientation, orientation); }
+void PageSetupModel::setOrientation(PageOrientation orientation) { set(&PrintOptions::orientation, orientation); }
 
 void PageSetupModel::setCheck(Check check, bool on)
 {
     bool PrintOptions::*field = nullptr;
     switch (check) {
     case Check::GridLines:
-        field = &PrintOptions::GridLines;
+        field = &PrintOptions::gridLines;
         break;
     case Check::BlackAndWhite:
-        field = &PrintOptions::BlackAndWhite;
+        field = &PrintOptions::blackAndWhite;
         break;
     case Check::RepeatHeading:
-        field = &PrintOptions::RepeatHeading;
+        field = &PrintOptions::repeatHeading;
         break;
     case Check::TitleComments:
-        field = &PrintOptions::TitleComments;
+        field = &PrintOptions::titleComments;
         break;
     case Check::CenterHorizontally:
-        field = &PrintOptions::CenterHorizontally;
+        field = &PrintOptions::centerHorizontally;
         break;
     case Check::CenterVertically:
-        field = &PrintOptions::CenterVertically;
+        field = &PrintOptions::centerVertically;
         break;
     }
     set(field, on);
@@ -68,22 +68,22 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
     float PrintOptions::*field = nullptr;
     switch (number) {
     case Number::MarginTop:
-        field = &PrintOptions::MarginTop;
+        field = &PrintOptions::marginTop;
         break;
     case Number::MarginBottom:
-        field = &PrintOptions::MarginBottom;
+        field = &PrintOptions::marginBottom;
         break;
     case Number::MarginLeft:
-        field = &PrintOptions::MarginLeft;
+        field = &PrintOptions::marginLeft;
         break;
     case Number::MarginRight:
-        field = &PrintOptions::MarginRight;
+        field = &PrintOptions::marginRight;
         break;
     case Number::HeaderEdge:
-        field = &PrintOptions::HeaderEdge;
+        field = &PrintOptions::headerEdge;
         break;
     case Number::FooterEdge:
-        field = &PrintOptions::FooterEdge;
+        field = &PrintOptions::footerEdge;
         break;
     }
     const double v = inches && std::isfinite(*inches)
@@ -111,12 +111,12 @@ void PageSetupModel::setScaling(OptionalDouble percent)
 {
     constexpr double lowest = PrintOptions::kMinScaling, highest = PrintOptions::kMaxScaling;
     const double v = percent && std::isfinite(*percent) ? qBound(lowest, *percent, highest) : lowest;
-    set(&PrintOptions::Scaling, qint16(std::lround(v)));
+    set(&PrintOptions::scaling, qint16(std::lround(v)));
 }
 
 void PageSetupModel::setPaperPosition(int position)
 {
-    set(&PrintOptions::PageSize, qint16(qBound(0, position, int(PrintOptions::paperSizes().size()) - 1) + 1));
+    set(&PrintOptions::paper, qint16(qBound(0, position, int(PrintOptions::paperSizes().size()) - 1) + 1));
 }
 
 namespace {
@@ -130,7 +130,7 @@ void PageSetupModel::setHeaderChoice(int position) { set(&PrintOptions::headerCh
 
 void PageSetupModel::setFooterChoice(int position) { set(&PrintOptions::footerChoice, choiceAt(position)); }
 
-void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::RowsPerPage, rowsPerPageAt(position)); }
+void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::lineSpacing, rowsPerPageAt(position)); }
 
 int PageSetupModel::sliderPosition(int rowsPerPage)
 {
@@ -168,19 +168,19 @@ std::array<QString, 3> PageSetupModel::previewCells(HeaderFooterChoice choice, c
 bool PageSetupModel::marginsFit(const QString &sampleText, int firstColumnWidth) const
 {
     PageSurface surface;
-    surface.StartDoc();
-    surface.setOrientation(m_pending.Orientation);
+    surface.startDocument();
+    surface.setOrientation(m_pending.orientation);
     auto twips = [](float inches) { return int(std::nearbyint(double(inches) * 1440.0)); };
-    surface.setMarginTop(twips(m_pending.MarginTop));
-    surface.setMarginBottom(twips(m_pending.MarginBottom));
-    surface.setMarginLeft(twips(m_pending.MarginLeft));
-    surface.setMarginRight(twips(m_pending.MarginRight));
-    surface.setLineSpacing(record().RowsPerPage);
-    surface.MeasureText(sampleText);
-    const int line = surface.MeasuredHeight();
-    const bool fits = surface.PageHeight() - surface.MarginTop() - surface.MarginBottom() > 3 * line
-        && surface.PageWidth() - surface.MarginLeft() - surface.MarginRight() > firstColumnWidth;
-    surface.EndDoc();
+    surface.setMarginTop(twips(m_pending.marginTop));
+    surface.setMarginBottom(twips(m_pending.marginBottom));
+    surface.setMarginLeft(twips(m_pending.marginLeft));
+    surface.setMarginRight(twips(m_pending.marginRight));
+    surface.setLineSpacing(record().lineSpacing);
+    surface.measureText(sampleText);
+    const int line = surface.measuredHeight();
+    const bool fits = surface.pageHeight() - surface.marginTop() - surface.marginBottom() > 3 * line
+        && surface.pageWidth() - surface.marginLeft() - surface.marginRight() > firstColumnWidth;
+    surface.endDocument();
     return fits;
 }
 

@@ -44,7 +44,7 @@ public:
     // The dialog edits the record of `slot`.
     PageSetupModel(DocumentSlots &documentSlots, int slot, Change change = {});
 
-    // Opening: an untitled document gets its defaults first (SetPageOptionDefault); then the
+    // Opening: an untitled document gets its defaults first (applyPrintDefaults); then the
     // record is copied into the pending copy (ReadPageOptions).
     void open();
     // After the controls were set from the pending copy: their events do not count as changes.

@@ -1,6 +1,6 @@
 #include "printing/pagesurface.h"
 
-#include "printing/gridfont.h"
+#include "fonts/gridfont.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -54,7 +54,7 @@ PageSurface::PageSurface() { setFont(defaultFont()); }
 
 PageSurface::~PageSurface() = default;
 
-void PageSurface::StartDoc()
+void PageSurface::startDocument()
 {
     m_pages.clear();
     m_fonts.clear();
@@ -88,26 +88,26 @@ void PageSurface::snapshot(PageRecord &record) const
     record.footerFont = m_footerFont;
 }
 
-void PageSurface::NewPage()
+void PageSurface::newPage()
 {
     if (m_pages.empty())
-        StartDoc();
+        startDocument();
     snapshot(m_pages.back());
     m_pages.emplace_back();
     m_open = true;
 }
 
-void PageSurface::EndDoc()
+void PageSurface::endDocument()
 {
     if (m_pages.empty())
-        StartDoc();
+        startDocument();
     if (m_open)
         snapshot(m_pages.back());
     m_open = false;
-    m_currentPage = qBound(1, m_currentPage, PageCount());
+    m_currentPage = qBound(1, m_currentPage, pageCount());
 }
 
-void PageSurface::setCurrentPage(int page) { m_currentPage = qBound(1, page, qMax(1, PageCount())); }
+void PageSurface::setCurrentPage(int page) { m_currentPage = qBound(1, page, qMax(1, pageCount())); }
 
 void PageSurface::setPaperSize(int code) { m_paperCode = code >= 1 && code <= int(kPapers.size()) ? code : 1; }
 void PageSurface::setMarginLeft(int twips) { m_marginLeft = qMax(0, twips); }
@@ -118,14 +118,14 @@ void PageSurface::setScalingX(int percent) { m_scalingX = clampScaling(percent);
 void PageSurface::setScalingY(int percent) { m_scalingY = clampScaling(percent); }
 void PageSurface::setLineSpacing(int twips) { m_lineSpacing = qMax(0, twips); }
 
-int PageSurface::PageWidth() const
+int PageSurface::pageWidth() const
 {
     const QSize paper = paperTwips(m_paperCode);
     const int width = m_orientation == PageOrientation::Landscape ? paper.height() : paper.width();
     return m_marginLeft + m_marginRight + scaledInside(width, m_marginLeft, m_marginRight, m_scalingX);
 }
 
-int PageSurface::PageHeight() const
+int PageSurface::pageHeight() const
 {
     const QSize paper = paperTwips(m_paperCode);
     const int height = m_orientation == PageOrientation::Landscape ? paper.width() : paper.height();
@@ -187,9 +187,19 @@ quint8 PageSurface::fontIndex()
     return quint8(m_fontIndex);
 }
 
-int PageSurface::LineHeight() const { return m_lineHeight; }
-int PageSurface::LineAdvance() const { return int(std::trunc(1.3 * LineHeight())); }
-int PageSurface::TextWidth(const QString &text) const { return int(std::ceil(advance(text))); }
+Qt::Alignment PageSurface::textAlign() const
+{
+    return m_align == kAlignCentre ? Qt::AlignHCenter : m_align == kAlignRight ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void PageSurface::setTextAlign(Qt::Alignment alignment)
+{
+    m_align = alignment & Qt::AlignRight ? kAlignRight : alignment & Qt::AlignHCenter ? kAlignCentre : kAlignLeft;
+}
+
+int PageSurface::lineHeight() const { return m_lineHeight; }
+int PageSurface::lineAdvance() const { return int(std::trunc(1.3 * lineHeight())); }
+int PageSurface::textWidth(const QString &text) const { return int(std::ceil(advance(text))); }
 
 QString PageSurface::elidedLine(const QString &line, bool more) const
 {
@@ -206,10 +216,10 @@ QString PageSurface::elidedLine(const QString &line, bool more) const
     return line.left(n) + ellipsis;
 }
 
-void PageSurface::MeasureText(const QString &text)
+void PageSurface::measureText(const QString &text)
 {
     Q_UNUSED(text);
-    m_measured = LineHeight() + m_lineSpacing;
+    m_measured = lineHeight() + m_lineSpacing;
 }
 
 void PageSurface::reportLine(const QString &line)
@@ -292,7 +302,7 @@ qsizetype PageSurface::fittingPrefix(QStringView text, double room) const
     return good;
 }
 
-void PageSurface::WrapText(const QString &text)
+void PageSurface::wrapText(const QString &text)
 {
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
     int lines = 0;
@@ -388,19 +398,19 @@ void PageSurface::WrapText(const QString &text)
             break;
         }
     }
-    m_measured = lines == 0 ? 0 : LineHeight() + m_lineSpacing + (lines - 1) * LineAdvance();
+    m_measured = lines == 0 ? 0 : lineHeight() + m_lineSpacing + (lines - 1) * lineAdvance();
 }
 
 void PageSurface::addText(const QString &text, bool boxed)
 {
     if (m_pages.empty())
-        StartDoc();
+        startDocument();
     PageRecord &record = m_pages.back();
     Op op{};
     op.x = m_x;
     op.y = m_y;
     op.w = m_boxWidth;
-    op.h = LineHeight() + m_lineSpacing;
+    op.h = lineHeight() + m_lineSpacing;
     op.kind = OpKind::Text;
     op.align = quint8(m_align);
     op.frame = boxed && m_frame ? 1 : 0;
@@ -409,9 +419,9 @@ void PageSurface::addText(const QString &text, bool boxed)
     op.lineColor = m_lineColor;
     op.fillColor = m_fillColor;
     const double room = qMax(0, m_boxWidth - 2 * m_padding);
-    const double textWidth = text.isEmpty() ? 0 : advance(text);
-    const QString shown = textWidth <= room ? text : elidedLine(text);
-    const int width = textWidth <= room ? int(std::ceil(textWidth)) : TextWidth(shown);
+    const double fullWidth = text.isEmpty() ? 0 : advance(text);
+    const QString shown = fullWidth <= room ? text : elidedLine(text);
+    const int width = fullWidth <= room ? int(std::ceil(fullWidth)) : textWidth(shown);
     switch (m_align) {
     case kAlignCentre:
         op.textX = (m_boxWidth - width) / 2;
@@ -429,12 +439,12 @@ void PageSurface::addText(const QString &text, bool boxed)
     record.ops.push_back(op);
 }
 
-void PageSurface::PrintText(const QString &text) { addText(text, true); }
+void PageSurface::printText(const QString &text) { addText(text, true); }
 
 PageSurface::Op &PageSurface::addBox(OpKind kind, int x, int y, int width, int height)
 {
     if (m_pages.empty())
-        StartDoc();
+        startDocument();
     Op op{};
     op.x = x;
     op.y = y;
@@ -446,12 +456,12 @@ PageSurface::Op &PageSurface::addBox(OpKind kind, int x, int y, int width, int h
     return m_pages.back().ops.emplace_back(op);
 }
 
-void PageSurface::DrawRectangle(int x, int y, int width, int height)
+void PageSurface::drawRectangle(int x, int y, int width, int height)
 {
     addBox(OpKind::Rectangle, x, y, width, height).frame = 1;
 }
 
-void PageSurface::DrawImage(int x, int y, int width, int height, const QImage &image)
+void PageSurface::drawImage(int x, int y, int width, int height, const QImage &image)
 {
     addBox(OpKind::Image, x, y, width, height).textStart = quint32(m_images.size());
     m_images.push_back(image);
@@ -491,7 +501,7 @@ QString PageSurface::footerText(int page) const
     return k >= 0 ? m_headerTexts[size_t(k)] : QString();
 }
 
-void PageSurface::ShowPage()
+void PageSurface::showPage()
 {
     if (m_showHandler)
         m_showHandler();
@@ -499,7 +509,7 @@ void PageSurface::ShowPage()
 
 void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY) const
 {
-    if (pageNumber < 1 || pageNumber > PageCount())
+    if (pageNumber < 1 || pageNumber > pageCount())
         return;
     const PageRecord &record = page(pageNumber);
     painter.save();
@@ -512,8 +522,6 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
         pen.setWidth(0);
         pen.setCosmetic(true);
     }
-    const int lineHeight = LineHeight();
-
     auto drawParts = [&](const QString &parts, quint8 font, bool top) {
         if (parts.isEmpty() || font >= m_fonts.size())
             return;
@@ -579,14 +587,13 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
         painter.drawText(QPointF(op.x + op.textX, baseline),
                          QString::fromRawData(record.texts.constData() + op.textStart, op.textLength));
     }
-    Q_UNUSED(lineHeight);
     painter.restore();
 }
 
-bool PageSurface::PrintPages(QPagedPaintDevice &device, int first, int last) const
+bool PageSurface::printPages(QPagedPaintDevice &device, int first, int last) const
 {
     first = qMax(1, first);
-    last = qMin(PageCount(), last);
+    last = qMin(pageCount(), last);
     if (first > last)
         return true;
     // The paper by its standard name where it has one, so that a printer takes it from the right

@@ -5,11 +5,12 @@
 // records when it is shown or printed, so the preview, the paper and the PDF look the same.
 //
 // Coordinates of the drawing calls are twips from the top-left corner inside the margins, y
-// downwards, at the drawing scale: with ScalingX = 50 a 1440-twip box comes out half an inch
-// wide. PageWidth and PageHeight report the paper as the drawing sees it (margins at their true
+// downwards, at the drawing scale: with scalingX = 50 a 1440-twip box comes out half an inch
+// wide. pageWidth and pageHeight report the paper as the drawing sees it (margins at their true
 // size, the area inside them divided by the scale), so that a layout that tests
-// "PageHeight - MarginTop - MarginBottom" finds the room it really has at that scale.
+// "pageHeight - marginTop - marginBottom" finds the room it really has at that scale.
 #include "core/printoptions.h"
+#include "fonts/textmeter.h"
 
 #include <QColor>
 #include <QFont>
@@ -25,7 +26,7 @@
 class QPagedPaintDevice;
 class QPainter;
 
-class PageSurface
+class PageSurface final : public TextMeter
 {
 public:
     // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
@@ -34,117 +35,119 @@ public:
     static QFont defaultFont();
 
     PageSurface();
-    ~PageSurface();
+    ~PageSurface() override;
     PageSurface(const PageSurface &) = delete;
     PageSurface &operator=(const PageSurface &) = delete;
 
-    // New empty document with page 1 open / next page (CurrentX and CurrentY kept) / last page
+    // New empty document with page 1 open / next page (currentX and currentY kept) / last page
     // closed. Settings (paper, margins, font, colours) stay as they were.
-    void StartDoc();
-    void NewPage();
-    void EndDoc();
+    void startDocument();
+    void newPage();
+    void endDocument();
     // Pages of the last ended document (the open one while composing); the page shown, 1-based.
-    int PageCount() const { return int(m_pages.size()); }
-    int CurrentPage() const { return m_currentPage; }
+    int pageCount() const { return int(m_pages.size()); }
+    int currentPage() const { return m_currentPage; }
     void setCurrentPage(int page);
 
-    int PaperSize() const { return m_paperCode; }
+    int paperSize() const { return m_paperCode; }
     void setPaperSize(int code); // outside 1-13: Letter
-    PageOrientation Orientation() const { return m_orientation; }
+    PageOrientation orientation() const { return m_orientation; }
     void setOrientation(PageOrientation orientation) { m_orientation = orientation; }
-    int MarginLeft() const { return m_marginLeft; }
-    int MarginTop() const { return m_marginTop; }
-    int MarginRight() const { return m_marginRight; }
-    int MarginBottom() const { return m_marginBottom; }
+    int marginLeft() const { return m_marginLeft; }
+    int marginTop() const { return m_marginTop; }
+    int marginRight() const { return m_marginRight; }
+    int marginBottom() const { return m_marginBottom; }
     void setMarginLeft(int twips);
     void setMarginTop(int twips);
     void setMarginRight(int twips);
     void setMarginBottom(int twips);
     // The paper in the present orientation, the area inside the margins at the drawing scale.
-    int PageWidth() const;
-    int PageHeight() const;
-    int ScalingX() const { return m_scalingX; }
-    int ScalingY() const { return m_scalingY; }
+    int pageWidth() const;
+    int pageHeight() const;
+    int scalingX() const { return m_scalingX; }
+    int scalingY() const { return m_scalingY; }
     void setScalingX(int percent); // 10-400; anything else is taken as 100
     void setScalingY(int percent);
 
-    int LineSpacing() const { return m_lineSpacing; }
+    int lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(int twips);
-    QFont Font() const { return m_font; }
+    QFont font() const { return m_font; }
     // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
-    QFont drawnFont() const { return m_drawnFont; }
+    QFont drawnFont() const override { return m_drawnFont; }
     void setFont(const QFont &font);
-    double FontSize() const { return m_font.pointSizeF(); }
+    double fontSize() const { return m_font.pointSizeF(); }
     void setFontSize(double points);
     // Inner padding of a box's text, left and right; gap between header/footer and the body.
     void setTextPadding(int twips) { m_padding = qMax(0, twips); }
     int textPadding() const { return m_padding; }
     void setHeaderGap(int twips) { m_headerGap = qMax(0, twips); }
 
-    int CurrentX() const { return m_x; }
-    int CurrentY() const { return m_y; }
+    int currentX() const { return m_x; }
+    int currentY() const { return m_y; }
     void setCurrentX(int twips) { m_x = twips; }
     void setCurrentY(int twips) { m_y = twips; }
-    int BoxWidth() const { return m_boxWidth; }
+    int boxWidth() const { return m_boxWidth; }
     void setBoxWidth(int twips) { m_boxWidth = qMax(0, twips); }
-    // TextAlign: where a text stands in its box.
+    // Where a text stands in its box: Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight (the
+    // horizontal part of the alignment given; left when it has none).
+    Qt::Alignment textAlign() const;
+    void setTextAlign(Qt::Alignment alignment);
+    // How a record keeps a text's place in its box (Op::align).
     static constexpr int kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2;
-    int TextAlign() const { return m_align; }
-    void setTextAlign(int align) { m_align = align >= kAlignLeft && align <= kAlignRight ? align : kAlignLeft; }
-    int BoxFrame() const { return m_frame; }
-    int BoxFill() const { return m_fill; }
+    int boxFrame() const { return m_frame; }
+    int boxFill() const { return m_fill; }
     void setBoxFrame(int on) { m_frame = on ? 1 : 0; }
     void setBoxFill(int on) { m_fill = on ? 1 : 0; }
-    QColor LineColor() const { return QColor::fromRgb(m_lineColor); }
-    QColor FillColor() const { return QColor::fromRgb(m_fillColor); }
+    QColor lineColor() const { return QColor::fromRgb(m_lineColor); }
+    QColor fillColor() const { return QColor::fromRgb(m_fillColor); }
     void setLineColor(const QColor &colour) { m_lineColor = colour.rgb(); }
     void setFillColor(const QColor &colour) { m_fillColor = colour.rgb(); }
 
-    // One line of text: MeasuredHeight = LineHeight + LineSpacing.
-    void MeasureText(const QString &text);
-    // Breaks the text into lines that fit BoxWidth (at spaces, inside a word only when the word
+    // One line of text: measuredHeight = lineHeight + lineSpacing.
+    void measureText(const QString &text);
+    // Breaks the text into lines that fit boxWidth (at spaces, inside a word only when the word
     // alone is wider) and at its line breaks; reports each line in order to the line handler.
     // The work grows with the text's length, however long a word.
-    // MeasuredHeight of n lines: LineHeight + LineSpacing + (n - 1) * LineAdvance. Draws nothing.
-    void WrapText(const QString &text);
+    // measuredHeight of n lines: lineHeight + lineSpacing + (n - 1) * lineAdvance. Draws nothing.
+    void wrapText(const QString &text);
     void setLineHandler(std::function<void(const QString &)> handler) { m_lineHandler = std::move(handler); }
-    int MeasuredHeight() const { return m_measured; }
+    int measuredHeight() const { return m_measured; }
     // One line without the spacing, and the distance between the lines of a wrapped block.
-    int LineHeight() const;
-    int LineAdvance() const;
+    int lineHeight() const;
+    int lineAdvance() const;
     // Width of a text in the present font, twips.
-    int TextWidth(const QString &text) const;
-    // A line as it fits the text room of the box (BoxWidth less the padding on both sides): the
+    int textWidth(const QString &text) const override;
+    // A line as it fits the text room of the box (boxWidth less the padding on both sides): the
     // line itself when it fits, else its longest start that fits with "…" after it, or nothing
     // when not even "…" fits. With `more`, text follows that the box has no room for, and the
     // line ends in "…" whether or not it fits.
     QString elidedLine(const QString &line, bool more = false) const;
 
-    // One line at CurrentX, CurrentY, aligned in BoxWidth; with BoxFrame and BoxFill a box of the
-    // line's height (LineHeight + LineSpacing) outlined in LineColor and filled with FillColor.
+    // One line at currentX, currentY, aligned in boxWidth; with boxFrame and boxFill a box of the
+    // line's height (lineHeight + lineSpacing) outlined in lineColor and filled with fillColor.
     // A line wider than the box's text room is elided (elidedLine): no text leaves its box.
-    void PrintText(const QString &text);
-    // An outline in LineColor.
-    void DrawRectangle(int x, int y, int width, int height);
+    void printText(const QString &text);
+    // An outline in lineColor.
+    void drawRectangle(int x, int y, int width, int height);
     // A picture (a chart) drawn into the box, its pixels scaled to it. The surface keeps a copy.
-    void DrawImage(int x, int y, int width, int height, const QImage &image);
+    void drawImage(int x, int y, int width, int height, const QImage &image);
     // "left|centre|right" in the top (bottom) margin of this page and the pages after it.
     void setHeaderText(const QString &parts);
     void setFooterText(const QString &parts);
 
-    // The preview: the page CurrentPage at Zoom percent on BackdropColor. ShowPage tells the
-    // preview widget (its show handler) to show CurrentPage again.
-    int Zoom() const { return m_zoom; }
+    // The preview: the page currentPage at zoom percent on backdropColor. showPage tells the
+    // preview widget (its show handler) to show currentPage again.
+    int zoom() const { return m_zoom; }
     void setZoom(int percent) { m_zoom = qBound(10, percent, 400); }
-    QColor BackdropColor() const { return m_backdrop; }
+    QColor backdropColor() const { return m_backdrop; }
     void setBackdropColor(const QColor &colour) { m_backdrop = colour; }
-    void ShowPage();
+    void showPage();
     void setShowHandler(std::function<void()> handler) { m_showHandler = std::move(handler); }
 
     // Sends pages first..last (1-based, clipped to the document) to a printer or PDF writer.
     // False when the device could not be opened.
-    bool PrintPages(QPagedPaintDevice &device, int first, int last) const;
-    bool PrintCurrentPage(QPagedPaintDevice &device) const { return PrintPages(device, m_currentPage, m_currentPage); }
+    bool printPages(QPagedPaintDevice &device, int first, int last) const;
+    bool printCurrentPage(QPagedPaintDevice &device) const { return printPages(device, m_currentPage, m_currentPage); }
 
     // Drawing records, for the preview, the devices and the tests.
     enum class OpKind : quint8

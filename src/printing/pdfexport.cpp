@@ -21,7 +21,7 @@ bool PdfExport::write(const PageSurface &surface, const QString &path, QString *
         writer.setCreator(QStringLiteral("Prentiva"));
         if (!title.isEmpty())
             writer.setTitle(title);
-        drawn = surface.PrintPages(writer, 1, surface.PageCount());
+        drawn = surface.printPages(writer, 1, surface.pageCount());
     } // the writer finishes the file when it goes
     if (!drawn) {
         if (reason)

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-double RateBasis::paymentsPerYear() const { return Functions::GetPeriodsPerYear(frequency, periodsPerYearChoice); }
+double RateBasis::paymentsPerYear() const { return Functions::periodsPerYearOf(frequency, periodsPerYearChoice); }
 
 int RateBasis::compoundingsPerYear() const
 {
@@ -20,12 +20,12 @@ int RateBasis::compoundingsPerYear() const
     case Compounding::Quarterly:
         return 4;
     }
-    return 0; // no code the program knows: the rates come out as nan, as GetPeriodicRate's do
+    return 0; // no code the program knows: the rates come out as nan, as periodicRateOf's do
 }
 
 double RateBasis::periodicRate(double annualRate) const
 {
-    return Functions::GetPeriodicRate(annualRate, paymentsPerYear(), loanType, compounding);
+    return Functions::periodicRateOf(annualRate, paymentsPerYear(), loanType, compounding);
 }
 
 double RateBasis::annualRate(double periodicRate) const

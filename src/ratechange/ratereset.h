@@ -5,12 +5,12 @@
 // variable-rate mortgage follows its rate, so that the loan still ends when its amortization ends.
 //
 //     r = RateBasis::periodicRate(new annual rate)
-//     payment = RoundAmount(PMT(r, payments left, -balance), 2)      (Functions::GetPayment)
-//             = RoundAmount(balance * r / (1 - (1 + r)^-(payments left)), 2)
-//             = RoundAmount(balance / payments left, 2)                at a rate of 0
+//     payment = roundAmount(PMT(r, payments left, -balance), 2)      (Functions::levelPayment)
+//             = roundAmount(balance * r / (1 - (1 + r)^-(payments left)), 2)
+//             = roundAmount(balance / payments left, 2)                at a rate of 0
 //
-// RoundAmount rounds half up, which for a payment (never negative) is half away from zero.
-// The payments left may hold a fraction, as AmortizationToPeriods gives them for a two-weekly or
+// roundAmount rounds half up, which for a payment (never negative) is half away from zero.
+// The payments left may hold a fraction, as amortizationToPeriods gives them for a two-weekly or
 // weekly loan. (Renewal::amortizationPayment computes the same for a whole document; this is
 // its form on plain numbers, below the document.)
 #include "core/expected.h"
@@ -27,7 +27,7 @@ struct Input
 };
 
 // The payment, or why there is none: nothing owed, a rate outside what the rate column takes
-// (0 to LoanLimits::MaxPercent), no payment left, or a payment above LoanLimits::MaxAmount.
+// (0 to LoanLimits::kMaxPercent), no payment left, or a payment above LoanLimits::kMaxAmount.
 Expected<double> payment(const Input &input);
 
 } // namespace RateReset

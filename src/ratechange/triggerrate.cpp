@@ -16,10 +16,10 @@ Expected<double> annualRate(const Input &input)
     if (!std::isfinite(input.payment) || input.payment < 0)
         return Refusal{QCoreApplication::translate("TriggerRate", "The payment cannot be negative.")};
     const double rate = input.basis.annualRate(input.payment / input.balance);
-    if (!std::isfinite(rate) || rate > LoanLimits::MaxPercent / 100)
+    if (!std::isfinite(rate) || rate > LoanLimits::kMaxPercent / 100)
         return Refusal{
             QCoreApplication::translate("TriggerRate", "The payment covers the interest at every rate up to %1 %.")
-                .arg(LoanLimits::MaxPercent)};
+                .arg(LoanLimits::kMaxPercent)};
     return rate;
 }
 

@@ -25,7 +25,7 @@ struct Input
 };
 
 // The trigger rate, or why there is none: nothing owed, a negative payment, or a payment that
-// covers the interest at every rate the program takes (LoanLimits::MaxPercent).
+// covers the interest at every rate the program takes (LoanLimits::kMaxPercent).
 Expected<double> annualRate(const Input &input);
 
 } // namespace TriggerRate

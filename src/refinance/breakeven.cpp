@@ -11,10 +11,10 @@
 namespace Refinance {
 
 namespace {
-// Half away from zero for a saving below 0 too (RoundAmount takes a half towards +infinity).
+// Half away from zero for a saving below 0 too (roundAmount takes a half towards +infinity).
 double cents(double amount)
 {
-    const double rounded = Functions::RoundAmount(std::abs(amount), 2);
+    const double rounded = Functions::roundAmount(std::abs(amount), 2);
     return amount < 0 && rounded != 0 ? -rounded : rounded;
 }
 double at(const std::vector<double> &interest, size_t k) { return k < interest.size() ? interest[k] : 0.0; }
@@ -23,7 +23,7 @@ double at(const std::vector<double> &interest, size_t k) { return k < interest.s
 Expected<BreakEven> breakEven(const Input &input)
 {
     for (const double charge : {input.penalty, input.fees})
-        if (!std::isfinite(charge) || charge < 0 || charge > LoanLimits::MaxAmount)
+        if (!std::isfinite(charge) || charge < 0 || charge > LoanLimits::kMaxAmount)
             return Refusal{QCoreApplication::translate(
                 "Refinance",
                 "The penalty and the fees must be zero or more and no larger than any amount the program takes.")};

@@ -20,7 +20,7 @@ namespace Renewal {
 namespace {
 
 // A balance that shows as $0.00 is no balance to renew.
-bool leavesBalance(double balance) { return RoundAmount(balance, 2) > 0; }
+bool leavesBalance(double balance) { return roundAmount(balance, 2) > 0; }
 
 } // namespace
 
@@ -33,20 +33,20 @@ QString changeName()
 Start startOf(const LoanDocument &doc)
 {
     Start s;
-    const Schedule &grid = doc.gridMain0;
+    const Schedule &grid = doc.schedule;
     int lastPayment = 0;
     for (int r = grid.rowCount() - 1; r >= 1 && !lastPayment; --r)
         if (grid.row(r).kind == RowKind::Payment)
             lastPayment = r;
-    s.payments = int(doc.mdblNperTerm);
+    s.payments = int(doc.termPayments);
     s.balance = LoanComparison::balanceAtEndOfTerm(doc);
     // Repaid before the end of its term, the schedule is shorter than the term: nothing to renew.
-    s.renewable = lastPayment > 0 && leavesBalance(s.balance) && doc.gdblActualNumberOfPeriods == doc.mdblNperTerm;
-    s.endOfTerm = grid.rowCount() > 1 ? grid.row(grid.rowCount() - 1).date : doc.gdtmFirstPaymentDue;
-    s.renewalDate = GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, qint32(s.payments + 1));
-    s.annualRate = lastPayment ? grid.row(lastPayment).annualRate : doc.gdblAnnualRate;
-    s.payment = lastPayment ? grid.row(lastPayment).payment : doc.gdblBasicPayment;
-    s.maxTerm = std::max(0, LoanLimits::MaxPeriods - s.payments);
+    s.renewable = lastPayment > 0 && leavesBalance(s.balance) && doc.actualPeriods == doc.termPayments;
+    s.endOfTerm = grid.rowCount() > 1 ? grid.row(grid.rowCount() - 1).date : doc.firstPaymentDue;
+    s.renewalDate = paymentDate(doc.firstPaymentDue, doc.frequency, qint32(s.payments + 1));
+    s.annualRate = lastPayment ? grid.row(lastPayment).annualRate : doc.annualRate;
+    s.payment = lastPayment ? grid.row(lastPayment).payment : doc.basicPayment;
+    s.maxTerm = std::max(0, LoanLimits::kMaxPeriods - s.payments);
 
     // The current term began at the last rate change the schedule applied (a renewal writes one).
     int termStart = 1;
@@ -55,7 +55,7 @@ Start startOf(const LoanDocument &doc)
             termStart = std::max(termStart, int(grid.row(row).period));
     s.defaultTerm = std::min(s.maxTerm, std::max(1, s.payments - termStart + 1));
 
-    s.remainingAmortization = AmortizationToPeriods(doc.amortization, doc.amortUnit, doc.frequency) - s.payments;
+    s.remainingAmortization = amortizationToPeriods(doc.amortization, doc.amortUnit, doc.frequency) - s.payments;
     return s;
 }
 
@@ -64,15 +64,15 @@ double amortizationPayment(const LoanDocument &doc, const Start &start, double a
     const double periods = start.remainingAmortization > 0 ? start.remainingAmortization : double(term);
     if (AcceleratedPayment::isAccelerated(doc.frequency)) {
         // The same time in months: the loan's periods a year against 12.
-        const double months = periods * 12 / AmortizationToPeriods(1, AmortUnit::Years, doc.frequency);
+        const double months = periods * 12 / amortizationToPeriods(1, AmortUnit::Years, doc.frequency);
         return AcceleratedPayment::payment(
             doc.frequency, start.balance,
             AcceleratedPayment::monthlyRate(annualRatePercent / 100, doc.loanType, doc.compounding), months);
     }
     const double periodicRate =
-        GetPeriodicRate(annualRatePercent / 100, GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice),
-                        doc.loanType, doc.compounding);
-    return RoundAmount(GetPayment(periodicRate, periods, -start.balance), 2);
+        periodicRateOf(annualRatePercent / 100, periodsPerYearOf(doc.frequency, doc.periodsPerYearChoice), doc.loanType,
+                       doc.compounding);
+    return roundAmount(levelPayment(periodicRate, periods, -start.balance), 2);
 }
 
 Outcome plan(const LoanDocument &doc, const Request &request)
@@ -96,19 +96,18 @@ Outcome plan(const LoanDocument &doc, const Request &request)
         out.refusal = start.maxTerm < 1
             ? QCoreApplication::translate(
                   "Renewal", "The schedule already has %1 payments, the most a loan can have: it cannot be renewed.")
-                  .arg(LoanLimits::MaxPeriods)
+                  .arg(LoanLimits::kMaxPeriods)
             : QCoreApplication::translate("Renewal",
                                           "The new term must be from 1 to %1 payments (a loan has at most %2).")
                   .arg(start.maxTerm)
-                  .arg(LoanLimits::MaxPeriods);
+                  .arg(LoanLimits::kMaxPeriods);
         return out;
     }
-    const DateValue newEnd =
-        GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, qint32(start.payments + request.term));
-    if (!IsHandledDate(newEnd)) {
+    const DateValue newEnd = paymentDate(doc.firstPaymentDue, doc.frequency, qint32(start.payments + request.term));
+    if (!isHandledDate(newEnd)) {
         out.refusal = QCoreApplication::translate("Renewal",
                                                   "The new term would end after %1, the last date the program handles.")
-                          .arg(f.FormatDate(MaxDate()));
+                          .arg(f.formatDate(maxDate()));
         return out;
     }
 
@@ -137,24 +136,24 @@ Outcome plan(const LoanDocument &doc, const Request &request)
 
     LoanDocument &renewed = out.renewed;
     renewed = doc;
-    renewed.mdblNperTerm = doc.mdblNperTerm + request.term;
-    CellEditRules::applyValue(renewed.gridAnnualRate, start.renewalDate, request.annualRatePercent, f);
+    renewed.termPayments = doc.termPayments + request.term;
+    CellEditRules::applyValue(renewed.rateChanges, start.renewalDate, request.annualRatePercent, f);
     if (request.rule != PaymentRule::KeepPayment)
-        CellEditRules::applyValue(renewed.gridBasicPayment, start.renewalDate, out.payment, f);
+        CellEditRules::applyValue(renewed.paymentChanges, start.renewalDate, out.payment, f);
     renewed.renewalDates.push_back(start.renewalDate);
     if (const QString invalid = renewed.invalidField(); !invalid.isEmpty()) {
         out.refusal = invalid;
         return out;
     }
-    renewed.Calculate();
+    renewed.calculate();
     out.balanceAtEndOfTerm = LoanComparison::balanceAtEndOfTerm(renewed);
-    out.interest = renewed.gdblTotalInterest - doc.gdblTotalInterest;
-    out.lastPaymentDate = renewed.gdtmActualLastPaymentDate;
+    out.interest = renewed.totalInterest - doc.totalInterest;
+    out.lastPaymentDate = renewed.actualLastPaymentDate;
     // The first period's interest of the new term, as the schedule charges it.
     const double firstInterest = CentRounding::cents(
         start.balance
-        * GetPeriodicRate(request.annualRatePercent / 100, GetPeriodsPerYear(doc.frequency, doc.periodsPerYearChoice),
-                          doc.loanType, doc.compounding));
+        * periodicRateOf(request.annualRatePercent / 100, periodsPerYearOf(doc.frequency, doc.periodsPerYearChoice),
+                         doc.loanType, doc.compounding));
     if (CentRounding::cents(out.payment) < firstInterest)
         out.warning = QCoreApplication::translate(
                           "Renewal",
@@ -176,9 +175,9 @@ bool apply(DocumentEditor &editor, const Request &request, QString *refusal)
     // parameters before and after; its first run computes the renewed schedule.
     const LoanDocument before = editor.parametersOf();
     LoanDocument &doc = editor.document();
-    doc.mdblNperTerm = out.renewed.mdblNperTerm;
-    doc.gridAnnualRate = std::move(out.renewed.gridAnnualRate);
-    doc.gridBasicPayment = std::move(out.renewed.gridBasicPayment);
+    doc.termPayments = out.renewed.termPayments;
+    doc.rateChanges = std::move(out.renewed.rateChanges);
+    doc.paymentChanges = std::move(out.renewed.paymentChanges);
     doc.renewalDates = std::move(out.renewed.renewalDates);
     editor.parametersEdited(before, true, changeName());
     return true;

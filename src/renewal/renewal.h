@@ -9,9 +9,9 @@
 // for a loan of the balance at the end of the term, at the new rate, over what remains of the
 // amortization, with the loan's compounding and frequency, rounded to the cent:
 //
-//     r = GetPeriodicRate(new annual rate, periods per year, loan type, compounding)
-//     n = AmortizationToPeriods(amortization) - payments already in the schedule
-//     payment = RoundAmount(PMT(r, n, -balance), 2)
+//     r = periodicRateOf(new annual rate, periods per year, loan type, compounding)
+//     n = amortizationToPeriods(amortization) - payments already in the schedule
+//     payment = roundAmount(PMT(r, n, -balance), 2)
 //
 // An accelerated payment is half or a quarter of the monthly payment of that loan over the same
 // time in months, as AcceleratedPayment computes it. When no amortization remains (n <= 0) the
@@ -48,7 +48,7 @@ struct Start
     // rate change the schedule applied (where an earlier renewal began), else the whole schedule;
     // no more than maxTerm.
     int defaultTerm = 0;
-    int maxTerm = 0; // the most payments a renewal can add (LoanLimits::MaxPeriods in all)
+    int maxTerm = 0; // the most payments a renewal can add (LoanLimits::kMaxPeriods in all)
     double remainingAmortization = 0; // in payment periods; 0 or less: none remains
 };
 // `doc` must be computed.
@@ -82,7 +82,7 @@ double amortizationPayment(const LoanDocument &doc, const Start &start, double a
 
 // The renewal of the computed `doc` as `request` asks it, or the refusal: a loan with nothing
 // owed at the end of its term, a rate outside what the rate column takes, a term of no payment
-// or one that would take the schedule beyond LoanLimits::MaxPeriods, a payment outside what the
+// or one that would take the schedule beyond LoanLimits::kMaxPeriods, a payment outside what the
 // payment column takes.
 Outcome plan(const LoanDocument &doc, const Request &request);
 

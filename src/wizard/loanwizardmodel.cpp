@@ -59,18 +59,18 @@ NumericFormat LoanWizardModel::fieldFormat(Field field)
     case Field::PurchasePrice:
     case Field::DownDollars:
     case Field::AmountBorrowed:
-        return {K::Money, 2, 0, LoanLimits::MaxPrice};
+        return {K::Money, 2, 0, LoanLimits::kMaxPrice};
     case Field::DownPercent:
     case Field::CMHC:
     case Field::AnnualRate:
-        return {K::Percent, 3, 0, LoanLimits::MaxPercent};
+        return {K::Percent, 3, 0, LoanLimits::kMaxPercent};
     case Field::LoanAmount:
     case Field::BasicPayment:
-        return {K::Money, 2, 0, LoanLimits::MaxAmount};
+        return {K::Money, 2, 0, LoanLimits::kMaxAmount};
     case Field::Amortization:
-        return {K::Decimal, 3, 0, LoanLimits::MaxAmortization};
+        return {K::Decimal, 3, 0, LoanLimits::kMaxAmortization};
     case Field::TermNper:
-        return {K::Whole, 0, double(LoanLimits::MinPeriods), double(LoanLimits::MaxPeriods)};
+        return {K::Whole, 0, double(LoanLimits::kMinPeriods), double(LoanLimits::kMaxPeriods)};
     default:
         return {};
     }
@@ -153,25 +153,25 @@ void LoanWizardModel::openNew(const QString &interestCompound, QDate today)
     reset();
     m_editProperties = false;
     m_today = today;
-    SetLoanType(std::nullopt);
+    setLoanType(std::nullopt);
     // An unreadable stored code would leave the loan without a compounding the engine knows;
     // the locale's default is taken instead.
     bool ok = false;
     const int code = interestCompound.trimmed().toInt(&ok);
     const std::optional<Compounding> stored = ok ? knownCode<Compounding>(code) : std::nullopt;
-    SetCompounding(stored.value_or(localCompounding(m_format.locale())));
-    SetPurchasePrice(std::nullopt);
-    SetDownPercent(std::nullopt);
-    SetDownDollars(std::nullopt);
-    SetCMHC(std::nullopt);
-    SetAmountBorrowed(std::nullopt);
-    SetAmortUnit(std::nullopt);
-    SetFreqOfInst(std::nullopt);
+    setCompounding(stored.value_or(localCompounding(m_format.locale())));
+    setPurchasePrice(std::nullopt);
+    setDownPercent(std::nullopt);
+    setDownDollars(std::nullopt);
+    setInsurancePremium(std::nullopt);
+    setAmountBorrowed(std::nullopt);
+    setAmortUnit(std::nullopt);
+    setFrequency(std::nullopt);
     m_values.weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::CalendarYear;
-    SetPeriodsPerYear(std::nullopt);
-    SetFirstPaymentDue(std::nullopt);
-    UpdateLastPaymentDue();
-    UpdateTermLength();
+    setPeriodsPerYear(std::nullopt);
+    setFirstPaymentDue(std::nullopt);
+    updateLastPaymentDue();
+    updateTermLength();
     showStep(1);
 }
 
@@ -179,53 +179,53 @@ void LoanWizardModel::openProperties(const LoanDocument &doc)
 {
     reset();
     m_editProperties = true;
-    m_docTitle = doc.gstrTitle;
-    m_docComments = doc.gstrComments;
-    SetLoanType(doc.loanType);
-    SetCompounding(doc.compounding);
-    m_title = doc.gstrTitle;
-    m_comments = doc.gstrComments;
-    SetPurchasePrice(doc.gvarPurchasePrice);
+    m_docTitle = doc.title;
+    m_docComments = doc.comments;
+    setLoanType(doc.loanType);
+    setCompounding(doc.compounding);
+    m_title = doc.title;
+    m_comments = doc.comments;
+    setPurchasePrice(doc.purchasePrice);
     m_values.downPaymentInPercent = doc.downPaymentInPercent;
     if (m_values.downPaymentInPercent) {
-        SetDownPercent(doc.gvarDownPayment);
-        DeriveDownDollars();
+        setDownPercent(doc.downPayment);
+        deriveDownDollars();
     } else {
-        SetDownDollars(doc.gvarDownPayment);
-        DeriveDownPercent();
+        setDownDollars(doc.downPayment);
+        deriveDownPercent();
     }
-    SetCMHC(doc.gvarCMHC);
-    SetAmountBorrowed(doc.gvarAmountBorrowed);
-    SetLoanAmount(doc.gdblLoanAmount);
-    SetFreqOfInst(doc.frequency);
+    setInsurancePremium(doc.insurancePremium);
+    setAmountBorrowed(doc.amountBorrowed);
+    setLoanAmount(doc.loanAmount);
+    setFrequency(doc.frequency);
     m_values.weeklyPeriodsPerYearChoice = doc.weeklyPeriodsPerYearChoice;
-    SetPeriodsPerYear(doc.periodsPerYearChoice);
-    SetAnnualRate(doc.gdblAnnualRate);
-    UpdatePeriodicRate();
-    SetAmortUnit(doc.amortUnit);
-    SetAmortization(doc.amortization);
-    SetBasicPayment(doc.gdblBasicPayment);
-    SetFirstPaymentDue(doc.gdtmFirstPaymentDue);
+    setPeriodsPerYear(doc.periodsPerYearChoice);
+    setAnnualRate(doc.annualRate);
+    updatePeriodicRate();
+    setAmortUnit(doc.amortUnit);
+    setAmortization(doc.amortization);
+    setBasicPayment(doc.basicPayment);
+    setFirstPaymentDue(doc.firstPaymentDue);
     m_values.roundToCents = doc.roundToCents;
-    SetTermNper(doc.mdblNperTerm);
+    setTermPayments(doc.termPayments);
     // A premium the rules would not give is the document's own: it stays until the price or the
     // down payment changes (for another loan than a Canadian mortgage, until the user types one).
-    if (const OptionalDouble premium = m_values.mvarCMHC) {
-        SetCMHC(std::nullopt);
-        m_premiumTyped = m_values.mvarCMHC != premium;
-        SetCMHC(premium);
+    if (const OptionalDouble premium = m_values.insurancePremium) {
+        setInsurancePremium(std::nullopt);
+        m_premiumTyped = m_values.insurancePremium != premium;
+        setInsurancePremium(premium);
     }
-    m_loanFromStep2 = m_values.mvarAmountBorrowed && m_values.mvarLoanAmount
-        && RoundAmount(*m_values.mvarAmountBorrowed, 2) == RoundAmount(*m_values.mvarLoanAmount, 2);
-    m_flags.mblnRateBasisChanged = m_flags.mblnAmountBorrowedChanged = m_flags.mblnStep3Changed =
-        m_flags.mblnLoanChanged = false;
+    m_loanFromStep2 = m_values.amountBorrowed && m_values.loanAmount
+        && roundAmount(*m_values.amountBorrowed, 2) == roundAmount(*m_values.loanAmount, 2);
+    m_flags.rateBasisChanged = m_flags.amountBorrowedChanged = m_flags.step3Changed =
+        m_flags.loanChanged = false;
     showStep(1);
 }
 
 void LoanWizardModel::activate()
 {
-    m_flags.mblnHandlersEnabled = true;
-    UpdateButtons();
+    m_flags.handlersEnabled = true;
+    updateButtons();
 }
 
 void LoanWizardModel::showStep(int step) { m_step = step; }
@@ -246,7 +246,7 @@ OptionalDouble LoanWizardModel::show(Field field, OptionalDouble value)
 
 // ---- Step 1 -------------------------------------------------------------------------------
 
-void LoanWizardModel::SetLoanType(std::optional<LoanType> type)
+void LoanWizardModel::setLoanType(std::optional<LoanType> type)
 {
     m_values.loanType = type == LoanType::Personal ? LoanType::Personal : LoanType::Mortgage;
     if (m_values.loanType == LoanType::Personal)
@@ -257,7 +257,7 @@ void LoanWizardModel::SetLoanType(std::optional<LoanType> type)
     m_compoundingIndex = -1;
 }
 
-void LoanWizardModel::SetCompounding(std::optional<Compounding> code)
+void LoanWizardModel::setCompounding(std::optional<Compounding> code)
 {
     const Compounding c = code.value_or(Compounding::SemiAnnual);
     m_values.compounding = c;
@@ -297,57 +297,57 @@ int LoanWizardModel::compoundingPeriods() const
 
 void LoanWizardModel::choosePersonalLoan()
 {
-    if (!m_flags.mblnHandlersEnabled || m_values.loanType == LoanType::Personal)
+    if (!m_flags.handlersEnabled || m_values.loanType == LoanType::Personal)
         return;
     if (m_compoundingIndex >= 0)
-        m_values.mvarSavedCompoundingIndex = m_compoundingIndex;
+        m_values.savedCompoundingIndex = m_compoundingIndex;
     else
-        m_values.mvarSavedCompoundingIndex.reset();
-    SetLoanType(LoanType::Personal);
-    SetCompounding(Compounding::SemiAnnual);
+        m_values.savedCompoundingIndex.reset();
+    setLoanType(LoanType::Personal);
+    setCompounding(Compounding::SemiAnnual);
     // A personal loan runs for months: its amortization starts in months.
-    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.mvarAmortization)
-        SetAmortUnit(AmortUnit::Months);
-    rateBasisChanged();
+    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.amortization)
+        setAmortUnit(AmortUnit::Months);
+    afterRateBasisEdit();
 }
 
 void LoanWizardModel::chooseMortgageLoan()
 {
-    if (!m_flags.mblnHandlersEnabled || m_values.loanType == LoanType::Mortgage)
+    if (!m_flags.handlersEnabled || m_values.loanType == LoanType::Mortgage)
         return;
-    SetLoanType(LoanType::Mortgage);
-    if (!m_values.mvarSavedCompoundingIndex)
-        SetCompounding(Compounding::Monthly);
+    setLoanType(LoanType::Mortgage);
+    if (!m_values.savedCompoundingIndex)
+        setCompounding(Compounding::Monthly);
     else
-        selectCompoundingPosition(*m_values.mvarSavedCompoundingIndex);
-    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.mvarAmortization)
-        SetAmortUnit(AmortUnit::Years);
-    rateBasisChanged();
+        selectCompoundingPosition(*m_values.savedCompoundingIndex);
+    if (m_amortUnitEnabled && !fieldValue(Field::Amortization) && !m_values.amortization)
+        setAmortUnit(AmortUnit::Years);
+    afterRateBasisEdit();
 }
 
 void LoanWizardModel::chooseCompounding(int position)
 {
-    if (!m_flags.mblnHandlersEnabled || position < 0 || position >= m_compoundingItems.size())
+    if (!m_flags.handlersEnabled || position < 0 || position >= m_compoundingItems.size())
         return;
     selectCompoundingPosition(position);
-    rateBasisChanged();
+    afterRateBasisEdit();
 }
 
 // The periodic rate and the payment follow when step 3 is entered again. Whether the premium
 // follows the insurance rules may have changed with the loan: a derived premium, and the amount
 // borrowed with it, are derived again and reach step 3 as a step-2 change does.
-void LoanWizardModel::rateBasisChanged()
+void LoanWizardModel::afterRateBasisEdit()
 {
     if (!m_premiumTyped) {
-        const OptionalDouble before = m_values.mvarCMHC;
-        SetCMHC(std::nullopt);
-        if (m_values.mvarCMHC != before) {
-            SetAmountBorrowed(std::nullopt);
-            m_flags.mblnAmountBorrowedChanged = true;
+        const OptionalDouble before = m_values.insurancePremium;
+        setInsurancePremium(std::nullopt);
+        if (m_values.insurancePremium != before) {
+            setAmountBorrowed(std::nullopt);
+            m_flags.amountBorrowedChanged = true;
         }
     }
-    m_flags.mblnRateBasisChanged = m_flags.mblnLoanChanged = true;
-    UpdateButtons();
+    m_flags.rateBasisChanged = m_flags.loanChanged = true;
+    updateButtons();
 }
 
 // ---- Step 2 -------------------------------------------------------------------------------
@@ -356,38 +356,38 @@ void LoanWizardModel::editTitle(const QString &text)
 {
     m_title = text;
     if (text != m_docTitle)
-        m_flags.mblnTitleChanged = true;
+        m_flags.titleChanged = true;
 }
 
 void LoanWizardModel::editComments(const QString &text)
 {
     m_comments = text;
     if (text != m_docComments)
-        m_flags.mblnTitleChanged = true;
+        m_flags.titleChanged = true;
 }
 
-void LoanWizardModel::SetPurchasePrice(OptionalDouble value)
+void LoanWizardModel::setPurchasePrice(OptionalDouble value)
 {
-    m_values.mvarPurchasePrice = show(Field::PurchasePrice, value);
+    m_values.purchasePrice = show(Field::PurchasePrice, value);
 }
 
-void LoanWizardModel::SetDownPercent(OptionalDouble value)
+void LoanWizardModel::setDownPercent(OptionalDouble value)
 {
-    m_values.mvarDownPercent = show(Field::DownPercent, value);
+    m_values.downPercent = show(Field::DownPercent, value);
 }
 
-void LoanWizardModel::SetDownDollars(OptionalDouble value)
+void LoanWizardModel::setDownDollars(OptionalDouble value)
 {
-    m_values.mvarDownDollars = show(Field::DownDollars, value);
+    m_values.downDollars = show(Field::DownDollars, value);
 }
 
 // Percent from dollars: 100 x dollars / price, while the down payment does not exceed the price.
-void LoanWizardModel::DeriveDownPercent()
+void LoanWizardModel::deriveDownPercent()
 {
-    const OptionalDouble &price = m_values.mvarPurchasePrice, &dollars = m_values.mvarDownDollars;
+    const OptionalDouble &price = m_values.purchasePrice, &dollars = m_values.downDollars;
     if (!price || *price == 0 || !dollars || *dollars / *price > 1) {
         clearField(Field::DownPercent);
-        m_values.mvarDownPercent.reset();
+        m_values.downPercent.reset();
         return;
     }
     const double p = 100 * *dollars / *price;
@@ -395,20 +395,20 @@ void LoanWizardModel::DeriveDownPercent()
         clearField(Field::DownPercent); // shown empty; the working value stays
         return;
     }
-    m_values.mvarDownPercent = show(Field::DownPercent, p);
+    m_values.downPercent = show(Field::DownPercent, p);
 }
 
 // Dollars from percent: price x percent / 100.
-void LoanWizardModel::DeriveDownDollars()
+void LoanWizardModel::deriveDownDollars()
 {
-    if (!m_values.mvarPurchasePrice || !m_values.mvarDownPercent) {
+    if (!m_values.purchasePrice || !m_values.downPercent) {
         clearField(Field::DownDollars);
-        m_values.mvarDownDollars.reset();
+        m_values.downDollars.reset();
         return;
     }
     // Above the field's maximum the dollars are shown empty and dropped: a down payment kept
     // from before would give an amount borrowed for a down payment that is no longer there.
-    m_values.mvarDownDollars = show(Field::DownDollars, *m_values.mvarPurchasePrice * *m_values.mvarDownPercent / 100);
+    m_values.downDollars = show(Field::DownDollars, *m_values.purchasePrice * *m_values.downPercent / 100);
 }
 
 bool LoanWizardModel::premiumByCanadianRules() const
@@ -418,14 +418,14 @@ bool LoanWizardModel::premiumByCanadianRules() const
 
 double LoanWizardModel::amortizationYears() const
 {
-    const double a = valueOrZero(m_values.mvarAmortization);
+    const double a = valueOrZero(m_values.amortization);
     return m_values.amortUnit == AmortUnit::Months ? a / 12 : a;
 }
 
 // Given empty, the premium rule: for a Canadian mortgage the insurance premium of the down
 // payment percent and the amortization (MortgageInsurance), empty while there is no percent;
 // for any other loan none.
-void LoanWizardModel::SetCMHC(OptionalDouble value)
+void LoanWizardModel::setInsurancePremium(OptionalDouble value)
 {
     if (!value && !premiumByCanadianRules()) {
         value = 0.0;
@@ -433,12 +433,12 @@ void LoanWizardModel::SetCMHC(OptionalDouble value)
         const OptionalDouble p = fieldValue(Field::DownPercent);
         if (!p) {
             clearField(Field::CMHC);
-            m_values.mvarCMHC.reset();
+            m_values.insurancePremium.reset();
             return;
         }
         value = MortgageInsurance::premiumPercent(*p, amortizationYears());
     }
-    m_values.mvarCMHC = show(Field::CMHC, value);
+    m_values.insurancePremium = show(Field::CMHC, value);
 }
 
 // A Canadian mortgage's premium follows the down payment again; another loan's premium stays
@@ -448,18 +448,18 @@ void LoanWizardModel::rederivePremium()
     if (premiumByCanadianRules())
         m_premiumTyped = false;
     if (!m_premiumTyped)
-        SetCMHC(std::nullopt);
+        setInsurancePremium(std::nullopt);
 }
 
 QString LoanWizardModel::downPaymentNote() const
 {
     using namespace MortgageInsurance;
-    const OptionalDouble &price = m_values.mvarPurchasePrice;
+    const OptionalDouble &price = m_values.purchasePrice;
     const OptionalDouble dollars = fieldValue(Field::DownDollars);
     if (!premiumByCanadianRules() || !price || *price <= 0 || !dollars)
         return {};
     const double minimum = minimumDownPayment(*price);
-    if (RoundAmount(*dollars, 2) >= minimum)
+    if (roundAmount(*dollars, 2) >= minimum)
         return {};
     // The rates the texts name.
     static_assert(kFirstTierRate == 0.05 && kSecondTierRate == 0.10 && kUninsuredDownPercent == 20);
@@ -482,59 +482,59 @@ QString LoanWizardModel::amortizationNote() const
 }
 
 // (price - down payment) plus the premium on it.
-void LoanWizardModel::SetAmountBorrowed(OptionalDouble value)
+void LoanWizardModel::setAmountBorrowed(OptionalDouble value)
 {
     if (value) {
-        m_values.mvarAmountBorrowed = show(Field::AmountBorrowed, value);
+        m_values.amountBorrowed = show(Field::AmountBorrowed, value);
         return;
     }
-    if (!m_values.mvarPurchasePrice || !m_values.mvarDownDollars || !m_values.mvarCMHC) {
+    if (!m_values.purchasePrice || !m_values.downDollars || !m_values.insurancePremium) {
         clearField(Field::AmountBorrowed);
-        m_values.mvarAmountBorrowed.reset();
+        m_values.amountBorrowed.reset();
         return;
     }
     // A down payment above the price leaves nothing to borrow: shown empty, and the amount of
     // an earlier down payment is not kept for the document either.
-    const double base = *m_values.mvarPurchasePrice - *m_values.mvarDownDollars;
-    const double a = base + base * *m_values.mvarCMHC / 100;
-    m_values.mvarAmountBorrowed = a < 0 ? std::nullopt : show(Field::AmountBorrowed, a);
-    if (!m_values.mvarAmountBorrowed)
+    const double base = *m_values.purchasePrice - *m_values.downDollars;
+    const double a = base + base * *m_values.insurancePremium / 100;
+    m_values.amountBorrowed = a < 0 ? std::nullopt : show(Field::AmountBorrowed, a);
+    if (!m_values.amountBorrowed)
         clearField(Field::AmountBorrowed);
 }
 
 void LoanWizardModel::editPurchasePrice(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
-    SetPurchasePrice(value);
+    setPurchasePrice(value);
     if (m_values.downPaymentInPercent)
         downPercentChanged(fieldValue(Field::DownPercent));
     else
         downDollarsChanged(fieldValue(Field::DownDollars));
-    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
+    m_flags.amountBorrowedChanged = m_flags.loanChanged = true;
 }
 
 void LoanWizardModel::downPercentChanged(OptionalDouble value)
 {
-    SetDownPercent(value);
-    DeriveDownDollars();
+    setDownPercent(value);
+    deriveDownDollars();
     rederivePremium();
-    SetAmountBorrowed(std::nullopt);
-    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
+    setAmountBorrowed(std::nullopt);
+    m_flags.amountBorrowedChanged = m_flags.loanChanged = true;
 }
 
 void LoanWizardModel::downDollarsChanged(OptionalDouble value)
 {
-    SetDownDollars(value);
-    DeriveDownPercent();
+    setDownDollars(value);
+    deriveDownPercent();
     rederivePremium();
-    SetAmountBorrowed(std::nullopt);
-    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
+    setAmountBorrowed(std::nullopt);
+    m_flags.amountBorrowedChanged = m_flags.loanChanged = true;
 }
 
 void LoanWizardModel::editDownPercent(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     m_values.downPaymentInPercent = true;
     downPercentChanged(value);
@@ -542,7 +542,7 @@ void LoanWizardModel::editDownPercent(OptionalDouble value)
 
 void LoanWizardModel::editDownDollars(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     m_values.downPaymentInPercent = false;
     downDollarsChanged(value);
@@ -550,133 +550,136 @@ void LoanWizardModel::editDownDollars(OptionalDouble value)
 
 void LoanWizardModel::editCMHC(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     // An emptied box takes the rule's premium again.
     m_premiumTyped = value.has_value();
-    SetCMHC(value);
-    SetAmountBorrowed(std::nullopt);
-    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
+    setInsurancePremium(value);
+    setAmountBorrowed(std::nullopt);
+    m_flags.amountBorrowedChanged = m_flags.loanChanged = true;
 }
 
 void LoanWizardModel::editAmountBorrowed(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
-    SetAmountBorrowed(value);
-    m_flags.mblnAmountBorrowedChanged = m_flags.mblnLoanChanged = true;
+    setAmountBorrowed(value);
+    m_flags.amountBorrowedChanged = m_flags.loanChanged = true;
 }
 
 // ---- Step 3: the four quantities ----------------------------------------------------------
 
 // Given empty: the present value of the payments, an empty rate or payment counting as 0.
-void LoanWizardModel::SetLoanAmount(OptionalDouble value)
+void LoanWizardModel::setLoanAmount(OptionalDouble value)
 {
     if (!value && AcceleratedPayment::isAccelerated(m_values.frequency))
-        value = AcceleratedPayment::loanAmount(m_values.frequency, valueOrZero(m_values.mvarBasicPayment),
+        value = AcceleratedPayment::loanAmount(m_values.frequency, valueOrZero(m_values.basicPayment),
                                                acceleratedMonthlyRate(), acceleratedMonths());
     else if (!value)
-        value = PV(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -valueOrZero(m_values.mvarBasicPayment));
-    m_values.mvarLoanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
-    UpdateButtons();
+        value = presentValueOf(valueOrZero(m_values.periodicRate), m_values.amortizationPeriods,
+                               -valueOrZero(m_values.basicPayment));
+    m_values.loanAmount = show(Field::LoanAmount, value) ? value : std::nullopt;
+    updateButtons();
 }
 
 // Given a fraction: stored, shown in percent. Given empty: solved from loan, payment and
 // periods; the periodic rate found is turned into the annual rate of the loan's compounding,
-// ((1 + r)^P)^(1/m) - 1) x m, rounded to 5 decimals. An accelerated payment is solved as the
-// monthly payment it is a half or a quarter of, over the amortization's months (P = 12).
-void LoanWizardModel::SetAnnualRate(OptionalDouble fraction)
+// ((1 + r)^p)^(1/m) - 1) x m with p periods a year, rounded to 5 decimals. An accelerated
+// payment is solved as the monthly payment it is a half or a quarter of, over the
+// amortization's months (p = 12).
+void LoanWizardModel::setAnnualRate(OptionalDouble fraction)
 {
     const int k = AcceleratedPayment::monthlyDivisor(m_values.frequency);
-    const double periods = k ? acceleratedMonths() : m_values.mdblNper;
+    const double periods = k ? acceleratedMonths() : m_values.amortizationPeriods;
     if (!fraction) {
-        if (m_values.mvarLoanAmount && m_values.mvarBasicPayment && periods > 0) {
-            const double payment = (k ? k : 1) * *m_values.mvarBasicPayment;
-            const double r = SolvePeriodicRate(periods, payment, *m_values.mvarLoanAmount);
+        if (m_values.loanAmount && m_values.basicPayment && periods > 0) {
+            const double payment = (k ? k : 1) * *m_values.basicPayment;
+            const double r = solvePeriodicRate(periods, payment, *m_values.loanAmount);
             // The solver ends at 0 also for a payment below the interest-free one, which no
             // rate repays; only a payment that repays the loan without interest (to the cent)
             // is solved by a zero rate.
-            const bool solved = r > 0
-                || RoundAmount(GetPayment(0, periods, -*m_values.mvarLoanAmount), 2) <= RoundAmount(payment, 2);
-            const double P = k ? 12 : GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
+            const bool solved =
+                r > 0 || roundAmount(levelPayment(0, periods, -*m_values.loanAmount), 2) <= roundAmount(payment, 2);
+            const double perYear = k ? 12 : periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice);
             const double m = compoundingPeriods();
-            const double annual = RoundAmount((std::pow(std::pow(1 + r, P), 1 / m) - 1) * m, 5);
-            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::MaxPercent)
+            const double annual = roundAmount((std::pow(std::pow(1 + r, perYear), 1 / m) - 1) * m, 5);
+            if (solved && std::isfinite(annual) && 100 * annual <= LoanLimits::kMaxPercent)
                 fraction = annual;
         }
     }
-    m_values.mvarAnnualRate = isFinite(fraction) && show(Field::AnnualRate, *fraction * 100) ? fraction : std::nullopt;
-    if (!m_values.mvarAnnualRate)
+    m_values.annualRate = isFinite(fraction) && show(Field::AnnualRate, *fraction * 100) ? fraction : std::nullopt;
+    if (!m_values.annualRate)
         clearField(Field::AnnualRate);
-    UpdateButtons();
+    updateButtons();
 }
 
 // Given a length: stored, and the periods follow. Given empty: the periods that repay the loan
 // with the payment, kept only when they make more than a tenth of a year.
-void LoanWizardModel::SetAmortization(OptionalDouble value)
+void LoanWizardModel::setAmortization(OptionalDouble value)
 {
     if (value) {
         if (!show(Field::Amortization, value)) {
-            m_values.mvarAmortization.reset();
-            m_values.mdblNper = 0;
+            m_values.amortization.reset();
+            m_values.amortizationPeriods = 0;
         } else {
-            m_values.mvarAmortization = value;
-            m_values.mdblNper = AmortizationToPeriods(*value, m_values.amortUnit, m_values.frequency);
+            m_values.amortization = value;
+            m_values.amortizationPeriods = amortizationToPeriods(*value, m_values.amortUnit, m_values.frequency);
         }
-        UpdateButtons();
+        updateButtons();
         return;
     }
-    const OptionalDouble n = NPer(valueOrZero(m_values.mvarPeriodicRate), -valueOrZero(m_values.mvarBasicPayment),
-                                  valueOrZero(m_values.mvarLoanAmount));
-    const double perYear = std::floor(GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice));
+    const OptionalDouble n =
+        periodsToRepay(valueOrZero(m_values.periodicRate), -valueOrZero(m_values.basicPayment),
+                       valueOrZero(m_values.loanAmount));
+    const double perYear = std::floor(periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice));
     OptionalDouble amortization;
     if (n && perYear > 0 && *n / perYear > 0.1)
-        amortization = show(Field::Amortization, PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0));
+        amortization = show(Field::Amortization, periodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0));
     if (amortization) {
-        m_values.mvarAmortization = PeriodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0);
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, m_values.frequency);
+        m_values.amortization = periodsToAmortization(*n, m_values.amortUnit, m_values.frequency, 0);
+        m_values.amortizationPeriods = amortizationToPeriods(*m_values.amortization, m_values.amortUnit, m_values.frequency);
     } else {
         clearField(Field::Amortization);
-        m_values.mvarAmortization.reset();
-        m_values.mdblNper = 0;
+        m_values.amortization.reset();
+        m_values.amortizationPeriods = 0;
     }
-    UpdateButtons();
+    updateButtons();
 }
 
-void LoanWizardModel::SetAmortUnit(std::optional<AmortUnit> unit)
+void LoanWizardModel::setAmortUnit(std::optional<AmortUnit> unit)
 {
     m_values.amortUnit = unit == AmortUnit::Months ? AmortUnit::Months : AmortUnit::Years;
 }
 
-void LoanWizardModel::SetFreqOfInst(std::optional<PaymentFrequency> frequency)
+void LoanWizardModel::setFrequency(std::optional<PaymentFrequency> frequency)
 {
     m_values.frequency = frequency && isKnown(*frequency) ? *frequency : PaymentFrequency::Monthly;
 }
 
 double LoanWizardModel::acceleratedMonthlyRate() const
 {
-    return AcceleratedPayment::monthlyRate(valueOrZero(m_values.mvarAnnualRate), m_values.loanType,
+    return AcceleratedPayment::monthlyRate(valueOrZero(m_values.annualRate), m_values.loanType,
                                            m_values.compounding);
 }
 
 double LoanWizardModel::acceleratedMonths() const
 {
-    return AcceleratedPayment::months(valueOrZero(m_values.mvarAmortization), m_values.amortUnit);
+    return AcceleratedPayment::months(valueOrZero(m_values.amortization), m_values.amortUnit);
 }
 
 // The level payment over the amortization; an accelerated one as lenders compute it, from the
 // monthly payment of the same loan (AcceleratedPayment).
-OptionalDouble LoanWizardModel::ComputeBasicPayment() const
+OptionalDouble LoanWizardModel::computeBasicPayment() const
 {
-    if (m_values.mdblNper == 0 || !m_values.mvarLoanAmount)
+    if (m_values.amortizationPeriods == 0 || !m_values.loanAmount)
         return std::nullopt;
     const bool accelerated = AcceleratedPayment::isAccelerated(m_values.frequency);
     if (accelerated && acceleratedMonths() <= 0)
         return std::nullopt;
     const double p = accelerated
-        ? AcceleratedPayment::payment(m_values.frequency, *m_values.mvarLoanAmount, acceleratedMonthlyRate(),
+        ? AcceleratedPayment::payment(m_values.frequency, *m_values.loanAmount, acceleratedMonthlyRate(),
                                       acceleratedMonths())
-        : GetPayment(valueOrZero(m_values.mvarPeriodicRate), m_values.mdblNper, -*m_values.mvarLoanAmount);
+        : levelPayment(valueOrZero(m_values.periodicRate), m_values.amortizationPeriods, -*m_values.loanAmount);
     if (!std::isfinite(p))
         return std::nullopt;
     return p;
@@ -684,59 +687,59 @@ OptionalDouble LoanWizardModel::ComputeBasicPayment() const
 
 // Given empty: the level payment. Either way the colour tells how the payment shown compares
 // with the one that amortizes the loan and with one period's interest plus a cent.
-void LoanWizardModel::SetBasicPayment(OptionalDouble value)
+void LoanWizardModel::setBasicPayment(OptionalDouble value)
 {
-    m_values.mvarBasicPayment = value ? value : ComputeBasicPayment();
-    if (!isFinite(m_values.mvarBasicPayment)
-        || !show(Field::BasicPayment, RoundAmount(*m_values.mvarBasicPayment, 2))) {
+    m_values.basicPayment = value ? value : computeBasicPayment();
+    if (!isFinite(m_values.basicPayment)
+        || !show(Field::BasicPayment, roundAmount(*m_values.basicPayment, 2))) {
         clearField(Field::BasicPayment);
-        m_values.mvarBasicPayment.reset();
+        m_values.basicPayment.reset();
         setColour(Field::BasicPayment, Colour::Window);
-        m_values.mdblMinimumPayment = 0;
-        UpdateButtons();
+        m_values.minimumPayment = 0;
+        updateButtons();
         return;
     }
-    m_values.mdblMinimumPayment = GetMinimumPayment(m_values.mvarLoanAmount, valueOrZero(m_values.mvarPeriodicRate));
-    const double shown = RoundAmount(*m_values.mvarBasicPayment, 2);
-    const OptionalDouble computed = ComputeBasicPayment();
-    if (computed && RoundAmount(*computed, 2) == shown)
+    m_values.minimumPayment = minimumPayment(m_values.loanAmount, valueOrZero(m_values.periodicRate));
+    const double shown = roundAmount(*m_values.basicPayment, 2);
+    const OptionalDouble computed = computeBasicPayment();
+    if (computed && roundAmount(*computed, 2) == shown)
         setColour(Field::BasicPayment, Colour::Window);
     else
-        setColour(Field::BasicPayment, shown >= m_values.mdblMinimumPayment ? Colour::Info : Colour::LightRed);
-    UpdateButtons();
+        setColour(Field::BasicPayment, shown >= m_values.minimumPayment ? Colour::Info : Colour::LightRed);
+    updateButtons();
 }
 
 // ---- Periodic rate and periods per year ---------------------------------------------------
 
-void LoanWizardModel::UpdatePeriodicRate()
+void LoanWizardModel::updatePeriodicRate()
 {
     bool shown = false;
-    if (m_values.mvarAnnualRate) {
-        m_values.mdblPeriodsPerYear = GetPeriodsPerYear(m_values.frequency, m_values.periodsPerYearChoice);
-        const double r = GetPeriodicRate(m_values.mvarAnnualRate, m_values.mdblPeriodsPerYear, m_values.loanType,
-                                         m_values.compounding);
+    if (m_values.annualRate) {
+        m_values.periodsPerYear = periodsPerYearOf(m_values.frequency, m_values.periodsPerYearChoice);
+        const double r = periodicRateOf(m_values.annualRate, m_values.periodsPerYear, m_values.loanType,
+                                        m_values.compounding);
         const bool overLimit = m_values.calculatedField == Calculated::AnnualRate
-            && 100 * *m_values.mvarAnnualRate > LoanLimits::MaxPercent;
+            && 100 * *m_values.annualRate > LoanLimits::kMaxPercent;
         if (std::isfinite(r) && !overLimit) {
-            m_values.mvarPeriodicRate = r;
+            m_values.periodicRate = r;
             setText(Field::PeriodicRate, m_format.rate8(r));
             shown = true;
         }
     }
     if (!shown) {
-        m_values.mvarPeriodicRate.reset();
+        m_values.periodicRate.reset();
         setText(Field::PeriodicRate, QString());
     }
-    UpdateButtons();
+    updateButtons();
 }
 
-void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice)
+void LoanWizardModel::setPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice)
 {
     const PaymentFrequency fr = m_values.frequency;
     const bool monthly = fr == PaymentFrequency::Monthly;
     m_periodsPerYearItems.clear();
     for (int i = 0; i < (monthly ? 1 : 3); ++i)
-        m_periodsPerYearItems << GetPeriodsPerYearName(fr, PeriodsPerYearChoice(i), m_format.locale());
+        m_periodsPerYearItems << periodsPerYearName(fr, PeriodsPerYearChoice(i), m_format.locale());
     m_periodsPerYearEnabled = !monthly;
     int pos = codeNumber(choice        ? *choice
                              : monthly ? PeriodsPerYearChoice::AverageYear
@@ -745,7 +748,7 @@ void LoanWizardModel::SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choi
         pos = 0; // a position the list does not have would give no periods per year at all
     m_periodsPerYearIndex = pos;
     m_values.periodsPerYearChoice = PeriodsPerYearChoice(pos);
-    m_values.mdblPeriodsPerYear = GetPeriodsPerYear(fr, m_values.periodsPerYearChoice);
+    m_values.periodsPerYear = periodsPerYearOf(fr, m_values.periodsPerYearChoice);
     if (!monthly)
         m_values.weeklyPeriodsPerYearChoice = m_values.periodsPerYearChoice;
 }
@@ -759,29 +762,29 @@ void LoanWizardModel::reSolve(Edited edited)
     switch (m_values.calculatedField) {
     case Calculated::LoanAmount:
         if (rateBasis)
-            UpdatePeriodicRate();
-        SetLoanAmount(std::nullopt);
+            updatePeriodicRate();
+        setLoanAmount(std::nullopt);
         break;
     case Calculated::AnnualRate:
-        SetAnnualRate(std::nullopt);
-        UpdatePeriodicRate();
+        setAnnualRate(std::nullopt);
+        updatePeriodicRate();
         break;
     case Calculated::Amortization:
         if (rateBasis)
-            UpdatePeriodicRate();
-        SetAmortization(std::nullopt);
+            updatePeriodicRate();
+        setAmortization(std::nullopt);
         break;
     case Calculated::BasicPayment:
         if (edited == Edited::BasicPayment) {
-            SetBasicPayment(m_values.mvarBasicPayment);
+            setBasicPayment(m_values.basicPayment);
         } else {
             if (rateBasis)
-                UpdatePeriodicRate();
-            SetBasicPayment(std::nullopt);
+                updatePeriodicRate();
+            setBasicPayment(std::nullopt);
         }
         break;
     }
-    m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
+    m_flags.step3Changed = m_flags.loanChanged = true;
     followStep3();
 }
 
@@ -794,10 +797,10 @@ void LoanWizardModel::followStep3()
     // years, and so does the amount borrowed; a loan amount that is step 2's amount borrowed
     // follows it (as if step 2 had given it), which solves the calculated field again.
     if (premiumByCanadianRules() && !m_premiumTyped && fieldValue(Field::DownPercent)) {
-        const OptionalDouble before = m_values.mvarCMHC;
-        SetCMHC(std::nullopt);
-        if (m_values.mvarCMHC != before) {
-            SetAmountBorrowed(std::nullopt);
+        const OptionalDouble before = m_values.insurancePremium;
+        setInsurancePremium(std::nullopt);
+        if (m_values.insurancePremium != before) {
+            setAmountBorrowed(std::nullopt);
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (m_loanFromStep2 && borrowed && fieldEnabled(Field::LoanAmount) && *borrowed >= 0.01)
                 loanAmountChanged(borrowed);
@@ -805,27 +808,27 @@ void LoanWizardModel::followStep3()
     }
     // A loan amount of the user's own (typed, or solved) is what is borrowed: step 2 shows it,
     // once step 2 has given an amount borrowed at all.
-    if (!m_loanFromStep2 && m_values.mvarAmountBorrowed && m_values.mvarLoanAmount)
-        if (const OptionalDouble shown = show(Field::AmountBorrowed, *m_values.mvarLoanAmount))
-            m_values.mvarAmountBorrowed = shown;
+    if (!m_loanFromStep2 && m_values.amountBorrowed && m_values.loanAmount)
+        if (const OptionalDouble shown = show(Field::AmountBorrowed, *m_values.loanAmount))
+            m_values.amountBorrowed = shown;
     m_following = false;
 }
 
 void LoanWizardModel::loanAmountChanged(OptionalDouble value)
 {
     if (value) {
-        SetLoanAmount(value);
+        setLoanAmount(value);
     } else {
         clearField(Field::LoanAmount);
-        m_values.mvarLoanAmount.reset();
+        m_values.loanAmount.reset();
     }
     reSolve(Edited::LoanAmount);
-    UpdateButtons();
+    updateButtons();
 }
 
 void LoanWizardModel::editLoanAmount(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     m_loanFromStep2 = false;
     loanAmountChanged(value);
@@ -833,71 +836,71 @@ void LoanWizardModel::editLoanAmount(OptionalDouble value)
 
 void LoanWizardModel::editAnnualRate(OptionalDouble percent)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     if (isFinite(percent)) {
-        SetAnnualRate(*percent / 100);
+        setAnnualRate(*percent / 100);
     } else {
         clearField(Field::AnnualRate);
-        m_values.mvarAnnualRate.reset();
+        m_values.annualRate.reset();
     }
     reSolve(Edited::AnnualRate);
-    UpdateButtons();
+    updateButtons();
 }
 
 void LoanWizardModel::amortizationSteps(OptionalDouble value)
 {
     if (value) {
-        SetAmortization(value);
+        setAmortization(value);
     } else {
         clearField(Field::Amortization);
-        m_values.mvarAmortization.reset();
-        m_values.mdblNper = 0;
+        m_values.amortization.reset();
+        m_values.amortizationPeriods = 0;
     }
-    SetTermNper(RoundUp(m_values.mdblNper, 0));
+    setTermPayments(roundUp(m_values.amortizationPeriods, 0));
     reSolve(Edited::Amortization);
-    UpdateButtons();
+    updateButtons();
 }
 
 void LoanWizardModel::editAmortization(OptionalDouble value)
 {
-    if (m_flags.mblnHandlersEnabled)
+    if (m_flags.handlersEnabled)
         amortizationSteps(value);
 }
 
 void LoanWizardModel::chooseAmortUnit(AmortUnit unit)
 {
-    if (!m_flags.mblnHandlersEnabled || !m_amortUnitEnabled || !isKnown(unit))
+    if (!m_flags.handlersEnabled || !m_amortUnitEnabled || !isKnown(unit))
         return;
-    SetAmortUnit(unit);
+    setAmortUnit(unit);
     amortizationSteps(fieldValue(Field::Amortization));
 }
 
 void LoanWizardModel::editBasicPayment(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     if (value) {
-        SetBasicPayment(value);
+        setBasicPayment(value);
     } else {
         clearField(Field::BasicPayment);
-        m_values.mvarBasicPayment.reset();
+        m_values.basicPayment.reset();
         setColour(Field::BasicPayment, Colour::Window);
-        m_values.mdblMinimumPayment = 0;
+        m_values.minimumPayment = 0;
     }
     reSolve(Edited::BasicPayment);
-    UpdateButtons();
+    updateButtons();
 }
 
 void LoanWizardModel::choosePeriodsPerYear(PeriodsPerYearChoice choice)
 {
     const int position = codeNumber(choice);
-    if (!m_flags.mblnHandlersEnabled || !m_periodsPerYearEnabled || position < 0
+    if (!m_flags.handlersEnabled || !m_periodsPerYearEnabled || position < 0
         || position >= m_periodsPerYearItems.size())
         return;
-    SetPeriodsPerYear(choice);
+    setPeriodsPerYear(choice);
     reSolve(Edited::PeriodsPerYear);
-    UpdateButtons();
+    updateButtons();
 }
 
 // A new frequency keeps the amortization about the same length in time: the payment is carried
@@ -905,39 +908,39 @@ void LoanWizardModel::choosePeriodsPerYear(PeriodsPerYearChoice choice)
 // payment, which shortens the amortization).
 void LoanWizardModel::chooseFreqOfInst(PaymentFrequency frequency)
 {
-    if (!m_flags.mblnHandlersEnabled || !isKnown(frequency) || frequency == m_values.frequency)
+    if (!m_flags.handlersEnabled || !isKnown(frequency) || frequency == m_values.frequency)
         return;
-    const double monthly = valueOrZero(m_values.mvarBasicPayment) * paymentsPerMonth(m_values.frequency);
+    const double monthly = valueOrZero(m_values.basicPayment) * paymentsPerMonth(m_values.frequency);
     m_values.frequency = frequency;
     m_values.periodsPerYearChoice = frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear
                                                                            : m_values.weeklyPeriodsPerYearChoice;
     const double payment = monthly / paymentsPerMonth(frequency);
-    const double P = GetPeriodsPerYear(frequency, m_values.periodsPerYearChoice);
-    const double r = GetPeriodicRate(m_values.mvarAnnualRate, P, m_values.loanType, m_values.compounding);
+    const double perYear = periodsPerYearOf(frequency, m_values.periodsPerYearChoice);
+    const double r = periodicRateOf(m_values.annualRate, perYear, m_values.loanType, m_values.compounding);
     // An accelerated payment is a share of the monthly payment over the amortization, which
     // keeps its length (the payment repays the loan sooner, as the term's count shows); solved,
     // the amortization is the one the payment gives.
     if (AcceleratedPayment::isAccelerated(frequency) && m_values.calculatedField != Calculated::Amortization
-        && valueOrZero(m_values.mvarAmortization) > 0)
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
+        && valueOrZero(m_values.amortization) > 0)
+        m_values.amortizationPeriods = amortizationToPeriods(*m_values.amortization, m_values.amortUnit, frequency);
     else
-        m_values.mdblNper = NPer(r, -payment, valueOrZero(m_values.mvarLoanAmount)).value_or(0);
+        m_values.amortizationPeriods = periodsToRepay(r, -payment, valueOrZero(m_values.loanAmount)).value_or(0);
     // With no payment to carry over yet (the loan or the payment still to be typed), the
     // amortization typed keeps its length instead of being emptied.
-    if (m_values.mdblNper == 0 && valueOrZero(m_values.mvarAmortization) > 0)
-        m_values.mdblNper = AmortizationToPeriods(*m_values.mvarAmortization, m_values.amortUnit, frequency);
-    m_values.mvarTermNper = RoundUp(m_values.mdblNper, 0);
-    const double amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, frequency, 0);
+    if (m_values.amortizationPeriods == 0 && valueOrZero(m_values.amortization) > 0)
+        m_values.amortizationPeriods = amortizationToPeriods(*m_values.amortization, m_values.amortUnit, frequency);
+    m_values.termPayments = roundUp(m_values.amortizationPeriods, 0);
+    const double amortization = periodsToAmortization(m_values.amortizationPeriods, m_values.amortUnit, frequency, 0);
     if (amortization == 0 || !show(Field::Amortization, amortization))
         clearField(Field::Amortization);
     reSolve(Edited::PeriodsPerYear);
-    SetPeriodsPerYear(std::nullopt);
-    UpdateButtons();
+    setPeriodsPerYear(std::nullopt);
+    updateButtons();
 }
 
 void LoanWizardModel::chooseCalculatedField(Calculated field)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     const Values before = m_values;
     m_fields[size_t(Field::LoanAmount)].enabled = true;
@@ -949,89 +952,89 @@ void LoanWizardModel::chooseCalculatedField(Calculated field)
     case Calculated::LoanAmount:
         m_loanFromStep2 = false; // solved from the payment from now on
         m_fields[size_t(Field::LoanAmount)].enabled = false;
-        SetLoanAmount(std::nullopt);
+        setLoanAmount(std::nullopt);
         break;
     case Calculated::AnnualRate:
         m_fields[size_t(Field::AnnualRate)].enabled = false;
-        SetAnnualRate(std::nullopt);
-        UpdatePeriodicRate();
+        setAnnualRate(std::nullopt);
+        updatePeriodicRate();
         break;
     case Calculated::Amortization:
         m_fields[size_t(Field::Amortization)].enabled = false;
-        SetAmortUnit(AmortUnit::Years);
+        setAmortUnit(AmortUnit::Years);
         m_amortUnitEnabled = false;
-        SetAmortization(std::nullopt);
+        setAmortization(std::nullopt);
         break;
     case Calculated::BasicPayment:
-        SetBasicPayment(std::nullopt);
+        setBasicPayment(std::nullopt);
         break;
     }
     if (field != Calculated::BasicPayment)
         setColour(Field::BasicPayment, Colour::Window);
     // Solving may change a loan value (or the unit); such a change must reach the document.
-    if (before.mvarLoanAmount != m_values.mvarLoanAmount || before.mvarAnnualRate != m_values.mvarAnnualRate
-        || before.mdblNper != m_values.mdblNper || before.mvarBasicPayment != m_values.mvarBasicPayment
+    if (before.loanAmount != m_values.loanAmount || before.annualRate != m_values.annualRate
+        || before.amortizationPeriods != m_values.amortizationPeriods || before.basicPayment != m_values.basicPayment
         || before.amortUnit != m_values.amortUnit)
-        m_flags.mblnStep3Changed = m_flags.mblnLoanChanged = true;
+        m_flags.step3Changed = m_flags.loanChanged = true;
     followStep3();
-    UpdateButtons();
+    updateButtons();
 }
 
 // ---- Step 4: the term ---------------------------------------------------------------------
 
-void LoanWizardModel::SetFirstPaymentDue(std::optional<DateValue> date)
+void LoanWizardModel::setFirstPaymentDue(std::optional<DateValue> date)
 {
-    if (!date || !IsHandledDate(*date))
-        date = FromQDate(m_today);
-    m_values.mvarFirstPaymentDue = std::floor(*date);
+    if (!date || !isHandledDate(*date))
+        date = fromQDate(m_today);
+    m_values.firstPaymentDue = std::floor(*date);
 }
 
 // The full count: the payments that repay the loan with the payment rounded to cents. Rounded
 // each period to the cent, the schedule's own count, whose amortization's last period pays the
 // residue: as many payments as the amortization has (300 for 25 years monthly).
-OptionalDouble LoanWizardModel::ComputeTermNper() const
+OptionalDouble LoanWizardModel::computeTermPayments() const
 {
-    const double rate = valueOrZero(m_values.mvarPeriodicRate), loan = valueOrZero(m_values.mvarLoanAmount);
-    const double payment = RoundAmount(valueOrZero(m_values.mvarBasicPayment), 2);
+    const double rate = valueOrZero(m_values.periodicRate), loan = valueOrZero(m_values.loanAmount);
+    const double payment = roundAmount(valueOrZero(m_values.basicPayment), 2);
     if (m_values.roundToCents)
-        return CentRounding::paymentsToRepay(loan, rate, payment, CentRounding::wholePeriods(m_values.mdblNper));
-    const OptionalDouble n = NPer(rate, -payment, loan);
+        return CentRounding::paymentsToRepay(loan, rate, payment, CentRounding::wholePeriods(m_values.amortizationPeriods));
+    const OptionalDouble n = periodsToRepay(rate, -payment, loan);
     if (!n)
         return std::nullopt;
-    return RoundUp(*n, 0);
+    return roundUp(*n, 0);
 }
 
 void LoanWizardModel::setRoundToCents(bool on) { m_values.roundToCents = on; }
 
 void LoanWizardModel::chooseRoundToCents(bool on)
 {
-    if (!m_flags.mblnHandlersEnabled || on == m_values.roundToCents)
+    if (!m_flags.handlersEnabled || on == m_values.roundToCents)
         return;
     // A term of the full count stays the full count, which the setting changes.
-    const bool fullCount = m_values.mvarTermNper && m_values.mvarTermNper == ComputeTermNper();
+    const bool fullCount = m_values.termPayments && m_values.termPayments == computeTermPayments();
     m_values.roundToCents = on;
-    SetTermNper(fullCount ? std::nullopt : m_values.mvarTermNper);
-    m_flags.mblnLoanChanged = true;
-    UpdateButtons();
+    setTermPayments(fullCount ? std::nullopt : m_values.termPayments);
+    m_flags.loanChanged = true;
+    updateButtons();
 }
 
-void LoanWizardModel::SetTermNper(OptionalDouble value)
+void LoanWizardModel::setTermPayments(OptionalDouble value)
 {
     if (!value) {
-        m_values.mvarTermNper = show(Field::TermNper, ComputeTermNper());
+        m_values.termPayments = show(Field::TermNper, computeTermPayments());
     } else {
-        m_values.mvarTermNper = show(Field::TermNper, value);
-        if (!m_values.mvarTermNper) {
+        m_values.termPayments = show(Field::TermNper, value);
+        if (!m_values.termPayments) {
             // Not a count the term can have (below 1, above the longest term).
             setColour(Field::TermNper, Colour::Window);
-            UpdateLastPaymentDue();
-            UpdateTermLength();
+            updateLastPaymentDue();
+            updateTermLength();
             return;
         }
     }
-    setColour(Field::TermNper, m_values.mvarTermNper == ComputeTermNper() ? Colour::Window : Colour::Info);
-    UpdateLastPaymentDue();
-    UpdateTermLength();
+    setColour(Field::TermNper, m_values.termPayments == computeTermPayments() ? Colour::Window : Colour::Info);
+    updateLastPaymentDue();
+    updateTermLength();
 }
 
 // The term's dates, from the period before the first payment to the one after the last, lie
@@ -1039,69 +1042,69 @@ void LoanWizardModel::SetTermNper(OptionalDouble value)
 // is refused when its file is opened again.
 bool LoanWizardModel::termWithinCalendar() const
 {
-    if (!m_values.mvarFirstPaymentDue || !m_values.mvarTermNper)
+    if (!m_values.firstPaymentDue || !m_values.termPayments)
         return false;
-    const qint32 n = qint32(std::trunc(*m_values.mvarTermNper));
-    return IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0))
-        && IsHandledDate(GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, n + 1));
+    const qint32 n = qint32(std::trunc(*m_values.termPayments));
+    return isHandledDate(paymentDate(*m_values.firstPaymentDue, m_values.frequency, 0))
+        && isHandledDate(paymentDate(*m_values.firstPaymentDue, m_values.frequency, n + 1));
 }
 
-void LoanWizardModel::UpdateLastPaymentDue()
+void LoanWizardModel::updateLastPaymentDue()
 {
     if (!termWithinCalendar()) {
-        m_values.mvarLastPaymentDue.reset();
+        m_values.lastPaymentDue.reset();
         setText(Field::LastPaymentDue, QString());
         return;
     }
-    m_values.mvarLastPaymentDue =
-        GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, qint32(std::trunc(*m_values.mvarTermNper)));
-    setText(Field::LastPaymentDue, m_format.FormatDate(*m_values.mvarLastPaymentDue));
+    m_values.lastPaymentDue =
+        paymentDate(*m_values.firstPaymentDue, m_values.frequency, qint32(std::trunc(*m_values.termPayments)));
+    setText(Field::LastPaymentDue, m_format.formatDate(*m_values.lastPaymentDue));
 }
 
-void LoanWizardModel::UpdateTermLength()
+void LoanWizardModel::updateTermLength()
 {
-    if (!m_values.mvarTermNper || !m_values.mvarFirstPaymentDue || !m_values.mvarLastPaymentDue) {
+    if (!m_values.termPayments || !m_values.firstPaymentDue || !m_values.lastPaymentDue) {
         for (Field fl : {Field::NumberOfYears, Field::NumberOfMonths}) {
             setText(fl, QString());
             setColour(fl, Colour::InactiveGrey);
         }
         return;
     }
-    const DateValue start = GetPaymentDate(*m_values.mvarFirstPaymentDue, m_values.frequency, 0);
-    setText(Field::NumberOfYears, ElapsedText(ElapsedForm::YearsMonthsDays, start, *m_values.mvarLastPaymentDue));
-    setText(Field::NumberOfMonths, ElapsedText(ElapsedForm::MonthsDays, start, *m_values.mvarLastPaymentDue));
+    const DateValue start = paymentDate(*m_values.firstPaymentDue, m_values.frequency, 0);
+    setText(Field::NumberOfYears, elapsedText(ElapsedForm::YearsMonthsDays, start, *m_values.lastPaymentDue));
+    setText(Field::NumberOfMonths, elapsedText(ElapsedForm::MonthsDays, start, *m_values.lastPaymentDue));
     setColour(Field::NumberOfYears, Colour::Window);
     setColour(Field::NumberOfMonths, Colour::Window);
 }
 
 void LoanWizardModel::editFirstPaymentDue(std::optional<DateValue> date)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     if (date)
-        SetFirstPaymentDue(date);
+        setFirstPaymentDue(date);
     else
-        m_values.mvarFirstPaymentDue.reset();
-    UpdateLastPaymentDue();
-    UpdateTermLength();
-    UpdateButtons();
-    m_flags.mblnLoanChanged = true;
+        m_values.firstPaymentDue.reset();
+    updateLastPaymentDue();
+    updateTermLength();
+    updateButtons();
+    m_flags.loanChanged = true;
 }
 
 void LoanWizardModel::editTermNper(OptionalDouble value)
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
-    SetTermNper(value);
-    UpdateButtons();
-    m_flags.mblnLoanChanged = true;
+    setTermPayments(value);
+    updateButtons();
+    m_flags.loanChanged = true;
 }
 
 // ---- Navigation ---------------------------------------------------------------------------
 
-void LoanWizardModel::UpdateButtons()
+void LoanWizardModel::updateButtons()
 {
-    if (!m_flags.mblnHandlersEnabled)
+    if (!m_flags.handlersEnabled)
         return;
     m_backEnabled = m_step != 1;
     m_nextCaption = m_step == 4 ? tr("F&inish") : tr("&Next >");
@@ -1109,17 +1112,17 @@ void LoanWizardModel::UpdateButtons()
     case 3:
         m_nextEnabled = fieldValue(Field::LoanAmount) && fieldValue(Field::AnnualRate)
             && fieldValue(Field::Amortization) && fieldValue(Field::BasicPayment)
-            && valueOrZero(m_values.mvarAmortization) != 0;
+            && valueOrZero(m_values.amortization) != 0;
         break;
     case 4:
-        m_nextEnabled = m_values.mvarFirstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
+        m_nextEnabled = m_values.firstPaymentDue && fieldValue(Field::TermNper) && termWithinCalendar();
         break;
     default:
         m_nextEnabled = true;
     }
 }
 
-void LoanWizardModel::Next()
+void LoanWizardModel::next()
 {
     if (m_closed || m_step >= 4 || !m_nextEnabled)
         return;
@@ -1127,46 +1130,46 @@ void LoanWizardModel::Next()
         showStep(2);
     } else if (m_step == 2) {
         showStep(3);
-        if (m_flags.mblnAmountBorrowedChanged) {
+        if (m_flags.amountBorrowedChanged) {
             const OptionalDouble borrowed = fieldValue(Field::AmountBorrowed);
             if (borrowed && fieldEnabled(Field::LoanAmount)) {
-                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::MaxAmount;
+                const bool usable = *borrowed >= 0.01 && *borrowed <= LoanLimits::kMaxAmount;
                 m_loanFromStep2 = usable;
                 loanAmountChanged(usable ? borrowed : std::nullopt); // as if typed
             }
-            m_flags.mblnAmountBorrowedChanged = false;
+            m_flags.amountBorrowedChanged = false;
         }
-        if (m_flags.mblnRateBasisChanged) {
-            UpdatePeriodicRate();
-            SetBasicPayment(std::nullopt);
-            m_flags.mblnRateBasisChanged = false;
+        if (m_flags.rateBasisChanged) {
+            updatePeriodicRate();
+            setBasicPayment(std::nullopt);
+            m_flags.rateBasisChanged = false;
         }
     } else {
         showStep(4);
-        if (m_flags.mblnStep3Changed) {
-            SetTermNper(std::nullopt);
-            m_flags.mblnStep3Changed = false;
+        if (m_flags.step3Changed) {
+            setTermPayments(std::nullopt);
+            m_flags.step3Changed = false;
         } else {
-            UpdateLastPaymentDue();
-            UpdateTermLength();
+            updateLastPaymentDue();
+            updateTermLength();
         }
     }
-    UpdateButtons();
+    updateButtons();
 }
 
-void LoanWizardModel::Back()
+void LoanWizardModel::back()
 {
     if (m_closed || m_step <= 1)
         return;
     showStep(m_step - 1);
-    UpdateButtons();
+    updateButtons();
 }
 
 std::vector<LoanDocument::OutsideRecord> LoanWizardModel::recordsLeftOut(const LoanDocument &doc) const
 {
-    if (!m_values.mvarFirstPaymentDue || !m_values.mvarLastPaymentDue)
+    if (!m_values.firstPaymentDue || !m_values.lastPaymentDue)
         return {};
-    return doc.recordsOutside({*m_values.mvarFirstPaymentDue, *m_values.mvarLastPaymentDue, m_values.frequency});
+    return doc.recordsOutside({*m_values.firstPaymentDue, *m_values.lastPaymentDue, m_values.frequency});
 }
 
 QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const
@@ -1177,7 +1180,7 @@ QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideR
     for (const LoanDocument::OutsideRecord &r : records) {
         if (lines.size() == kListed)
             break;
-        const QString date = m_format.FormatDate(r.date);
+        const QString date = m_format.formatDate(r.date);
         switch (r.kind) {
         case ChangeKind::AnnualRate:
             lines << tr("Rate change on %1: %2").arg(date, m_format.rate3(r.value / 100));
@@ -1198,12 +1201,12 @@ QString LoanWizardModel::leftOutMessage(const std::vector<LoanDocument::OutsideR
         + tr("Continue removes them; Go Back returns to the wizard and changes nothing.");
 }
 
-std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &doc, MessageSink *messages)
+std::optional<LoanWizardModel::Outcome> LoanWizardModel::finish(LoanDocument &doc, MessageSink *messages)
 {
-    if (m_closed || m_step != 4 || !m_nextEnabled || !m_values.mvarFirstPaymentDue || !m_values.mvarTermNper)
+    if (m_closed || m_step != 4 || !m_nextEnabled || !m_values.firstPaymentDue || !m_values.termPayments)
         return std::nullopt;
     // Before anything is written: going back leaves the document as it was.
-    if (m_editProperties && m_flags.mblnLoanChanged) {
+    if (m_editProperties && m_flags.loanChanged) {
         const auto leftOut = recordsLeftOut(doc);
         if (!leftOut.empty()) {
             if (!messages
@@ -1214,13 +1217,13 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
         }
     }
     Outcome outcome;
-    if (m_flags.mblnTitleChanged) {
+    if (m_flags.titleChanged) {
         outcome.blnChanged = true;
-        doc.gstrTitle = m_title;
-        doc.gstrComments = m_comments;
-        m_flags.mblnTitleChanged = false;
+        doc.title = m_title;
+        doc.comments = m_comments;
+        m_flags.titleChanged = false;
     }
-    if (!m_flags.mblnLoanChanged && m_editProperties) {
+    if (!m_flags.loanChanged && m_editProperties) {
         outcome.gblnWizardCancelled = true;
         m_closed = true;
         return outcome;
@@ -1228,37 +1231,37 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::Finish(LoanDocument &do
     doc.loanType = m_values.loanType;
     doc.compounding = m_values.compounding;
     outcome.interestCompound = m_values.compounding;
-    doc.gstrTitle = m_title;
-    doc.gstrComments = m_comments;
-    doc.gvarPurchasePrice = m_values.mvarPurchasePrice;
+    doc.title = m_title;
+    doc.comments = m_comments;
+    doc.purchasePrice = m_values.purchasePrice;
     doc.downPaymentInPercent = m_values.downPaymentInPercent;
-    doc.gvarDownPayment = m_values.downPaymentInPercent ? m_values.mvarDownPercent : m_values.mvarDownDollars;
-    doc.gvarCMHC = m_values.mvarCMHC;
-    doc.gvarAmountBorrowed = m_values.mvarAmountBorrowed;
-    doc.gdblLoanAmount = valueOrZero(m_values.mvarLoanAmount);
-    doc.gdblAnnualRate = valueOrZero(m_values.mvarAnnualRate);
-    doc.amortization = PeriodsToAmortization(m_values.mdblNper, m_values.amortUnit, m_values.frequency, 0);
+    doc.downPayment = m_values.downPaymentInPercent ? m_values.downPercent : m_values.downDollars;
+    doc.insurancePremium = m_values.insurancePremium;
+    doc.amountBorrowed = m_values.amountBorrowed;
+    doc.loanAmount = valueOrZero(m_values.loanAmount);
+    doc.annualRate = valueOrZero(m_values.annualRate);
+    doc.amortization = periodsToAmortization(m_values.amortizationPeriods, m_values.amortUnit, m_values.frequency, 0);
     doc.amortUnit = m_values.amortUnit;
     doc.frequency = m_values.frequency;
-    doc.gdblBasicPayment = valueOrZero(m_values.mvarBasicPayment);
-    doc.gdblPeriodicRate = valueOrZero(m_values.mvarPeriodicRate);
+    doc.basicPayment = valueOrZero(m_values.basicPayment);
+    doc.periodicRate = valueOrZero(m_values.periodicRate);
     doc.periodsPerYearChoice = m_values.periodsPerYearChoice;
     doc.weeklyPeriodsPerYearChoice = m_values.weeklyPeriodsPerYearChoice;
-    doc.gdblPeriodsPerYear = m_values.mdblPeriodsPerYear;
-    doc.gdtmFirstPaymentDue = *m_values.mvarFirstPaymentDue;
-    doc.mdblNperTerm = *m_values.mvarTermNper;
-    doc.gdtmLastPaymentDue = valueOrZero(m_values.mvarLastPaymentDue);
+    doc.periodsPerYear = m_values.periodsPerYear;
+    doc.firstPaymentDue = *m_values.firstPaymentDue;
+    doc.termPayments = *m_values.termPayments;
+    doc.lastPaymentDue = valueOrZero(m_values.lastPaymentDue);
     doc.roundToCents = m_values.roundToCents;
     // The records the new loan applies stay; the user has agreed to lose the others.
-    doc.CropHiddenGrids();
+    doc.cropChangeTables();
     outcome.blnChanged = true;
     outcome.gblnWizardApplied = true;
-    m_flags.mblnLoanChanged = false;
+    m_flags.loanChanged = false;
     m_closed = true;
     return outcome;
 }
 
-LoanWizardModel::Outcome LoanWizardModel::Cancel()
+LoanWizardModel::Outcome LoanWizardModel::cancel()
 {
     m_closed = true;
     Outcome outcome;

@@ -2,7 +2,7 @@
 // The rules of the loan data wizard without its widgets: the working value behind every field,
 // what each field shows (value, enabled state, warning colour), the handlers of the user's edits
 // that keep the fields consistent and solve the calculated field, and the step navigation with
-// what Finish writes into the document. frmLoanData only mirrors this state; the CLI drives it.
+// what finish writes into the document. LoanWizardDialog only mirrors this state; the CLI drives it.
 #include "core/displayformat.h"
 #include "core/loandocument.h"
 #include "core/numericformat.h"
@@ -74,41 +74,41 @@ public:
     {
         LoanType loanType = LoanType::Mortgage; // mintLoanType
         Compounding compounding = Compounding::SemiAnnual; // mintCompounding
-        std::optional<int> mvarSavedCompoundingIndex;
-        OptionalDouble mvarPurchasePrice;
+        std::optional<int> savedCompoundingIndex;
+        OptionalDouble purchasePrice;
         bool downPaymentInPercent = false; // mintDownPaymentUnit; false: in dollars
-        OptionalDouble mvarDownPercent;
-        OptionalDouble mvarDownDollars;
-        OptionalDouble mvarCMHC;
-        OptionalDouble mvarAmountBorrowed;
-        OptionalDouble mvarLoanAmount;
-        OptionalDouble mvarAnnualRate; // fraction
-        OptionalDouble mvarAmortization;
+        OptionalDouble downPercent;
+        OptionalDouble downDollars;
+        OptionalDouble insurancePremium;
+        OptionalDouble amountBorrowed;
+        OptionalDouble loanAmount;
+        OptionalDouble annualRate; // fraction
+        OptionalDouble amortization;
         AmortUnit amortUnit = AmortUnit::Years; // mintAmortUnit
         PaymentFrequency frequency = PaymentFrequency::Monthly; // mintFreqOfInst
-        OptionalDouble mvarBasicPayment;
-        double mdblMinimumPayment = 0;
-        OptionalDouble mvarPeriodicRate;
-        double mdblPeriodsPerYear = 0;
+        OptionalDouble basicPayment;
+        double minimumPayment = 0;
+        OptionalDouble periodicRate;
+        double periodsPerYear = 0;
         PeriodsPerYearChoice periodsPerYearChoice = PeriodsPerYearChoice::AverageYear; // mintPeriodsPerYearIndex
         // mintPeriodsPerYearIndexTmp: the choice last made for a two-weekly or weekly frequency.
         PeriodsPerYearChoice weeklyPeriodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-        double mdblNper = 0;
-        std::optional<DateValue> mvarFirstPaymentDue;
-        OptionalDouble mvarTermNper;
-        std::optional<DateValue> mvarLastPaymentDue;
+        double amortizationPeriods = 0;
+        std::optional<DateValue> firstPaymentDue;
+        OptionalDouble termPayments;
+        std::optional<DateValue> lastPaymentDue;
         Calculated calculatedField = Calculated::BasicPayment; // mintCalculatedField
         bool roundToCents = true; // "Round each period to the cent" (LoanDocument::roundToCents)
     };
 
     struct Flags
     {
-        bool mblnHandlersEnabled = false;
-        bool mblnRateBasisChanged = false;
-        bool mblnAmountBorrowedChanged = false;
-        bool mblnStep3Changed = false;
-        bool mblnLoanChanged = false;
-        bool mblnTitleChanged = false;
+        bool handlersEnabled = false;
+        bool rateBasisChanged = false;
+        bool amountBorrowedChanged = false;
+        bool step3Changed = false;
+        bool loanChanged = false;
+        bool titleChanged = false;
     };
 
     // What the caller learns when the wizard closes.
@@ -157,7 +157,7 @@ public:
     void choosePeriodsPerYear(PeriodsPerYearChoice choice);
     void chooseCalculatedField(Calculated field);
     // Empty while the date box holds no whole date: the wizard then has no first payment (and
-    // no last one), so Finish waits for a date.
+    // no last one), so finish waits for a date.
     void editFirstPaymentDue(std::optional<DateValue> date);
     void editTermNper(OptionalDouble value);
     // Step 4's "Round each period to the cent". The term's full count follows the setting.
@@ -165,21 +165,21 @@ public:
     // The setting a new document starts with (the user's, from Options), before the dialog shows.
     void setRoundToCents(bool on);
 
-    // Navigation. Next on step 4 is Finish; it and Next do nothing while the Next button is
-    // disabled. Finish and Cancel close the wizard and return what the caller learns.
-    void Next();
-    void Back();
+    // Navigation. next on step 4 is finish; it and next do nothing while the next button is
+    // disabled. finish and cancel close the wizard and return what the caller learns.
+    void next();
+    void back();
     // Properties keeps every record of the document's change tables that the new loan still
     // applies. When it leaves some out (a shorter term, another first payment date or
-    // frequency), Finish lists them through `messages` and goes on only when the user chooses
+    // frequency), finish lists them through `messages` and goes on only when the user chooses
     // to; otherwise (or without `messages`) the wizard stays open on step 4 and nothing is
     // written.
-    std::optional<Outcome> Finish(LoanDocument &doc, MessageSink *messages = nullptr);
+    std::optional<Outcome> finish(LoanDocument &doc, MessageSink *messages = nullptr);
     // The records of `doc` that the loan as the wizard now holds it would leave out.
     std::vector<LoanDocument::OutsideRecord> recordsLeftOut(const LoanDocument &doc) const;
-    // The question Finish asks about them: each record with its date and value.
+    // The question finish asks about them: each record with its date and value.
     QString leftOutMessage(const std::vector<LoanDocument::OutsideRecord> &records) const;
-    Outcome Cancel();
+    Outcome cancel();
 
     // What the dialog shows.
     int step() const { return m_step; }
@@ -187,7 +187,7 @@ public:
     bool backEnabled() const { return m_backEnabled; }
     QString nextCaption() const { return m_nextCaption; }
     bool nextEnabled() const { return m_nextEnabled; }
-    Focus stepFocus() const; // SetStepFocus
+    Focus stepFocus() const; // focusStep
     bool isClosed() const { return m_closed; }
 
     OptionalDouble fieldValue(Field f) const { return m_fields[size_t(f)].value; }
@@ -258,14 +258,14 @@ private:
     void setText(Field field, const QString &text) { m_fields[size_t(field)].text = text; }
 
     // Setters: given a value they store and show it; given empty they compute or default.
-    void SetLoanType(std::optional<LoanType> type);
-    void SetCompounding(std::optional<Compounding> code);
-    void SetPurchasePrice(OptionalDouble value);
-    void SetDownPercent(OptionalDouble value);
-    void SetDownDollars(OptionalDouble value);
-    void DeriveDownPercent();
-    void DeriveDownDollars();
-    void SetCMHC(OptionalDouble value);
+    void setLoanType(std::optional<LoanType> type);
+    void setCompounding(std::optional<Compounding> code);
+    void setPurchasePrice(OptionalDouble value);
+    void setDownPercent(OptionalDouble value);
+    void setDownDollars(OptionalDouble value);
+    void deriveDownPercent();
+    void deriveDownDollars();
+    void setInsurancePremium(OptionalDouble value);
     // The premium by the rules again, unless the user's own stands; the amount borrowed follows.
     void rederivePremium();
     // After a step-3 change: the premium follows an amortization that crossed 25 years, and a
@@ -273,27 +273,27 @@ private:
     // is shown as step 2's amount borrowed.
     void followStep3();
     double amortizationYears() const;
-    void SetAmountBorrowed(OptionalDouble value);
-    void SetLoanAmount(OptionalDouble value);
-    void SetAnnualRate(OptionalDouble fraction);
-    void SetAmortization(OptionalDouble value);
-    void SetAmortUnit(std::optional<AmortUnit> unit);
-    void SetFreqOfInst(std::optional<PaymentFrequency> frequency);
-    void SetBasicPayment(OptionalDouble value);
-    void SetPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice);
-    void SetFirstPaymentDue(std::optional<DateValue> date);
-    void SetTermNper(OptionalDouble value);
+    void setAmountBorrowed(OptionalDouble value);
+    void setLoanAmount(OptionalDouble value);
+    void setAnnualRate(OptionalDouble fraction);
+    void setAmortization(OptionalDouble value);
+    void setAmortUnit(std::optional<AmortUnit> unit);
+    void setFrequency(std::optional<PaymentFrequency> frequency);
+    void setBasicPayment(OptionalDouble value);
+    void setPeriodsPerYear(std::optional<PeriodsPerYearChoice> choice);
+    void setFirstPaymentDue(std::optional<DateValue> date);
+    void setTermPayments(OptionalDouble value);
 
-    void UpdatePeriodicRate();
-    void UpdateLastPaymentDue();
+    void updatePeriodicRate();
+    void updateLastPaymentDue();
     bool termWithinCalendar() const;
-    void UpdateTermLength();
-    OptionalDouble ComputeBasicPayment() const;
+    void updateTermLength();
+    OptionalDouble computeBasicPayment() const;
     // An accelerated payment's monthly rate and the amortization's months (AcceleratedPayment).
     double acceleratedMonthlyRate() const;
     double acceleratedMonths() const;
-    OptionalDouble ComputeTermNper() const;
-    void UpdateButtons();
+    OptionalDouble computeTermPayments() const;
+    void updateButtons();
 
     // Step-2 handler bodies (the price handler runs one of the down-payment ones).
     void downPercentChanged(OptionalDouble value);
@@ -303,12 +303,12 @@ private:
     void reSolve(Edited edited);
     void amortizationSteps(OptionalDouble value);
     void selectCompoundingPosition(int position);
-    void rateBasisChanged(); // the end of every step-1 handler
+    void afterRateBasisEdit(); // the end of every step-1 handler
     int compoundingPeriods() const;
 
     const DisplayFormat &m_format;
     Values m_values; // the working value behind each field
-    Flags m_flags; // the handlers' gate, and the changes Next and Finish still act on
+    Flags m_flags; // the handlers' gate, and the changes next and finish still act on
     std::array<FieldState, kFieldCount> m_fields{};
     QString m_title, m_comments;
     QString m_docTitle, m_docComments;

@@ -5,12 +5,12 @@
 #include "accessibilitychecker.h"
 #include "core/appstate.h"
 #include "fakes.h"
-#include "printing/dialogs/frmprintpreview.h"
-#include "shell/dialogs/messageboxsink.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmmain.h"
-#include "views/datedchart.h"
+#include "ui/printing/printpreviewwindow.h"
+#include "ui/shell/dialogs/messageboxsink.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/datedchart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,7 +41,7 @@ enum class Surface
     MainWindowEmpty,
     DetailedView,
     SummaryView,
-    HiddenGrids,
+    HiddenTablesView,
     Comparison,
     PrintPreview,
     Help,
@@ -113,7 +113,7 @@ private:
     std::unique_ptr<AppState> m_state;
     FakeMessages m_messages;
     FakeFiles m_files;
-    frmMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };
 
 void tst_Accessibility::initTestCase()
@@ -133,7 +133,7 @@ void tst_Accessibility::init()
     m_state = std::make_unique<AppState>();
     m_messages = FakeMessages();
     m_files = FakeFiles();
-    m_main = new frmMain(*m_state, &m_messages, &m_files);
+    m_main = new MainWindow(*m_state, &m_messages, &m_files);
 }
 
 void tst_Accessibility::cleanup()
@@ -207,7 +207,7 @@ QStringList tst_Accessibility::inModal(const std::function<void()> &open, const 
 
 void tst_Accessibility::openSecondLoan()
 {
-    m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+    m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
 }
 
 QStringList tst_Accessibility::checkSurface(Surface surface)
@@ -222,7 +222,7 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     auto wizardStep = [](int step) {
         return [step](QWidget *dialog) {
             for (int k = 1; k < step; ++k)
-                dialog->findChild<QPushButton *>(QStringLiteral("cmdNext"))->click();
+                dialog->findChild<QPushButton *>(QStringLiteral("nextButton"))->click();
         };
     };
     switch (surface) {
@@ -231,17 +231,17 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
     case Surface::DetailedView:
         return checkWindow(m_main, false);
     case Surface::SummaryView:
-        a.mnuViewSummary->trigger();
+        a.summaryAction->trigger();
         return checkWindow(m_main, false);
-    case Surface::HiddenGrids:
-        a.mnuDebugGrids->trigger();
+    case Surface::HiddenTablesView:
+        a.hiddenTablesAction->trigger();
         return checkWindow(m_main, false);
     case Surface::Comparison:
-        m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+        m_main->findChild<QAction *>(QStringLiteral("compareWithoutChangesAction"))->trigger();
         return checkWindow(m_main, false);
     case Surface::PrintPreview: {
-        a.mnuFilePrintPreview->trigger();
-        frmPrintPreview *preview = frmPrintPreview::openPreview();
+        a.printPreviewAction->trigger();
+        PrintPreviewWindow *preview = PrintPreviewWindow::openPreview();
         if (!preview)
             return {QStringLiteral("no preview opened")};
         QStringList findings = checkWindow(m_main, false) + checkAccessKeys(preview);
@@ -249,51 +249,51 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
         return findings;
     }
     case Surface::Help: {
-        a.mnuHelpContents->trigger();
+        a.helpContentsAction->trigger();
         for (QWidget *top : QApplication::topLevelWidgets())
             if (top->objectName() == QLatin1String("helpWindow"))
                 return checkWindow(top);
         return {QStringLiteral("no help window")};
     }
     case Surface::LumpSums:
-        return inModal([&] { a.mnuEditLumpSums->trigger(); });
+        return inModal([&] { a.lumpSumsAction->trigger(); });
     case Surface::PrepaymentPlan:
-        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuEditPrepaymentPlan"))->trigger(); });
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("prepaymentPlanAction"))->trigger(); });
     case Surface::Renewal: {
         // A loan that leaves a balance at the end of its term.
-        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
-        auto *renew = m_main->findChild<QAction *>(QStringLiteral("mnuEditRenew"));
+        m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
+        auto *renew = m_main->findChild<QAction *>(QStringLiteral("renewAction"));
         if (!renew || !renew->isEnabled())
             return {QStringLiteral("Renew at End of Term is not offered")};
         return inModal([&] { renew->trigger(); });
     }
     case Surface::OptionsColumns:
-        return inModal([&] { a.mnuViewOptions->trigger(); }, tab(0));
+        return inModal([&] { a.optionsAction->trigger(); }, tab(0));
     case Surface::OptionsFormatting:
-        return inModal([&] { a.mnuViewOptions->trigger(); }, tab(1));
+        return inModal([&] { a.optionsAction->trigger(); }, tab(1));
     case Surface::PageSetupPage:
-        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(0));
+        return inModal([&] { a.pageSetupAction->trigger(); }, tab(0));
     case Surface::PageSetupMargins:
-        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(1));
+        return inModal([&] { a.pageSetupAction->trigger(); }, tab(1));
     case Surface::PageSetupHeaderFooter:
-        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(2));
+        return inModal([&] { a.pageSetupAction->trigger(); }, tab(2));
     case Surface::PageSetupSheet:
-        return inModal([&] { a.mnuFilePageSetup->trigger(); }, tab(3));
+        return inModal([&] { a.pageSetupAction->trigger(); }, tab(3));
     case Surface::WizardStep1:
-        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(1));
+        return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(1));
     case Surface::WizardStep2:
-        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(2));
+        return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(2));
     case Surface::WizardStep3:
-        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(3));
+        return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(3));
     case Surface::WizardStep4:
-        return inModal([&] { a.mnuFileProperties->trigger(); }, wizardStep(4));
+        return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(4));
     case Surface::TimeLeft:
-        return inModal([&] { a.mnuViewTimeLeft->trigger(); });
+        return inModal([&] { a.timeLeftAction->trigger(); });
     case Surface::About:
-        return inModal([&] { a.mnuHelpAbout->trigger(); });
+        return inModal([&] { a.aboutAction->trigger(); });
     case Surface::CompareLoans:
         openSecondLoan();
-        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"))->trigger(); });
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("compareLoansAction"))->trigger(); });
     case Surface::MessageBox: {
         MessageBoxSink boxes(m_main);
         return inModal([&] { boxes.message(QStringLiteral("Date is out of range"), applicationTitle()); },
@@ -323,7 +323,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("main window, no document") << Surface::MainWindowEmpty;
     QTest::newRow("main window, detailed view") << Surface::DetailedView;
     QTest::newRow("main window, summary view") << Surface::SummaryView;
-    QTest::newRow("main window, hidden grids") << Surface::HiddenGrids;
+    QTest::newRow("main window, hidden grids") << Surface::HiddenTablesView;
     QTest::newRow("comparison without changes") << Surface::Comparison;
     QTest::newRow("print preview") << Surface::PrintPreview;
     QTest::newRow("help") << Surface::Help;

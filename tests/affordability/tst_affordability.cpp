@@ -189,11 +189,11 @@ void tst_Affordability::maximum()
 void tst_Affordability::largestLoanStopsThePrice()
 {
     Input in = canadian(3e9, 0.03);
-    in.annualIncome = LoanLimits::MaxAmount;
+    in.annualIncome = LoanLimits::kMaxAmount;
     const Expected<Maximum> m = Affordability::maximum(in);
     QVERIFY2(m.ok(), qPrintable(m.message()));
-    QCOMPARE(m->price, LoanLimits::MaxPrice);
-    QCOMPARE(m->loan, LoanLimits::MaxPrice - 3e9);
+    QCOMPARE(m->price, LoanLimits::kMaxPrice);
+    QCOMPARE(m->loan, LoanLimits::kMaxPrice - 3e9);
     QCOMPARE(m->limit, Limit::LargestLoan);
     // (6,999,999,999 * 0.0059591802 + 500) / (9,999,999,999.99 / 12)
     QVERIFY2(std::abs(m->housingRatio - 0.0500577135) < 1e-9, qPrintable(QString::number(m->housingRatio, 'g', 12)));

@@ -32,7 +32,7 @@ Run cli(const QStringList &args)
 // 2001, lump sums on 1 November 1999 (5000) and 15 March 2002 (2500).
 const QString kMortgage = QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva");
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 
 // Another command of the tool: its standard output.
 QString tool(const QStringList &args)
@@ -94,27 +94,27 @@ void tst_CliEdit::recordsWhereTheyBelong()
     PrintOptions print;
     QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
     // The new rate replaced nothing and the one of November 2000 is gone.
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
-    QCOMPARE(doc.GetAnnualRateDate(1), day(1999, 3, 1));
-    QCOMPARE(doc.GetAnnualRate(1), 0.08);
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
+    QCOMPARE(doc.rateChangeDate(1), day(1999, 3, 1));
+    QCOMPARE(doc.rateChangeRate(1), 0.08);
     // The later --payment on the same date replaced the earlier one; the file's record stays.
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 2);
-    QCOMPARE(doc.GetBasicPaymentDate(1), day(1999, 6, 1));
-    QCOMPARE(doc.GetBasicPayment(1), 950.0);
-    QCOMPARE(doc.GetBasicPaymentDate(2), day(2001, 11, 1));
+    QCOMPARE(doc.paymentChanges.recordCount(), 2);
+    QCOMPARE(doc.paymentChangeDate(1), day(1999, 6, 1));
+    QCOMPARE(doc.paymentChangeAmount(1), 950.0);
+    QCOMPARE(doc.paymentChangeDate(2), day(2001, 11, 1));
     // Lump sums in date order; the one of 1 November 1999 replaced.
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
-    QCOMPARE(doc.GetLumpSumDate(1), day(1999, 2, 15));
-    QCOMPARE(doc.GetLumpSumAmount(1), 1000.0);
-    QCOMPARE(doc.GetLumpSumDate(2), day(1999, 11, 1));
-    QCOMPARE(doc.GetLumpSumAmount(2), 6000.0);
-    QCOMPARE(doc.GetLumpSumDate(3), day(2002, 3, 15));
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
+    QCOMPARE(doc.lumpSumDate(1), day(1999, 2, 15));
+    QCOMPARE(doc.lumpSumAmount(1), 1000.0);
+    QCOMPARE(doc.lumpSumDate(2), day(1999, 11, 1));
+    QCOMPARE(doc.lumpSumAmount(2), 6000.0);
+    QCOMPARE(doc.lumpSumDate(3), day(2002, 3, 15));
     // The reopened schedule carries them: payment 5 (1 March 1999) at 8 %.
-    doc.Calculate();
+    doc.calculate();
     bool seen = false;
-    for (int row = 1; row < doc.gridMain0.rowCount(); ++row)
-        if (doc.gridMain0.row(row).kind == RowKind::Payment && doc.gridMain0.row(row).date == day(1999, 3, 1)) {
-            QCOMPARE(doc.gridMain0.row(row).annualRate, 0.08);
+    for (int row = 1; row < doc.schedule.rowCount(); ++row)
+        if (doc.schedule.row(row).kind == RowKind::Payment && doc.schedule.row(row).date == day(1999, 3, 1)) {
+            QCOMPARE(doc.schedule.row(row).annualRate, 0.08);
             seen = true;
         }
     QVERIFY(seen);
@@ -131,7 +131,7 @@ void tst_CliEdit::sameFileInAndOut()
     ColumnProperties columns;
     PrintOptions print;
     QVERIFY(DocumentFile::read(path, doc, columns, print).ok());
-    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    QCOMPARE(doc.lumpSums.recordCount(), 1);
 }
 
 void tst_CliEdit::plansInTheOrderGiven()
@@ -160,18 +160,18 @@ void tst_CliEdit::plansInTheOrderGiven()
     const QList<QPair<DateValue, double>> lumpSums{
         {day(1998, 11, 1), 100},  {day(1998, 12, 1), 100},  {day(1999, 1, 31), 1000}, {day(1999, 11, 1), 5000},
         {day(2000, 1, 31), 1500}, {day(2001, 1, 31), 1000}, {day(2002, 3, 15), 2500}};
-    QCOMPARE(doc.gridLumpSum.recordCount(), int(lumpSums.size()));
+    QCOMPARE(doc.lumpSums.recordCount(), int(lumpSums.size()));
     for (int i = 0; i < lumpSums.size(); ++i) {
-        QCOMPARE(doc.GetLumpSumDate(i + 1), lumpSums[i].first);
-        QCOMPARE(doc.GetLumpSumAmount(i + 1), lumpSums[i].second);
+        QCOMPARE(doc.lumpSumDate(i + 1), lumpSums[i].first);
+        QCOMPARE(doc.lumpSumAmount(i + 1), lumpSums[i].second);
     }
     // On the payment rows due on or after 15 June: 1 July 1999 and 2000, each on the one before.
-    const double first = std::round(before.gdblBasicPayment * 110) / 100;
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 3);
-    QCOMPARE(doc.GetBasicPaymentDate(1), day(1999, 7, 1));
-    QCOMPARE(doc.GetBasicPayment(1), first);
-    QCOMPARE(doc.GetBasicPaymentDate(2), day(2000, 7, 1));
-    QCOMPARE(doc.GetBasicPayment(2), std::round(first * 110) / 100);
+    const double first = std::round(before.basicPayment * 110) / 100;
+    QCOMPARE(doc.paymentChanges.recordCount(), 3);
+    QCOMPARE(doc.paymentChangeDate(1), day(1999, 7, 1));
+    QCOMPARE(doc.paymentChangeAmount(1), first);
+    QCOMPARE(doc.paymentChangeDate(2), day(2000, 7, 1));
+    QCOMPARE(doc.paymentChangeAmount(2), std::round(first * 110) / 100);
 }
 
 void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
@@ -188,13 +188,13 @@ void tst_CliEdit::planLumpSumLargerThanOwedRepaysTheLoan()
     ColumnProperties columns;
     PrintOptions print;
     QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
-    doc.Calculate();
-    const ScheduleRow &last = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    doc.calculate();
+    const ScheduleRow &last = doc.schedule.row(doc.schedule.rowCount() - 1);
     QVERIFY2(last.closing > -0.005, qPrintable(QString::number(last.closing)));
     int lowered = 0;
-    for (int r = 1; r < doc.gridLumpSum.rowCount(); ++r)
-        lowered += doc.GetLumpSumAmount(r) > 0 && doc.GetLumpSumAmount(r) < 60000
-            && doc.GetLumpSumDate(r) != day(1999, 11, 1) && doc.GetLumpSumDate(r) != day(2002, 3, 15);
+    for (int r = 1; r < doc.lumpSums.rowCount(); ++r)
+        lowered += doc.lumpSumAmount(r) > 0 && doc.lumpSumAmount(r) < 60000 && doc.lumpSumDate(r) != day(1999, 11, 1)
+            && doc.lumpSumDate(r) != day(2002, 3, 15);
     QCOMPARE(lowered, 1);
 }
 

@@ -32,7 +32,7 @@ const QString kFiveYears = QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgag
 // Repaid within its term.
 const QString kRepaid = QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva");
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 } // namespace
 
 class tst_CliRenew : public QObject
@@ -94,13 +94,13 @@ void tst_CliRenew::renewed()
     ColumnProperties columns;
     PrintOptions print;
     QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
-    QCOMPARE(doc.mdblNperTerm, periods);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
-    QCOMPARE(doc.GetAnnualRateDate(1), day(2029, 8, 1));
-    QCOMPARE(doc.GetAnnualRate(1), 0.0529);
-    QCOMPARE(doc.gridBasicPayment.recordCount(), paymentRecord ? 1 : 0);
+    QCOMPARE(doc.termPayments, periods);
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
+    QCOMPARE(doc.rateChangeDate(1), day(2029, 8, 1));
+    QCOMPARE(doc.rateChangeRate(1), 0.0529);
+    QCOMPARE(doc.paymentChanges.recordCount(), paymentRecord ? 1 : 0);
     // The balance printed is the one the reopened document's summary shows.
-    doc.Calculate();
+    doc.calculate();
     const Run summary = [&] {
         QProcess p;
         p.start(QStringLiteral(PRENTIVA_CLI), {QStringLiteral("summary"), out, "--locale", "en_US"});

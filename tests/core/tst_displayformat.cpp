@@ -18,14 +18,14 @@ private slots:
     void fixedDigitsRoundAsQt();
     void dates_data();
     void dates();
-    void DateFromText_data();
-    void DateFromText();
+    void dateFromText_data();
+    void dateFromText();
     void localeDateFormat_data();
     void localeDateFormat();
     void readDate_data();
     void readDate();
-    void CleanNumericText_data();
-    void CleanNumericText();
+    void cleanNumericText_data();
+    void cleanNumericText();
     void plainDecimal_data();
     void plainDecimal();
 
@@ -138,7 +138,7 @@ void tst_DisplayFormat::fastTextMatchesQLocale()
                      + (l.language() == QLocale::French ? QStringLiteral("\u00A0%") : QStringLiteral("%")));
     }
     for (const QDate d : {QDate(1998, 11, 1), QDate(2000, 2, 29), QDate(2087, 12, 31)})
-        QCOMPARE(f.FormatDate(Functions::FromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
+        QCOMPARE(f.formatDate(Functions::fromQDate(d)), l.toString(d, QStringLiteral("dd/MMM/yyyy")));
 }
 
 // The fast fixed-point digits behind every schedule amount and the CSV export: the same text as
@@ -189,12 +189,12 @@ void tst_DisplayFormat::dates()
     QFETCH(QString, format);
     QFETCH(QString, expected);
     const DisplayFormat f(us, format);
-    const DateValue date = Functions::FromQDate(QDate(1998, 11, 5));
-    QCOMPARE(f.FormatDate(date), expected);
-    QCOMPARE(f.DateFromText(expected), std::optional<DateValue>(date));
+    const DateValue date = Functions::fromQDate(QDate(1998, 11, 5));
+    QCOMPARE(f.formatDate(date), expected);
+    QCOMPARE(f.dateFromText(expected), std::optional<DateValue>(date));
 }
 
-void tst_DisplayFormat::DateFromText_data()
+void tst_DisplayFormat::dateFromText_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("text");
@@ -212,20 +212,20 @@ void tst_DisplayFormat::DateFromText_data()
                            << "" << 0.0 << false;
 }
 
-void tst_DisplayFormat::DateFromText()
+void tst_DisplayFormat::dateFromText()
 {
     QFETCH(QString, format);
     QFETCH(QString, text);
     QFETCH(DateValue, expected);
     QFETCH(bool, valid);
     const DisplayFormat f(us, format);
-    const auto got = f.DateFromText(text);
+    const auto got = f.dateFromText(text);
     QCOMPARE(got.has_value(), valid);
     if (valid)
         QCOMPARE(*got, expected);
 }
 
-void tst_DisplayFormat::CleanNumericText_data()
+void tst_DisplayFormat::cleanNumericText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
@@ -246,20 +246,20 @@ void tst_DisplayFormat::CleanNumericText_data()
                            << "" << false;
 }
 
-void tst_DisplayFormat::CleanNumericText()
+void tst_DisplayFormat::cleanNumericText()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QFETCH(bool, number);
     const DisplayFormat f(us);
-    const auto got = f.CleanNumericText(text);
+    const auto got = f.cleanNumericText(text);
     QCOMPARE(got.has_value(), number);
     if (number)
         QCOMPARE(*got, expected);
     if (number)
-        QCOMPARE(f.NumberOrZero(*got), expected.isEmpty() ? 0.0 : expected.toDouble());
+        QCOMPARE(f.numberOrZero(*got), expected.isEmpty() ? 0.0 : expected.toDouble());
     else
-        QCOMPARE(f.NumberOrZero(text), 0.0);
+        QCOMPARE(f.numberOrZero(text), 0.0);
 }
 
 void tst_DisplayFormat::localeDateFormat_data()
@@ -352,7 +352,7 @@ void tst_DisplayFormat::readDate()
     const auto got = f.readDate(text);
     QCOMPARE(got.has_value(), expected.isValid());
     if (got)
-        QCOMPARE(Functions::ToQDate(*got), expected);
+        QCOMPARE(Functions::toQDate(*got), expected);
 }
 
 void tst_DisplayFormat::plainDecimal_data()

@@ -19,10 +19,10 @@ void tst_DocumentSlots::startsWithOneFreeSlot()
 {
     DocumentSlots registry;
     QCOMPARE(registry.count(), 1);
-    QCOMPARE(registry.state(1).blnFree, true);
-    QCOMPARE(registry.AllocateDocumentSlot(), 1);
-    QCOMPARE(registry.state(1).blnFree, false);
-    QCOMPARE(registry.AllocateDocumentSlot(), 2);
+    QCOMPARE(registry.state(1).vacant, true);
+    QCOMPARE(registry.allocateSlot(), 1);
+    QCOMPARE(registry.state(1).vacant, false);
+    QCOMPARE(registry.allocateSlot(), 2);
     QCOMPARE(registry.count(), 2);
     // A grown slot is blank: zero print options, no columns.
     QCOMPARE(registry.printOptions(2), PrintOptions{});
@@ -33,45 +33,45 @@ void tst_DocumentSlots::lowestFreeSlotIsReused()
 {
     DocumentSlots registry;
     for (int i = 0; i < 3; ++i)
-        registry.AllocateDocumentSlot();
-    registry.columns(2).Width[0] = 777;
+        registry.allocateSlot();
+    registry.columns(2).widths[0] = 777;
     registry.freeSlot(2);
-    QCOMPARE(registry.AllocateDocumentSlot(), 2); // the next new document is Untitled2
+    QCOMPARE(registry.allocateSlot(), 2); // the next new document is Untitled2
     QCOMPARE(registry.count(), 3); // the arrays did not grow
-    QCOMPARE(registry.columns(2).Width[0], qint16(777)); // a reused slot keeps its last values
-    QCOMPARE(registry.AllocateDocumentSlot(), 4);
+    QCOMPARE(registry.columns(2).widths[0], qint16(777)); // a reused slot keeps its last values
+    QCOMPARE(registry.allocateSlot(), 4);
 }
 
 void tst_DocumentSlots::pageDefaults()
 {
     DocumentSlots registry;
-    const int slot = registry.AllocateDocumentSlot();
-    registry.SetPageOptionDefault(slot);
+    const int slot = registry.allocateSlot();
+    registry.applyPrintDefaults(slot);
     const PrintOptions &p = registry.printOptions(slot);
-    QCOMPARE(p.Orientation, PageOrientation::Portrait);
-    QCOMPARE(p.PageSize, qint16(1));
-    QCOMPARE(p.MarginTop, 0.5f);
-    QCOMPARE(p.MarginBottom, 0.5f);
-    QCOMPARE(p.MarginLeft, 0.25f);
-    QCOMPARE(p.MarginRight, 0.25f);
-    QCOMPARE(p.Scaling, qint16(100));
-    QCOMPARE(p.GridLines, true);
-    QCOMPARE(p.BlackAndWhite, true);
+    QCOMPARE(p.orientation, PageOrientation::Portrait);
+    QCOMPARE(p.paper, qint16(1));
+    QCOMPARE(p.marginTop, 0.5f);
+    QCOMPARE(p.marginBottom, 0.5f);
+    QCOMPARE(p.marginLeft, 0.25f);
+    QCOMPARE(p.marginRight, 0.25f);
+    QCOMPARE(p.scaling, qint16(100));
+    QCOMPARE(p.gridLines, true);
+    QCOMPARE(p.blackAndWhite, true);
     QCOMPARE(p.headerChoice, HeaderFooterChoice::Page);
     QCOMPARE(p.footerChoice, HeaderFooterChoice::FileName);
-    QCOMPARE(p.RowsPerPage, qint16(80));
-    QCOMPARE(p.CustomHeader, QStringLiteral(" "));
+    QCOMPARE(p.lineSpacing, qint16(80));
+    QCOMPARE(p.customHeader, QStringLiteral(" "));
 
     // A second call keeps what the user set.
-    registry.printOptions(slot).Scaling = 75;
-    registry.SetPageOptionDefault(slot);
-    QCOMPARE(registry.printOptions(slot).Scaling, qint16(75));
+    registry.printOptions(slot).scaling = 75;
+    registry.applyPrintDefaults(slot);
+    QCOMPARE(registry.printOptions(slot).scaling, qint16(75));
 
     // Closing and creating a new document in the same slot gives fresh defaults.
     registry.freeSlot(slot);
-    QCOMPARE(registry.AllocateDocumentSlot(), slot);
-    registry.SetPageOptionDefault(slot);
-    QCOMPARE(registry.printOptions(slot).Scaling, qint16(100));
+    QCOMPARE(registry.allocateSlot(), slot);
+    registry.applyPrintDefaults(slot);
+    QCOMPARE(registry.printOptions(slot).scaling, qint16(100));
 }
 
 void tst_DocumentSlots::newDocumentPaper_data()
@@ -94,14 +94,14 @@ void tst_DocumentSlots::newDocumentPaper()
     QFETCH(int, paper);
     DocumentSlots registry;
     registry.setNewDocumentPaper(PrintOptions::localPaper(DisplayFormat::localeNamed(locale)));
-    const int slot = registry.AllocateDocumentSlot();
-    registry.SetPageOptionDefault(slot);
+    const int slot = registry.allocateSlot();
+    registry.applyPrintDefaults(slot);
     PrintOptions expected;
     expected.applyDefaults();
-    expected.PageSize = qint16(paper);
+    expected.paper = qint16(paper);
     // A new document prints for a reader: its headings on every page, its title block on the first.
-    expected.RepeatHeading = true;
-    expected.TitleComments = true;
+    expected.repeatHeading = true;
+    expected.titleComments = true;
     QCOMPARE(registry.printOptions(slot), expected); // and differs from the file's defaults in nothing else
 }
 
@@ -109,16 +109,16 @@ void tst_DocumentSlots::columnLayout()
 {
     ColumnProperties c;
     c.setNewDocumentLayout();
-    QCOMPARE(c.Title[10], QStringLiteral("Cumulative Payments"));
-    QCOMPARE(c.GetNumberOfVisibleColumns(), qint16(13));
+    QCOMPARE(c.titles[10], QStringLiteral("Cumulative Payments"));
+    QCOMPARE(c.visibleColumnCount(), qint16(13));
     QVERIFY(c.positionsValid());
     for (int i = 1; i < 13; ++i)
-        c.Position[size_t(i)] = -1;
-    QCOMPARE(c.GetNumberOfVisibleColumns(), qint16(1));
+        c.positions[size_t(i)].reset();
+    QCOMPARE(c.visibleColumnCount(), qint16(1));
     QVERIFY(c.positionsValid());
-    c.Position[5] = 2; // a gap
+    c.positions[5] = 2; // a gap
     QVERIFY(!c.positionsValid());
-    c.Position[5] = 1;
+    c.positions[5] = 1;
     QCOMPARE(c.columnAtPosition(1), 5);
     QCOMPARE(ColumnProperties::columnTable()[12].rowsToTest, qint16(2));
     QCOMPARE(ColumnProperties::columnTable()[0].minWidth, qint16(400));

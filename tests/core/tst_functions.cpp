@@ -7,7 +7,7 @@
 using namespace Functions;
 
 namespace {
-DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
+DateValue D(int y, int m, int d) { return fromQDate(QDate(y, m, d)); }
 } // namespace
 
 class tst_Functions : public QObject
@@ -15,25 +15,25 @@ class tst_Functions : public QObject
     Q_OBJECT
 private slots:
     void dateValues();
-    void RoundAmount_data();
-    void RoundAmount();
-    void RoundUp_data();
-    void RoundUp();
-    void GetPeriodicRate_data();
-    void GetPeriodicRate();
-    void GetPayment_data();
-    void GetPayment();
+    void roundAmount_data();
+    void roundAmount();
+    void roundUp_data();
+    void roundUp();
+    void periodicRateOf_data();
+    void periodicRateOf();
+    void levelPayment_data();
+    void levelPayment();
     void annuities();
-    void SolvePeriodicRate_data();
-    void SolvePeriodicRate();
-    void GetPaymentDate_data();
-    void GetPaymentDate();
+    void solvePeriodicRate_data();
+    void solvePeriodicRate();
+    void paymentDate_data();
+    void paymentDate();
     void periodsAndAmortization_data();
     void periodsAndAmortization();
-    void ElapsedText_data();
-    void ElapsedText();
-    void FilterNumericKey_data();
-    void FilterNumericKey();
+    void elapsedText_data();
+    void elapsedText();
+    void filterNumericKey_data();
+    void filterNumericKey();
     void labels();
 };
 
@@ -41,15 +41,15 @@ void tst_Functions::dateValues()
 {
     QCOMPARE(D(1899, 12, 30), 0.0);
     QCOMPARE(D(1999, 1, 1), 36161.0);
-    QCOMPARE(ToQDate(36161), QDate(1999, 1, 1));
-    QCOMPARE(ToQDate(36161.75), QDate(1999, 1, 1));
-    QVERIFY(!ToQDate(std::nan("")).isValid());
-    QVERIFY(IsHandledDate(D(9999, 12, 31)));
-    QVERIFY(!IsHandledDate(D(9999, 12, 31) + 1));
-    QVERIFY(!IsHandledDate(INFINITY));
+    QCOMPARE(toQDate(36161), QDate(1999, 1, 1));
+    QCOMPARE(toQDate(36161.75), QDate(1999, 1, 1));
+    QVERIFY(!toQDate(std::nan("")).isValid());
+    QVERIFY(isHandledDate(D(9999, 12, 31)));
+    QVERIFY(!isHandledDate(D(9999, 12, 31) + 1));
+    QVERIFY(!isHandledDate(INFINITY));
 }
 
-void tst_Functions::RoundAmount_data()
+void tst_Functions::roundAmount_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("digits");
@@ -62,15 +62,15 @@ void tst_Functions::RoundAmount_data()
     QTest::newRow("payment 700.4249") << 700.4249 << 2 << 700.42;
 }
 
-void tst_Functions::RoundAmount()
+void tst_Functions::roundAmount()
 {
     QFETCH(double, value);
     QFETCH(int, digits);
     QFETCH(double, expected);
-    QCOMPARE(Functions::RoundAmount(value, digits), expected);
+    QCOMPARE(Functions::roundAmount(value, digits), expected);
 }
 
-void tst_Functions::RoundUp_data()
+void tst_Functions::roundUp_data()
 {
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("digits");
@@ -84,15 +84,15 @@ void tst_Functions::RoundUp_data()
     QTest::newRow("periods 13.2 to 14") << 13.2 << 0 << 14.0;
 }
 
-void tst_Functions::RoundUp()
+void tst_Functions::roundUp()
 {
     QFETCH(double, value);
     QFETCH(int, digits);
     QFETCH(double, expected);
-    QCOMPARE(Functions::RoundUp(value, digits), expected);
+    QCOMPARE(Functions::roundUp(value, digits), expected);
 }
 
-void tst_Functions::GetPeriodicRate_data()
+void tst_Functions::periodicRateOf_data()
 {
     QTest::addColumn<OptionalDouble>("rate");
     QTest::addColumn<double>("periodsPerYear");
@@ -110,19 +110,19 @@ void tst_Functions::GetPeriodicRate_data()
     QTest::newRow("rate empty") << OptionalDouble() << 12.0 << 1 << 0 << 0.0;
 }
 
-void tst_Functions::GetPeriodicRate()
+void tst_Functions::periodicRateOf()
 {
     QFETCH(OptionalDouble, rate);
     QFETCH(double, periodsPerYear);
     QFETCH(int, loanType);
     QFETCH(int, compounding);
     QFETCH(double, expected);
-    const double got = Functions::GetPeriodicRate(rate, periodsPerYear, LoanType(loanType), Compounding(compounding));
+    const double got = Functions::periodicRateOf(rate, periodsPerYear, LoanType(loanType), Compounding(compounding));
     QVERIFY2(std::fabs(got - expected) < 1e-10,
              qPrintable(QStringLiteral("expected %1, got %2").arg(expected, 0, 'g', 12).arg(got, 0, 'g', 12)));
 }
 
-void tst_Functions::GetPayment_data()
+void tst_Functions::levelPayment_data()
 {
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("periods");
@@ -136,13 +136,13 @@ void tst_Functions::GetPayment_data()
     QTest::newRow("Canadian 7% over 25 years") << 0.0057500395 << 300.0 << -100000.0 << 700.41575;
 }
 
-void tst_Functions::GetPayment()
+void tst_Functions::levelPayment()
 {
     QFETCH(double, rate);
     QFETCH(double, periods);
     QFETCH(double, pv);
     QFETCH(double, expected);
-    const double got = Functions::GetPayment(rate, periods, pv);
+    const double got = Functions::levelPayment(rate, periods, pv);
     QVERIFY2(std::fabs(got - expected) < 1e-4,
              qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
 }
@@ -150,15 +150,15 @@ void tst_Functions::GetPayment()
 void tst_Functions::annuities()
 {
     // Spreadsheet values: NPER(0.5%, -103.28, 1102.72) = 10.99997, PV(0.5%, 12, -100) = 1161.8932.
-    QVERIFY(std::fabs(*NPer(0.005, -103.28, 1102.72) - 10.999966) < 1e-5);
-    QCOMPARE(*NPer(0, -100, 1200), 12.0);
-    QVERIFY(!NPer(0.01, -5, 1000).has_value()); // the payment does not cover the interest
-    QVERIFY(!NPer(0, 0, 1000).has_value());
-    QVERIFY(std::fabs(PV(0.005, 12, -100) - 1161.8932) < 1e-4);
-    QCOMPARE(PV(0, 12, -100), 1200.0);
+    QVERIFY(std::fabs(*periodsToRepay(0.005, -103.28, 1102.72) - 10.999966) < 1e-5);
+    QCOMPARE(*periodsToRepay(0, -100, 1200), 12.0);
+    QVERIFY(!periodsToRepay(0.01, -5, 1000).has_value()); // the payment does not cover the interest
+    QVERIFY(!periodsToRepay(0, 0, 1000).has_value());
+    QVERIFY(std::fabs(presentValueOf(0.005, 12, -100) - 1161.8932) < 1e-4);
+    QCOMPARE(presentValueOf(0, 12, -100), 1200.0);
 }
 
-void tst_Functions::SolvePeriodicRate_data()
+void tst_Functions::solvePeriodicRate_data()
 {
     QTest::addColumn<double>("periods");
     QTest::addColumn<double>("payment");
@@ -170,19 +170,19 @@ void tst_Functions::SolvePeriodicRate_data()
     QTest::newRow("payment below amount/periods gives 0") << 12.0 << 90.0 << 1200.0 << 0.0 << 0.0;
 }
 
-void tst_Functions::SolvePeriodicRate()
+void tst_Functions::solvePeriodicRate()
 {
     QFETCH(double, periods);
     QFETCH(double, payment);
     QFETCH(double, amount);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
-    const double got = Functions::SolvePeriodicRate(periods, payment, amount);
+    const double got = Functions::solvePeriodicRate(periods, payment, amount);
     QVERIFY2(std::fabs(got - expected) <= tolerance,
              qPrintable(QStringLiteral("expected %1, got %2").arg(expected).arg(got, 0, 'g', 12)));
 }
 
-void tst_Functions::GetPaymentDate_data()
+void tst_Functions::paymentDate_data()
 {
     QTest::addColumn<DateValue>("first");
     QTest::addColumn<int>("frequency");
@@ -197,16 +197,16 @@ void tst_Functions::GetPaymentDate_data()
     QTest::newRow("weekly accelerated n=3") << D(2000, 3, 1) << 3 << 3 << D(2000, 3, 15);
     QTest::newRow("unknown frequency gives day 0") << D(2000, 3, 1) << 5 << 3 << 0.0;
     QTest::newRow("monthly payment 90000")
-        << D(2000, 1, 15) << 0 << 90000 << FromQDate(QDate(2000, 1, 15).addMonths(89999));
+        << D(2000, 1, 15) << 0 << 90000 << fromQDate(QDate(2000, 1, 15).addMonths(89999));
 }
 
-void tst_Functions::GetPaymentDate()
+void tst_Functions::paymentDate()
 {
     QFETCH(DateValue, first);
     QFETCH(int, frequency);
     QFETCH(int, n);
     QFETCH(DateValue, expected);
-    QCOMPARE(Functions::GetPaymentDate(first, PaymentFrequency(frequency), n), expected);
+    QCOMPARE(Functions::paymentDate(first, PaymentFrequency(frequency), n), expected);
 }
 
 void tst_Functions::periodsAndAmortization_data()
@@ -228,18 +228,18 @@ void tst_Functions::periodsAndAmortization()
     QFETCH(int, unit);
     QFETCH(int, frequency);
     QFETCH(double, periods);
-    QCOMPARE(AmortizationToPeriods(amortization, AmortUnit(unit), PaymentFrequency(frequency)), periods);
+    QCOMPARE(amortizationToPeriods(amortization, AmortUnit(unit), PaymentFrequency(frequency)), periods);
     // Without a start date the inverse is exact.
-    QVERIFY(std::fabs(PeriodsToAmortization(periods, AmortUnit(unit), PaymentFrequency(frequency), 0)
+    QVERIFY(std::fabs(periodsToAmortization(periods, AmortUnit(unit), PaymentFrequency(frequency), 0)
                       - (frequency > 4 ? 0 : amortization))
             < 1e-9);
     // With a start date two-weekly periods count real calendar years: 26 periods from 1 Jan 2001
     // end on 31 Dec 2001, 364 days into a 365-day year.
-    QCOMPARE(PeriodsToAmortization(26, AmortUnit::Years, PaymentFrequency::TwoWeeks, D(2001, 1, 1)), 364.0 / 365);
-    QCOMPARE(FractionalDateDiff(DateUnit::Months, D(2001, 1, 31), D(2001, 3, 1)), 1 + 1.0 / 31);
+    QCOMPARE(periodsToAmortization(26, AmortUnit::Years, PaymentFrequency::TwoWeeks, D(2001, 1, 1)), 364.0 / 365);
+    QCOMPARE(fractionalDateDiff(DateUnit::Months, D(2001, 1, 31), D(2001, 3, 1)), 1 + 1.0 / 31);
 }
 
-void tst_Functions::ElapsedText_data()
+void tst_Functions::elapsedText_data()
 {
     using F = ElapsedForm;
     QTest::addColumn<ElapsedForm>("form");
@@ -257,16 +257,16 @@ void tst_Functions::ElapsedText_data()
     QTest::newRow("md borrows the month") << F::MonthsDays << D(2001, 1, 20) << D(2001, 3, 5) << "1 Month 16 Days";
 }
 
-void tst_Functions::ElapsedText()
+void tst_Functions::elapsedText()
 {
     QFETCH(ElapsedForm, form);
     QFETCH(DateValue, from);
     QFETCH(DateValue, to);
     QFETCH(QString, expected);
-    QCOMPARE(Functions::ElapsedText(form, from, to), expected);
+    QCOMPARE(Functions::elapsedText(form, from, to), expected);
 }
 
-void tst_Functions::FilterNumericKey_data()
+void tst_Functions::filterNumericKey_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("mode");
@@ -279,30 +279,29 @@ void tst_Functions::FilterNumericKey_data()
     QTest::newRow("digit in other mode") << int('5') << 0 << 0;
 }
 
-void tst_Functions::FilterNumericKey()
+void tst_Functions::filterNumericKey()
 {
     QFETCH(int, key);
     QFETCH(int, mode);
     QFETCH(int, expected);
-    QCOMPARE(Functions::FilterNumericKey(key, mode), expected);
+    QCOMPARE(Functions::filterNumericKey(key, mode), expected);
 }
 
 void tst_Functions::labels()
 {
     using C = PeriodsPerYearChoice;
-    QCOMPARE(GetLoanTypeName(LoanType::Mortgage), QStringLiteral("Mortgage Loan"));
-    QCOMPARE(GetLoanTypeName(LoanType(2)), QString());
-    QCOMPARE(GetCompoundingName(Compounding::SemiAnnual, LoanType::Personal), QStringLiteral("Monthly"));
-    QCOMPARE(GetCompoundingName(Compounding::SemiAnnual, LoanType::Mortgage), QStringLiteral("Semi-Annually"));
-    QCOMPARE(GetCompoundingName(Compounding::Quarterly, LoanType::Mortgage), QStringLiteral("Quarterly"));
-    QCOMPARE(GetFrequencyName(PaymentFrequency::TwoWeeksAccelerated), QStringLiteral("2 Weeks (accelerated)"));
-    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::Monthly, C::AverageYear), QStringLiteral("12"));
-    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::TwoWeeks, C::CalendarYear),
-             QStringLiteral("26.07 Weeks (365/14)"));
-    QCOMPARE(GetPeriodsPerYearName(PaymentFrequency::Weekly, C::AverageYear), QStringLiteral("52.18 Weeks (365.25/7)"));
-    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::WeeklyAccelerated, C::WholeWeeks), 52.0);
-    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::TwoWeeksAccelerated, C(3)), 0.0);
-    QCOMPARE(GetPeriodsPerYear(PaymentFrequency::Monthly, C::WholeWeeks), 12.0);
+    QCOMPARE(loanTypeName(LoanType::Mortgage), QStringLiteral("Mortgage Loan"));
+    QCOMPARE(loanTypeName(LoanType(2)), QString());
+    QCOMPARE(compoundingName(Compounding::SemiAnnual, LoanType::Personal), QStringLiteral("Monthly"));
+    QCOMPARE(compoundingName(Compounding::SemiAnnual, LoanType::Mortgage), QStringLiteral("Semi-Annually"));
+    QCOMPARE(compoundingName(Compounding::Quarterly, LoanType::Mortgage), QStringLiteral("Quarterly"));
+    QCOMPARE(frequencyName(PaymentFrequency::TwoWeeksAccelerated), QStringLiteral("2 Weeks (accelerated)"));
+    QCOMPARE(periodsPerYearName(PaymentFrequency::Monthly, C::AverageYear), QStringLiteral("12"));
+    QCOMPARE(periodsPerYearName(PaymentFrequency::TwoWeeks, C::CalendarYear), QStringLiteral("26.07 Weeks (365/14)"));
+    QCOMPARE(periodsPerYearName(PaymentFrequency::Weekly, C::AverageYear), QStringLiteral("52.18 Weeks (365.25/7)"));
+    QCOMPARE(periodsPerYearOf(PaymentFrequency::WeeklyAccelerated, C::WholeWeeks), 52.0);
+    QCOMPARE(periodsPerYearOf(PaymentFrequency::TwoWeeksAccelerated, C(3)), 0.0);
+    QCOMPARE(periodsPerYearOf(PaymentFrequency::Monthly, C::WholeWeeks), 12.0);
 }
 
 QTEST_GUILESS_MAIN(tst_Functions)

@@ -31,7 +31,7 @@ std::unique_ptr<Loaded> load(const QString &name)
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, l->doc, l->columns, l->print);
     if (!r.ok() || !r.message.isEmpty())
         qFatal("cannot read %s", qPrintable(name));
-    l->doc.Calculate();
+    l->doc.calculate();
     return l;
 }
 
@@ -78,8 +78,8 @@ void tst_LoanComparison::twoLoans()
     for (const auto &r : rows)
         QCOMPARE(r.values.size(), 2);
     // The figures are the summary's own, and each difference is B's figure less A's.
-    QCOMPARE(value(rows, "Interest Paid", 0), usFormat().currency(a->doc.gdblTotalInterest));
-    QCOMPARE(value(rows, "Last Payment Date", 1), usFormat().FormatDate(b->doc.gdtmActualLastPaymentDate));
+    QCOMPARE(value(rows, "Interest Paid", 0), usFormat().currency(a->doc.totalInterest));
+    QCOMPARE(value(rows, "Last Payment Date", 1), usFormat().formatDate(b->doc.actualLastPaymentDate));
     QCOMPARE(value(rows, "First Annual Rate", 0), QStringLiteral("7.000%"));
     QCOMPARE(value(rows, "Annual Rate at End of Term", 0), QStringLiteral("6.500%")); // after its rate change
     QCOMPARE(value(rows, "Payment at End of Term", 0), usFormat().currency(a->doc.paymentAtEndOfTerm));
@@ -87,7 +87,7 @@ void tst_LoanComparison::twoLoans()
              LoanComparison::signedCurrency(b->doc.paymentAtEndOfTerm - a->doc.paymentAtEndOfTerm, usFormat()));
     QCOMPARE(value(rows, "Interest Paid Difference", 0), QString());
     QCOMPARE(value(rows, "Interest Paid Difference", 1),
-             LoanComparison::signedCurrency(b->doc.gdblTotalInterest - a->doc.gdblTotalInterest, usFormat()));
+             LoanComparison::signedCurrency(b->doc.totalInterest - a->doc.totalInterest, usFormat()));
     QVERIFY(value(rows, "Interest Paid Difference", 1).startsWith(QChar(0x2212)));
 }
 
@@ -97,19 +97,17 @@ void tst_LoanComparison::savingsOfTheChanges()
 {
     const auto a = load(QStringLiteral("mortgage-changes.pva"));
     const int changes =
-        a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount() + a->doc.gridLumpSum.recordCount();
+        a->doc.rateChanges.recordCount() + a->doc.paymentChanges.recordCount() + a->doc.lumpSums.recordCount();
     QVERIFY(changes > 0);
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc);
-    QCOMPARE(
-        plain.gridAnnualRate.recordCount() + plain.gridBasicPayment.recordCount() + plain.gridLumpSum.recordCount(), 0);
-    QCOMPARE(a->doc.gridAnnualRate.recordCount() + a->doc.gridBasicPayment.recordCount()
-                 + a->doc.gridLumpSum.recordCount(),
+    QCOMPARE(plain.rateChanges.recordCount() + plain.paymentChanges.recordCount() + plain.lumpSums.recordCount(), 0);
+    QCOMPARE(a->doc.rateChanges.recordCount() + a->doc.paymentChanges.recordCount() + a->doc.lumpSums.recordCount(),
              changes); // the original is untouched
-    QVERIFY(plain.gdblTotalInterest > a->doc.gdblTotalInterest);
+    QVERIFY(plain.totalInterest > a->doc.totalInterest);
 
     const auto rows =
         LoanComparison::savingsRows({QStringLiteral("A"), &a->doc}, {QStringLiteral("plain"), &plain}, usFormat());
-    QCOMPARE(value(rows, "Interest Saved", 0), usFormat().currency(plain.gdblTotalInterest - a->doc.gdblTotalInterest));
+    QCOMPARE(value(rows, "Interest Saved", 0), usFormat().currency(plain.totalInterest - a->doc.totalInterest));
     QCOMPARE(value(rows, "Interest Saved", 0), QStringLiteral("$48,160.45"));
     QCOMPARE(value(rows, "Time Saved", 0), QStringLiteral("8 Years 6 Months"));
     QCOMPARE(value(rows, "Last Payment Date", 0), QStringLiteral("4/1/2015"));
@@ -118,8 +116,8 @@ void tst_LoanComparison::savingsOfTheChanges()
 
     // The balance curve runs from the loan amount at the start to the last balance.
     const auto curve = LoanComparison::balanceCurve(a->doc);
-    QCOMPARE(curve.front().second, a->doc.gdblLoanAmount);
-    QCOMPARE(curve.back().first, a->doc.gdtmActualLastPaymentDate);
+    QCOMPARE(curve.front().second, a->doc.loanAmount);
+    QCOMPARE(curve.back().first, a->doc.actualLastPaymentDate);
     QCOMPARE(curve.back().second, LoanComparison::balanceAtEndOfTerm(a->doc));
 }
 
@@ -160,7 +158,7 @@ void tst_LoanComparison::monthsText()
     QFETCH(QDate, from);
     QFETCH(QDate, to);
     QFETCH(QString, text);
-    QCOMPARE(LoanComparison::monthsText(Functions::FromQDate(from), Functions::FromQDate(to)), text);
+    QCOMPARE(LoanComparison::monthsText(Functions::fromQDate(from), Functions::fromQDate(to)), text);
 }
 
 QTEST_GUILESS_MAIN(tst_LoanComparison)

@@ -17,31 +17,31 @@ const DisplayFormat &usFormat()
     return f;
 }
 
-DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
+DateValue D(int y, int m, int d) { return fromQDate(QDate(y, m, d)); }
 
 // 100000 at 7 % compounded semi-annually, 25 years paid monthly: the payment is 700.42.
 void setCanadianMortgage(LoanDocument &doc, double periods = 300)
 {
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gdblLoanAmount = 100000;
-    doc.gdblAnnualRate = 0.07;
+    doc.loanAmount = 100000;
+    doc.annualRate = 0.07;
     doc.amortization = 25;
     doc.frequency = PaymentFrequency::Monthly;
-    doc.gdblBasicPayment = 700.42;
-    doc.gdtmFirstPaymentDue = D(1998, 11, 1);
-    doc.mdblNperTerm = periods;
+    doc.basicPayment = 700.42;
+    doc.firstPaymentDue = D(1998, 11, 1);
+    doc.termPayments = periods;
 }
 
 void addRecord(ChangeTable &table, DateValue date, double value)
 {
-    table.addRecord(usFormat().FormatDate(date), usFormat().plainNumber(value), date);
+    table.addRecord(usFormat().formatDate(date), usFormat().plainNumber(value), date);
 }
 
 int rowOfPeriod(const LoanDocument &doc, int period)
 {
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        if (doc.gridMain0.row(r).kind == RowKind::Payment && doc.gridMain0.row(r).period == period)
+    for (int r = 1; r < doc.schedule.rowCount(); ++r)
+        if (doc.schedule.row(r).kind == RowKind::Payment && doc.schedule.row(r).period == period)
             return r;
     return -1;
 }
@@ -51,11 +51,11 @@ bool near(double a, double b, double eps = 1e-6) { return std::fabs(a - b) <= ep
 // Rules every schedule keeps, checked over all its rows.
 void checkInvariants(const LoanDocument &doc)
 {
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     if (s.rowCount() == 1)
         return;
     QCOMPARE(s.row(1).kind, RowKind::Start);
-    double balance = doc.gdblLoanAmount, cumI = 0, cumP = 0, cumPay = 0, pending = 0;
+    double balance = doc.loanAmount, cumI = 0, cumP = 0, cumPay = 0, pending = 0;
     DateValue lastDate = -1e9;
     int lastPeriod = 0;
     for (int r = 1; r < s.rowCount(); ++r) {
@@ -77,7 +77,7 @@ void checkInvariants(const LoanDocument &doc)
         const double lump = row.hasLumpSum ? row.lumpSum : 0;
         // principal + interest = payment + lump sums (and the credits of lump sums before it)
         const double paid = row.principal + row.interest - lump - pending;
-        QVERIFY2(near(RoundUp(paid, 2), row.payment, 1e-9) || near(paid, row.payment),
+        QVERIFY2(near(roundUp(paid, 2), row.payment, 1e-9) || near(paid, row.payment),
                  qPrintable(
                      QStringLiteral("%1: principal + interest %2, payment %3").arg(where).arg(paid).arg(row.payment)));
         QVERIFY2(near(row.closing, row.opening - row.principal), qPrintable(where + ": ending balance"));
@@ -88,14 +88,14 @@ void checkInvariants(const LoanDocument &doc)
         QVERIFY2(near(row.cumInterest, cumI), qPrintable(where + ": cumulative interest"));
         QVERIFY2(near(row.cumPrincipal, cumP), qPrintable(where + ": cumulative principal"));
         QVERIFY2(near(row.cumPayments, cumPay), qPrintable(where + ": cumulative payments"));
-        QVERIFY2(near(row.percentPaid, (doc.gdblLoanAmount - row.closing) / doc.gdblLoanAmount),
+        QVERIFY2(near(row.percentPaid, (doc.loanAmount - row.closing) / doc.loanAmount),
                  qPrintable(where + ": percent paid"));
         balance = row.closing;
     }
-    QVERIFY(near(doc.gdblTotalInterest, cumI));
-    QVERIFY(near(doc.gdblTotalPayments, cumPay));
-    QCOMPARE(doc.gdblActualNumberOfPeriods, double(lastPeriod));
-    QCOMPARE(doc.gdtmActualLastPaymentDate, GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, lastPeriod));
+    QVERIFY(near(doc.totalInterest, cumI));
+    QVERIFY(near(doc.totalPayments, cumPay));
+    QCOMPARE(doc.actualPeriods, double(lastPeriod));
+    QCOMPARE(doc.actualLastPaymentDate, paymentDate(doc.firstPaymentDue, doc.frequency, lastPeriod));
 }
 
 // One change of a table for a computation in steps: the record dated `days` after the due date of
@@ -118,8 +118,8 @@ qint64 inCents(double v) { return std::llround(v * 100); }
 // (the interest column with the credits, shown negative); the totals are the last sums.
 void checkStatement(const LoanDocument &doc)
 {
-    const Schedule &s = doc.gridMain0;
-    qint64 balance = inCents(doc.gdblLoanAmount), cumI = 0, cumP = 0, cumPay = 0, pending = 0;
+    const Schedule &s = doc.schedule;
+    qint64 balance = inCents(doc.loanAmount), cumI = 0, cumP = 0, cumPay = 0, pending = 0;
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         const QString where = QStringLiteral("row %1").arg(r);
@@ -153,8 +153,8 @@ void checkStatement(const LoanDocument &doc)
         QVERIFY2(inCents(row.cumPayments) == cumPay, qPrintable(where + ": cumulative payments"));
         balance = inCents(row.closing);
     }
-    QCOMPARE(inCents(doc.gdblTotalInterest), cumI);
-    QCOMPARE(inCents(doc.gdblTotalPayments), cumPay);
+    QCOMPARE(inCents(doc.totalInterest), cumI);
+    QCOMPARE(inCents(doc.totalPayments), cumPay);
 }
 
 bool sameRow(const ScheduleRow &a, const ScheduleRow &b)
@@ -209,21 +209,21 @@ private slots:
 void tst_LoanDocument::newDocumentIsEmpty()
 {
     LoanDocument doc(&usFormat());
-    QCOMPARE(doc.gridAnnualRate.rowCount(), 1);
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
-    QVERIFY(!doc.gvarPurchasePrice.has_value());
-    addRecord(doc.gridAnnualRate, D(2000, 1, 1), 7.25);
-    QCOMPARE(doc.GetAnnualRate(1), 0.0725);
-    QCOMPARE(doc.GetAnnualRateDate(1), D(2000, 1, 1));
+    QCOMPARE(doc.rateChanges.rowCount(), 1);
+    QCOMPARE(doc.paymentChanges.recordCount(), 0);
+    QVERIFY(!doc.purchasePrice.has_value());
+    addRecord(doc.rateChanges, D(2000, 1, 1), 7.25);
+    QCOMPARE(doc.rateChangeRate(1), 0.0725);
+    QCOMPARE(doc.rateChangeDate(1), D(2000, 1, 1));
 }
 
 void tst_LoanDocument::canadianMortgage()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    doc.Calculate();
+    doc.calculate();
     checkInvariants(doc);
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     QCOMPARE(s.rowCount(), 302); // row 0, the start row and 300 payments
     QCOMPARE(s.cellText(1, ScheduleColumn::Date, usFormat()), QStringLiteral("10/1/1998"));
     QCOMPARE(s.cellText(1, ScheduleColumn::OpeningBalance, usFormat()), QString());
@@ -234,50 +234,50 @@ void tst_LoanDocument::canadianMortgage()
     QCOMPARE(s.cellText(301, ScheduleColumn::EndingBalance, usFormat()), QStringLiteral("$0.00"));
     QCOMPARE(s.cellText(301, ScheduleColumn::PercentPaid, usFormat()), QStringLiteral("100.00%"));
     QCOMPARE(s.cellText(301, ScheduleColumn::DayNumber, usFormat()), QString::number(D(2023, 10, 1)));
-    QVERIFY(std::fabs(doc.gdblPeriodicRate - 0.0057500395) < 1e-10);
-    QCOMPARE(doc.gdtmLastPaymentDue, D(2023, 10, 1));
-    QCOMPARE(doc.gdblActualNumberOfPeriods, 300.0);
+    QVERIFY(std::fabs(doc.periodicRate - 0.0057500395) < 1e-10);
+    QCOMPARE(doc.lastPaymentDue, D(2023, 10, 1));
+    QCOMPARE(doc.actualPeriods, 300.0);
 }
 
 void tst_LoanDocument::paidOffEarly()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    doc.gdblBasicPayment = 1000;
-    doc.Calculate();
+    doc.basicPayment = 1000;
+    doc.calculate();
     checkInvariants(doc);
-    const int last = doc.gridMain0.rowCount() - 1;
-    const ScheduleRow &row = doc.gridMain0.row(last);
-    QVERIFY(doc.gdblActualNumberOfPeriods < 300);
-    QCOMPARE(double(row.period), doc.gdblActualNumberOfPeriods);
-    QCOMPARE(doc.gridMain0.cellText(last, ScheduleColumn::EndingBalance, usFormat()), QStringLiteral("$0.00"));
+    const int last = doc.schedule.rowCount() - 1;
+    const ScheduleRow &row = doc.schedule.row(last);
+    QVERIFY(doc.actualPeriods < 300);
+    QCOMPARE(double(row.period), doc.actualPeriods);
+    QCOMPARE(doc.schedule.cellText(last, ScheduleColumn::EndingBalance, usFormat()), QStringLiteral("$0.00"));
     QVERIFY(row.payment < 1000);
-    QCOMPARE(row.payment, RoundUp(row.opening + row.interest, 2));
-    QCOMPARE(doc.gdtmActualLastPaymentDate, row.date);
+    QCOMPARE(row.payment, roundUp(row.opening + row.interest, 2));
+    QCOMPARE(doc.actualLastPaymentDate, row.date);
 }
 
 void tst_LoanDocument::tinyLoanWritesNoRow()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    doc.gdblLoanAmount = 0.005;
-    doc.Calculate();
-    QCOMPARE(doc.gridMain0.rowCount(), 1);
-    QCOMPARE(doc.gdblTotalPayments, 0.0);
-    QCOMPARE(doc.gdblTotalInterest, 0.0);
-    QCOMPARE(doc.gdblActualNumberOfPeriods, 0.0);
+    doc.loanAmount = 0.005;
+    doc.calculate();
+    QCOMPARE(doc.schedule.rowCount(), 1);
+    QCOMPARE(doc.totalPayments, 0.0);
+    QCOMPARE(doc.totalInterest, 0.0);
+    QCOMPARE(doc.actualPeriods, 0.0);
 }
 
 void tst_LoanDocument::paymentBelowInterestRunsToTheEnd()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 24);
-    doc.gdblBasicPayment = 500; // below the first interest of $575.00
-    doc.Calculate();
+    doc.basicPayment = 500; // below the first interest of $575.00
+    doc.calculate();
     checkInvariants(doc);
-    QCOMPARE(doc.gridMain0.rowCount(), 26);
-    QVERIFY(doc.gridMain0.row(25).closing > doc.gdblLoanAmount);
-    QVERIFY(doc.gridMain0.cellText(25, ScheduleColumn::PercentPaid, usFormat()).startsWith('-'));
+    QCOMPARE(doc.schedule.rowCount(), 26);
+    QVERIFY(doc.schedule.row(25).closing > doc.loanAmount);
+    QVERIFY(doc.schedule.cellText(25, ScheduleColumn::PercentPaid, usFormat()).startsWith('-'));
 }
 
 // At 1000 % a year with a payment of $1 the balance used to overflow to "Infinity", the
@@ -286,36 +286,36 @@ void tst_LoanDocument::balanceGrowingPastDoublesEndsTheRun()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 9000);
-    doc.gdblAnnualRate = 10;
-    doc.gdblBasicPayment = 1;
-    doc.Calculate();
-    const Schedule &s = doc.gridMain0;
+    doc.annualRate = 10;
+    doc.basicPayment = 1;
+    doc.calculate();
+    const Schedule &s = doc.schedule;
     QVERIFY2(s.rowCount() > 2000 && s.rowCount() < 9000, qPrintable(QString::number(s.rowCount())));
-    QCOMPARE(doc.gdblActualNumberOfPeriods, double(s.rowCount() - 2));
+    QCOMPARE(doc.actualPeriods, double(s.rowCount() - 2));
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         for (double v : {row.opening, row.interest, row.principal, row.closing, row.percentPaid, row.cumInterest,
                          row.cumPrincipal})
             QVERIFY2(std::isfinite(v), qPrintable(QStringLiteral("row %1").arg(r)));
     }
-    QVERIFY(std::isfinite(doc.gdblTotalInterest));
+    QVERIFY(std::isfinite(doc.totalInterest));
 }
 
 void tst_LoanDocument::lumpSumOnDueDate()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridLumpSum, D(1999, 3, 1), 5000); // period 5
-    doc.Calculate();
+    addRecord(doc.lumpSums, D(1999, 3, 1), 5000); // period 5
+    doc.calculate();
     checkInvariants(doc);
     const int r = rowOfPeriod(doc, 5);
     QCOMPARE(r, 6); // no row of its own
-    const ScheduleRow &row = doc.gridMain0.row(r);
+    const ScheduleRow &row = doc.schedule.row(r);
     QVERIFY(row.hasLumpSum);
-    QCOMPARE(doc.gridMain0.cellText(r, ScheduleColumn::LumpSum, usFormat()), QStringLiteral("$5,000.00"));
+    QCOMPARE(doc.schedule.cellText(r, ScheduleColumn::LumpSum, usFormat()), QStringLiteral("$5,000.00"));
     QVERIFY(near(row.principal, 700.42 + 5000 - row.interest));
     QCOMPARE(doc.appliedRows.lumpSum.at(1), r);
-    QCOMPARE(doc.gridMain0.cellText(rowOfPeriod(doc, 4), ScheduleColumn::LumpSum, usFormat()), QString());
+    QCOMPARE(doc.schedule.cellText(rowOfPeriod(doc, 4), ScheduleColumn::LumpSum, usFormat()), QString());
 }
 
 void tst_LoanDocument::lumpSumBetweenDueDates_data()
@@ -330,18 +330,18 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     QFETCH(double, rate);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    doc.gdblAnnualRate = rate;
-    addRecord(doc.gridLumpSum, D(1999, 3, 11), 2000); // 20 days before the 1 April payment
-    doc.Calculate();
+    doc.annualRate = rate;
+    addRecord(doc.lumpSums, D(1999, 3, 11), 2000); // 20 days before the 1 April payment
+    doc.calculate();
     checkInvariants(doc);
     const int pay5 = rowOfPeriod(doc, 5);
     const int lumpRow = pay5 + 1;
-    const ScheduleRow &lr = doc.gridMain0.row(lumpRow);
+    const ScheduleRow &lr = doc.schedule.row(lumpRow);
     QCOMPARE(lr.kind, RowKind::LumpSum);
     QCOMPARE(doc.appliedRows.lumpSum.at(1), lumpRow);
     for (int c = 0; c < Schedule::kColumns; ++c) {
         const bool filled = c == 1 || c == 4 || c == 9 || c == 10 || c == 13;
-        QVERIFY2(doc.gridMain0.cellText(lumpRow, ScheduleColumn(c), usFormat()).isEmpty() != filled,
+        QVERIFY2(doc.schedule.cellText(lumpRow, ScheduleColumn(c), usFormat()).isEmpty() != filled,
                  qPrintable(QStringLiteral("column %1").arg(c)));
     }
     // Credit: the amount grown at the semi-annual rate spread over 365 days, for 21 days.
@@ -349,8 +349,8 @@ void tst_LoanDocument::lumpSumBetweenDueDates()
     const double credit = 2000 * (std::pow(1 + daily, 21) - 1);
     QVERIFY(near(-lr.interest, credit, 1e-12));
     if (rate == 0)
-        QCOMPARE(doc.gridMain0.cellText(lumpRow, ScheduleColumn::Interest, usFormat()), QStringLiteral("$0.00"));
-    const ScheduleRow &next = doc.gridMain0.row(lumpRow + 1);
+        QCOMPARE(doc.schedule.cellText(lumpRow, ScheduleColumn::Interest, usFormat()), QStringLiteral("$0.00"));
+    const ScheduleRow &next = doc.schedule.row(lumpRow + 1);
     QCOMPARE(next.period, 6);
     QVERIFY(near(next.principal, next.payment + 2000 + credit - next.interest));
 }
@@ -359,11 +359,11 @@ void tst_LoanDocument::lumpSumLargerThanBalance()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridLumpSum, D(1999, 2, 1), 150000);
-    doc.Calculate();
+    addRecord(doc.lumpSums, D(1999, 2, 1), 150000);
+    doc.calculate();
     checkInvariants(doc);
-    QCOMPARE(doc.gdblActualNumberOfPeriods, 4.0);
-    const ScheduleRow &row = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
+    QCOMPARE(doc.actualPeriods, 4.0);
+    const ScheduleRow &row = doc.schedule.row(doc.schedule.rowCount() - 1);
     QVERIFY(row.closing < 0);
     QVERIFY(row.percentPaid > 1);
 }
@@ -372,18 +372,18 @@ void tst_LoanDocument::rateAndPaymentChanges()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5); // period 13
-    addRecord(doc.gridBasicPayment, D(2000, 11, 1), 900.555); // period 25, applied as stored
-    doc.Calculate();
+    addRecord(doc.rateChanges, D(1999, 11, 1), 8.5); // period 13
+    addRecord(doc.paymentChanges, D(2000, 11, 1), 900.555); // period 25, applied as stored
+    doc.calculate();
     checkInvariants(doc);
     const int r13 = rowOfPeriod(doc, 13);
-    const double periodic = GetPeriodicRate(0.085, 12, LoanType::Mortgage, Compounding::SemiAnnual);
-    QCOMPARE(doc.gridMain0.row(r13).interest, doc.gridMain0.row(r13).opening * periodic);
-    QCOMPARE(doc.gridMain0.cellText(r13, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("8.500%"));
-    QCOMPARE(doc.gridMain0.cellText(r13 - 1, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("7.000%"));
+    const double periodic = periodicRateOf(0.085, 12, LoanType::Mortgage, Compounding::SemiAnnual);
+    QCOMPARE(doc.schedule.row(r13).interest, doc.schedule.row(r13).opening * periodic);
+    QCOMPARE(doc.schedule.cellText(r13, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("8.500%"));
+    QCOMPARE(doc.schedule.cellText(r13 - 1, ScheduleColumn::AnnualRate, usFormat()), QStringLiteral("7.000%"));
     QCOMPARE(doc.appliedRows.annualRate.at(1), r13);
     const int r25 = rowOfPeriod(doc, 25);
-    QCOMPARE(doc.gridMain0.row(r25).payment, 900.555);
+    QCOMPARE(doc.schedule.row(r25).payment, 900.555);
     QCOMPARE(doc.appliedRows.basicPayment.at(1), r25);
 }
 
@@ -391,17 +391,17 @@ void tst_LoanDocument::recordsOffDueDatesAreNeverApplied()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridAnnualRate, D(1999, 1, 15), 9); // between due dates
-    addRecord(doc.gridAnnualRate, D(1999, 6, 1), 10); // a due date, but behind the first
-    addRecord(doc.gridLumpSum, D(1998, 10, 1), 1000); // the start row's date
-    addRecord(doc.gridLumpSum, D(1999, 2, 1), 1000);
-    doc.Calculate();
+    addRecord(doc.rateChanges, D(1999, 1, 15), 9); // between due dates
+    addRecord(doc.rateChanges, D(1999, 6, 1), 10); // a due date, but behind the first
+    addRecord(doc.lumpSums, D(1998, 10, 1), 1000); // the start row's date
+    addRecord(doc.lumpSums, D(1999, 2, 1), 1000);
+    doc.calculate();
     checkInvariants(doc);
     QCOMPARE(doc.appliedRows.annualRate.at(1), 0);
     QCOMPARE(doc.appliedRows.annualRate.at(2), 0);
     QCOMPARE(doc.appliedRows.lumpSum.at(1), 0);
     QCOMPARE(doc.appliedRows.lumpSum.at(2), 0);
-    QCOMPARE(doc.gridMain0.rowCount(), 302);
+    QCOMPARE(doc.schedule.rowCount(), 302);
 }
 
 // The engine wrote each record's row into the change tables, its own input, and a record the
@@ -410,17 +410,17 @@ void tst_LoanDocument::appliedRowsAreTheLastComputations()
 {
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5); // period 13
-    doc.Calculate();
+    addRecord(doc.rateChanges, D(1999, 11, 1), 8.5); // period 13
+    doc.calculate();
     QCOMPARE(doc.appliedRows.annualRate.at(1), rowOfPeriod(doc, 13));
-    addRecord(doc.gridLumpSum, D(1999, 2, 1), 150000); // repays the loan at period 4
-    const ChangeTable rates = doc.gridAnnualRate, lumps = doc.gridLumpSum;
-    doc.Calculate();
+    addRecord(doc.lumpSums, D(1999, 2, 1), 150000); // repays the loan at period 4
+    const ChangeTable rates = doc.rateChanges, lumps = doc.lumpSums;
+    doc.calculate();
     QCOMPARE(doc.appliedRows.annualRate.at(1), 0);
     QCOMPARE(doc.appliedRows.lumpSum.at(1), rowOfPeriod(doc, 4));
     for (int c = 0; c < ChangeTable::kColumns; ++c) {
-        QCOMPARE(doc.gridAnnualRate.cell(1, c), rates.cell(1, c));
-        QCOMPARE(doc.gridLumpSum.cell(1, c), lumps.cell(1, c));
+        QCOMPARE(doc.rateChanges.cell(1, c), rates.cell(1, c));
+        QCOMPARE(doc.lumpSums.cell(1, c), lumps.cell(1, c));
     }
 }
 
@@ -462,26 +462,25 @@ void tst_LoanDocument::stoppedRecords()
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
     for (const QDate &d : rates)
-        addRecord(doc.gridAnnualRate, FromQDate(d), 8);
+        addRecord(doc.rateChanges, fromQDate(d), 8);
     if (repaidEarly)
-        addRecord(doc.gridLumpSum, D(1999, 1, 15), 99000);
+        addRecord(doc.lumpSums, D(1999, 1, 15), 99000);
     for (const QDate &d : lumps)
-        addRecord(doc.gridLumpSum, FromQDate(d), 100);
+        addRecord(doc.lumpSums, fromQDate(d), 100);
     // A payment change on every due date of the first year, all applied.
     for (int n = 1; n <= 12; ++n)
-        addRecord(doc.gridBasicPayment, GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, n),
-                  700.42 + n);
-    doc.gridLumpSum.sortByDate();
+        addRecord(doc.paymentChanges, paymentDate(doc.firstPaymentDue, PaymentFrequency::Monthly, n), 700.42 + n);
+    doc.lumpSums.sortByDate();
     QCOMPARE(doc.mayStopAChangeTable(), mayStop);
-    doc.Calculate();
+    doc.calculate();
     checkInvariants(doc);
     QCOMPARE(doc.stoppedRecords.annualRate, rateStop);
     QCOMPARE(doc.stoppedRecords.basicPayment, 0);
     QCOMPARE(doc.stoppedRecords.lumpSum, lumpStop);
     // The engine's rule stays: a stopped table applies nothing from that record on.
-    for (int r = rateStop; rateStop && r <= doc.gridAnnualRate.recordCount(); ++r)
+    for (int r = rateStop; rateStop && r <= doc.rateChanges.recordCount(); ++r)
         QCOMPARE(doc.appliedRows.annualRate.at(size_t(r)), 0);
-    for (int r = lumpStop; lumpStop && r <= doc.gridLumpSum.recordCount(); ++r)
+    for (int r = lumpStop; lumpStop && r <= doc.lumpSums.recordCount(); ++r)
         QCOMPARE(doc.appliedRows.lumpSum.at(size_t(r)), 0);
 }
 
@@ -503,13 +502,13 @@ void tst_LoanDocument::publishedTableToTheCent()
     QFETCH(QString, balance);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
-    doc.gdblAnnualRate = 0.05;
-    doc.gdblBasicPayment = 581.60;
+    doc.annualRate = 0.05;
+    doc.basicPayment = 581.60;
     doc.roundToCents = roundToCents;
-    doc.Calculate();
+    doc.calculate();
     const int r60 = rowOfPeriod(doc, 60);
-    QCOMPARE(doc.gridMain0.cellText(r60, ScheduleColumn::CumulativeInterest, usFormat()), interest);
-    QCOMPARE(doc.gridMain0.cellText(r60, ScheduleColumn::EndingBalance, usFormat()), balance);
+    QCOMPARE(doc.schedule.cellText(r60, ScheduleColumn::CumulativeInterest, usFormat()), interest);
+    QCOMPARE(doc.schedule.cellText(r60, ScheduleColumn::EndingBalance, usFormat()), balance);
 }
 
 void tst_LoanDocument::roundedScheduleReconciles_data()
@@ -561,44 +560,44 @@ void tst_LoanDocument::roundedScheduleReconciles()
     LoanDocument doc(&usFormat());
     doc.loanType = LoanType(loanType);
     doc.compounding = Compounding(compounding);
-    doc.gdblLoanAmount = amount;
-    doc.gdblAnnualRate = rate;
+    doc.loanAmount = amount;
+    doc.annualRate = rate;
     doc.frequency = PaymentFrequency(frequency);
     doc.periodsPerYearChoice = doc.frequency == PaymentFrequency::Monthly ? PeriodsPerYearChoice::AverageYear
                                                                           : PeriodsPerYearChoice::CalendarYear;
-    doc.gdblBasicPayment = payment;
+    doc.basicPayment = payment;
     doc.amortization = years;
-    doc.gdtmFirstPaymentDue = D(2025, 1, 31); // a 31st, so that shorter months clamp
-    doc.mdblNperTerm = AmortizationToPeriods(years, AmortUnit::Years, doc.frequency) + 1;
+    doc.firstPaymentDue = D(2025, 1, 31); // a 31st, so that shorter months clamp
+    doc.termPayments = amortizationToPeriods(years, AmortUnit::Years, doc.frequency) + 1;
     doc.roundToCents = true;
     if (changes) {
-        addRecord(doc.gridLumpSum, D(2025, 4, 10), 2000.005); // between due dates, more than cents
-        addRecord(doc.gridLumpSum, D(2026, 1, 31), 5000); // on a due date
-        addRecord(doc.gridLumpSum, D(2027, 7, 2), 3333.33);
-        addRecord(doc.gridAnnualRate, D(2026, 6, 30), 6.125);
-        addRecord(doc.gridBasicPayment, D(2028, 2, 29), 900.555);
+        addRecord(doc.lumpSums, D(2025, 4, 10), 2000.005); // between due dates, more than cents
+        addRecord(doc.lumpSums, D(2026, 1, 31), 5000); // on a due date
+        addRecord(doc.lumpSums, D(2027, 7, 2), 3333.33);
+        addRecord(doc.rateChanges, D(2026, 6, 30), 6.125);
+        addRecord(doc.paymentChanges, D(2028, 2, 29), 900.555);
     }
-    doc.Calculate();
+    doc.calculate();
     checkStatement(doc);
-    const ScheduleRow &last = doc.gridMain0.row(doc.gridMain0.rowCount() - 1);
-    QCOMPARE(doc.gridMain0.cellText(doc.gridMain0.rowCount() - 1, ScheduleColumn::EndingBalance, usFormat()),
+    const ScheduleRow &last = doc.schedule.row(doc.schedule.rowCount() - 1);
+    QCOMPARE(doc.schedule.cellText(doc.schedule.rowCount() - 1, ScheduleColumn::EndingBalance, usFormat()),
              QStringLiteral("$0.00"));
-    QCOMPARE(inCents(doc.gdblTotalPayments) - inCents(doc.gdblTotalInterest), inCents(amount));
+    QCOMPARE(inCents(doc.totalPayments) - inCents(doc.totalInterest), inCents(amount));
     QCOMPARE(inCents(last.cumPrincipal), inCents(amount));
     if (payments > 0)
-        QCOMPARE(doc.gdblActualNumberOfPeriods, double(payments));
+        QCOMPARE(doc.actualPeriods, double(payments));
     else
-        QVERIFY(doc.gdblActualNumberOfPeriods < 280);
+        QVERIFY(doc.actualPeriods < 280);
     if (!changes)
         return;
     // A lump sum dated after the payment that repays the loan is not paid, and stops nothing.
-    addRecord(doc.gridLumpSum, doc.gdtmActualLastPaymentDate + 10, 100);
-    doc.Calculate();
+    addRecord(doc.lumpSums, doc.actualLastPaymentDate + 10, 100);
+    doc.calculate();
     checkStatement(doc);
-    QCOMPARE(doc.gridMain0.row(doc.gridMain0.rowCount() - 1).kind, RowKind::Payment);
+    QCOMPARE(doc.schedule.row(doc.schedule.rowCount() - 1).kind, RowKind::Payment);
     QCOMPARE(doc.appliedRows.lumpSum.back(), 0);
     QCOMPARE(doc.stoppedRecords.lumpSum, 0);
-    QCOMPARE(inCents(doc.gdblTotalPayments) - inCents(doc.gdblTotalInterest), inCents(amount));
+    QCOMPARE(inCents(doc.totalPayments) - inCents(doc.totalInterest), inCents(amount));
     QVERIFY(doc.stoppedRecords.lumpSum == 0 && doc.stoppedRecords.annualRate == 0);
 }
 
@@ -610,18 +609,18 @@ void tst_LoanDocument::rateAndPaymentAtEndOfTerm()
         LoanDocument doc(&usFormat());
         setCanadianMortgage(doc);
         doc.roundToCents = roundToCents;
-        addRecord(doc.gridAnnualRate, D(1999, 11, 1), 8.5);
-        addRecord(doc.gridBasicPayment, D(2000, 11, 1), 1200);
-        doc.Calculate();
-        QVERIFY(doc.gdblActualNumberOfPeriods < 300);
-        QVERIFY(doc.gridMain0.row(doc.gridMain0.rowCount() - 1).payment < 1200);
+        addRecord(doc.rateChanges, D(1999, 11, 1), 8.5);
+        addRecord(doc.paymentChanges, D(2000, 11, 1), 1200);
+        doc.calculate();
+        QVERIFY(doc.actualPeriods < 300);
+        QVERIFY(doc.schedule.row(doc.schedule.rowCount() - 1).payment < 1200);
         QCOMPARE(doc.annualRateAtEndOfTerm, 0.085);
         QCOMPARE(doc.paymentAtEndOfTerm, 1200.0);
     }
     LoanDocument plain(&usFormat());
     setCanadianMortgage(plain, 60);
-    plain.gdblBasicPayment = 700.419; // paid as $700.42
-    plain.Calculate();
+    plain.basicPayment = 700.419; // paid as $700.42
+    plain.calculate();
     QCOMPARE(plain.annualRateAtEndOfTerm, 0.07);
     QCOMPARE(plain.paymentAtEndOfTerm, 700.42);
 }
@@ -670,15 +669,13 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc);
     doc.roundToCents = roundToCents;
-    addRecord(doc.gridLumpSum, D(1999, 6, 10), 1500);
+    addRecord(doc.lumpSums, D(1999, 6, 10), 1500);
     LoanDocument::CalculationSteps steps;
-    doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    doc.calculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
     for (qsizetype k = 0; k < changes.size(); ++k) {
         const StepChange &c = changes[k];
-        ChangeTable &table = c.table == 'r' ? doc.gridAnnualRate
-            : c.table == 'p'                ? doc.gridBasicPayment
-                                            : doc.gridLumpSum;
-        const DateValue date = GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, c.period) + c.days;
+        ChangeTable &table = c.table == 'r' ? doc.rateChanges : c.table == 'p' ? doc.paymentChanges : doc.lumpSums;
+        const DateValue date = paymentDate(doc.firstPaymentDue, PaymentFrequency::Monthly, c.period) + c.days;
         int found = 0;
         for (int r = 1; r <= table.recordCount(); ++r)
             if (table.date(r) == date)
@@ -686,37 +683,37 @@ void tst_LoanDocument::calculateThroughMatchesCalculate()
         if (found)
             table.removeRecord(found);
         if (!std::isnan(c.value))
-            table.insertRecord(usFormat().FormatDate(date), usFormat().plainNumber(c.value), date);
+            table.insertRecord(usFormat().formatDate(date), usFormat().plainNumber(c.value), date);
         const DateValue through = c.through < 0
             ? std::numeric_limits<double>::infinity()
-            : GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, c.through);
-        const bool ended = doc.CalculateThrough(steps, date, through);
+            : paymentDate(doc.firstPaymentDue, PaymentFrequency::Monthly, c.through);
+        const bool ended = doc.calculateThrough(steps, date, through);
 
         LoanDocument fresh = doc;
-        fresh.Calculate();
+        fresh.calculate();
         const QString where = QStringLiteral("after change %1").arg(k + 1);
         int r = 1;
-        for (; r < doc.gridMain0.rowCount(); ++r)
-            QVERIFY2(r < fresh.gridMain0.rowCount() && sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
+        for (; r < doc.schedule.rowCount(); ++r)
+            QVERIFY2(r < fresh.schedule.rowCount() && sameRow(doc.schedule.row(r), fresh.schedule.row(r)),
                      qPrintable(where + QStringLiteral(": row %1 differs").arg(r)));
         if (ended) {
-            QCOMPARE(doc.gridMain0.rowCount(), fresh.gridMain0.rowCount());
-            QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
-            QCOMPARE(doc.gdblTotalPayments, fresh.gdblTotalPayments);
-            QCOMPARE(doc.gdtmActualLastPaymentDate, fresh.gdtmActualLastPaymentDate);
+            QCOMPARE(doc.schedule.rowCount(), fresh.schedule.rowCount());
+            QCOMPARE(doc.totalInterest, fresh.totalInterest);
+            QCOMPARE(doc.totalPayments, fresh.totalPayments);
+            QCOMPARE(doc.actualLastPaymentDate, fresh.actualLastPaymentDate);
         } else {
             // Every row dated up to `through` is there.
-            QVERIFY2(r == fresh.gridMain0.rowCount() || fresh.gridMain0.row(r).date > through, qPrintable(where));
+            QVERIFY2(r == fresh.schedule.rowCount() || fresh.schedule.row(r).date > through, qPrintable(where));
         }
     }
-    doc.CalculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    doc.calculateThrough(steps, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
     LoanDocument fresh = doc;
-    fresh.Calculate();
-    QCOMPARE(doc.gridMain0.rowCount(), fresh.gridMain0.rowCount());
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        QVERIFY2(sameRow(doc.gridMain0.row(r), fresh.gridMain0.row(r)),
+    fresh.calculate();
+    QCOMPARE(doc.schedule.rowCount(), fresh.schedule.rowCount());
+    for (int r = 1; r < doc.schedule.rowCount(); ++r)
+        QVERIFY2(sameRow(doc.schedule.row(r), fresh.schedule.row(r)),
                  qPrintable(QStringLiteral("row %1 differs at the end").arg(r)));
-    QCOMPARE(doc.gdblTotalInterest, fresh.gdblTotalInterest);
+    QCOMPARE(doc.totalInterest, fresh.totalInterest);
     QCOMPARE(doc.paymentAtEndOfTerm, fresh.paymentAtEndOfTerm);
     QCOMPARE(doc.appliedRows.annualRate, fresh.appliedRows.annualRate);
     QCOMPARE(doc.appliedRows.basicPayment, fresh.appliedRows.basicPayment);
@@ -729,19 +726,19 @@ void tst_LoanDocument::twoWeeklyDueDates()
     for (LoanDocument *doc : {&a, &b}) {
         setCanadianMortgage(*doc, 60);
         doc->frequency = PaymentFrequency::TwoWeeks;
-        doc->gdblBasicPayment = 330;
+        doc->basicPayment = 330;
     }
     a.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
     b.periodsPerYearChoice = PeriodsPerYearChoice::WholeWeeks;
-    a.Calculate();
-    b.Calculate();
+    a.calculate();
+    b.calculate();
     checkInvariants(a);
-    for (int r = 2; r < a.gridMain0.rowCount(); ++r)
-        QCOMPARE(a.gridMain0.row(r).date - a.gridMain0.row(r - 1).date, 14.0);
-    for (int r = 1; r < a.gridMain0.rowCount(); ++r)
-        QCOMPARE(a.gridMain0.row(r).date, b.gridMain0.row(r).date);
-    QVERIFY(a.gdblPeriodicRate != b.gdblPeriodicRate);
-    QCOMPARE(b.gdblPeriodicRate, std::pow(1.035, 2.0 / 26) - 1);
+    for (int r = 2; r < a.schedule.rowCount(); ++r)
+        QCOMPARE(a.schedule.row(r).date - a.schedule.row(r - 1).date, 14.0);
+    for (int r = 1; r < a.schedule.rowCount(); ++r)
+        QCOMPARE(a.schedule.row(r).date, b.schedule.row(r).date);
+    QVERIFY(a.periodicRate != b.periodicRate);
+    QCOMPARE(b.periodicRate, std::pow(1.035, 2.0 / 26) - 1);
 }
 
 void tst_LoanDocument::longestTerm()
@@ -749,12 +746,12 @@ void tst_LoanDocument::longestTerm()
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 90000);
     doc.frequency = PaymentFrequency::Weekly;
-    doc.gdblAnnualRate = 0;
-    doc.gdblBasicPayment = 1.11; // repays 99900 of 100000 over the whole term
-    doc.Calculate();
+    doc.annualRate = 0;
+    doc.basicPayment = 1.11; // repays 99900 of 100000 over the whole term
+    doc.calculate();
     checkInvariants(doc);
-    QCOMPARE(doc.gridMain0.rowCount(), 90002);
-    QCOMPARE(doc.gridMain0.row(90001).period, 90000);
+    QCOMPARE(doc.schedule.rowCount(), 90002);
+    QCOMPARE(doc.schedule.row(90001).period, 90000);
 }
 
 void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound_data()
@@ -773,11 +770,11 @@ void tst_LoanDocument::hostileTermNeverAllocatesWithoutBound()
     QFETCH(int, rows);
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, nper);
-    doc.Calculate();
+    doc.calculate();
     if (rows)
-        QCOMPARE(doc.gridMain0.rowCount(), rows);
+        QCOMPARE(doc.schedule.rowCount(), rows);
     else
-        QVERIFY(doc.gridMain0.rowCount() <= LoanLimits::MaxPeriods + 2);
+        QVERIFY(doc.schedule.rowCount() <= LoanLimits::kMaxPeriods + 2);
 }
 
 void tst_LoanDocument::recordsTheTermKeeps_data()
@@ -822,28 +819,28 @@ void tst_LoanDocument::recordsTheTermKeeps()
     LoanDocument doc(&usFormat());
     setCanadianMortgage(doc, 12);
     doc.frequency = PaymentFrequency(frequency);
-    doc.gdtmFirstPaymentDue = FromQDate(firstDue);
-    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, doc.frequency, 12);
-    QCOMPARE(doc.termDates().keeps(ChangeKind(kind), FromQDate(date)), kept);
+    doc.firstPaymentDue = fromQDate(firstDue);
+    doc.lastPaymentDue = paymentDate(doc.firstPaymentDue, doc.frequency, 12);
+    QCOMPARE(doc.termDates().keeps(ChangeKind(kind), fromQDate(date)), kept);
 
     // Cropping removes exactly the records the term leaves out, and only from their own table.
-    ChangeTable &table = kind == int(ChangeKind::LumpSum) ? doc.gridLumpSum
-        : kind == int(ChangeKind::AnnualRate)             ? doc.gridAnnualRate
-                                                          : doc.gridBasicPayment;
-    addRecord(table, doc.gdtmFirstPaymentDue, 5);
-    addRecord(table, FromQDate(date), 6);
+    ChangeTable &table = kind == int(ChangeKind::LumpSum) ? doc.lumpSums
+        : kind == int(ChangeKind::AnnualRate)             ? doc.rateChanges
+                                                          : doc.paymentChanges;
+    addRecord(table, doc.firstPaymentDue, 5);
+    addRecord(table, fromQDate(date), 6);
     table.sortByDate();
     const auto outside = doc.recordsOutside(doc.termDates());
     QCOMPARE(int(outside.size()), kept ? 0 : 1);
     if (!kept) {
-        QCOMPARE(outside.front().date, FromQDate(date));
+        QCOMPARE(outside.front().date, fromQDate(date));
         QCOMPARE(outside.front().value, 6.0);
         QCOMPARE(int(outside.front().kind), kind);
     }
-    doc.CropHiddenGrids();
+    doc.cropChangeTables();
     QCOMPARE(table.recordCount(), kept ? 2 : 1);
     if (!kept)
-        QCOMPARE(table.date(1), doc.gdtmFirstPaymentDue);
+        QCOMPARE(table.date(1), doc.firstPaymentDue);
 }
 
 void tst_LoanDocument::invalidField_data()
@@ -897,19 +894,19 @@ void tst_LoanDocument::invalidField()
     if (field == "AmortizationUnit")
         doc.amortUnit = AmortUnit(3);
     if (field == "LoanAmount")
-        doc.gdblLoanAmount = std::nan("");
+        doc.loanAmount = std::nan("");
     if (field == "PurchasePrice")
-        doc.gvarPurchasePrice = INFINITY;
+        doc.purchasePrice = INFINITY;
     if (field == "NumberOfPeriods")
-        doc.mdblNperTerm = 90001;
+        doc.termPayments = 90001;
     if (field == "TermEnd") {
-        doc.gdtmFirstPaymentDue = D(9990, 1, 1);
-        doc.mdblNperTerm = 300;
+        doc.firstPaymentDue = D(9990, 1, 1);
+        doc.termPayments = 300;
     }
     if (field == "FirstPaymentDue")
-        doc.gdtmFirstPaymentDue = D(20000, 1, 1);
+        doc.firstPaymentDue = D(20000, 1, 1);
     if (field == "LumpSums")
-        doc.gridLumpSum.addRecord("x", "abc", D(2000, 1, 1));
+        doc.lumpSums.addRecord("x", "abc", D(2000, 1, 1));
     const QString got = doc.invalidField();
     if (expectedStart.isEmpty())
         QCOMPARE(got, QString());

@@ -15,17 +15,17 @@ const DisplayFormat &usFormat()
     static const DisplayFormat f(QLocale(QLocale::English, QLocale::UnitedStates));
     return f;
 }
-DateValue D(int y, int m, int d) { return FromQDate(QDate(y, m, d)); }
+DateValue D(int y, int m, int d) { return fromQDate(QDate(y, m, d)); }
 
 void setLoan(LoanDocument &doc, double periods, double payment)
 {
     doc.loanType = LoanType::Mortgage;
-    doc.gdblLoanAmount = 100000;
-    doc.gdblAnnualRate = 0.07;
+    doc.loanAmount = 100000;
+    doc.annualRate = 0.07;
     doc.amortization = 25;
-    doc.gdblBasicPayment = payment;
-    doc.gdtmFirstPaymentDue = D(1998, 11, 1);
-    doc.mdblNperTerm = periods;
+    doc.basicPayment = payment;
+    doc.firstPaymentDue = D(1998, 11, 1);
+    doc.termPayments = periods;
 }
 } // namespace
 
@@ -50,7 +50,7 @@ void tst_Summary::summaryRows()
 {
     LoanDocument doc(&usFormat());
     setLoan(doc, 300, 700.42);
-    doc.Calculate();
+    doc.calculate();
     const auto rows = Summary::rows(doc, usFormat());
     QCOMPARE(rows.size(), size_t(17));
     const QStringList labels = {"Loan Type",
@@ -96,7 +96,7 @@ void tst_Summary::balanceAtEndOfTermOfFiveYearTerm()
     // 60 payments of 700.42 (a spreadsheet's FV(0.005750039, 60, 700.42, -100000) gives 91,044.29).
     LoanDocument doc(&usFormat());
     setLoan(doc, 60, 700.42);
-    doc.Calculate();
+    doc.calculate();
     const auto rows = Summary::rows(doc, usFormat());
     QCOMPARE(rows[14].first, QStringLiteral("Balance at End of Term"));
     QCOMPARE(rows[14].second, QStringLiteral("$91,044.29"));
@@ -111,9 +111,9 @@ void tst_Summary::rateAndPaymentAtEndOfTermAfterChanges()
     LoanDocument doc(&usFormat());
     setLoan(doc, 120, 700.42);
     doc.roundToCents = true;
-    doc.gridAnnualRate.addRecord("", "5.29", D(2003, 11, 1));
-    doc.gridBasicPayment.addRecord("", "1234.567", D(2003, 11, 1));
-    doc.Calculate();
+    doc.rateChanges.addRecord("", "5.29", D(2003, 11, 1));
+    doc.paymentChanges.addRecord("", "1234.567", D(2003, 11, 1));
+    doc.calculate();
     const auto rows = Summary::rows(doc, usFormat());
     QCOMPARE(rows[6].second, QStringLiteral("$700.42")); // Basic Payments stays the loan's own
     QCOMPARE(rows[15].second, QStringLiteral("5.290%"));
@@ -139,12 +139,13 @@ void tst_Summary::chartPoints()
     LoanDocument doc(&usFormat());
     setLoan(doc, periods, periods == 1 ? 200000 : 5000); // the 1-period loan repays at once
     if (periods > 1)
-        doc.gdblBasicPayment =
-            GetPayment(GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual), periods, -100000) + 0.01;
+        doc.basicPayment =
+            levelPayment(periodicRateOf(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual), periods, -100000)
+            + 0.01;
     if (periods > 1)
-        doc.gridLumpSum.addRecord("", "10", D(1998, 11, 10)); // a lump-sum row the search passes over
-    doc.Calculate();
-    QCOMPARE(doc.gdblActualNumberOfPeriods, double(periods));
+        doc.lumpSums.addRecord("", "10", D(1998, 11, 10)); // a lump-sum row the search passes over
+    doc.calculate();
+    QCOMPARE(doc.actualPeriods, double(periods));
     const auto chart = Summary::chartPoints(doc, usFormat());
     QCOMPARE(int(chart.size()), points);
     QStringList drawn;
@@ -163,14 +164,14 @@ void tst_Summary::chartPointsOfLoanPaidOffEarly()
     // covers only the periods computed, and its last point is the last schedule row.
     LoanDocument doc(&usFormat());
     setLoan(doc, 300, 700.42);
-    doc.gridLumpSum.addRecord("", "60000", D(2003, 11, 15));
-    doc.Calculate();
-    const double N = doc.gdblActualNumberOfPeriods;
+    doc.lumpSums.addRecord("", "60000", D(2003, 11, 15));
+    doc.calculate();
+    const double N = doc.actualPeriods;
     QVERIFY2(N > 60 && N < 200, qPrintable(QString::number(N)));
     const auto chart = Summary::chartPoints(doc, usFormat());
     const int step = int(std::ceil(N / 50));
     QCOMPARE(int(chart.size()), int(std::ceil(N / step)) + ((int(std::ceil(N / step)) - 1) * step + 1 != N ? 1 : 0));
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     const int last = s.rowCount() - 1;
     QCOMPARE(chart.back().date, s.cellText(last, ScheduleColumn::Date, usFormat()));
     QCOMPARE(chart.back().period, QString::number(N));
@@ -179,7 +180,7 @@ void tst_Summary::chartPointsOfLoanPaidOffEarly()
     // Each regular point is the first payment row at or after its target period, in date order.
     for (size_t k = 0; k + 1 < chart.size(); ++k) {
         QCOMPARE(chart[k].period, QString::number(int(k) * step + 1));
-        QCOMPARE(chart[k].dayNumber, QString::number(qint64(usFormat().DateFromText(chart[k].date).value_or(-1))));
+        QCOMPARE(chart[k].dayNumber, QString::number(qint64(usFormat().dateFromText(chart[k].date).value_or(-1))));
         QVERIFY2(chart[k].balanceValue > chart[k + 1].balanceValue, qPrintable(chart[k].period));
         QVERIFY2(chart[k].cumInterestValue < chart[k + 1].cumInterestValue, qPrintable(chart[k].period));
     }
@@ -196,21 +197,21 @@ void tst_Summary::summaryRowsOfPersonalLoan()
     LoanDocument doc(&usFormat());
     doc.loanType = LoanType::Personal;
     doc.compounding = Compounding::SemiAnnual; // a personal loan compounds monthly whatever the code
-    doc.gdblLoanAmount = 15000;
-    doc.gdblAnnualRate = 0.089;
+    doc.loanAmount = 15000;
+    doc.annualRate = 0.089;
     doc.amortization = 5;
     doc.frequency = PaymentFrequency::Monthly;
-    doc.gdblBasicPayment = 310.65;
-    doc.gdtmFirstPaymentDue = D(2024, 8, 15);
-    doc.mdblNperTerm = 60;
-    doc.Calculate();
+    doc.basicPayment = 310.65;
+    doc.firstPaymentDue = D(2024, 8, 15);
+    doc.termPayments = 60;
+    doc.calculate();
     const auto rows = Summary::rows(doc, usFormat());
     const QStringList values = {"Personal Loan", "Monthly",   "$15,000.00", "8.900%",    "5 Years",   "Monthly",
                                 "$310.65",       ".7416667%", "12",         "8/15/2024", "7/15/2029", "60"};
     for (int i = 0; i < values.size(); ++i)
         QCOMPARE(rows[size_t(i)].second, values[i]);
-    QCOMPARE(rows[12].second, usFormat().currency(doc.gdblTotalPayments));
-    QCOMPARE(rows[13].second, usFormat().currency(doc.gdblTotalPayments - 15000));
+    QCOMPARE(rows[12].second, usFormat().currency(doc.totalPayments));
+    QCOMPARE(rows[13].second, usFormat().currency(doc.totalPayments - 15000));
     QCOMPARE(rows[14].second, QStringLiteral("$0.00")); // repaid within its term
 }
 
@@ -243,10 +244,10 @@ void tst_Summary::timeLeft()
     LoanDocument doc(&usFormat());
     setLoan(doc, 24, 0);
     doc.loanType = LoanType::Personal;
-    doc.gdblAnnualRate = 0.06;
-    doc.gdtmFirstPaymentDue = D(1998, 1, 15);
-    doc.gdblBasicPayment = RoundUp(GetPayment(0.005, 24, -100000), 2);
-    doc.Calculate();
+    doc.annualRate = 0.06;
+    doc.firstPaymentDue = D(1998, 1, 15);
+    doc.basicPayment = roundUp(levelPayment(0.005, 24, -100000), 2);
+    doc.calculate();
     const TimeLeft::Result r = TimeLeft::compute(doc, row, usFormat());
     QCOMPARE(r.status, TimeLeft::Result::Status::Ok);
     QCOMPARE(r.row, usedRow);
@@ -259,15 +260,15 @@ void tst_Summary::timeLeftTooLow()
 {
     LoanDocument doc(&usFormat());
     setLoan(doc, 24, 500); // below the first month's interest
-    doc.Calculate();
+    doc.calculate();
     QCOMPARE(TimeLeft::compute(doc, 3, usFormat()).status, TimeLeft::Result::Status::PaymentTooLow);
     // Only lump-sum rows after the chosen row: nothing to compute.
     LoanDocument paid(&usFormat());
     setLoan(paid, 2, 60000);
-    paid.gridLumpSum.addRecord("", "5", D(1998, 12, 10));
-    paid.Calculate();
-    const int lastRow = paid.gridMain0.rowCount() - 1;
-    QCOMPARE(paid.gridMain0.row(lastRow).kind, RowKind::LumpSum);
+    paid.lumpSums.addRecord("", "5", D(1998, 12, 10));
+    paid.calculate();
+    const int lastRow = paid.schedule.rowCount() - 1;
+    QCOMPARE(paid.schedule.row(lastRow).kind, RowKind::LumpSum);
     QCOMPARE(TimeLeft::compute(paid, lastRow, usFormat()).status, TimeLeft::Result::Status::NoPaymentRow);
     QCOMPARE(TimeLeft::tooLowMessage(),
              QStringLiteral("Basic Payment is too low. This amount will never be amortized."));
@@ -279,10 +280,10 @@ void tst_Summary::timeLeftFromTheRowThatRepaysTheLoan()
 {
     LoanDocument doc(&usFormat());
     setLoan(doc, 300, 700.42);
-    doc.gridLumpSum.addRecord("", "150000", D(1999, 2, 1));
-    doc.Calculate();
-    const int last = doc.gridMain0.rowCount() - 1;
-    QVERIFY(doc.gridMain0.row(last).closing < 0);
+    doc.lumpSums.addRecord("", "150000", D(1999, 2, 1));
+    doc.calculate();
+    const int last = doc.schedule.rowCount() - 1;
+    QVERIFY(doc.schedule.row(last).closing < 0);
     const TimeLeft::Result r = TimeLeft::compute(doc, last, usFormat());
     QCOMPARE(r.status, TimeLeft::Result::Status::Ok);
     QCOMPARE(r.payments, QStringLiteral("0"));

@@ -158,8 +158,8 @@ private slots:
             QCOMPARE(c->resaved(), original);
         }
         // And what was read can be computed.
-        l->doc.Calculate();
-        QVERIFY(l->doc.gridMain0.rowCount() > 2);
+        l->doc.calculate();
+        QVERIFY(l->doc.schedule.rowCount() > 2);
     }
 
     void readsTheMortgage()
@@ -169,37 +169,37 @@ private slots:
         const LoanDocument &d = l->doc;
         QCOMPARE(d.loanType, LoanType::Mortgage);
         QCOMPARE(d.compounding, Compounding::SemiAnnual);
-        QCOMPARE(d.gstrTitle, QStringLiteral("Home mortgage"));
-        QCOMPARE(d.gstrComments, QStringLiteral("First home, 20 % down.\r\nFive-year term, then renewal."));
-        QCOMPARE(d.gvarPurchasePrice, OptionalDouble(125000));
-        QCOMPARE(d.gvarDownPayment, OptionalDouble(20));
+        QCOMPARE(d.title, QStringLiteral("Home mortgage"));
+        QCOMPARE(d.comments, QStringLiteral("First home, 20 % down.\r\nFive-year term, then renewal."));
+        QCOMPARE(d.purchasePrice, OptionalDouble(125000));
+        QCOMPARE(d.downPayment, OptionalDouble(20));
         QCOMPARE(d.downPaymentInPercent, true);
-        QCOMPARE(d.gvarCMHC, OptionalDouble(0));
-        QCOMPARE(d.gdblLoanAmount, 100000.0);
-        QCOMPARE(d.gdblAnnualRate, 0.07);
+        QCOMPARE(d.insurancePremium, OptionalDouble(0));
+        QCOMPARE(d.loanAmount, 100000.0);
+        QCOMPARE(d.annualRate, 0.07);
         QCOMPARE(d.amortization, 25.0);
-        QCOMPARE(d.gdblBasicPayment, 700.42);
-        QCOMPARE(d.gdtmFirstPaymentDue, Functions::FromQDate(QDate(1998, 11, 1)));
-        QCOMPARE(d.mdblNperTerm, 300.0);
+        QCOMPARE(d.basicPayment, 700.42);
+        QCOMPARE(d.firstPaymentDue, Functions::fromQDate(QDate(1998, 11, 1)));
+        QCOMPARE(d.termPayments, 300.0);
         // Change tables: day number, value in the locale, date as displayed.
-        QCOMPARE(d.gridAnnualRate.recordCount(), 1);
-        QCOMPARE(d.gridAnnualRate.cell(1, 2), QStringLiteral("36831"));
-        QCOMPARE(d.gridAnnualRate.cell(1, 1), QStringLiteral("6.5"));
-        QCOMPARE(d.gridAnnualRate.cell(1, 0), QStringLiteral("11/1/2000"));
-        QCOMPARE(d.GetAnnualRate(1), 0.065);
-        QCOMPARE(d.gridBasicPayment.recordCount(), 1);
-        QCOMPARE(d.GetBasicPayment(1), 800.0);
-        QCOMPARE(d.gridLumpSum.recordCount(), 2);
-        QCOMPARE(d.GetLumpSumDate(2), Functions::FromQDate(QDate(2002, 3, 15)));
-        QCOMPARE(d.GetLumpSumAmount(2), 2500.0);
+        QCOMPARE(d.rateChanges.recordCount(), 1);
+        QCOMPARE(d.rateChanges.cell(1, 2), QStringLiteral("36831"));
+        QCOMPARE(d.rateChanges.cell(1, 1), QStringLiteral("6.5"));
+        QCOMPARE(d.rateChanges.cell(1, 0), QStringLiteral("11/1/2000"));
+        QCOMPARE(d.rateChangeRate(1), 0.065);
+        QCOMPARE(d.paymentChanges.recordCount(), 1);
+        QCOMPARE(d.paymentChangeAmount(1), 800.0);
+        QCOMPARE(d.lumpSums.recordCount(), 2);
+        QCOMPARE(d.lumpSumDate(2), Functions::fromQDate(QDate(2002, 3, 15)));
+        QCOMPARE(d.lumpSumAmount(2), 2500.0);
         // Layout and page setup.
-        QCOMPARE(l->columns.Title[2], QStringLiteral("Opening Balance"));
-        QCOMPARE(l->columns.Width[0], qint16(600));
-        QCOMPARE(l->columns.Position[12], qint16(12));
+        QCOMPARE(l->columns.titles[2], QStringLiteral("Opening Balance"));
+        QCOMPARE(l->columns.widths[0], qint16(600));
+        QCOMPARE(l->columns.positions[12], std::optional<int>(12));
         QCOMPARE(l->print, defaultPrint());
 
-        l->doc.Calculate();
-        const Schedule &s = l->doc.gridMain0;
+        l->doc.calculate();
+        const Schedule &s = l->doc.schedule;
         QCOMPARE(s.row(2).payment, 700.42);
         int lumpRows = 0;
         for (int r = 1; r < s.rowCount(); ++r)
@@ -244,7 +244,7 @@ private slots:
         const QString path = variant("null.pva", "\"PurchasePrice\",125000", "\"PurchasePrice\",#NULL#");
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
-        QVERIFY(!l->doc.gvarPurchasePrice.has_value());
+        QVERIFY(!l->doc.purchasePrice.has_value());
         QVERIFY(l->resaved().contains("\"PurchasePrice\",\r\n\"DownPayment\",20\r\n"));
     }
 
@@ -254,10 +254,10 @@ private slots:
         const auto l = load(dataPath("header-quote.pva"));
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
-        QCOMPARE(l->print.HeaderLeft, QStringLiteral("say "));
-        QCOMPARE(l->print.HeaderCenter, QStringLiteral(" "));
-        QCOMPARE(l->print.RowsPerPage, qint16(80));
-        QCOMPARE(l->doc.gdblLoanAmount, 100000.0);
+        QCOMPARE(l->print.headerLeft, QStringLiteral("say "));
+        QCOMPARE(l->print.headerCenter, QStringLiteral(" "));
+        QCOMPARE(l->print.lineSpacing, qint16(80));
+        QCOMPARE(l->doc.loanAmount, 100000.0);
     }
 
     // What the writer produces for single values and layouts.
@@ -324,39 +324,39 @@ private slots:
         columns.setNewDocumentLayout();
         PrintOptions print;
         print.applyDefaults();
-        doc.gdtmFirstPaymentDue = Functions::FromQDate(QDate(1998, 11, 1));
+        doc.firstPaymentDue = Functions::fromQDate(QDate(1998, 11, 1));
         if (change == QLatin1String("worked")) {
-            doc.gstrTitle = "Home";
-            doc.gstrComments = "abcde\r\nabcdef";
+            doc.title = "Home";
+            doc.comments = "abcde\r\nabcdef";
         } else if (change == QLatin1String("three")) {
-            doc.gstrComments = "a\r\n\r\nb";
+            doc.comments = "a\r\n\r\nb";
         } else if (change == QLatin1String("lf")) {
-            doc.gstrComments = "a\nb\rc";
+            doc.comments = "a\nb\rc";
         } else if (change == QLatin1String("title-break")) {
-            doc.gstrTitle = "a\r\nb";
+            doc.title = "a\r\nb";
         } else if (change == QLatin1String("unencodable")) {
-            doc.gstrTitle = QString::fromUtf8("中é\U0001F600€");
+            doc.title = QString::fromUtf8("中é\U0001F600€");
         } else if (change == QLatin1String("quotes")) {
-            doc.gstrTitle = "a,\"b\", c";
+            doc.title = "a,\"b\", c";
         } else if (change == QLatin1String("rates")) {
-            doc.gdblAnnualRate = 0.0725;
+            doc.annualRate = 0.0725;
             doc.downPaymentInPercent = true;
-            doc.gridAnnualRate.addRecord("1/1/1999", "7.25", 36161);
+            doc.rateChanges.addRecord("1/1/1999", "7.25", 36161);
         } else if (change == QLatin1String("cents")) {
             doc.roundToCents = true;
         } else if (change == QLatin1String("renewed")) {
             doc.renewalDates = {36161, 37987};
         } else if (change == QLatin1String("time")) {
-            doc.gdtmFirstPaymentDue += 0.5;
+            doc.firstPaymentDue += 0.5;
         } else if (change == QLatin1String("digits")) {
-            doc.gdblLoanAmount = 123456.78901234567;
-            doc.gdblAnnualRate = 1e-7;
+            doc.loanAmount = 123456.78901234567;
+            doc.annualRate = 1e-7;
             doc.amortization = 9999;
         } else if (change == QLatin1String("print")) {
-            print.Orientation = PageOrientation::Landscape;
-            print.MarginTop = 0.3f;
-            print.MarginBottom = 0.12345678f;
-            print.HeaderLeft = "say \"hi\"";
+            print.orientation = PageOrientation::Landscape;
+            print.marginTop = 0.3f;
+            print.marginBottom = 0.12345678f;
+            print.headerLeft = "say \"hi\"";
         }
         const QByteArray bytes = DocumentFile::serialize(doc, columns, print);
         QVERIFY2(bytes.contains(expected), bytes.constData());
@@ -374,11 +374,11 @@ private slots:
         QCOMPARE(bytes.contains("[Renewals]"), !doc.renewalDates.empty());
         QCOMPARE(bytes.contains("RoundToCents"), doc.roundToCents);
         if (change == QLatin1String("lf"))
-            QCOMPARE(l->doc.gstrComments, QStringLiteral("a\r\nb\r\nc"));
+            QCOMPARE(l->doc.comments, QStringLiteral("a\r\nb\r\nc"));
         if (change == QLatin1String("three"))
-            QCOMPARE(l->doc.gstrComments, doc.gstrComments);
+            QCOMPARE(l->doc.comments, doc.comments);
         if (change == QLatin1String("time"))
-            QCOMPARE(l->doc.gdtmFirstPaymentDue, doc.gdtmFirstPaymentDue);
+            QCOMPARE(l->doc.firstPaymentDue, doc.firstPaymentDue);
     }
 
     void refusals_data()
@@ -509,12 +509,12 @@ private slots:
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
-        QCOMPARE(l->doc.gridLumpSum.recordCount(), lumpSums);
-        QCOMPARE(l->doc.gdblLoanAmount, loanAmount);
-        QCOMPARE(l->columns.Width[0], firstWidth);
+        QCOMPARE(l->doc.lumpSums.recordCount(), lumpSums);
+        QCOMPARE(l->doc.loanAmount, loanAmount);
+        QCOMPARE(l->columns.widths[0], firstWidth);
         QVERIFY(l->columns.positionsValid());
         QCOMPARE(l->print, defaultPrint()); // the page setup comes after the point of the stop
-        l->doc.Calculate();
+        l->doc.calculate();
     }
 
     // Files that end or break off inside the loan data used to open as if whole, with a rate of
@@ -547,15 +547,15 @@ private slots:
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
-        QVERIFY(l->doc.gstrComments.size() <= LoanLimits::MaxTextLength);
-        QVERIFY(l->doc.gstrComments.startsWith(QString::fromLatin1(line)));
+        QVERIFY(l->doc.comments.size() <= LoanLimits::kMaxTextLength);
+        QVERIFY(l->doc.comments.startsWith(QString::fromLatin1(line)));
         const QString saved = m_dir.filePath("long-comments-saved.pva");
         QString error;
         QVERIFY2(DocumentFile::write(saved, l->doc, l->columns, l->print, &error), qPrintable(error));
         const auto again = load(saved);
         QCOMPARE(again->result.status, Status::Ok);
         QCOMPARE(again->result.message, QString());
-        QCOMPARE(again->doc.gstrComments, l->doc.gstrComments);
+        QCOMPARE(again->doc.comments, l->doc.comments);
     }
 
     // Whatever the writer writes reads back: a value outside the limits is refused before it
@@ -577,11 +577,11 @@ private slots:
         QFETCH(QString, reason);
         const auto l = load(dataPath("mortgage-changes.pva"));
         if (field == QLatin1String("amount"))
-            l->doc.gdblLoanAmount = 1.7976931348623157e308;
+            l->doc.loanAmount = 1.7976931348623157e308;
         else if (field == QLatin1String("comments"))
-            l->doc.gstrComments = QString(999999, 'c') + "\r\n" + QString(999999, 'c');
+            l->doc.comments = QString(999999, 'c') + "\r\n" + QString(999999, 'c');
         else
-            l->doc.gstrTitle = QString(LoanLimits::MaxTextLength + 1, 't');
+            l->doc.title = QString(LoanLimits::kMaxTextLength + 1, 't');
         const QString path = fileWith("refused.pva", "earlier");
         QString error;
         QVERIFY(!DocumentFile::write(path, l->doc, l->columns, l->print, &error));
@@ -648,8 +648,8 @@ private slots:
             if (!l->result.ok())
                 continue;
             ++opened;
-            l->doc.Calculate();
-            const Schedule &s = l->doc.gridMain0;
+            l->doc.calculate();
+            const Schedule &s = l->doc.schedule;
             for (int r = 0; r < s.rowCount(); ++r)
                 for (int c = 0; c < Schedule::kColumns; ++c) {
                     const QString text = s.cellText(r, ScheduleColumn(c), usFormat());
@@ -712,14 +712,14 @@ private slots:
                  qPrintable(l->result.message));
         QVERIFY(l->columns.positionsValid());
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-            QVERIFY(l->columns.Width[size_t(i)] >= 0);
-            const auto alignment = l->columns.Alignment[size_t(i)];
+            QVERIFY(l->columns.widths[size_t(i)] >= 0);
+            const auto alignment = l->columns.alignments[size_t(i)];
             QVERIFY2(alignment == 1 || alignment == 4 || alignment == 7,
                      qPrintable(QStringLiteral("column %1 has alignment %2").arg(i).arg(alignment)));
         }
-        QVERIFY(l->print.PageSize >= 1 && l->print.PageSize <= 13);
-        QVERIFY(std::isfinite(l->print.MarginTop));
-        QCOMPARE(l->doc.gridLumpSum.recordCount(), 2);
+        QVERIFY(l->print.paper >= 1 && l->print.paper <= 13);
+        QVERIFY(std::isfinite(l->print.marginTop));
+        QCOMPARE(l->doc.lumpSums.recordCount(), 2);
     }
 
     void printOptionsOutsideTheDialogsLimits_data()
@@ -783,15 +783,15 @@ private slots:
         else
             QCOMPARE(l->result.message, QString());
         const PrintOptions &p = l->print;
-        const std::map<QString, double> read = {{"Scaling", p.Scaling},
-                                                {"MarginTop", p.MarginTop},
-                                                {"GridLines", p.GridLines},
-                                                {"CenterVertically", p.CenterVertically},
-                                                {"RowsPerPage", p.RowsPerPage},
+        const std::map<QString, double> read = {{"Scaling", p.scaling},
+                                                {"MarginTop", p.marginTop},
+                                                {"GridLines", p.gridLines},
+                                                {"CenterVertically", p.centerVertically},
+                                                {"RowsPerPage", p.lineSpacing},
                                                 {"HeaderListIndex", double(p.headerChoice)},
                                                 {"FooterListIndex", double(p.footerChoice)},
-                                                {"Orientation", p.Orientation == PageOrientation::Portrait ? -1 : 0},
-                                                {"PageSize", p.PageSize}};
+                                                {"Orientation", p.orientation == PageOrientation::Portrait ? -1 : 0},
+                                                {"PageSize", p.paper}};
         QCOMPARE(read.at(key), expected);
     }
 
@@ -843,7 +843,7 @@ private slots:
                     "\"Date\",37330\r\n\"Amount\",2500\r\n\"Date\",36465\r\n\"Amount\",5000");
         const auto l = load(path);
         QCOMPARE(l->result.status, Status::Ok);
-        QCOMPARE(l->doc.GetLumpSumDate(1), 36465.0);
+        QCOMPARE(l->doc.lumpSumDate(1), 36465.0);
         QCOMPARE(l->resaved(), bytesOf(dataPath("mortgage-changes.pva")));
     }
 

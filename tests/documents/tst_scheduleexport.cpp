@@ -53,7 +53,7 @@ void tst_ScheduleExport::forms()
     PrintOptions print;
     QVERIFY(
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../cli/data/carloan.pva"), doc, columns, print).ok());
-    doc.Calculate();
+    doc.calculate();
     const QByteArray csv = ScheduleExport::csv(doc, ScheduleExport::CsvForm(form), QLocale(locale));
     const bool spreadsheet = form == int(ScheduleExport::CsvForm::Spreadsheet);
     // A byte order mark, so that a spreadsheet reads the titles' accents; none in the plain form.

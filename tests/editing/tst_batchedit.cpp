@@ -32,12 +32,12 @@ bool throughTheEditor(DocumentEditor &editor, const Change &c)
         } else if (!list.add(c.date, *c.value).added) {
             return false;
         }
-        if (list.differsFrom(doc.gridLumpSum))
+        if (list.differsFrom(doc.lumpSums))
             editor.setLumpSums(list.toTable());
         return true;
     }
-    for (int r = 2; r < doc.gridMain0.rowCount(); ++r)
-        if (doc.gridMain0.row(r).kind == RowKind::Payment && doc.gridMain0.row(r).date == c.date) {
+    for (int r = 2; r < doc.schedule.rowCount(); ++r)
+        if (doc.schedule.row(r).kind == RowKind::Payment && doc.schedule.row(r).date == c.date) {
             editor.editCell(r, c.column, c.value);
             return true;
         }
@@ -114,25 +114,24 @@ void tst_BatchEdit::sameAsTheEditor()
                  qPrintable(QStringLiteral("change %1 (column %2 on %3 = %4): %5 where the editor %6")
                                 .arg(k + 1)
                                 .arg(int(c.column))
-                                .arg(Functions::ToQDate(c.date).toString(Qt::ISODate))
+                                .arg(Functions::toQDate(c.date).toString(Qt::ISODate))
                                 .arg(c.value ? QString::number(*c.value) : QStringLiteral("none"))
                                 .arg(taken ? "taken" : "refused", expected ? "took it" : "refused it")));
     }
     batch.finish();
     const LoanDocument &a = *byEditor->doc, &b = *byBatch->doc;
-    for (const auto &[x, y] :
-         {std::pair(&a.gridAnnualRate, &b.gridAnnualRate), std::pair(&a.gridBasicPayment, &b.gridBasicPayment),
-          std::pair(&a.gridLumpSum, &b.gridLumpSum)}) {
+    for (const auto &[x, y] : {std::pair(&a.rateChanges, &b.rateChanges),
+                               std::pair(&a.paymentChanges, &b.paymentChanges), std::pair(&a.lumpSums, &b.lumpSums)}) {
         QCOMPARE(y->recordCount(), x->recordCount());
         for (int r = 1; r <= x->recordCount(); ++r)
             for (int column = 0; column <= 2; ++column) // what the file keeps
                 QCOMPARE(y->cell(r, column), x->cell(r, column));
     }
-    QCOMPARE(b.gridMain0.rowCount(), a.gridMain0.rowCount());
-    for (int r = 1; r < a.gridMain0.rowCount(); ++r)
+    QCOMPARE(b.schedule.rowCount(), a.schedule.rowCount());
+    for (int r = 1; r < a.schedule.rowCount(); ++r)
         for (const ScheduleColumn column : Schedule::columns())
-            QCOMPARE(b.gridMain0.cellText(r, column, b.format()), a.gridMain0.cellText(r, column, a.format()));
-    QCOMPARE(b.gdblTotalInterest, a.gdblTotalInterest);
+            QCOMPARE(b.schedule.cellText(r, column, b.format()), a.schedule.cellText(r, column, a.format()));
+    QCOMPARE(b.totalInterest, a.totalInterest);
 }
 
 QTEST_GUILESS_MAIN(tst_BatchEdit)

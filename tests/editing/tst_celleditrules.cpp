@@ -64,7 +64,7 @@ void tst_CellEditRules::editableCells()
     QFETCH(int, scheduleColumn);
     QFETCH(EditColumn, expected);
     auto f = ScheduleFixture::withChanges();
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     const int r = row == "start" ? 1 : row == "payment" ? 3 : row == "lump" ? lumpSumOnlyRow(s) : s.rowCount();
     QVERIFY(r > 0);
     const auto column = scheduleColumn < 0 ? std::nullopt : std::optional(ScheduleColumn(scheduleColumn));
@@ -162,7 +162,7 @@ void tst_CellEditRules::applyValue()
     const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates));
     ChangeTable table;
     for (int i = 0; i < recordDays.size(); ++i)
-        table.addRecord(i == 0 && !firstRecordText.isEmpty() ? firstRecordText : format.FormatDate(recordDays[i]),
+        table.addRecord(i == 0 && !firstRecordText.isEmpty() ? firstRecordText : format.formatDate(recordDays[i]),
                         QString::number(i + 1), recordDays[i]);
     QCOMPARE(CellEditRules::applyValue(table, date, clear ? std::nullopt : std::optional<double>(value), format),
              outcome);
@@ -171,7 +171,7 @@ void tst_CellEditRules::applyValue()
         QCOMPARE(table.date(r), daysAfter[r - 1]);
         QCOMPARE(table.cell(r, 1), valuesAfter[r - 1]);
         if (table.date(r) == date && outcome != Outcome::NoChange && outcome != Outcome::Deleted)
-            QCOMPARE(table.cell(r, 0), format.FormatDate(date));
+            QCOMPARE(table.cell(r, 0), format.formatDate(date));
     }
 }
 

@@ -26,7 +26,7 @@ struct Opened
 
     static std::unique_ptr<ScheduleFixture> fromFile(std::unique_ptr<ScheduleFixture> fixture)
     {
-        fixture->state.documentSlots.state(fixture->doc->slot).blnUntitled = false;
+        fixture->state.documentSlots.state(fixture->doc->slot).untitled = false;
         return fixture;
     }
 };
@@ -74,7 +74,7 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     Opened o;
     LoanDocument &doc = *o.f->doc;
     const QStringList before = scheduleTexts(doc);
-    const QStringList ratesBefore = tableTexts(doc.gridAnnualRate), lumpsBefore = tableTexts(doc.gridLumpSum);
+    const QStringList ratesBefore = tableTexts(doc.rateChanges), lumpsBefore = tableTexts(doc.lumpSums);
     const ColumnProperties layoutBefore = o.editor.columns();
     PrintOptions &page = o.f->state.documentSlots.printOptions(doc.slot);
     page.applyDefaults();
@@ -90,22 +90,22 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
         QCOMPARE(o.editor.editCell(6, EditColumn::AnnualRate, std::nullopt), CellEditRules::Outcome::Deleted);
     else if (change == "dialog") {
         ChangeTable table;
-        table.addRecord(o.f->state.format.FormatDate(o.f->due(2)), QStringLiteral("3000"), o.f->due(2));
+        table.addRecord(o.f->state.format.formatDate(o.f->due(2)), QStringLiteral("3000"), o.f->due(2));
         QVERIFY(o.editor.setLumpSums(table));
     } else if (change == "columns") {
         ColumnProperties after = layoutBefore;
-        after.Alignment.fill(ColumnProperties::kAlignRight);
+        after.alignments.fill(Qt::AlignRight);
         QVERIFY(o.editor.setColumns(layoutBefore, after, QStringLiteral("Align Right")));
     } else if (change == "properties") {
         const LoanDocument saved = o.editor.parametersOf();
-        doc.gdblAnnualRate = 0.09;
-        doc.gstrTitle = QStringLiteral("Changed");
-        doc.gridAnnualRate.clear();
+        doc.annualRate = 0.09;
+        doc.title = QStringLiteral("Changed");
+        doc.rateChanges.clear();
         o.editor.parametersEdited(saved, true, QStringLiteral("Properties"));
     } else if (change == "page setup") {
         PrintOptions after = pageBefore;
-        after.Orientation = PageOrientation::Landscape;
-        after.MarginTop = 1.5f;
+        after.orientation = PageOrientation::Landscape;
+        after.marginTop = 1.5f;
         o.editor.setPrintOptions(pageBefore, after);
     }
     QCOMPARE(o.editor.undoStack()->undoText(), name);
@@ -114,18 +114,18 @@ void tst_DocumentEditor::undoRedoGivesIdenticalSchedule()
     if (change == "columns")
         QVERIFY2(o.editor.columns() != layoutBefore, "the change did not reach the layout");
     else if (change == "page setup")
-        QCOMPARE(page.MarginTop, 1.5f);
+        QCOMPARE(page.marginTop, 1.5f);
     else
         QVERIFY2(after != before, "the change did not reach the schedule");
 
     o.editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(doc), before);
-    QCOMPARE(tableTexts(doc.gridAnnualRate), ratesBefore);
-    QCOMPARE(tableTexts(doc.gridLumpSum), lumpsBefore);
+    QCOMPARE(tableTexts(doc.rateChanges), ratesBefore);
+    QCOMPARE(tableTexts(doc.lumpSums), lumpsBefore);
     QCOMPARE(o.editor.columns(), layoutBefore);
     QCOMPARE(page, pageBefore);
     QCOMPARE(o.changed(), false);
-    QCOMPARE(doc.gstrTitle, o.f->doc->gstrTitle);
+    QCOMPARE(doc.title, o.f->doc->title);
 
     o.editor.undoStack()->redo();
     QCOMPARE(scheduleTexts(doc), after);
@@ -166,7 +166,7 @@ void tst_DocumentEditor::newDocumentStaysChanged()
 {
     using CellEditRules::EditColumn;
     auto f = ScheduleFixture::withChanges();
-    QVERIFY(f->state.documentSlots.state(f->doc->slot).blnUntitled); // New: never saved
+    QVERIFY(f->state.documentSlots.state(f->doc->slot).untitled); // New: never saved
     DocumentEditor editor(*f->doc, f->state.documentSlots);
     QVERIFY(editor.isChanged());
     editor.editCell(4, EditColumn::AnnualRate, 8.0);

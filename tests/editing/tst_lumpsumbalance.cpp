@@ -30,7 +30,7 @@ DateValue dateOf(const ScheduleFixture &f, When when)
     case When::OnLastPayment:
         break;
     }
-    const Schedule &s = f.doc->gridMain0;
+    const Schedule &s = f.doc->schedule;
     return s.row(s.rowCount() - 1).date;
 }
 
@@ -38,9 +38,9 @@ DateValue dateOf(const ScheduleFixture &f, When when)
 QList<double> endingBalances(const LoanDocument &doc)
 {
     QList<double> balances;
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        if (doc.gridMain0.row(r).kind == RowKind::Payment)
-            balances << doc.gridMain0.row(r).closing;
+    for (int r = 1; r < doc.schedule.rowCount(); ++r)
+        if (doc.schedule.row(r).kind == RowKind::Payment)
+            balances << doc.schedule.row(r).closing;
     return balances;
 }
 
@@ -101,20 +101,20 @@ void tst_LumpSumBalance::repayingAmount()
     f->doc->roundToCents = roundToCents;
     f->calculate();
     if (when == When::AfterEarlierRepayment) {
-        CellEditRules::applyValue(f->doc->gridLumpSum, f->due(2), 20000, f->state.format);
+        CellEditRules::applyValue(f->doc->lumpSums, f->due(2), 20000, f->state.format);
         f->calculate();
     }
     const DateValue date = dateOf(*f, when);
-    const auto repaying = LumpSumBalance::repayingAmount(*f->doc, f->doc->gridLumpSum, date, amount);
+    const auto repaying = LumpSumBalance::repayingAmount(*f->doc, f->doc->lumpSums, date, amount);
     QCOMPARE(bool(repaying), tooLarge);
     if (!repaying)
         return;
     if (when == When::OnLastPayment)
         QCOMPARE(*repaying, 0.0);
     // Entered, it repays the loan to the cent, and no balance goes below zero.
-    ChangeTable lumps = f->doc->gridLumpSum;
+    ChangeTable lumps = f->doc->lumpSums;
     CellEditRules::applyValue(lumps, date, *repaying, f->state.format);
-    f->doc->gridLumpSum = lumps;
+    f->doc->lumpSums = lumps;
     f->calculate();
     const QList<double> balances = endingBalances(*f->doc);
     for (double b : balances)
@@ -131,17 +131,17 @@ void tst_LumpSumBalance::confirmAmountAsks()
 {
     auto f = ScheduleFixture::withChanges();
     const DateValue date = f->due(6);
-    const double repaying = *LumpSumBalance::repayingAmount(*f->doc, f->doc->gridLumpSum, date, 20000);
+    const double repaying = *LumpSumBalance::repayingAmount(*f->doc, f->doc->lumpSums, date, 20000);
     Answer enter(MessageSink::Answer::Yes), keep(MessageSink::Answer::No);
-    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->gridLumpSum, date, 20000, enter), repaying);
-    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->gridLumpSum, date, 20000, keep), 20000.0);
+    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->lumpSums, date, 20000, enter), repaying);
+    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->lumpSums, date, 20000, keep), 20000.0);
     const QString owed = f->state.format.currency(repaying);
     const QString typed =
-        QStringLiteral("A lump sum of %1 on %2").arg(f->state.format.currency(20000), f->state.format.FormatDate(date));
+        QStringLiteral("A lump sum of %1 on %2").arg(f->state.format.currency(20000), f->state.format.formatDate(date));
     QVERIFY2(keep.asked.value(0).contains(typed), qPrintable(keep.asked.value(0)));
     QVERIFY2(keep.asked.value(0).contains(owed + QStringLiteral(" repays it then")), qPrintable(keep.asked.value(0)));
     // No question for an amount the loan owes.
-    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->gridLumpSum, date, 500, keep), 500.0);
+    QCOMPARE(LumpSumBalance::confirmAmount(*f->doc, f->doc->lumpSums, date, 500, keep), 500.0);
     QCOMPARE(keep.asked.size(), 1);
 }
 

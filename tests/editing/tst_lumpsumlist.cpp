@@ -6,7 +6,7 @@
 #include <QTest>
 
 namespace {
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 } // namespace
 
 class tst_LumpSumList : public QObject
@@ -43,8 +43,8 @@ void tst_LumpSumList::allowedRange()
     ScheduleFixture f(10000, 0.06, frequency, 24, frequency == 0 ? 450 : 100, firstDue);
     f.calculate();
     const LumpSumList list(*f.doc, f.state.format);
-    QCOMPARE(Functions::ToQDate(list.minDate()), minDate);
-    QCOMPARE(list.maxDate(), f.doc->gdtmLastPaymentDue);
+    QCOMPARE(Functions::toQDate(list.minDate()), minDate);
+    QCOMPARE(list.maxDate(), f.doc->lastPaymentDue);
     QCOMPARE(list.maxDate(), f.due(24));
 }
 
@@ -75,7 +75,7 @@ void tst_LumpSumList::addReplacesSameDate()
     QCOMPARE(r.index, 0);
     QCOMPARE(list.item(0).amount, 2500.0);
     QCOMPARE(list.amountText(0), QStringLiteral("$2,500.00"));
-    QVERIFY(list.differsFrom(f->doc->gridLumpSum));
+    QVERIFY(list.differsFrom(f->doc->lumpSums));
 }
 
 void tst_LumpSumList::addOutOfOrderIsSorted()
@@ -91,7 +91,7 @@ void tst_LumpSumList::addOutOfOrderIsSorted()
     QCOMPARE(list.count(), 3);
     for (int i = 1; i < list.count(); ++i)
         QVERIFY2(list.item(i - 1).date < list.item(i).date, qPrintable(QString::number(i)));
-    QCOMPARE(list.dateText(1), f.state.format.FormatDate(f.due(5) + 3));
+    QCOMPARE(list.dateText(1), f.state.format.formatDate(f.due(5) + 3));
     QCOMPARE(list.dayText(1), plainDecimal(f.due(5) + 3));
     const ChangeTable table = list.toTable();
     QCOMPARE(table.recordCount(), 3);
@@ -117,7 +117,7 @@ void tst_LumpSumList::outOfRangePullsDateBack()
     const LumpSumList::AddResult r = list.add(date, 500);
     QVERIFY(!r.added);
     QCOMPARE(list.count(), 0);
-    QCOMPARE(r.correctedDate, pulledTo == "min" ? list.minDate() : f.doc->gdtmLastPaymentDue - 1);
+    QCOMPARE(r.correctedDate, pulledTo == "min" ? list.minDate() : f.doc->lastPaymentDue - 1);
     // The edges themselves are allowed.
     QVERIFY(list.add(list.minDate(), 1).added);
     QVERIFY(list.add(list.maxDate(), 1).added);
@@ -133,19 +133,19 @@ void tst_LumpSumList::removeLastLeavesNone()
     QCOMPARE(list.count(), 0);
     QVERIFY(!list.canRemove());
     QCOMPARE(list.toTable().rowCount(), 1);
-    QVERIFY(list.differsFrom(f->doc->gridLumpSum));
+    QVERIFY(list.differsFrom(f->doc->lumpSums));
 }
 
 void tst_LumpSumList::differsFrom()
 {
     auto f = ScheduleFixture::withChanges();
     LumpSumList list(*f->doc, f->state.format);
-    QVERIFY(!list.differsFrom(f->doc->gridLumpSum));
+    QVERIFY(!list.differsFrom(f->doc->lumpSums));
     // Adding what is there already changes nothing.
     QVERIFY(list.add(f->due(10), 1000).added);
-    QVERIFY(!list.differsFrom(f->doc->gridLumpSum));
+    QVERIFY(!list.differsFrom(f->doc->lumpSums));
     QVERIFY(list.add(f->due(10), 1000.01).added);
-    QVERIFY(list.differsFrom(f->doc->gridLumpSum));
+    QVERIFY(list.differsFrom(f->doc->lumpSums));
     QVERIFY(!LumpSumList::canAdd(0, 100));
     QVERIFY(!LumpSumList::canAdd(f->due(3), 0));
     QVERIFY(LumpSumList::canAdd(f->due(3), -5));
@@ -158,7 +158,7 @@ void tst_LumpSumList::exactAmountsKept()
     f.addLumpSum(f.due(4), 12.345);
     f.calculate();
     const LumpSumList list(*f.doc, f.state.format);
-    QVERIFY(!list.differsFrom(f.doc->gridLumpSum));
+    QVERIFY(!list.differsFrom(f.doc->lumpSums));
     QCOMPARE(list.toTable().cell(1, 1), QStringLiteral("12.345"));
 }
 

@@ -1,7 +1,7 @@
 // The installed tree seen by the program: the help window's user guide and the system-wide file
 // association are found where `cmake --install` put them (PRENTIVA_INSTALLED is that prefix).
-#include "shell/dialogs/helpwindow.h"
-#include "shell/platform/fileassociation.h"
+#include "ui/shell/dialogs/helpwindow.h"
+#include "ui/shell/platform/fileassociation.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,7 +13,7 @@ ColumnProperties layoutHiding(const QList<int> &hidden)
     cp.setTitles();
     qint16 next = 0;
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        cp.Position[size_t(i)] = hidden.contains(i) ? qint16(-1) : next++;
+        cp.positions[size_t(i)] = hidden.contains(i) ? std::nullopt : std::optional<int>(next++);
     return cp;
 }
 
@@ -44,7 +44,7 @@ void tst_OptionsEditor::opening()
 {
     // Visible in display order without "No.", hidden in column order.
     ColumnProperties cp = layoutHiding({9, 3});
-    std::swap(cp.Position[1], cp.Position[2]); // "Opening Balance" before "Date"
+    std::swap(cp.positions[1], cp.positions[2]); // "Opening Balance" before "Date"
     const OptionsEditor e(cp, {});
     QCOMPARE(e.visibleTitles(), titlesOf({2, 1, 4, 5, 6, 7, 8, 10, 11, 12}));
     QCOMPARE(e.hiddenTitles(), titlesOf({3, 9}));
@@ -120,13 +120,13 @@ void tst_OptionsEditor::moves()
     QCOMPARE(QList<int>(e.hiddenColumns().begin(), e.hiddenColumns().end()), hiddenAfter);
     QCOMPARE(selected, selection);
 
-    // The positions: "No." first, the visible columns 1, 2 ... in list order, the hidden -1.
+    // The positions: "No." first, the visible columns 1, 2 ... in list order, the hidden none.
     const auto positions = e.positions();
-    QCOMPARE(positions[0], qint16(0));
+    QCOMPARE(positions[0], std::optional<int>(0));
     for (int place = 0; place < visibleAfter.size(); ++place)
-        QCOMPARE(positions[size_t(visibleAfter[place])], qint16(place + 1));
+        QCOMPARE(positions[size_t(visibleAfter[place])], std::optional<int>(place + 1));
     for (int column : hiddenAfter)
-        QCOMPARE(positions[size_t(column)], qint16(-1));
+        QVERIFY2(!positions[size_t(column)], qPrintable(QString::number(column)));
 }
 
 void tst_OptionsEditor::positionsKeepColumnsOfTheSameTitle()
@@ -134,7 +134,7 @@ void tst_OptionsEditor::positionsKeepColumnsOfTheSameTitle()
     // A layout read from a file may give two columns one title: looking columns up by title
     // would put both at one place and lose the other.
     ColumnProperties cp = layoutHiding({});
-    cp.Title[4] = cp.Title[5] = QStringLiteral("Amount");
+    cp.titles[4] = cp.titles[5] = QStringLiteral("Amount");
     OptionsEditor e(cp, {});
     e.moveDown(4); // the second "Amount" (Principal) down past "Ending Balance"
     const auto p = e.positions();
@@ -142,7 +142,7 @@ void tst_OptionsEditor::positionsKeepColumnsOfTheSameTitle()
     QCOMPARE(p[5], qint16(6));
     QCOMPARE(p[6], qint16(5));
     ColumnProperties after = cp;
-    after.Position = p;
+    after.positions = p;
     QVERIFY(after.positionsValid());
 }
 

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(std::optional<DateValue>)
 
 namespace {
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 
 // A payment row every `step` days (0: monthly) from `first`, the balance falling by `drop` a row
 // from `loan`, for `count` rows.
@@ -26,7 +26,7 @@ Rows fallingRows(double loan, double drop, int count, QDate first, int step = 0)
     Rows rows;
     for (int k = 0; k < count; ++k) {
         const QDate due = step ? first.addDays(qint64(k) * step) : first.addMonths(k);
-        rows.push_back({Functions::FromQDate(due), loan - drop * (k + 1)});
+        rows.push_back({Functions::fromQDate(due), loan - drop * (k + 1)});
     }
     return rows;
 }
@@ -162,7 +162,7 @@ void tst_OwningCosts::pmiOverAnEngineSchedule()
     f.doc->compounding = Compounding::Monthly;
     f.calculate();
     PmiInput in{200000, 235000, 0.005, {}};
-    const Schedule &s = f.doc->gridMain0;
+    const Schedule &s = f.doc->schedule;
     for (int r = 2; r < s.rowCount(); ++r)
         in.rows.push_back({s.row(r).date, s.row(r).closing});
     const Expected<Pmi> p = OwningCosts::pmi(in);

@@ -46,7 +46,7 @@ Input withPrivilege(Input in, double privilege, bool deduct = true)
     return in;
 }
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 
 } // namespace
 

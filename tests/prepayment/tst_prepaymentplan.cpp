@@ -16,8 +16,8 @@
 
 namespace {
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
-QDate date(DateValue v) { return Functions::ToQDate(v); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
+QDate date(DateValue v) { return Functions::toQDate(v); }
 
 struct Mortgage
 {
@@ -26,13 +26,13 @@ struct Mortgage
     Mortgage() : doc(std::make_unique<LoanDocument>(&state.format))
     {
         state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-        doc->slot = state.documentSlots.AllocateDocumentSlot();
+        doc->slot = state.documentSlots.allocateSlot();
         const auto read =
             DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), *doc,
                                state.documentSlots.columns(doc->slot), state.documentSlots.printOptions(doc->slot));
         if (!read.ok())
             qFatal("examples/mortgage.pva: %s", qPrintable(read.message));
-        doc->Calculate();
+        doc->calculate();
     }
 };
 
@@ -99,7 +99,7 @@ void tst_PrepaymentPlan::datesCountedFromTheFirst()
     QFETCH(QList<QDate>, expected);
     QList<QDate> got;
     for (const DateValue d :
-         PrepaymentPlan::dates({Functions::FromQDate(first), months, 1, Functions::FromQDate(last)}, 0))
+         PrepaymentPlan::dates({Functions::fromQDate(first), months, 1, Functions::fromQDate(last)}, 0))
         got << date(d);
     QCOMPARE(got, expected);
 }
@@ -132,7 +132,7 @@ void tst_PrepaymentPlan::yearlyLumpSumOnThe31st()
     const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
     QCOMPARE(r.lumpSums.added, 4);
     QCOMPARE(r.lumpSums.leftOut, 0);
-    QCOMPARE(recordDates(r.tables.gridLumpSum),
+    QCOMPARE(recordDates(r.tables.lumpSums),
              (QList<QDate>{{2025, 1, 31}, {2026, 1, 31}, {2026, 3, 15}, {2027, 1, 31}, {2028, 1, 31}}));
     QVERIFY2(r.interestSaved() > 0, "lump sums saved no interest");
 }
@@ -148,14 +148,14 @@ void tst_PrepaymentPlan::planThatPaysOffEarlyKeepsEveryDateInRange()
     QCOMPARE(r.lumpSums.leftOut, 0);
     QVERIFY2(date(r.lastPaymentAfter) < QDate(2032, 1, 1), qPrintable(date(r.lastPaymentAfter).toString()));
     int after = 0;
-    for (const DateValue d : PrepaymentPlan::dates(*plan.lumpSums, m.doc->gdtmLastPaymentDue))
+    for (const DateValue d : PrepaymentPlan::dates(*plan.lumpSums, m.doc->lastPaymentDue))
         after += d > r.lastPaymentAfter;
     QVERIFY2(after > 15, "the loan is not paid off early");
     QCOMPARE(r.lumpSumsAfterPayoff, after);
     QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format)
                  .contains(QStringLiteral("Lump sums: 24, %1 of them after the loan is paid off.").arg(after)),
              qPrintable(PrepaymentPlan::summaryText(r, m.state.format)));
-    QCOMPARE(r.lastPaymentBefore, m.doc->gdtmActualLastPaymentDate);
+    QCOMPARE(r.lastPaymentBefore, m.doc->actualLastPaymentDate);
 }
 
 void tst_PrepaymentPlan::lumpSumLargerThanOwedIsLoweredToWhatRepaysIt()
@@ -171,9 +171,9 @@ void tst_PrepaymentPlan::lumpSumLargerThanOwedIsLoweredToWhatRepaysIt()
     QCOMPARE(r.lumpSums.added, 24); // the ones after it stay
     QCOMPARE(date(r.lastPaymentAfter), QDate(2028, 8, 1));
     LoanDocument planned = *m.doc;
-    planned.gridLumpSum = r.tables.gridLumpSum;
-    planned.Calculate();
-    const double closing = planned.gridMain0.row(planned.gridMain0.rowCount() - 1).closing;
+    planned.lumpSums = r.tables.lumpSums;
+    planned.calculate();
+    const double closing = planned.schedule.row(planned.schedule.rowCount() - 1).closing;
     QVERIFY2(closing >= 0 && closing < 0.005, qPrintable(QString::number(closing))); // $0.00
     QVERIFY2(PrepaymentPlan::summaryText(r, m.state.format)
                  .endsWith(QStringLiteral("The lump sum of 8/1/2028 repays the loan: $37,024.83, what it owes then.")),
@@ -191,15 +191,15 @@ void tst_PrepaymentPlan::lumpSumOnThePaymentThatRepaysIsLeftOut()
     QVERIFY(r.lumpSums.loweredDate != 0);
     QCOMPARE(r.lumpSums.loweredTo, 0.0);
     LoanDocument planned = *m.doc;
-    planned.gridLumpSum = r.tables.gridLumpSum;
-    planned.Calculate();
-    const ScheduleRow &last = planned.gridMain0.row(planned.gridMain0.rowCount() - 1);
+    planned.lumpSums = r.tables.lumpSums;
+    planned.calculate();
+    const ScheduleRow &last = planned.schedule.row(planned.schedule.rowCount() - 1);
     QCOMPARE(last.date, r.lumpSums.loweredDate);
     QVERIFY(!last.hasLumpSum);
     QVERIFY2(last.closing >= 0 && last.closing < 0.005, qPrintable(QString::number(last.closing)));
     const QString text = PrepaymentPlan::summaryText(r, m.state.format);
     QVERIFY2(text.endsWith(QStringLiteral("The payment of %1 repays the loan: its lump sum is left out.")
-                               .arg(m.state.format.FormatDate(r.lumpSums.loweredDate))),
+                               .arg(m.state.format.formatDate(r.lumpSums.loweredDate))),
              qPrintable(text));
 }
 
@@ -208,14 +208,14 @@ void tst_PrepaymentPlan::lumpSumOnThePaymentThatRepaysIsLeftOut()
 void tst_PrepaymentPlan::increaseFromThePaymentPaid()
 {
     Mortgage m;
-    m.doc->gridBasicPayment.clear();
-    m.doc->gdblBasicPayment = 717.926;
-    m.doc->Calculate();
+    m.doc->paymentChanges.clear();
+    m.doc->basicPayment = 717.926;
+    m.doc->calculate();
     PrepaymentPlan::Plan plan;
     plan.increases = Series{day(2025, 8, 1), 12, 5, day(2025, 8, 1)};
     const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
-    QCOMPARE(r.tables.gridBasicPayment.recordCount(), 1);
-    QCOMPARE(r.tables.gridBasicPayment.value(1, m.state.format.locale()), 753.83);
+    QCOMPARE(r.tables.paymentChanges.recordCount(), 1);
+    QCOMPARE(r.tables.paymentChanges.value(1, m.state.format.locale()), 753.83);
 }
 
 void tst_PrepaymentPlan::fivePercentAYearForTenYears()
@@ -230,7 +230,7 @@ void tst_PrepaymentPlan::fivePercentAYearForTenYears()
     // typing into the cell would.
     const QList<double> expected{2497.79, 2622.68, 2753.81, 2891.50, 2625.00,
                                  2756.25, 2894.06, 3038.76, 3190.70, 3350.24};
-    const ChangeTable &t = r.tables.gridBasicPayment;
+    const ChangeTable &t = r.tables.paymentChanges;
     QCOMPARE(t.recordCount(), 10);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(date(t.date(i + 1)), QDate(2025 + i, 8, 1));
@@ -280,11 +280,11 @@ void tst_PrepaymentPlan::leftOut()
     QFETCH(int, leftOut);
     Mortgage m;
     // A loan that still owes at the end of its term, so that its last rows are payments.
-    m.doc->gridBasicPayment.clear();
-    m.doc->gdblBasicPayment = 2000;
-    m.doc->Calculate();
+    m.doc->paymentChanges.clear();
+    m.doc->basicPayment = 2000;
+    m.doc->calculate();
     PrepaymentPlan::Plan plan;
-    const Series s{Functions::FromQDate(first), months, lumpSums ? 100.0 : 1.0, Functions::FromQDate(last)};
+    const Series s{Functions::fromQDate(first), months, lumpSums ? 100.0 : 1.0, Functions::fromQDate(last)};
     (lumpSums ? plan.lumpSums : plan.increases) = s;
     const auto r = PrepaymentPlan::apply(*m.doc, plan, m.state.format);
     const PrepaymentPlan::Added &a = lumpSums ? r.lumpSums : r.increases;
@@ -322,15 +322,15 @@ void tst_PrepaymentPlan::undoGivesTheIdenticalScheduleAndTheCleanState()
     QCOMPARE(editor.undoStack()->undoText(), QStringLiteral("Prepayment Plan"));
     QVERIFY2(editor.isChanged(), "the plan left the document unchanged");
     // The document computes what the plan showed before OK.
-    QCOMPARE(m.doc->gdblTotalInterest, r.interestAfter);
-    QCOMPARE(m.doc->gdtmActualLastPaymentDate, r.lastPaymentAfter);
+    QCOMPARE(m.doc->totalInterest, r.interestAfter);
+    QCOMPARE(m.doc->actualLastPaymentDate, r.lastPaymentAfter);
     editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(*m.doc), before);
-    QCOMPARE(recordDates(m.doc->gridLumpSum), recordDates(tablesBefore.gridLumpSum));
-    QCOMPARE(recordDates(m.doc->gridBasicPayment), recordDates(tablesBefore.gridBasicPayment));
+    QCOMPARE(recordDates(m.doc->lumpSums), recordDates(tablesBefore.lumpSums));
+    QCOMPARE(recordDates(m.doc->paymentChanges), recordDates(tablesBefore.paymentChanges));
     QVERIFY2(!editor.isChanged(), "undo did not reach the clean state");
     editor.undoStack()->redo();
-    QCOMPARE(m.doc->gdblTotalInterest, r.interestAfter);
+    QCOMPARE(m.doc->totalInterest, r.interestAfter);
 }
 
 QTEST_GUILESS_MAIN(tst_PrepaymentPlan)

@@ -46,21 +46,21 @@ void tst_PrepaymentPrivileges::initTestCase()
     m_state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     m_state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
     m_doc = std::make_unique<LoanDocument>(&m_state.format);
-    m_doc->slot = m_state.documentSlots.AllocateDocumentSlot();
+    m_doc->slot = m_state.documentSlots.allocateSlot();
     const auto read =
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), *m_doc,
                            m_state.documentSlots.columns(m_doc->slot), m_state.documentSlots.printOptions(m_doc->slot));
     QVERIFY2(read.ok(), qPrintable(read.message));
-    QCOMPARE(m_doc->gdblLoanAmount, 417555.0);
-    QCOMPARE(m_doc->gdblBasicPayment, 2378.85);
+    QCOMPARE(m_doc->loanAmount, 417555.0);
+    QCOMPARE(m_doc->basicPayment, 2378.85);
 }
 
 ChangeTable tst_PrepaymentPrivileges::table(const QList<Record> &records) const
 {
     ChangeTable t;
     for (const Record &r : records) {
-        const DateValue d = Functions::FromQDate(r.date);
-        t.addRecord(m_state.format.FormatDate(d), m_state.format.plainNumber(r.amount), d);
+        const DateValue d = Functions::fromQDate(r.date);
+        t.addRecord(m_state.format.formatDate(d), m_state.format.plainNumber(r.amount), d);
     }
     return t;
 }
@@ -121,11 +121,11 @@ void tst_PrepaymentPrivileges::onlyTheYearOfADate()
     const ChangeTable lumpSums = table({{{2025, 8, 1}, 70000}, {{2027, 8, 1}, 70000}});
     const PrivilegeLimits limits;
     const auto year4 = PrepaymentPrivileges::checkYearOf(*m_doc, lumpSums, ChangeTable(), limits,
-                                                         Functions::FromQDate(QDate(2028, 7, 31)));
+                                                         Functions::fromQDate(QDate(2028, 7, 31)));
     QCOMPARE(year4.size(), size_t(1));
     QCOMPARE(year4.front().loanYear, 4);
     QVERIFY2(PrepaymentPrivileges::checkYearOf(*m_doc, lumpSums, ChangeTable(), limits,
-                                               Functions::FromQDate(QDate(2028, 8, 1)))
+                                               Functions::fromQDate(QDate(2028, 8, 1)))
                  .empty(),
              "year 5 has no lump sum");
 }
@@ -136,7 +136,7 @@ void tst_PrepaymentPrivileges::nothingCountsAfterTheLastPayment()
     const ChangeTable lumpSums = table({{{2025, 8, 1}, 70000}, {{2026, 8, 1}, 70000}});
     const ChangeTable payments = table({{{2026, 9, 1}, 5000}});
     const auto excesses = PrepaymentPrivileges::check(*m_doc, lumpSums, payments, PrivilegeLimits(),
-                                                      Functions::FromQDate(QDate(2026, 7, 1)));
+                                                      Functions::fromQDate(QDate(2026, 7, 1)));
     QCOMPARE(excesses.size(), size_t(1));
     QCOMPARE(excesses.front().loanYear, 2);
 }
@@ -159,13 +159,13 @@ void tst_PrepaymentPrivileges::shortNoteCountsTheRest()
 void tst_PrepaymentPrivileges::renewalIsANewContract()
 {
     LoanDocument renewed = *m_doc;
-    renewed.renewalDates = {Functions::FromQDate(QDate(2029, 8, 1))};
-    renewed.Calculate();
+    renewed.renewalDates = {Functions::fromQDate(QDate(2029, 8, 1))};
+    renewed.calculate();
     double balance = 0;
-    for (int r = 1; r < renewed.gridMain0.rowCount(); ++r)
-        if (renewed.gridMain0.row(r).date == renewed.renewalDates.front())
-            balance = renewed.gridMain0.row(r).opening;
-    QVERIFY(balance > 0 && balance < renewed.gdblLoanAmount);
+    for (int r = 1; r < renewed.schedule.rowCount(); ++r)
+        if (renewed.schedule.row(r).date == renewed.renewalDates.front())
+            balance = renewed.schedule.row(r).opening;
+    QVERIFY(balance > 0 && balance < renewed.loanAmount);
     const PrivilegeLimits limits;
     // A payment of 2800 was beyond the first contract's $2,735.68; the renewal's allows $2,875.00.
     QVERIFY(PrepaymentPrivileges::check(renewed, ChangeTable(), table({{{2029, 9, 1}, 2800}}), limits).empty());
@@ -178,16 +178,16 @@ void tst_PrepaymentPrivileges::renewalIsANewContract()
         PrepaymentPrivileges::check(renewed, table({{{2029, 7, 15}, 60000}, {{2029, 10, 1}, 60000}}), ChangeTable(), limits);
     QCOMPARE(lumps.size(), size_t(1));
     QCOMPARE(lumps.front().loanYear, 1);
-    QCOMPARE(Functions::ToQDate(lumps.front().from), QDate(2029, 8, 1));
+    QCOMPARE(Functions::toQDate(lumps.front().from), QDate(2029, 8, 1));
     QCOMPARE(lumps.front().over, 60000 - balance * 0.15);
     // A renewal between anniversaries ends the first contract's year the day before it.
-    renewed.renewalDates = {Functions::FromQDate(QDate(2029, 3, 1))};
-    renewed.Calculate();
-    const auto [from, to] = PrepaymentPrivileges::loanYearDates(renewed, Functions::FromQDate(QDate(2029, 2, 10)));
-    QCOMPARE(Functions::ToQDate(from), QDate(2028, 8, 1));
-    QCOMPARE(Functions::ToQDate(to), QDate(2029, 2, 28));
-    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::FromQDate(QDate(2030, 2, 28))), 1);
-    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::FromQDate(QDate(2030, 3, 1))), 2);
+    renewed.renewalDates = {Functions::fromQDate(QDate(2029, 3, 1))};
+    renewed.calculate();
+    const auto [from, to] = PrepaymentPrivileges::loanYearDates(renewed, Functions::fromQDate(QDate(2029, 2, 10)));
+    QCOMPARE(Functions::toQDate(from), QDate(2028, 8, 1));
+    QCOMPARE(Functions::toQDate(to), QDate(2029, 2, 28));
+    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::fromQDate(QDate(2030, 2, 28))), 1);
+    QCOMPARE(PrepaymentPrivileges::loanYearOf(renewed, Functions::fromQDate(QDate(2030, 3, 1))), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_PrepaymentPrivileges)

@@ -11,7 +11,7 @@
 class FakeTable final : public PrintTable
 {
 public:
-    FakeTable(int rows, std::vector<int> widths, qint16 align = 7)
+    FakeTable(int rows, std::vector<int> widths, Qt::Alignment align = Qt::AlignRight)
         : m_rows(rows), m_widths(std::move(widths)), m_align(align)
     {}
     int rowCount() const override { return m_rows; }
@@ -23,7 +23,7 @@ public:
             return *it;
         return row == 0 ? QStringLiteral("H%1").arg(column) : QStringLiteral("%1,%2").arg(row).arg(column);
     }
-    qint16 alignment(int) const override { return m_align; }
+    Qt::Alignment alignment(int) const override { return m_align; }
     int columnWidth(int column) const override { return m_widths[size_t(column)]; }
     QFont font() const override { return PageSurface::defaultFont(); }
     void setText(int row, int column, const QString &text) { m_texts.insert(qMakePair(row, column), text); }
@@ -31,6 +31,6 @@ public:
 private:
     int m_rows;
     std::vector<int> m_widths;
-    qint16 m_align;
+    Qt::Alignment m_align;
     QHash<QPair<int, int>, QString> m_texts;
 };

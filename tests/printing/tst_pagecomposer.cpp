@@ -25,7 +25,7 @@ CompositionInput defaults()
 int lineHeight()
 {
     PageSurface s;
-    return s.LineHeight();
+    return s.lineHeight();
 }
 
 // Texts of a page in drawing order, with their records.
@@ -105,11 +105,11 @@ void tst_PageComposer::pageBreaks()
     QFETCH(double, headerEdge);
     FakeTable table(rows, {1000, 1000, 1000});
     CompositionInput in = defaults();
-    in.options.RepeatHeading = repeat != 0;
-    in.options.HeaderEdge = float(headerEdge);
+    in.options.repeatHeading = repeat != 0;
+    in.options.headerEdge = float(headerEdge);
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
 
     // Letter with 0.5-inch top and bottom margins: 10 inches of rows, less the header edge.
     const int row = lineHeight() + 80, edge = int(headerEdge * 1440), usable = 14400 - edge;
@@ -118,17 +118,17 @@ void tst_PageComposer::pageBreaks()
     const int firstPage = (usable - row) / row, laterPages = (usable - (repeat ? row : 0)) / row;
     const int body = rows - 1;
     const int expectedPages = body <= firstPage ? 1 : 1 + (body - firstPage + laterPages - 1) / laterPages;
-    QCOMPARE(s.PageCount(), expectedPages);
+    QCOMPARE(s.pageCount(), expectedPages);
 
     // Every body row lies inside the page; page 2 starts at the header edge with the heading or
     // with the row after the last one of page 1.
-    for (int p = 1; p <= s.PageCount(); ++p)
+    for (int p = 1; p <= s.pageCount(); ++p)
         for (const Drawn &d : texts(s, p))
             QVERIFY2(d.op.y >= edge && d.op.y + row <= 14400,
                      qPrintable(QStringLiteral("page %1: %2 at %3").arg(p).arg(d.text).arg(d.op.y)));
     QCOMPARE(texts(s, 1).front().text, "H0");
     QCOMPARE(texts(s, 1).front().op.y, edge);
-    if (s.PageCount() > 1) {
+    if (s.pageCount() > 1) {
         const auto page2 = texts(s, 2);
         QCOMPARE(page2.front().op.y, edge);
         QCOMPARE(page2.front().text, repeat ? QStringLiteral("H0") : QStringLiteral("%1,0").arg(firstPage + 1));
@@ -167,14 +167,14 @@ void tst_PageComposer::tableWiderThanThePage()
     QFETCH(QList<int>, bands);
     FakeTable table(5, std::vector<int>(size_t(columns), 1500));
     CompositionInput in = defaults();
-    in.options.CenterHorizontally = centre != 0;
+    in.options.centerHorizontally = centre != 0;
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
     QCOMPARE(composer.pointSize(), points);
     QCOMPARE(composer.columnWidths(), std::vector<int>(size_t(columns), width));
     QCOMPARE(int(composer.bands().size()), bands.size());
-    QCOMPARE(s.PageCount(), int(bands.size())); // one page of rows, as many across
+    QCOMPARE(s.pageCount(), int(bands.size())); // one page of rows, as many across
     int first = 0; // the first column of the band, "No." aside
     for (int b = 0; b < bands.size(); ++b) {
         const int page = b + 1, shown = bands[b] + (b > 0 ? 1 : 0);
@@ -194,13 +194,13 @@ void tst_PageComposer::tableWiderThanThePage()
         for (const Drawn &d : drawn)
             QVERIFY2(d.op.x + d.op.w <= 11520, qPrintable(d.text));
         const QString status =
-            PageComposer::pageStatus(page, s.PageCount(), composer.bands(), composer.bandOfPage(), columns);
+            PageComposer::pageStatus(page, s.pageCount(), composer.bands(), composer.bandOfPage(), columns);
         if (bands.size() == 1)
             QCOMPARE(status, QStringLiteral("Page 1 of 1"));
         else
             QVERIFY2(status.startsWith(QStringLiteral("Page %1 of %2 (columns %3 to %4 of %5")
                                            .arg(page)
-                                           .arg(s.PageCount())
+                                           .arg(s.pageCount())
                                            .arg(first + 1)
                                            .arg(first + bands[b])
                                            .arg(columns)),
@@ -229,22 +229,22 @@ void tst_PageComposer::columnsWidenedForTheirTexts()
     f.calculate();
     // The widths a new document starts from before AutoFit, as prentiva-cli new writes them.
     for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
-        f.columns().Width[size_t(c.column)] = c.minWidth;
-    f.columns().Title[7] = QStringLiteral("Pourcentage payé");
+        f.columns().widths[size_t(c.column)] = c.minWidth;
+    f.columns().titles[7] = QStringLiteral("Pourcentage payé");
     const ColumnProperties kept = f.columns();
     ScheduleTable table(*f.doc, f.columns(), f.state.format);
     CompositionInput in = defaults();
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
     QCOMPARE(f.columns(), kept);
     // A body row is one line: no amount wraps.
-    QCOMPARE(composer.rowHeight(), s.LineHeight() + 80);
+    QCOMPARE(composer.rowHeight(), s.lineHeight() + 80);
     int headingY = -1;
-    for (int p = 1; p <= s.PageCount(); ++p) {
+    for (int p = 1; p <= s.pageCount(); ++p) {
         for (const Drawn &d : texts(s, p)) {
             QVERIFY2(!d.text.contains(QChar(0x2026)), qPrintable(QStringLiteral("page %1: %2").arg(p).arg(d.text)));
-            QVERIFY2(s.TextWidth(d.text) <= d.op.w - 60, qPrintable(d.text));
+            QVERIFY2(s.textWidth(d.text) <= d.op.w - 60, qPrintable(d.text));
         }
     }
     // Every cell of the first rows is there whole, and the title's words are whole.
@@ -252,7 +252,7 @@ void tst_PageComposer::columnsWidenedForTheirTexts()
     for (int r = 1; r <= 5; ++r)
         for (int c = 0; c < table.columnCount(); ++c) {
             const QString text = table.text(r, c);
-            QVERIFY2(text.isEmpty() || find(drawn, text) || s.PageCount() > 1,
+            QVERIFY2(text.isEmpty() || find(drawn, text) || s.pageCount() > 1,
                      qPrintable(QStringLiteral("row %1: %2").arg(r).arg(text)));
         }
     // The heading's lines hold whole words of the titles.
@@ -283,13 +283,13 @@ void tst_PageComposer::amountsThatWrappedDoubledThePages()
     // 250,000 at 0.26 % repaid weekly over about 90000 weeks, as the benchmarks' long document.
     ScheduleFixture f(250000, 0.0026, 4, 90000, 12.60, QDate(2025, 1, 1));
     f.calculate();
-    QVERIFY2(f.doc->gridMain0.rowCount() > 80000, qPrintable(QString::number(f.doc->gridMain0.rowCount())));
+    QVERIFY2(f.doc->schedule.rowCount() > 80000, qPrintable(QString::number(f.doc->schedule.rowCount())));
     for (const ScheduleColumnInfo &c : ColumnProperties::columnTable())
-        f.columns().Width[size_t(c.column)] = c.minWidth;
+        f.columns().widths[size_t(c.column)] = c.minWidth;
     ScheduleTable table(*f.doc, f.columns(), f.state.format);
     PageSurface s;
     PageComposer composer(table, defaults(), s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
     QCOMPARE(composer.pointSize(), 8.0);
     QCOMPARE(int(composer.bands().size()), 1);
     const int row = lineHeight() + 80;
@@ -297,7 +297,7 @@ void tst_PageComposer::amountsThatWrappedDoubledThePages()
     // Letter, half-inch margins: 10 inches of rows below the heading on the first page.
     const int body = table.rowCount() - 1, firstPage = (14400 - composer.headingHeight()) / row,
               laterPages = 14400 / row;
-    QCOMPARE(s.PageCount(), 1 + (body - firstPage + laterPages - 1) / laterPages);
+    QCOMPARE(s.pageCount(), 1 + (body - firstPage + laterPages - 1) / laterPages);
 }
 
 void tst_PageComposer::newDocumentPrintsForAReader()
@@ -305,12 +305,12 @@ void tst_PageComposer::newDocumentPrintsForAReader()
     // 450,000 at 4.79 % compounded semi-annually, 25 years monthly: a payment of $2,563.69
     // (a spreadsheet's PMT at the periodic rate (1 + 0.0479 / 2)^(1/6) - 1, rounded up).
     ScheduleFixture f(450000, 0.0479, 0, 300, 2563.69);
-    f.doc->gstrTitle = QStringLiteral("Cottage");
+    f.doc->title = QStringLiteral("Cottage");
     f.calculate();
     ScheduleTable table(*f.doc, f.columns(), f.state.format);
     CompositionInput in = defaults();
     in.options.applyNewDocumentDefaults();
-    in.gstrTitle = f.doc->gstrTitle;
+    in.title = f.doc->title;
     in.loanFacts = PageComposer::loanFacts(*f.doc, f.state.format);
     const QString facts = QStringLiteral("Loan Amount: $450,000.00 \u00B7 Annual Rate: 4.790% \u00B7 Basic Payments: "
                                          "$2,563.69 \u00B7 First Payment Date: 1/1/2000 \u00B7 Last Payment Date: "
@@ -318,8 +318,8 @@ void tst_PageComposer::newDocumentPrintsForAReader()
     QCOMPARE(QString(in.loanFacts).replace(QChar(0x00A0), QLatin1Char(' ')), facts);
     QCOMPARE(in.loanFacts.count(QLatin1Char(' ')), 8); // only around the four dots: a figure stays on one line
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
-    QVERIFY(s.PageCount() > 2);
+    QVERIFY(PageComposer(table, in, s).composePages());
+    QVERIFY(s.pageCount() > 2);
     // Page 1: the title, the loan's figures (their lines broken between figures only), the table.
     const auto first = texts(s, 1);
     QCOMPARE(first.front().text, "Cottage");
@@ -333,7 +333,7 @@ void tst_PageComposer::newDocumentPrintsForAReader()
                      || line.startsWith(QLatin1String("Last")),
                  qPrintable(line));
     // Page 2 and after start with the column headings.
-    for (int p = 2; p <= s.PageCount(); ++p)
+    for (int p = 2; p <= s.pageCount(); ++p)
         QCOMPARE(texts(s, p).front().text, "No.");
 }
 
@@ -361,12 +361,12 @@ void tst_PageComposer::titleBlockSpacing()
     QFETCH(int, commentsOffset);
     FakeTable table(3, {1000, 1000});
     CompositionInput in = defaults();
-    in.options.TitleComments = true;
-    in.gstrTitle = title;
-    in.gstrComments = comments;
+    in.options.titleComments = true;
+    in.title = title;
+    in.comments = comments;
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
     const auto drawn = texts(s, 1);
     const Drawn *heading = find(drawn, "H0");
     QVERIFY(heading);
@@ -376,7 +376,7 @@ void tst_PageComposer::titleBlockSpacing()
         QVERIFY(c);
         QCOMPARE(c->op.y, commentsOffset);
     }
-    QCOMPARE(composer.CalTitleCommentsHeight(), headingOffset);
+    QCOMPARE(composer.titleCommentsHeight(), headingOffset);
 }
 
 void tst_PageComposer::longTitleBlockGoesOnToTheNextPages_data()
@@ -395,19 +395,19 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
     QFETCH(bool, centred);
     FakeTable table(40, {1000, 1000});
     CompositionInput in = defaults();
-    in.options.TitleComments = true;
-    in.options.CenterVertically = centred;
-    in.gstrTitle = QStringLiteral("Cottage");
+    in.options.titleComments = true;
+    in.options.centerVertically = centred;
+    in.title = QStringLiteral("Cottage");
     QStringList comments;
     for (int i = 1; i <= commentLines; ++i)
         comments << QStringLiteral("Line %1").arg(i);
-    in.gstrComments = comments.join(QStringLiteral("\r\n"));
+    in.comments = comments.join(QStringLiteral("\r\n"));
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
+    QVERIFY(PageComposer(table, in, s).composePages());
     const int pageBottom = 15840 - 2 * 720; // Letter, half-inch margins, no header or footer edge
     QStringList printed;
     int headingPage = 0, headingY = 0, lastCommentPage = 0, lastCommentY = 0;
-    for (int p = 1; p <= s.PageCount(); ++p) {
+    for (int p = 1; p <= s.pageCount(); ++p) {
         for (const Drawn &d : texts(s, p)) {
             QVERIFY2(d.op.y >= 0 && d.op.y + d.op.h <= pageBottom,
                      qPrintable(QStringLiteral("page %1: '%2' at %3").arg(p).arg(d.text).arg(d.op.y)));
@@ -423,7 +423,7 @@ void tst_PageComposer::longTitleBlockGoesOnToTheNextPages()
         }
         // A page of the block starts at its top; centred, the last page is centred.
         if (p > 1 && p <= lastCommentPage)
-            QCOMPARE(texts(s, p).front().op.y > 0, centred && p == s.PageCount());
+            QCOMPARE(texts(s, p).front().op.y > 0, centred && p == s.pageCount());
     }
     QCOMPARE(printed, comments);
     QVERIFY2(lastCommentPage > 1, qPrintable(QString::number(lastCommentPage)));
@@ -455,11 +455,11 @@ void tst_PageComposer::pictureBelowTheTable()
     in.pictureTwips = QSize(14000, 7000); // wider than the page: made as wide, its shape kept
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
-    QCOMPARE(s.PageCount(), page);
+    QVERIFY(composer.composePages());
+    QCOMPARE(s.pageCount(), page);
     const int row = lineHeight() + 80;
     const int tableBottom = (rows - 1) % (14400 / row) * row + (page == 1 ? row : 0);
-    for (int p = 1; p <= s.PageCount(); ++p)
+    for (int p = 1; p <= s.pageCount(); ++p)
         for (const auto &op : s.page(p).ops) {
             if (op.kind != PageSurface::OpKind::Image)
                 continue;
@@ -476,12 +476,12 @@ void tst_PageComposer::shadingBandsInColour()
     FakeTable table(13, {1000, 1000});
     for (bool gridLines : {true, false}) {
         CompositionInput in = defaults();
-        in.options.BlackAndWhite = false;
-        in.options.GridLines = gridLines;
-        in.gintRowInterval = 4;
+        in.options.blackAndWhite = false;
+        in.options.gridLines = gridLines;
+        in.rowInterval = 4;
         in.rowIntervalColor = 0x00EFEFEF;
         PageSurface s;
-        QVERIFY(PageComposer(table, in, s).ComposePages());
+        QVERIFY(PageComposer(table, in, s).composePages());
         const auto drawn = texts(s, 1);
         for (int r = 1; r <= 12; ++r) {
             const Drawn *cell = find(drawn, QStringLiteral("%1,1").arg(r));
@@ -501,7 +501,7 @@ void tst_PageComposer::blackAndWhiteHasNoFill()
     FakeTable table(9, {1000});
     CompositionInput in = defaults(); // black and white, gridlines
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
+    QVERIFY(PageComposer(table, in, s).composePages());
     int rectangles = 0;
     for (const auto &op : s.page(1).ops) {
         if (op.kind == PageSurface::OpKind::Rectangle) {
@@ -528,8 +528,8 @@ void tst_PageComposer::headerChoiceFourOnPageTwelve()
     in.options.headerChoice = HeaderFooterChoice::FileNameAndPage;
     in.options.footerChoice = HeaderFooterChoice::None;
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
-    QVERIFY(s.PageCount() >= 12);
+    QVERIFY(PageComposer(table, in, s).composePages());
+    QVERIFY(s.pageCount() >= 12);
     QCOMPARE(s.headerText(12), "|loan.pva|Page 12|");
     QCOMPARE(s.footerText(12), QString());
 }
@@ -563,10 +563,10 @@ void tst_PageComposer::verticalCentringOfTheLastPage()
         const int body = pages == 1 ? 10 : perFirst + 2 * (14400 / row) - 5;
         FakeTable table(body + 1, {1000});
         CompositionInput in = defaults();
-        in.options.CenterVertically = true;
+        in.options.centerVertically = true;
         PageSurface s;
-        QVERIFY(PageComposer(table, in, s).ComposePages());
-        QCOMPARE(s.PageCount(), pages);
+        QVERIFY(PageComposer(table, in, s).composePages());
+        QCOMPARE(s.pageCount(), pages);
         const int onLast = pages == 1 ? body + 1 : body - perFirst - (14400 / row); // heading counted on page 1
         const int offset = (14400 - onLast * row) / 2;
         QCOMPARE(texts(s, pages).front().op.y, offset);
@@ -595,12 +595,12 @@ void tst_PageComposer::rowThatCannotFitStopsWithAMessage()
     QFETCH(QString, message);
     FakeTable table(50, {1000, 1000});
     CompositionInput in = defaults();
-    in.options.MarginTop = in.options.MarginBottom = top;
-    in.options.MarginLeft = in.options.MarginRight = side;
-    in.options.RepeatHeading = repeat != 0;
+    in.options.marginTop = in.options.marginBottom = top;
+    in.options.marginLeft = in.options.marginRight = side;
+    in.options.repeatHeading = repeat != 0;
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(!composer.ComposePages());
+    QVERIFY(!composer.composePages());
     QCOMPARE(composer.errorMessage(), message);
 }
 
@@ -608,17 +608,17 @@ void tst_PageComposer::scheduleOfADocument()
 {
     auto f = ScheduleFixture::withChanges();
     ScheduleTable table(*f->doc, f->columns(), f->state.format);
-    QCOMPARE(table.rowCount(), f->doc->gridMain0.rowCount());
+    QCOMPARE(table.rowCount(), f->doc->schedule.rowCount());
     QCOMPARE(table.columnCount(), 13);
     QCOMPARE(table.text(0, 2), "Opening Balance");
     QCOMPARE(table.text(2, 0), "1");
     QCOMPARE(table.columnWidth(3), 1000);
     CompositionInput in = defaults();
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
-    QCOMPARE(s.PageCount(), 1);
+    QVERIFY(PageComposer(table, in, s).composePages());
+    QCOMPARE(s.pageCount(), 1);
     const auto drawn = texts(s, 1);
-    QVERIFY(find(drawn, f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)));
+    QVERIFY(find(drawn, f->doc->schedule.cellText(2, ScheduleColumn::Payment, f->state.format)));
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.footerText(1), "|loan.pva|");
 }
@@ -627,11 +627,11 @@ void tst_PageComposer::scheduleOfADocument()
 void tst_PageComposer::zeroWidthColumnsPrintAtTheGridsMinimum()
 {
     auto f = ScheduleFixture::withChanges();
-    for (auto &w : f->columns().Width)
+    for (auto &w : f->columns().widths)
         w = 0;
     ScheduleTable table(*f->doc, f->columns(), f->state.format);
     PageSurface s;
-    QVERIFY(PageComposer(table, defaults(), s).ComposePages());
+    QVERIFY(PageComposer(table, defaults(), s).composePages());
     std::vector<int> x;
     for (const Drawn &d : texts(s, 1))
         if (d.op.y == texts(s, 1).front().op.y) // the heading row
@@ -648,7 +648,7 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
     SummaryTable table({{"Loan Type", "Mortgage"}, {"Amount", "$1,000.00"}, {"Rate", "5.000%"}});
     CompositionInput in = defaults();
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
+    QVERIFY(PageComposer(table, in, s).composePages());
     const auto drawn = texts(s, 1);
     const Drawn *heading = find(drawn, "Loan Type");
     QVERIFY(heading);
@@ -657,7 +657,7 @@ void tst_PageComposer::summaryFirstRowIsTheHeading()
     const Drawn *value = find(drawn, "$1,000.00");
     QCOMPARE(int(value->op.align), 0);
     QCOMPARE(int(value->op.frame), 1);
-    QVERIFY(table.columnWidth(0) > PageSurface().TextWidth("Loan Type"));
+    QVERIFY(table.columnWidth(0) > PageSurface().textWidth("Loan Type"));
 }
 
 // A date wider than its column wrapped, and its last digit was drawn over the row below
@@ -687,14 +687,14 @@ void tst_PageComposer::cellTextStaysInItsRow()
     QFETCH(QString, second);
     QFETCH(int, lines);
     QFETCH(bool, elided);
-    FakeTable table(4, {1000}, 4);
+    FakeTable table(4, {1000}, Qt::AlignHCenter);
     table.setText(1, 0, first);
     table.setText(2, 0, second);
     table.setText(3, 0, QStringLiteral("3"));
     CompositionInput in = defaults();
     PageSurface s;
     PageComposer composer(table, in, s);
-    QVERIFY(composer.ComposePages());
+    QVERIFY(composer.composePages());
     QVERIFY(composer.columnWidths().front() <= 11520);
     const auto drawn = texts(s, 1);
     // The tops of body rows 1 to 3 and the bottom of row 3.
@@ -710,7 +710,7 @@ void tst_PageComposer::cellTextStaysInItsRow()
             ++r;
         const QString where = QStringLiteral("'%1' in row %2").arg(d.text).arg(r);
         QVERIFY2(d.op.y + d.op.h <= top[size_t(r)], qPrintable(where + QStringLiteral(" reaches into the row below")));
-        QVERIFY2(s.TextWidth(d.text) <= qMax(0, d.op.w - 60),
+        QVERIFY2(s.textWidth(d.text) <= qMax(0, d.op.w - 60),
                  qPrintable(where + QStringLiteral(" is wider than its box")));
         if (r == 2)
             shown << d.text;

@@ -63,20 +63,20 @@ void tst_PageSetupModel::sliderMapping()
 void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
 {
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
-    slots_.state(slot).blnUntitled = true;
+    const int slot = slots_.allocateSlot();
+    slots_.state(slot).untitled = true;
     PageSetupModel model(slots_, slot);
     model.open();
     model.opened();
-    QCOMPARE(model.pending().PageSize, qint16(1));
-    QCOMPARE(model.pending().RowsPerPage, qint16(80));
+    QCOMPARE(model.pending().paper, qint16(1));
+    QCOMPARE(model.pending().lineSpacing, qint16(80));
     QCOMPARE(slots_.printOptions(slot).defaultsApplied, true);
 }
 
 void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
 {
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
+    const int slot = slots_.allocateSlot();
     slots_.printOptions(slot).applyDefaults();
     const PrintOptions before = slots_.printOptions(slot);
     Changes changes;
@@ -96,7 +96,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
 void tst_PageSetupModel::aChangeChangedBackStillCounts()
 {
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
+    const int slot = slots_.allocateSlot();
     slots_.printOptions(slot).applyDefaults();
     const PrintOptions before = slots_.printOptions(slot);
     Changes changes;
@@ -104,7 +104,7 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     model.open();
     model.opened();
     model.setSliderPosition(6);
-    QCOMPARE(int(model.pending().RowsPerPage), 20);
+    QCOMPARE(int(model.pending().lineSpacing), 20);
     model.setSliderPosition(3);
     QVERIFY(model.changed());
     model.setCheck(PageSetupModel::Check::RepeatHeading, true);
@@ -112,20 +112,20 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     model.commit();
     const PrintOptions &r = slots_.printOptions(slot);
     QCOMPARE(r.changedInDialog, true); // left for the preview to see
-    QCOMPARE(r.RepeatHeading, true);
-    QCOMPARE(int(r.PageSize), 9); // A4
+    QCOMPARE(r.repeatHeading, true);
+    QCOMPARE(int(r.paper), 9); // A4
     QCOMPARE(r.defaultsApplied, true);
     // One change for the undo stack, from the record as it was.
     QCOMPARE(changes.made.size(), 1);
-    QCOMPARE(changes.made.first().first.PageSize, before.PageSize);
-    QCOMPARE(changes.made.first().first.RowsPerPage, before.RowsPerPage);
+    QCOMPARE(changes.made.first().first.paper, before.paper);
+    QCOMPARE(changes.made.first().first.lineSpacing, before.lineSpacing);
     QVERIFY2(changes.made.first().second == r, "the record is what OK handed over");
 }
 
 void tst_PageSetupModel::emptyBoxes()
 {
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
+    const int slot = slots_.allocateSlot();
     slots_.printOptions(slot).applyDefaults();
     PageSetupModel model(slots_, slot);
     model.open();
@@ -133,15 +133,15 @@ void tst_PageSetupModel::emptyBoxes()
     model.setScaling(std::nullopt);
     model.setNumber(PageSetupModel::Number::MarginLeft, std::nullopt);
     model.setNumber(PageSetupModel::Number::HeaderEdge, 0.75);
-    QCOMPARE(int(model.pending().Scaling), 10);
-    QCOMPARE(model.pending().MarginLeft, 0.0f);
-    QCOMPARE(model.pending().HeaderEdge, 0.75f);
+    QCOMPARE(int(model.pending().scaling), 10);
+    QCOMPARE(model.pending().marginLeft, 0.0f);
+    QCOMPARE(model.pending().headerEdge, 0.75f);
 }
 
 void tst_PageSetupModel::cancelLeavesTheRecord()
 {
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
+    const int slot = slots_.allocateSlot();
     slots_.printOptions(slot).applyDefaults();
     const PrintOptions before = slots_.printOptions(slot);
     Changes changes;
@@ -151,7 +151,7 @@ void tst_PageSetupModel::cancelLeavesTheRecord()
     model.setOrientation(PageOrientation::Landscape);
     model.cancel();
     QCOMPARE(slots_.printOptions(slot).changedInDialog, false);
-    QCOMPARE(slots_.printOptions(slot).Orientation, PageOrientation::Portrait);
+    QCOMPARE(slots_.printOptions(slot).orientation, PageOrientation::Portrait);
     QVERIFY(changes.made.isEmpty());
     QCOMPARE(slots_.printOptions(slot), before);
 }
@@ -204,7 +204,7 @@ void tst_PageSetupModel::marginCheck()
     QFETCH(int, column0);
     QFETCH(bool, fits);
     DocumentSlots slots_;
-    const int slot = slots_.AllocateDocumentSlot();
+    const int slot = slots_.allocateSlot();
     slots_.printOptions(slot).applyDefaults();
     PageSetupModel model(slots_, slot);
     model.open();

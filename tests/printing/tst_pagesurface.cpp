@@ -42,8 +42,8 @@ void tst_PageSurface::paper()
     PageSurface s;
     s.setPaperSize(code);
     s.setOrientation(orientation);
-    QCOMPARE(s.PageWidth(), width);
-    QCOMPARE(s.PageHeight(), height);
+    QCOMPARE(s.pageWidth(), width);
+    QCOMPARE(s.pageHeight(), height);
 }
 
 void tst_PageSurface::scalingWidensTheDrawingPage()
@@ -56,10 +56,10 @@ void tst_PageSurface::scalingWidensTheDrawingPage()
     s.setMarginBottom(0);
     s.setScalingX(50);
     s.setScalingY(50);
-    QCOMPARE(s.PageWidth() - s.MarginLeft() - s.MarginRight(), 2 * (12240 - 1440));
-    QCOMPARE(s.PageHeight() - s.MarginTop(), 2 * (15840 - 1440));
+    QCOMPARE(s.pageWidth() - s.marginLeft() - s.marginRight(), 2 * (12240 - 1440));
+    QCOMPARE(s.pageHeight() - s.marginTop(), 2 * (15840 - 1440));
     s.setScalingX(0); // a broken record prints at normal size rather than dividing by zero
-    QCOMPARE(s.ScalingX(), 100);
+    QCOMPARE(s.scalingX(), 100);
 }
 
 void tst_PageSurface::wrapReportsLinesInOrder_data()
@@ -87,19 +87,19 @@ void tst_PageSurface::wrapReportsLinesInOrder()
     s.setBoxWidth(boxWidth);
     QStringList reported;
     s.setLineHandler([&](const QString &line) { reported << line; });
-    s.WrapText(text);
+    s.wrapText(text);
     if (QTest::currentDataTag() == QByteArray("a word wider than the box is cut")) {
         // The cut depends on the font; each piece fits and together they are the word.
         QVERIFY2(reported.size() > 1, qPrintable(reported.join('/')));
         QCOMPARE(reported.join(QString()), text);
         for (const QString &piece : reported)
-            QVERIFY2(s.TextWidth(piece) <= boxWidth - 60 || piece.size() == 1, qPrintable(piece));
+            QVERIFY2(s.textWidth(piece) <= boxWidth - 60 || piece.size() == 1, qPrintable(piece));
     } else {
         QCOMPARE(reported, lines);
     }
     const int n = int(reported.size());
-    QCOMPARE(s.MeasuredHeight(), n == 0 ? 0 : s.LineHeight() + 80 + (n - 1) * s.LineAdvance());
-    QCOMPARE(s.PageCount(), 0); // wrapping draws nothing
+    QCOMPARE(s.measuredHeight(), n == 0 ? 0 : s.lineHeight() + 80 + (n - 1) * s.lineAdvance());
+    QCOMPARE(s.pageCount(), 0); // wrapping draws nothing
 }
 
 void tst_PageSurface::longWordsAreCutIntoFullLines_data()
@@ -125,18 +125,18 @@ void tst_PageSurface::longWordsAreCutIntoFullLines()
     const int room = 8640 - 60;
     QStringList reported;
     s.setLineHandler([&](const QString &line) { reported << line; });
-    s.WrapText(text);
+    s.wrapText(text);
     QVERIFY2(reported.size() > 500, qPrintable(QString::number(reported.size())));
     QCOMPARE(reported.join(QString()).remove(' '), QString(text).remove(' '));
     qsizetype at = 0; // where the line starts in the text
     for (qsizetype i = 0; i < reported.size(); ++i) {
         const QString &line = reported[i];
         at = text.indexOf(line, at);
-        QVERIFY2(s.TextWidth(line) <= room, qPrintable(QStringLiteral("line %1 is too wide").arg(i)));
+        QVERIFY2(s.textWidth(line) <= room, qPrintable(QStringLiteral("line %1 is too wide").arg(i)));
         // A piece of the word is cut only where one more character would not fit.
         const qsizetype next = at + line.size();
         if (i + 1 < reported.size() && !line.contains(' ') && next < text.size() && text[next] != ' ')
-            QVERIFY2(s.TextWidth(line + text[next]) > room, qPrintable(QStringLiteral("line %1 stops short").arg(i)));
+            QVERIFY2(s.textWidth(line + text[next]) > room, qPrintable(QStringLiteral("line %1 stops short").arg(i)));
         at = next;
     }
 }
@@ -144,13 +144,13 @@ void tst_PageSurface::longWordsAreCutIntoFullLines()
 void tst_PageSurface::headerCarriesToLaterPages()
 {
     PageSurface s;
-    s.StartDoc();
+    s.startDocument();
     s.setHeaderText("|Page 1|");
-    s.NewPage();
-    s.NewPage();
+    s.newPage();
+    s.newPage();
     s.setFooterText("|loan.pva|");
-    s.EndDoc();
-    QCOMPARE(s.PageCount(), 3);
+    s.endDocument();
+    QCOMPARE(s.pageCount(), 3);
     QCOMPARE(s.headerText(1), "|Page 1|");
     QCOMPARE(s.headerText(3), "|Page 1|");
     QCOMPARE(s.footerText(2), QString());
@@ -160,16 +160,16 @@ void tst_PageSurface::headerCarriesToLaterPages()
 void tst_PageSurface::recordsKeepTwipsAndText()
 {
     PageSurface s;
-    s.StartDoc();
+    s.startDocument();
     s.setCurrentX(1440);
     s.setCurrentY(720);
     s.setBoxWidth(2000);
-    s.setTextAlign(2);
+    s.setTextAlign(Qt::AlignRight);
     s.setBoxFrame(1);
     s.setLineColor(QColor(0, 0, 255));
-    s.PrintText("1,234.56");
-    s.DrawRectangle(10, 20, 30, 40);
-    s.EndDoc();
+    s.printText("1,234.56");
+    s.drawRectangle(10, 20, 30, 40);
+    s.endDocument();
     const auto &page = s.page(1);
     QCOMPARE(page.ops.size(), size_t(2));
     const auto &text = page.ops[0];
@@ -179,9 +179,9 @@ void tst_PageSurface::recordsKeepTwipsAndText()
     QCOMPARE(int(text.frame), 1);
     QCOMPARE(text.lineColor, qRgb(0, 0, 255));
     // Right-aligned: the text ends at the box's right edge less the padding.
-    QCOMPARE(text.textX + s.TextWidth("1,234.56"), 2000);
+    QCOMPARE(text.textX + s.textWidth("1,234.56"), 2000);
     QCOMPARE(int(page.ops[1].kind), int(PageSurface::OpKind::Rectangle));
-    QCOMPARE(s.CurrentX(), 1440); // drawing does not move the position
+    QCOMPARE(s.currentX(), 1440); // drawing does not move the position
 }
 
 QTEST_MAIN(tst_PageSurface)

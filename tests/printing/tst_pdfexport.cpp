@@ -70,16 +70,16 @@ void tst_PdfExport::pdfOfAFixture()
     ScheduleTable table(*f->doc, f->columns(), f->state.format);
     CompositionInput in;
     in.options.applyDefaults();
-    in.options.Orientation = PageOrientation::Landscape; // all 13 columns of 1000 twips fit
-    in.options.RepeatHeading = true;
+    in.options.orientation = PageOrientation::Landscape; // all 13 columns of 1000 twips fit
+    in.options.repeatHeading = true;
     in.caption = QStringLiteral("loan.pva");
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
-    QVERIFY(s.PageCount() > 1);
+    QVERIFY(PageComposer(table, in, s).composePages());
+    QVERIFY(s.pageCount() > 1);
     const QString path = m_dir.filePath("loan.pdf");
     QString reason;
     QVERIFY2(PdfExport::write(s, path, &reason), qPrintable(reason));
-    QCOMPARE(pdfPages(path), s.PageCount());
+    QCOMPARE(pdfPages(path), s.pageCount());
     QVERIFY2(run("pdfinfo", {path}).contains("792 x 612 pts"), "Letter landscape");
 
     const QString page1 = run("pdftotext", {"-layout", "-f", "1", "-l", "1", path, "-"});
@@ -87,14 +87,14 @@ void tst_PdfExport::pdfOfAFixture()
     QVERIFY2(page1.contains("loan.pva"), qPrintable(page1.right(400)));
     for (const char *heading : {"No.", "Opening", "Interest", "Cumulative"})
         QVERIFY2(page1.contains(heading), heading);
-    QVERIFY2(page1.contains(f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)), "first payment");
+    QVERIFY2(page1.contains(f->doc->schedule.cellText(2, ScheduleColumn::Payment, f->state.format)), "first payment");
     // The header comes before the heading row, the footer after the body.
     QVERIFY(page1.indexOf("Page 1") < page1.indexOf("Opening"));
     QVERIFY(page1.lastIndexOf("loan.pva")
-            > page1.indexOf(f->doc->gridMain0.cellText(2, ScheduleColumn::Payment, f->state.format)));
+            > page1.indexOf(f->doc->schedule.cellText(2, ScheduleColumn::Payment, f->state.format)));
     const QString last =
-        run("pdftotext", {"-f", QString::number(s.PageCount()), "-l", QString::number(s.PageCount()), path, "-"});
-    QVERIFY2(last.contains(QStringLiteral("Page %1").arg(s.PageCount())), qPrintable(last.left(200)));
+        run("pdftotext", {"-f", QString::number(s.pageCount()), "-l", QString::number(s.pageCount()), path, "-"});
+    QVERIFY2(last.contains(QStringLiteral("Page %1").arg(s.pageCount())), qPrintable(last.left(200)));
     QVERIFY2(last.contains("Opening"), "repeated heading on the last page");
 }
 
@@ -105,12 +105,12 @@ void tst_PdfExport::pageRange()
     CompositionInput in;
     in.options.applyDefaults();
     PageSurface s;
-    QVERIFY(PageComposer(table, in, s).ComposePages());
-    QVERIFY(s.PageCount() >= 5);
+    QVERIFY(PageComposer(table, in, s).composePages());
+    QVERIFY(s.pageCount() >= 5);
     const QString path = m_dir.filePath("range.pdf");
     {
         QPdfWriter writer(path);
-        QVERIFY(s.PrintPages(writer, 2, 3));
+        QVERIFY(s.printPages(writer, 2, 3));
     }
     QCOMPARE(pdfPages(path), 2);
     const QString text = run("pdftotext", {path, "-"});
@@ -121,9 +121,9 @@ void tst_PdfExport::pageRange()
 void tst_PdfExport::unwritableFolderLeavesNoFile()
 {
     PageSurface s;
-    s.StartDoc();
-    s.PrintText("x");
-    s.EndDoc();
+    s.startDocument();
+    s.printText("x");
+    s.endDocument();
     // A folder that does not exist cannot be written by anyone, root included.
     const QString folder = m_dir.filePath("export");
     QVERIFY(QDir().mkdir(folder));

@@ -24,7 +24,7 @@ RateBasis basis(Compounding compounding, PaymentFrequency frequency = PaymentFre
 }
 
 // The schedule row of payment n of a schedule without lump sums (row 1 is the start row).
-const ScheduleRow &paymentRow(const LoanDocument &doc, int n) { return doc.gridMain0.row(n + 1); }
+const ScheduleRow &paymentRow(const LoanDocument &doc, int n) { return doc.schedule.row(n + 1); }
 
 } // namespace
 
@@ -73,9 +73,9 @@ void tst_RateChange::annualRateInvertsPeriodicRate()
     QFETCH(PaymentFrequency, frequency);
     const RateBasis b = basis(compounding, frequency, type);
     for (const double annual : {0.000001, 0.0479, 0.25, 10.0}) {
-        const double periodic = Functions::GetPeriodicRate(annual, b.paymentsPerYear(), type, compounding);
+        const double periodic = Functions::periodicRateOf(annual, b.paymentsPerYear(), type, compounding);
         const double back = b.annualRate(periodic);
-        // Within a 1e-10 of a percentage point: GetPeriodicRate's (1 + j / m)^(m / n) - 1 itself
+        // Within a 1e-10 of a percentage point: periodicRateOf's (1 + j / m)^(m / n) - 1 itself
         // cancels digits of a tiny rate.
         QVERIFY2(std::abs(back - annual) <= 1e-12 * std::max(1.0, annual),
                  qPrintable(QStringLiteral("%1 came back as %2").arg(annual, 0, 'g', 17).arg(back, 0, 'g', 17)));
@@ -213,7 +213,7 @@ void tst_RateChange::resetPaymentEndsTheLoanWithItsAmortization()
     f.calculate();
     const double balance = paymentRow(*f.doc, 60).closing;
     // 300,000 * 1.0041667^60 - 1,610.46 * (1.0041667^60 - 1) / 0.0041667 = 275,486.53
-    QCOMPARE(Functions::RoundAmount(balance, 2), 275486.53);
+    QCOMPARE(Functions::roundAmount(balance, 2), 275486.53);
     QVERIFY2(paymentRow(*f.doc, 360).closing > 100000, "the old payment repays the loan at 8 %");
 
     const Expected<double> payment = RateReset::payment({balance, 0.08, 300, basis(Compounding::Monthly)});
@@ -223,7 +223,7 @@ void tst_RateChange::resetPaymentEndsTheLoanWithItsAmortization()
 
     f.addPayment(61, *payment);
     f.calculate();
-    const Schedule &s = f.doc->gridMain0;
+    const Schedule &s = f.doc->schedule;
     QCOMPARE(s.rowCount(), 362); // the empty row, the start row and 360 payments
     QVERIFY2(paymentRow(*f.doc, 359).closing > *payment / 2, "repaid before the amortization's end");
     const ScheduleRow &last = paymentRow(*f.doc, 360);
@@ -247,7 +247,7 @@ void tst_RateChange::resetPaymentRefusals_data()
     QTest::newRow("payments left below zero") << 100000.0 << 0.05 << -3.0;
     // 1,000 % compounded twice a year is 6^(1/6) - 1 = 34.8 % a month: one payment left of the
     // largest balance is 1.348 times the largest payment.
-    QTest::newRow("a payment beyond the largest the program takes") << LoanLimits::MaxAmount << 10.0 << 1.0;
+    QTest::newRow("a payment beyond the largest the program takes") << LoanLimits::kMaxAmount << 10.0 << 1.0;
 }
 
 void tst_RateChange::resetPaymentRefusals()

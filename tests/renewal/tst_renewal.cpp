@@ -23,7 +23,7 @@ std::unique_ptr<ScheduleFixture> fiveYearTerm(PaymentFrequency frequency = Payme
                                                monthly ? 2278.83 : 1139.42, QDate(2024, 8, 1));
     f->doc->amortization = 25;
     f->doc->amortUnit = AmortUnit::Years;
-    f->state.documentSlots.state(f->doc->slot).blnUntitled = false;
+    f->state.documentSlots.state(f->doc->slot).untitled = false;
     f->calculate();
     return f;
 }
@@ -41,7 +41,7 @@ double cents(double v) { return std::round(v * 100) / 100; }
 // The rows of a schedule chain: each row opens with the balance the one before closed with.
 void checkChained(const LoanDocument &doc)
 {
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     for (int r = 3; r < s.rowCount(); ++r) // from the second payment: the start row holds no closing balance
         if (s.row(r).kind == RowKind::Payment)
             QVERIFY2(std::abs(s.row(r).opening - s.row(r - 1).closing) < 0.005, qPrintable(QString::number(r)));
@@ -104,26 +104,26 @@ void tst_Renewal::renewMonthlyMortgage()
     QCOMPARE(out.payment, expected);
 
     const LoanDocument &renewed = out.renewed;
-    QCOMPARE(renewed.mdblNperTerm, 120.0);
-    QCOMPARE(renewed.gridAnnualRate.recordCount(), 1);
-    QCOMPARE(renewed.GetAnnualRateDate(1), f->due(61));
-    QCOMPARE(renewed.GetAnnualRate(1), 0.0529);
-    QCOMPARE(renewed.gridBasicPayment.recordCount(), paymentRecord ? 1 : 0);
+    QCOMPARE(renewed.termPayments, 120.0);
+    QCOMPARE(renewed.rateChanges.recordCount(), 1);
+    QCOMPARE(renewed.rateChangeDate(1), f->due(61));
+    QCOMPARE(renewed.rateChangeRate(1), 0.0529);
+    QCOMPARE(renewed.paymentChanges.recordCount(), paymentRecord ? 1 : 0);
     if (paymentRecord) {
-        QCOMPARE(renewed.GetBasicPaymentDate(1), f->due(61));
-        QCOMPARE(renewed.GetBasicPayment(1), expected);
+        QCOMPARE(renewed.paymentChangeDate(1), f->due(61));
+        QCOMPARE(renewed.paymentChangeAmount(1), expected);
     }
     // The first term is the schedule it was; the new one pays the new payment at the new rate.
-    const Schedule &s = renewed.gridMain0;
-    for (int r = 1; r < doc.gridMain0.rowCount(); ++r)
-        QCOMPARE(s.row(r).closing, doc.gridMain0.row(r).closing);
+    const Schedule &s = renewed.schedule;
+    for (int r = 1; r < doc.schedule.rowCount(); ++r)
+        QCOMPARE(s.row(r).closing, doc.schedule.row(r).closing);
     QCOMPARE(s.row(s.rowCount() - 1).period, 120);
     QCOMPARE(s.row(62).annualRate, 0.0529);
     QCOMPARE(s.row(62).payment, expected);
     QCOMPARE(s.row(s.rowCount() - 1).payment, expected);
     checkChained(renewed);
     QCOMPARE(out.balanceAtEndOfTerm, s.row(s.rowCount() - 1).closing);
-    QCOMPARE(out.interest, s.row(s.rowCount() - 1).cumInterest - doc.gridMain0.row(61).cumInterest);
+    QCOMPARE(out.interest, s.row(s.rowCount() - 1).cumInterest - doc.schedule.row(61).cumInterest);
     QCOMPARE(out.lastPaymentDate, f->due(120));
 }
 
@@ -169,7 +169,7 @@ void tst_Renewal::renewTwoWeeklyAccelerated()
     // two-weekly payment, $1,049.51.)
     const double months = 300 - 130 * 14 * 12 / 365.0;
     QCOMPARE(out.payment, cents(cents(pmt(0.0529, 12, months, start.balance)) / 2));
-    QCOMPARE(out.renewed.GetAnnualRateDate(1), f->due(131));
+    QCOMPARE(out.renewed.rateChangeDate(1), f->due(131));
     QCOMPARE(out.lastPaymentDate, f->due(260));
     checkChained(out.renewed);
 }
@@ -187,11 +187,11 @@ void tst_Renewal::renewRenewedLoan()
     QCOMPARE(start.defaultTerm, 60);
     QCOMPARE(start.annualRate, 0.0529);
     QVERIFY(Renewal::apply(editor, {3.99, start.defaultTerm, Renewal::PaymentRule::KeepAmortization, 0}));
-    QCOMPARE(doc.mdblNperTerm, 180.0);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 2);
-    QCOMPARE(doc.GetAnnualRateDate(2), f->due(121));
-    QCOMPARE(doc.GetBasicPaymentDate(2), f->due(121));
-    QCOMPARE(doc.GetBasicPayment(2), cents(pmt(0.0399, 12, 180, start.balance)));
+    QCOMPARE(doc.termPayments, 180.0);
+    QCOMPARE(doc.rateChanges.recordCount(), 2);
+    QCOMPARE(doc.rateChangeDate(2), f->due(121));
+    QCOMPARE(doc.paymentChangeDate(2), f->due(121));
+    QCOMPARE(doc.paymentChangeAmount(2), cents(pmt(0.0399, 12, 180, start.balance)));
     QCOMPARE(editor.undoStack()->count(), 2);
     QCOMPARE(doc.renewalDates, (std::vector<DateValue>{f->due(61), f->due(121)}));
 }
@@ -209,7 +209,7 @@ void tst_Renewal::paidOffLoanIsRefused()
     QVERIFY(!Renewal::apply(editor, {5.29, 60, Renewal::PaymentRule::KeepPayment, 0}, &refusal));
     QVERIFY2(refusal.contains(QStringLiteral("repaid")), qPrintable(refusal));
     QCOMPARE(editor.undoStack()->count(), 0);
-    QCOMPARE(f->doc->mdblNperTerm, 300.0);
+    QCOMPARE(f->doc->termPayments, 300.0);
 }
 
 void tst_Renewal::refusedValues_data()
@@ -224,9 +224,9 @@ void tst_Renewal::refusedValues_data()
     QTest::newRow("rate below 0") << -1.0 << 60 << keep << 0.0 << "annual rate";
     QTest::newRow("term of no payment") << 5.0 << 0 << keep << 0.0 << "new term";
     QTest::newRow("term past the limit of periods")
-        << 5.0 << LoanLimits::MaxPeriods - 60 + 1 << keep << 0.0 << "new term";
+        << 5.0 << LoanLimits::kMaxPeriods - 60 + 1 << keep << 0.0 << "new term";
     QTest::newRow("payment above the largest amount")
-        << 5.0 << 60 << Renewal::PaymentRule::Given << LoanLimits::MaxAmount * 2 << "payment";
+        << 5.0 << 60 << Renewal::PaymentRule::Given << LoanLimits::kMaxAmount * 2 << "payment";
 }
 
 void tst_Renewal::refusedValues()
@@ -240,7 +240,7 @@ void tst_Renewal::refusedValues()
     const Renewal::Outcome out = Renewal::plan(*f->doc, {rate, term, rule, payment});
     QVERIFY2(out.refusal.contains(refusal), qPrintable(out.refusal));
     // The longest term allowed is taken.
-    QVERIFY(Renewal::plan(*f->doc, {5.0, LoanLimits::MaxPeriods - 60, Renewal::PaymentRule::KeepPayment, 0}).ok());
+    QVERIFY(Renewal::plan(*f->doc, {5.0, LoanLimits::kMaxPeriods - 60, Renewal::PaymentRule::KeepPayment, 0}).ok());
 }
 
 void tst_Renewal::undoGivesIdenticalScheduleAndCleanState()
@@ -261,17 +261,17 @@ void tst_Renewal::undoGivesIdenticalScheduleAndCleanState()
 
     editor.undoStack()->undo();
     QCOMPARE(scheduleTexts(doc), before);
-    QCOMPARE(doc.mdblNperTerm, 60.0);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QCOMPARE(doc.termPayments, 60.0);
+    QCOMPARE(doc.rateChanges.recordCount(), 0);
+    QCOMPARE(doc.paymentChanges.recordCount(), 0);
     QVERIFY(doc.renewalDates.empty());
     QVERIFY(!editor.isChanged());
     editor.undoStack()->redo();
     QCOMPARE(scheduleTexts(doc), scheduleTexts(preview.renewed));
     // Compared with itself without its changes: the renewed term at the first rate and payment.
     const LoanDocument plain = LoanComparison::withoutChanges(doc);
-    QCOMPARE(plain.mdblNperTerm, 120.0);
-    QCOMPARE(plain.gridMain0.row(plain.gridMain0.rowCount() - 1).annualRate, 0.0479);
+    QCOMPARE(plain.termPayments, 120.0);
+    QCOMPARE(plain.schedule.row(plain.schedule.rowCount() - 1).annualRate, 0.0479);
 }
 
 void tst_Renewal::paymentBelowTheInterestIsWarnedOf_data()

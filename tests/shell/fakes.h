@@ -4,9 +4,9 @@
 #include "core/functions.h"
 #include "core/loandocument.h"
 #include "core/messagesink.h"
-#include "shell/dialogs/filechooser.h"
-#include "shell/windows/frmmain.h"
-#include "wizard/dialogs/loanwizard.h"
+#include "ui/shell/dialogs/filechooser.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/wizard/loanwizard.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -83,19 +83,19 @@ inline void fillSampleLoan(LoanDocument &doc)
     using namespace Functions;
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gstrTitle = QStringLiteral("Sample");
-    doc.gdblLoanAmount = 100000;
-    doc.gdblAnnualRate = 0.06;
+    doc.title = QStringLiteral("Sample");
+    doc.loanAmount = 100000;
+    doc.annualRate = 0.06;
     doc.amortization = 25;
     doc.amortUnit = AmortUnit::Years;
     doc.frequency = PaymentFrequency::Monthly;
     doc.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-    doc.gdblPeriodsPerYear = 12;
-    doc.gdtmFirstPaymentDue = FromQDate(QDate(1998, 11, 1));
-    doc.mdblNperTerm = 300;
-    doc.gdblPeriodicRate = GetPeriodicRate(0.06, 12, LoanType::Mortgage, Compounding::SemiAnnual);
-    doc.gdblBasicPayment = RoundAmount(GetPayment(doc.gdblPeriodicRate, 300, -100000), 2);
-    doc.gdtmLastPaymentDue = GetPaymentDate(doc.gdtmFirstPaymentDue, PaymentFrequency::Monthly, 300);
+    doc.periodsPerYear = 12;
+    doc.firstPaymentDue = fromQDate(QDate(1998, 11, 1));
+    doc.termPayments = 300;
+    doc.periodicRate = periodicRateOf(0.06, 12, LoanType::Mortgage, Compounding::SemiAnnual);
+    doc.basicPayment = roundAmount(levelPayment(doc.periodicRate, 300, -100000), 2);
+    doc.lastPaymentDue = paymentDate(doc.firstPaymentDue, PaymentFrequency::Monthly, 300);
 }
 
 // The wizard as a user who fills in the sample loan and finishes, or cancels.
@@ -110,7 +110,7 @@ struct FakeWizard
         if (cancel)
             return {};
         if (titleOnly) {
-            doc.gstrTitle = QStringLiteral("Renamed");
+            doc.title = QStringLiteral("Renamed");
             WizardOutcome outcome;
             outcome.blnChanged = true;
             return outcome;
@@ -121,9 +121,9 @@ struct FakeWizard
 };
 
 // A main window over these fakes, started with no document, as the shell tests begin.
-inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
+inline MainWindow *startMainWindow(AppState &state, FakeMessages &messages, FileChooser &files, FakeWizard &wizard)
 {
-    auto *main = new frmMain(state, &messages, &files);
+    auto *main = new MainWindow(state, &messages, &files);
     main->lifecycle().setWizardRunner(
         [&wizard](LoanDocument &doc, bool edit, QWidget *parent) { return wizard(doc, edit, parent); });
     main->startUp(QString());
@@ -131,7 +131,7 @@ inline frmMain *startMainWindow(AppState &state, FakeMessages &messages, FileCho
 }
 
 // Deletes the main window and what it left for deferred deletion.
-inline void closeMainWindow(frmMain *&main)
+inline void closeMainWindow(MainWindow *&main)
 {
     delete main;
     main = nullptr;

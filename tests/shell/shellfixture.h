@@ -48,7 +48,7 @@ protected:
     // The documents as windows rather than tabs, for the suites about arranging windows.
     void showWindows()
     {
-        QAction *tabs = m_main->actions().mnuWindowTabs;
+        QAction *tabs = m_main->actions().tabsAction;
         if (tabs->isChecked())
             tabs->trigger();
     }
@@ -70,5 +70,5 @@ protected:
     FakeMessages m_messages;
     Files m_dialogs;
     FakeWizard m_wizard;
-    frmMain *m_main = nullptr;
+    MainWindow *m_main = nullptr;
 };

@@ -4,14 +4,14 @@
 #include "documents/documentfile.h"
 #include "documents/scheduleexport.h"
 #include "editing/documenteditor.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/comparisonview.h"
-#include "views/datedchart.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/datedchart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,7 +62,7 @@ private:
         return QStringLiteral("<no row %1>").arg(label);
     }
     ComparisonCommands *commands() const { return m_main->findChild<ComparisonCommands *>(); }
-    void closeWithoutSaving(frmChild *child)
+    void closeWithoutSaving(DocumentWindow *child)
     {
         m_messages.answers = {MessageSink::Answer::No};
         child->subWindow()->close();
@@ -81,9 +81,9 @@ void tst_Comparison::cleanup() { stopMain(); }
 
 void tst_Comparison::followsEditsAndCloses()
 {
-    frmChild *a = m_main->lifecycle().newDocument();
-    frmChild *b = m_main->lifecycle().newDocument();
-    frmChild *c = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
+    DocumentWindow *b = m_main->lifecycle().newDocument();
+    DocumentWindow *c = m_main->lifecycle().newDocument();
     QVERIFY(a && b && c);
     QPointer<ComparisonWindow> w = commands()->open({a, b, c}, false);
     QCOMPARE(w->view()->table()->columnCount(), 3);
@@ -104,14 +104,14 @@ void tst_Comparison::followsEditsAndCloses()
     // A lump sum on the second loan shows at once, as does its difference from the first.
     QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
     QVERIFY(cell(w, QStringLiteral("Interest Paid"), 1) != before);
-    QCOMPARE(cell(w, QStringLiteral("Interest Paid"), 1), m_state->format.currency(b->doc().gdblTotalInterest));
+    QCOMPARE(cell(w, QStringLiteral("Interest Paid"), 1), m_state->format.currency(b->doc().totalInterest));
     QVERIFY(cell(w, QStringLiteral("Interest Paid Difference"), 1).startsWith(QChar(0x2212)));
     QCOMPARE(w->view()->chart()->chart()->series().size(), 3);
 
     // File > Close (Ctrl+W) with the comparison in front closes the comparison, not a loan.
     QPointer<ComparisonWindow> second = commands()->open({a, b}, false);
     QCOMPARE(m_main->mdiArea()->activeSubWindow()->widget(), second.data());
-    m_main->actions().mnuFileClose->trigger();
+    m_main->actions().closeAction->trigger();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!second);
     QCOMPARE(m_main->documents().size(), 3);
@@ -128,7 +128,7 @@ void tst_Comparison::followsEditsAndCloses()
 
 void tst_Comparison::withoutChangesShowsTheSavings()
 {
-    frmChild *a = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 10000) != CellEditRules::Outcome::NoChange);
     ComparisonWindow *w = commands()->open({a}, true);
@@ -137,7 +137,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: Untitled1, Untitled1 without changes"));
     const LoanDocument plain = LoanComparison::withoutChanges(a->doc());
     QCOMPARE(cell(w, QStringLiteral("Interest Saved"), 0),
-             m_state->format.currency(plain.gdblTotalInterest - a->doc().gdblTotalInterest));
+             m_state->format.currency(plain.totalInterest - a->doc().totalInterest));
     QVERIFY(cell(w, QStringLiteral("Time Saved"), 0).contains(QStringLiteral("Year")));
     // Undoing the lump sum leaves nothing saved.
     a->editor()->undoStack()->undo();
@@ -147,7 +147,7 @@ void tst_Comparison::withoutChangesShowsTheSavings()
 
 void tst_Comparison::csvExportEqualsTheCommandLine()
 {
-    frmChild *a = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     QVERIFY(a->editor()->editCell(7, CellEditRules::EditColumn::LumpSum, 2500.5) != CellEditRules::Outcome::NoChange);
     const QString pva = m_files.filePath(QStringLiteral("loan.pva"));
@@ -156,7 +156,7 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
 
     const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
     m_dialogs.saveAnswers = {csv};
-    m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
+    m_main->findChild<QAction *>(QStringLiteral("exportCsvAction"))->trigger();
     QFile written(csv);
     QVERIFY(written.open(QIODevice::ReadOnly));
 
@@ -172,7 +172,7 @@ void tst_Comparison::csvExportEqualsTheCommandLine()
 
     // A folder in the way: a message naming it, and nothing written.
     m_dialogs.saveAnswers = {m_files.path()};
-    m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"))->trigger();
+    m_main->findChild<QAction *>(QStringLiteral("exportCsvAction"))->trigger();
     QVERIFY(!m_messages.boxes.isEmpty());
     QVERIFY(m_messages.boxes.last().text.contains(QStringLiteral("it is a folder")));
     QCOMPARE(m_dialogs.savedPaths, QStringList{csv});
@@ -194,10 +194,10 @@ void tst_Comparison::csvForTheUsersSpreadsheet()
     QFETCH(QString, locale);
     QFETCH(int, shown);
     m_state->format.setLocale(QLocale(locale));
-    frmChild *a = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
     QVERIFY(a);
     const QString csv = m_files.filePath(QStringLiteral("loan.csv"));
-    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("exportCsvAction"));
     for (const int chosen : {0, 1}) {
         m_dialogs.saveAnswers = {csv};
         m_dialogs.saveTypeAnswers = {chosen};
@@ -231,8 +231,8 @@ void tst_Comparison::closeKeysCloseTheComparison()
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->lifecycle().newDocument();
-    frmChild *b = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
+    DocumentWindow *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QPointer<ComparisonWindow> w = commands()->open({a, b}, false);
     if (maximised)
@@ -252,39 +252,39 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 {
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *a = m_main->lifecycle().newDocument();
-    frmChild *b = m_main->lifecycle().newDocument();
+    DocumentWindow *a = m_main->lifecycle().newDocument();
+    DocumentWindow *b = m_main->lifecycle().newDocument();
     QVERIFY(a && b);
     QVERIFY(b->editor()->editCell(5, CellEditRules::EditColumn::LumpSum, 5000) != CellEditRules::Outcome::NoChange);
     QGuiApplication::clipboard()->setText(QStringLiteral("1000"));
     const MainActions &x = m_main->actions();
-    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("mnuFileExportCsv"));
-    auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"));
-    auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareLoans"));
-    const QList<QAction *> documentCommands = {x.mnuFileSave,
-                                               x.mnuFileSaveAs,
-                                               x.mnuFileProperties,
-                                               x.mnuFilePageSetup,
+    auto *exportCsv = m_main->findChild<QAction *>(QStringLiteral("exportCsvAction"));
+    auto *withoutChanges = m_main->findChild<QAction *>(QStringLiteral("compareWithoutChangesAction"));
+    auto *compareLoans = m_main->findChild<QAction *>(QStringLiteral("compareLoansAction"));
+    const QList<QAction *> documentCommands = {x.saveAction,
+                                               x.saveAsAction,
+                                               x.propertiesAction,
+                                               x.pageSetupAction,
                                                exportCsv,
-                                               x.mnuEditUndo,
-                                               x.mnuEditCopy,
-                                               x.mnuEditPaste,
-                                               x.mnuEditLumpSums,
-                                               x.mnuViewDetails,
-                                               x.mnuViewSummary,
-                                               x.mnuViewTimeLeft,
-                                               x.mnuViewOptions,
-                                               x.mnuFormatJustifyLeft,
-                                               x.mnuFormatJustifyCenter,
-                                               x.mnuFormatJustifyRight,
-                                               x.mnuFormatAutoFit,
-                                               x.mnuDebugGrids,
+                                               x.undoAction,
+                                               x.copyAction,
+                                               x.pasteAction,
+                                               x.lumpSumsAction,
+                                               x.detailsAction,
+                                               x.summaryAction,
+                                               x.timeLeftAction,
+                                               x.optionsAction,
+                                               x.alignLeftAction,
+                                               x.centerAction,
+                                               x.alignRightAction,
+                                               x.autoFitAction,
+                                               x.hiddenTablesAction,
                                                withoutChanges};
     // A comparison prints too.
     const QList<QAction *> always = {
-        x.mnuFilePrintPreview, x.mnuFilePrint, x.mnuFileExportPdf, x.mnuFileNew,       x.mnuFileOpen,
-        x.mnuFileClose,        x.mnuFileExit,  compareLoans,       x.mnuWindowCascade, x.mnuWindowTileHorizontal,
-        x.mnuViewToolbar};
+        x.printPreviewAction, x.printAction, x.exportPdfAction, x.newAction,       x.openAction,
+        x.closeAction,        x.exitAction,  compareLoans,       x.cascadeAction, x.tileHorizontalAction,
+        x.toolbarAction};
     for (QAction *on : documentCommands)
         QVERIFY2(on->isEnabled(), qPrintable(on->text() + QStringLiteral(" with the document in front")));
 
@@ -297,8 +297,8 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
         QVERIFY2(on->isEnabled(), qPrintable(on->text()));
 
     // The keys reach no document; a dialog opened all the same is closed, not waited on.
-    QSignalSpy lumpSums(x.mnuEditLumpSums, &QAction::triggered);
-    QSignalSpy properties(x.mnuFileProperties, &QAction::triggered);
+    QSignalSpy lumpSums(x.lumpSumsAction, &QAction::triggered);
+    QSignalSpy properties(x.propertiesAction, &QAction::triggered);
     QTimer dismiss;
     connect(&dismiss, &QTimer::timeout, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
@@ -316,10 +316,10 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
     // A document in front again: its commands come back.
     m_main->mdiArea()->setActiveSubWindow(a->subWindow());
     for (QAction *on : documentCommands)
-        QVERIFY2(on->isEnabled() || on == x.mnuEditUndo,
+        QVERIFY2(on->isEnabled() || on == x.undoAction,
                  qPrintable(on->text() + QStringLiteral(" with a document back in front")));
     m_main->mdiArea()->setActiveSubWindow(b->subWindow());
-    QVERIFY2(x.mnuEditUndo->isEnabled(), "Undo follows the stack of the document in front");
+    QVERIFY2(x.undoAction->isEnabled(), "Undo follows the stack of the document in front");
 }
 
 // Two windows of one file both read "mortgage.pva", in their title bars, the Window menu and
@@ -327,13 +327,13 @@ void tst_Comparison::documentCommandsNeedADocumentInFront()
 void tst_Comparison::windowsOfOneFileAreToldApart()
 {
     const QString file = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
-    m_main->lifecycle().OpenFilePath(file);
-    m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
-    m_main->lifecycle().OpenFilePath(file);
-    const QList<frmChild *> docs = m_main->documents();
+    m_main->lifecycle().openPath(file);
+    m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->lifecycle().openPath(file);
+    const QList<DocumentWindow *> docs = m_main->documents();
     QCOMPARE(docs.size(), 3);
     QStringList titles;
-    for (frmChild *child : docs)
+    for (DocumentWindow *child : docs)
         titles << child->subWindow()->windowTitle();
     QCOMPARE(titles, QStringList({"personal-loan.pva:1[*]", "mortgage-changes.pva[*]", "personal-loan.pva:2[*]"}));
     QCOMPARE(docs.first()->caption(), QStringLiteral("personal-loan.pva")); // what printing shows
@@ -349,7 +349,7 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     emit windowMenu->aboutToShow();
     QStringList listed;
     for (QAction *item : windowMenu->actions())
-        if (item->isCheckable() && item != m_main->actions().mnuWindowTabs)
+        if (item->isCheckable() && item != m_main->actions().tabsAction)
             listed << item->text();
     QCOMPARE(listed,
              QStringList({"&1 personal-loan.pva:1", "&2 mortgage-changes.pva", "&3 personal-loan.pva:2",
@@ -359,7 +359,7 @@ void tst_Comparison::windowsOfOneFileAreToldApart()
     closeWithoutSaving(docs.first());
     QCOMPARE(docs.last()->subWindow()->windowTitle(), QStringLiteral("personal-loan.pva[*]"));
     QCOMPARE(w->parentWidget()->windowTitle(), QStringLiteral("Comparison: mortgage-changes.pva, personal-loan.pva"));
-    m_main->lifecycle().OpenFilePath(file);
+    m_main->lifecycle().openPath(file);
     QCOMPARE(m_main->documents().last()->windowName(), QStringLiteral("personal-loan.pva:1"));
     QCOMPARE(docs.last()->windowName(), QStringLiteral("personal-loan.pva:2"));
 }
@@ -382,7 +382,7 @@ void tst_Comparison::comparisonOpensInsideTheArea()
     QFETCH(int, before);
     QFETCH(QSize, mainSize);
     m_main->resize(mainSize);
-    QList<frmChild *> docs;
+    QList<DocumentWindow *> docs;
     for (int i = 0; i < loans; ++i)
         docs << m_main->lifecycle().newDocument();
     for (int i = 0; i < before; ++i)

@@ -3,12 +3,12 @@
 // minimised windows and the Window menu, the changed mark, and where the main window opens.
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/summaryview.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QFile>
@@ -81,7 +81,7 @@ private slots:
     void documentsAsTabs();
 
 private:
-    frmChild *newDoc();
+    DocumentWindow *newDoc();
     QMdiArea *area() const { return m_main->mdiArea(); }
     // The window the user sees at `pos` of the MDI area's viewport belongs to `window`.
     bool topmostAt(QMdiSubWindow *window, QPoint pos) const
@@ -108,13 +108,13 @@ void tst_DocumentWindows::documentsAsTabs()
     stopMain();
     startMain(); // a new user's store: tabs
     const MainActions &a = m_main->actions();
-    QVERIFY(a.mnuWindowTabs->isChecked());
+    QVERIFY(a.tabsAction->isChecked());
     QCOMPARE(area()->viewMode(), QMdiArea::TabbedView);
     QVERIFY(area()->tabsClosable() && area()->tabsMovable());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *first = newDoc();
-    frmChild *second = newDoc();
+    DocumentWindow *first = newDoc();
+    DocumentWindow *second = newDoc();
     QVERIFY(first && second);
     auto *tabs = area()->findChild<QTabBar *>();
     QVERIFY(tabs);
@@ -126,14 +126,14 @@ void tst_DocumentWindows::documentsAsTabs()
     QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
     QTRY_COMPARE(area()->activeSubWindow(), first->subWindow());
-    m_main->findChild<QAction *>(QStringLiteral("mnuWindowCompareWithoutChanges"))->trigger();
+    m_main->findChild<QAction *>(QStringLiteral("compareWithoutChangesAction"))->trigger();
     QCOMPARE(tabs->count(), 3);
 
-    a.mnuWindowCascade->trigger();
+    a.cascadeAction->trigger();
     QCOMPARE(area()->viewMode(), QMdiArea::SubWindowView);
-    QVERIFY(!a.mnuWindowTabs->isChecked());
+    QVERIFY(!a.tabsAction->isChecked());
     QVERIFY(!ShellSettings(openSettingsStore()).documentTabs());
-    a.mnuWindowTabs->trigger();
+    a.tabsAction->trigger();
     QCOMPARE(area()->viewMode(), QMdiArea::TabbedView);
     QVERIFY(ShellSettings(openSettingsStore()).documentTabs());
     m_messages.answers = {MessageSink::Answer::No, MessageSink::Answer::No};
@@ -150,9 +150,9 @@ void tst_DocumentWindows::init()
 
 void tst_DocumentWindows::cleanup() { stopMain(); }
 
-frmChild *tst_DocumentWindows::newDoc()
+DocumentWindow *tst_DocumentWindows::newDoc()
 {
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QCoreApplication::processEvents();
     return child;
 }
@@ -174,8 +174,8 @@ void tst_DocumentWindows::closeKeysCloseTheDocument()
     QFETCH(int, key);
     QFETCH(bool, maximised);
     QTest::failOnWarning(QRegularExpression(QStringLiteral("Ambiguous shortcut")));
-    frmChild *first = newDoc();
-    frmChild *second = newDoc();
+    DocumentWindow *first = newDoc();
+    DocumentWindow *second = newDoc();
     QVERIFY(first && second);
     if (maximised)
         second->subWindow()->showMaximized();
@@ -186,7 +186,7 @@ void tst_DocumentWindows::closeKeysCloseTheDocument()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_messages.boxes.size(), 1);
     QVERIFY(m_messages.boxes.first().text.contains(QStringLiteral("Untitled2")));
-    QCOMPARE(m_main->documents(), QList<frmChild *>{first});
+    QCOMPARE(m_main->documents(), QList<DocumentWindow *>{first});
 }
 
 // A document opened while another was open stayed behind it once the main window had the
@@ -208,16 +208,16 @@ void tst_DocumentWindows::newWindowComesToTheFront()
     QFETCH(QString, how);
     QFETCH(int, childState);
     m_main->settings().setChildWindowState(qint16(childState));
-    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
-    frmChild *old = m_main->activeDocument();
+    m_main->lifecycle().openPath(kData + QStringLiteral("personal-loan.pva"));
+    DocumentWindow *old = m_main->activeDocument();
     QVERIFY(old);
     old->grid()->view()->setFocus();
     if (how == QLatin1String("open")) {
         m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
-        m_main->actions().mnuFileOpen->trigger();
+        m_main->actions().openAction->trigger();
     } else if (how == QLatin1String("recent")) {
-        m_main->UpdateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), RecentFiles::OpenOutcome::Opened);
-        m_main->actions().mnuFileRecentFile[1]->trigger();
+        m_main->updateRecentFiles(kData + QStringLiteral("mortgage-changes.pva"), RecentFiles::OpenOutcome::Opened);
+        m_main->actions().recentFileActions[1]->trigger();
     } else {
         // The wizard takes the activation as the file dialog does.
         m_main->lifecycle().setWizardRunner([this](LoanDocument &doc, bool edit, QWidget *parent) {
@@ -228,10 +228,10 @@ void tst_DocumentWindows::newWindowComesToTheFront()
                 QTest::qFail("the stand-in wizard never became active", __FILE__, __LINE__);
             return m_wizard(doc, edit, parent);
         });
-        m_main->actions().mnuFileNew->trigger();
+        m_main->actions().newAction->trigger();
     }
     QCOMPARE(m_main->documents().size(), 2);
-    frmChild *fresh = m_main->documents().last();
+    DocumentWindow *fresh = m_main->documents().last();
     m_main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     QCoreApplication::processEvents();
@@ -254,10 +254,10 @@ void tst_DocumentWindows::cancelledNewLeavesWindowsAsTheyWere()
     QFETCH(int, childState);
     for (int i = 0; i < 3; ++i)
         QVERIFY(newDoc());
-    m_main->actions().mnuWindowTileVertical->trigger();
+    m_main->actions().tileVerticalAction->trigger();
     area()->setActiveSubWindow(m_main->documents().at(1)->subWindow());
     QList<QRect> before;
-    for (frmChild *child : m_main->documents())
+    for (DocumentWindow *child : m_main->documents())
         before << child->subWindow()->geometry();
     m_main->settings().setChildWindowState(qint16(childState));
     m_wizard.cancel = true;
@@ -299,15 +299,15 @@ void tst_DocumentWindows::recentFilesAfterARefusedOpen()
     file.write(content);
     file.close();
     const QString other = kData + QStringLiteral("personal-loan.pva");
-    m_main->UpdateRecentFiles(other, RecentFiles::OpenOutcome::Opened);
+    m_main->updateRecentFiles(other, RecentFiles::OpenOutcome::Opened);
     if (listedBefore)
-        m_main->UpdateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
+        m_main->updateRecentFiles(path, RecentFiles::OpenOutcome::Opened);
     m_dialogs.answers = {path};
-    m_main->actions().mnuFileOpen->trigger();
+    m_main->actions().openAction->trigger();
     QVERIFY(m_main->lifecycle().gblnOpenFailed);
     QCOMPARE(m_messages.boxes.size(), 1); // the user is told why
     QCOMPARE(m_main->recentFiles(), listedBefore ? (QStringList{path, other}) : QStringList{other});
-    QCOMPARE(m_main->actions().mnuFileRecentFile[2]->isVisible(), listedBefore);
+    QCOMPARE(m_main->actions().recentFileActions[2]->isVisible(), listedBefore);
 }
 
 // Tile covered the icons of minimised windows; Arrange Icons left some behind the normal
@@ -326,7 +326,7 @@ void tst_DocumentWindows::arrangingKeepsEveryWindowInSight()
     QFETCH(QString, command);
     for (int i = 0; i < 7; ++i)
         QVERIFY(newDoc());
-    const QList<frmChild *> docs = m_main->documents();
+    const QList<DocumentWindow *> docs = m_main->documents();
     QList<QMdiSubWindow *> icons, normal;
     for (int i = 0; i < docs.size(); ++i)
         (i % 2 ? icons : normal) << docs.at(i)->subWindow();
@@ -336,10 +336,10 @@ void tst_DocumentWindows::arrangingKeepsEveryWindowInSight()
     area()->setActiveSubWindow(normal.at(1));
     QCoreApplication::processEvents();
     const MainActions &a = m_main->actions();
-    QAction *action = command == QLatin1String("tileH") ? a.mnuWindowTileHorizontal
-        : command == QLatin1String("tileV")             ? a.mnuWindowTileVertical
-        : command == QLatin1String("cascade")           ? a.mnuWindowCascade
-                                                        : a.mnuWindowArrangeIcons;
+    QAction *action = command == QLatin1String("tileH") ? a.tileHorizontalAction
+        : command == QLatin1String("tileV")             ? a.tileVerticalAction
+        : command == QLatin1String("cascade")           ? a.cascadeAction
+                                                        : a.arrangeIconsAction;
     action->trigger();
     QCoreApplication::processEvents();
     const QRect viewport = area()->viewport()->rect();
@@ -365,7 +365,7 @@ void tst_DocumentWindows::arrangingKeepsEveryWindowInSight()
 void tst_DocumentWindows::windowMenuRestoresMinimisedDocument()
 {
     QVERIFY(newDoc());
-    frmChild *second = newDoc();
+    DocumentWindow *second = newDoc();
     second->subWindow()->showMinimized();
     area()->setActiveSubWindow(m_main->documents().first()->subWindow());
     QMenu *windowMenu = nullptr;
@@ -389,7 +389,7 @@ void tst_DocumentWindows::windowMenuRestoresMinimisedDocument()
 // The title bar marks an unsaved document; the caption itself stays as it is (printing uses it).
 void tst_DocumentWindows::changedMarkInTitle()
 {
-    frmChild *child = newDoc();
+    DocumentWindow *child = newDoc();
     QVERIFY(child);
     QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
     QVERIFY(child->isWindowModified());
@@ -400,7 +400,7 @@ void tst_DocumentWindows::changedMarkInTitle()
     QVERIFY2(m_main->isWindowModified(), "the main window's title carries the mark of a maximised document");
     // A command that leaves the document saved takes the mark away.
     child->editor()->undoStack()->setClean();
-    m_main->actions().mnuViewDetails->trigger();
+    m_main->actions().detailsAction->trigger();
     QCoreApplication::processEvents();
     QVERIFY(!child->isWindowModified());
     QVERIFY(!m_main->isWindowModified());
@@ -413,7 +413,7 @@ void tst_DocumentWindows::changedMarkInTitle()
     child->editor()->undoStack()->undo();
     QVERIFY(!child->isWindowModified());
     // AutoFit marks it again.
-    m_main->actions().mnuFormatAutoFit->trigger();
+    m_main->actions().autoFitAction->trigger();
     QCoreApplication::processEvents();
     QVERIFY(child->isWindowModified());
     QCOMPARE(child->caption(), QStringLiteral("Untitled1"));
@@ -459,7 +459,7 @@ void tst_DocumentWindows::placementInsideTheScreen()
     store->setValue(QStringLiteral("Settings/MainHeight"), height);
     store->sync();
     delete m_main;
-    m_main = new frmMain(*m_state, &m_messages, &m_dialogs);
+    m_main = new MainWindow(*m_state, &m_messages, &m_dialogs);
     m_main->startUp(QString());
     const QRect available = m_main->screen()->availableGeometry();
     // The frame, title bar included, is on the screen.
@@ -490,17 +490,17 @@ void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce_data()
 void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
 {
     QFETCH(QString, command);
-    m_main->lifecycle().OpenFilePath(kData + QStringLiteral("personal-loan.pva"));
+    m_main->lifecycle().openPath(kData + QStringLiteral("personal-loan.pva"));
     m_dialogs.answers = {kData + QStringLiteral("mortgage-changes.pva")};
-    m_main->actions().mnuFileOpen->trigger();
+    m_main->actions().openAction->trigger();
     QCOMPARE(m_main->documents().size(), 2);
     m_main->activateWindow(); // back from the file dialog
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *front = m_main->documents().last();
+    DocumentWindow *front = m_main->documents().last();
     if (command == QLatin1String("tile")) {
-        m_main->actions().mnuWindowTileHorizontal->trigger();
+        m_main->actions().tileHorizontalAction->trigger();
     } else if (command == QLatin1String("cascade")) {
-        m_main->actions().mnuWindowCascade->trigger();
+        m_main->actions().cascadeAction->trigger();
     } else if (command == QLatin1String("menu")) {
         front = m_main->documents().first();
         QMenu *windowMenu = nullptr;
@@ -512,8 +512,8 @@ void tst_DocumentWindows::arrowKeysMoveInTheGridAtOnce()
             if (item->text().endsWith(QLatin1String("personal-loan.pva")))
                 item->trigger();
     } else if (command == QLatin1String("summary")) {
-        m_main->actions().mnuViewSummary->trigger();
-        m_main->actions().mnuWindowTileHorizontal->trigger();
+        m_main->actions().summaryAction->trigger();
+        m_main->actions().tileHorizontalAction->trigger();
     }
     QCoreApplication::processEvents();
     QCOMPARE(m_main->activeDocument(), front);
@@ -541,9 +541,9 @@ void tst_DocumentWindows::newWindowShowsItsColumns()
     QFETCH(QSize, mainSize);
     m_main->resize(mainSize);
     QCoreApplication::processEvents();
-    frmChild *child = how == QLatin1String("new")
+    DocumentWindow *child = how == QLatin1String("new")
         ? newDoc()
-        : m_main->lifecycle().OpenDocumentFile(kData + QStringLiteral("personal-loan.pva"));
+        : m_main->lifecycle().readIntoWindow(kData + QStringLiteral("personal-loan.pva"));
     QVERIFY(child);
     QCoreApplication::processEvents();
     const QRect area = this->area()->viewport()->rect();

@@ -4,16 +4,16 @@
 #include "../support/scheduletexts.h"
 #include "core/appstate.h"
 #include "documents/documentfile.h"
-#include "editing/dialogs/frmlumpsums.h"
 #include "editing/documenteditor.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/celleditor.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "widgets/dateedit.h"
-#include "widgets/numericedit.h"
+#include "ui/editing/lumpsumsdialog.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/celleditor.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/widgets/dateedit.h"
+#include "ui/widgets/numericedit.h"
 #include "wizard/loanwizardmodel.h"
 
 #include <QApplication>
@@ -65,9 +65,9 @@ private slots:
     void editedFileIsTheSameInEveryLocale();
 
 private:
-    frmChild *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
-    bool changed(frmChild *child) const { return child->editor()->isChanged(); }
-    void typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text);
+    DocumentWindow *openCopy(const QString &name = QStringLiteral("personal-loan.pva"));
+    bool changed(DocumentWindow *child) const { return child->editor()->isChanged(); }
+    void typeInto(DocumentWindow *child, int scheduleRow, int scheduleColumn, const QString &text);
 };
 
 void tst_EditCommands::initTestCase() { useTemporarySettings(); }
@@ -81,78 +81,78 @@ void tst_EditCommands::init()
 
 void tst_EditCommands::cleanup() { stopMain(); }
 
-frmChild *tst_EditCommands::openCopy(const QString &name)
+DocumentWindow *tst_EditCommands::openCopy(const QString &name)
 {
     const QString path = m_files.filePath(name);
     QFile::remove(path);
     if (!QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/") + name, path))
         return nullptr;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    m_main->lifecycle().OpenFilePath(path);
+    m_main->lifecycle().openPath(path);
     return m_main->activeDocument();
 }
 
-void tst_EditCommands::typeInto(frmChild *child, int scheduleRow, int scheduleColumn, const QString &text)
+void tst_EditCommands::typeInto(DocumentWindow *child, int scheduleRow, int scheduleColumn, const QString &text)
 {
     QTableView *view = child->grid()->view();
     ScheduleModel *model = child->grid()->model();
     view->setFocus();
     view->setCurrentIndex(model->index(scheduleRow - 1, model->displayColumnOf(ScheduleColumn(scheduleColumn))));
     QTest::keyClick(view, text.at(0).toLatin1());
-    QTest::keyClicks(child->cellEditor()->txtCell(), text.mid(1));
-    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
+    QTest::keyClicks(child->cellEditor()->cellEdit(), text.mid(1));
+    QTest::keyClick(child->cellEditor()->cellEdit(), Qt::Key_Return);
 }
 
 void tst_EditCommands::undoRedoNamedAfterChange()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
-    QVERIFY(!a.mnuEditUndo->isEnabled());
-    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo"));
+    QVERIFY(!a.undoAction->isEnabled());
+    QCOMPARE(a.undoAction->text(), QStringLiteral("&Undo"));
     const QStringList before = scheduleTexts(child->doc());
     typeInto(child, 4, 3, QStringLiteral("9"));
     const QStringList after = scheduleTexts(child->doc());
     QVERIFY(after != before);
     QCOMPARE(changed(child), true);
-    QVERIFY(a.mnuEditUndo->isEnabled());
-    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Rate Change"));
-    QCOMPARE(a.mnuContext1Undo->text(), QStringLiteral("&Undo Rate Change"));
-    QVERIFY(a.mnuEditRedo->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
+    QVERIFY(a.undoAction->isEnabled());
+    QCOMPARE(a.undoAction->text(), QStringLiteral("&Undo Rate Change"));
+    QCOMPARE(a.contextUndoAction->text(), QStringLiteral("&Undo Rate Change"));
+    QVERIFY(a.redoAction->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
 
-    a.mnuEditUndo->trigger();
+    a.undoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QCOMPARE(changed(child), false);
-    QCOMPARE(a.mnuEditRedo->text(), QStringLiteral("&Redo Rate Change"));
-    a.mnuEditRedo->trigger();
+    QCOMPARE(a.redoAction->text(), QStringLiteral("&Redo Rate Change"));
+    a.redoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), after);
     QCOMPARE(changed(child), true);
 }
 
 void tst_EditCommands::undoBackToSavedStateAsksNothing()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
     typeInto(child, 4, 8, QStringLiteral("300"));
-    a.mnuFileSave->trigger();
+    a.saveAction->trigger();
     QCOMPARE(changed(child), false);
     typeInto(child, 5, 9, QStringLiteral("100"));
     QCOMPARE(changed(child), true);
-    a.mnuEditUndo->trigger();
+    a.undoAction->trigger();
     QCOMPARE(changed(child), false);
     // Back as saved: closing asks nothing.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(m_messages.boxes.size(), 0);
     QVERIFY(m_main->documents().isEmpty());
-    QVERIFY(!a.mnuEditUndo->isEnabled());
+    QVERIFY(!a.undoAction->isEnabled());
 
     // Undoing past the save is a change again.
     child = openCopy();
     typeInto(child, 4, 8, QStringLiteral("310"));
-    a.mnuFileSave->trigger();
-    a.mnuEditUndo->trigger();
+    a.saveAction->trigger();
+    a.undoAction->trigger();
     QCOMPARE(changed(child), true);
     m_messages.answers = {MessageSink::Answer::No};
     child->subWindow()->close();
@@ -163,7 +163,7 @@ void tst_EditCommands::undoBackToSavedStateAsksNothing()
 // the document before it is written or the close prompt asks.
 void tst_EditCommands::openEntryTakenBySaveAndClose()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     QTableView *view = child->grid()->view();
     ScheduleModel *model = child->grid()->model();
@@ -171,15 +171,15 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
     view->setCurrentIndex(model->index(3, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QTest::keyClick(view, '8');
     QVERIFY(child->cellEditor()->isEditing());
-    m_main->actions().mnuFileSave->trigger();
+    m_main->actions().saveAction->trigger();
     QVERIFY(!child->cellEditor()->isEditing());
     QCOMPARE(changed(child), false);
-    QCOMPARE(child->doc().gridAnnualRate.recordCount(), 1);
+    QCOMPARE(child->doc().rateChanges.recordCount(), 1);
     LoanDocument reread;
     ColumnProperties columns;
     PrintOptions print;
-    QVERIFY(DocumentFile::read(child->doc().gstrFileName, reread, columns, print).ok());
-    QCOMPARE(reread.gridAnnualRate.recordCount(), 1);
+    QVERIFY(DocumentFile::read(child->doc().fileName, reread, columns, print).ok());
+    QCOMPARE(reread.rateChanges.recordCount(), 1);
 
     view->setCurrentIndex(model->index(6, model->displayColumnOf(ScheduleColumn::AnnualRate)));
     QTest::keyClick(view, '9');
@@ -191,16 +191,16 @@ void tst_EditCommands::openEntryTakenBySaveAndClose()
 
 void tst_EditCommands::undoFollowsActiveDocument()
 {
-    frmChild *first = openCopy();
+    DocumentWindow *first = openCopy();
     QVERIFY(first);
     typeInto(first, 4, 3, QStringLiteral("9"));
-    frmChild *second = openCopy(QStringLiteral("mortgage-changes.pva"));
+    DocumentWindow *second = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(second && second != first);
     const MainActions &a = m_main->actions();
-    QVERIFY(!a.mnuEditUndo->isEnabled()); // the new window's stack is empty
+    QVERIFY(!a.undoAction->isEnabled()); // the new window's stack is empty
     m_main->mdiArea()->setActiveSubWindow(first->subWindow());
-    QVERIFY(a.mnuEditUndo->isEnabled());
-    a.mnuEditUndo->trigger();
+    QVERIFY(a.undoAction->isEnabled());
+    a.undoAction->trigger();
     QCOMPARE(changed(first), false);
     QCOMPARE(second->editor()->undoStack()->count(), 0);
 }
@@ -209,7 +209,7 @@ void tst_EditCommands::undoFollowsActiveDocument()
 // view, for a cell entry and for the lump sums dialog's list.
 void tst_EditCommands::undoAndRedoShowTheChangedCell()
 {
-    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    DocumentWindow *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     ScheduleModel *model = child->grid()->model();
     QTableView *view = child->grid()->view();
@@ -222,72 +222,72 @@ void tst_EditCommands::undoAndRedoShowTheChangedCell()
     };
     typeInto(child, 6, 8, QStringLiteral("900"));
     view->setCurrentIndex(model->index(200, model->displayColumnOf(ScheduleColumn::Interest))); // far away
-    a.mnuEditUndo->trigger();
+    a.undoAction->trigger();
     expectCurrent(6, 8);
     view->setCurrentIndex(model->index(0, 1));
-    a.mnuEditRedo->trigger();
+    a.redoAction->trigger();
     expectCurrent(6, 8);
 
     // The lump sums dialog: the first lump sum the list changed. A new one between payments
     // has its own row after the redo; after the undo the payment row before it is current.
     const QDate date(2003, 5, 20);
     QTimer::singleShot(0, this, [date] {
-        auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<LumpSumsDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        dialog->txtLumpSumDate()->setDate(date);
-        dialog->txtLumpSumAmount()->setFocus();
-        QTest::keyClicks(dialog->txtLumpSumAmount(), "4000");
-        QTest::mouseClick(dialog->cmdAdd(), Qt::LeftButton);
+        dialog->dateEdit()->setDate(date);
+        dialog->amountEdit()->setFocus();
+        QTest::keyClicks(dialog->amountEdit(), "4000");
+        QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
         dialog->accept();
     });
-    a.mnuEditLumpSums->trigger();
-    const Schedule &schedule = child->doc().gridMain0;
+    a.lumpSumsAction->trigger();
+    const Schedule &schedule = child->doc().schedule;
     int lumpRow = 0, paymentRow = 0;
     for (int r = 1; r < schedule.rowCount(); ++r) {
-        if (schedule.row(r).date == Functions::FromQDate(date))
+        if (schedule.row(r).date == Functions::fromQDate(date))
             lumpRow = r;
-        else if (schedule.row(r).date < Functions::FromQDate(date))
+        else if (schedule.row(r).date < Functions::fromQDate(date))
             paymentRow = r;
     }
     QVERIFY(lumpRow > 0);
     view->setCurrentIndex(model->index(0, 1));
-    a.mnuEditUndo->trigger();
+    a.undoAction->trigger();
     expectCurrent(paymentRow, 9);
-    a.mnuEditRedo->trigger();
+    a.redoAction->trigger();
     expectCurrent(lumpRow, 9);
 }
 
 void tst_EditCommands::alignRightUndone()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     ScheduleGrid *grid = child->grid();
     ScheduleModel *model = grid->model();
     QTableView *view = grid->view();
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     const ColumnProperties before = child->editor()->columns();
-    QList<qint16> codes;
+    QList<Qt::Alignment> alignments;
     for (int p = 0; p < model->columnCount(); ++p)
-        codes << model->alignmentCode(p);
+        alignments << model->columnAlignment(p);
     // Display columns 2 to 4 selected.
     view->setCurrentIndex(model->index(3, 2));
     view->selectionModel()->select(QItemSelection(model->index(3, 2), model->index(5, 4)),
                                    QItemSelectionModel::ClearAndSelect);
-    m_main->actions().mnuFormatJustifyRight->trigger();
+    m_main->actions().alignRightAction->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
-        QCOMPARE(model->alignmentCode(p), p >= 2 && p <= 4 ? qint16(7) : codes[p]);
+        QCOMPARE(model->columnAlignment(p), p >= 2 && p <= 4 ? Qt::Alignment(Qt::AlignRight) : alignments[p]);
     // Regression: the aligned columns were no longer selected.
     const auto aligned = [model] { return QItemSelection(model->index(3, 2), model->index(5, 4)); };
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(view->currentIndex(), model->index(3, 2));
     for (int p = 2; p <= 4; ++p)
-        QCOMPARE(child->editor()->columns().Alignment[size_t(*model->scheduleColumnAt(p))], qint16(7));
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Align Right"));
+        QCOMPARE(child->editor()->columns().alignments[size_t(*model->scheduleColumnAt(p))], Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Align Right"));
     QCOMPARE(changed(child), true);
-    m_main->actions().mnuEditUndo->trigger();
+    m_main->actions().undoAction->trigger();
     for (int p = 0; p < model->columnCount(); ++p)
-        QCOMPARE(model->alignmentCode(p), codes[p]);
+        QCOMPARE(model->columnAlignment(p), alignments[p]);
     QCOMPARE(view->selectionModel()->selection(), aligned());
     QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), false);
@@ -295,35 +295,35 @@ void tst_EditCommands::alignRightUndone()
 
 void tst_EditCommands::autoFitUndone()
 {
-    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    DocumentWindow *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     ScheduleGrid *grid = child->grid();
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     const ColumnProperties before = child->editor()->columns();
     grid->setTopRow(50);
-    m_main->actions().mnuFormatAutoFit->trigger();
+    m_main->actions().autoFitAction->trigger();
     QCOMPARE(grid->topRow(), 50);
     QCOMPARE(changed(child), true);
     QVERIFY2(!(child->editor()->columns() == before), "AutoFit changed no width of this file");
-    m_main->actions().mnuEditUndo->trigger();
+    m_main->actions().undoAction->trigger();
     QCOMPARE(child->editor()->columns(), before);
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     QCOMPARE(child->editor()->columns(), before);
     QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::propertiesUndone()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     const QStringList before = scheduleTexts(child->doc());
-    const QString title = child->doc().gstrTitle;
+    const QString title = child->doc().title;
     m_main->lifecycle().editProperties(*child); // the fake wizard enters the sample mortgage and finishes
     QVERIFY(scheduleTexts(child->doc()) != before);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Properties"));
-    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Properties"));
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
-    QCOMPARE(child->doc().gstrTitle, title);
+    QCOMPARE(child->doc().title, title);
     QCOMPARE(changed(child), false);
 }
 
@@ -331,7 +331,7 @@ void tst_EditCommands::propertiesUndone()
 // between the loan's start and its first payment.
 void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
 {
-    frmChild *child = openCopy(QStringLiteral("lump-sum-before-first-payment.pva"));
+    DocumentWindow *child = openCopy(QStringLiteral("lump-sum-before-first-payment.pva"));
     QVERIFY(child);
     // Properties as a user finishes it with another Number of Periods, answering through the
     // main window's messages.
@@ -341,24 +341,24 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
         w.openProperties(doc);
         w.activate();
         for (int step = 1; step < 4; ++step)
-            w.Next();
+            w.next();
         w.editTermNper(term);
         WizardOutcome result;
-        if (const auto outcome = w.Finish(doc, &m_main->messages()))
+        if (const auto outcome = w.finish(doc, &m_main->messages()))
             result = {outcome->gblnWizardCancelled, outcome->gblnWizardApplied, outcome->blnChanged};
         return result;
     });
     const LoanDocument &doc = child->doc();
     const QStringList before = scheduleTexts(doc);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
 
     term = 299;
     m_main->lifecycle().editProperties(*child);
     QCOMPARE(m_messages.boxes.size(), 0);
-    QCOMPARE(doc.mdblNperTerm, 299.0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
-    QCOMPARE(doc.gridLumpSum.date(1), Functions::FromQDate(QDate(1998, 10, 15)));
-    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(doc.termPayments, 299.0);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.date(1), Functions::fromQDate(QDate(1998, 10, 15)));
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(doc), before);
 
     // Twelve payments leave every change but the first lump sum out: asked, then removed in one step.
@@ -370,72 +370,72 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
     QVERIFY2(m_messages.boxes.first().text.contains(QStringLiteral("Lump sum on 3/15/2002: $2,500.00")),
              qPrintable(m_messages.boxes.first().text));
     QCOMPARE(m_messages.defaults, QList<MessageSink::Answer>{MessageSink::Answer::No});
-    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
-    QCOMPARE(doc.gridBasicPayment.recordCount(), 0);
+    QCOMPARE(doc.lumpSums.recordCount(), 1);
+    QCOMPARE(doc.rateChanges.recordCount(), 0);
+    QCOMPARE(doc.paymentChanges.recordCount(), 0);
     QCOMPARE(child->editor()->undoStack()->index(), steps + 1);
-    m_main->actions().mnuEditUndo->trigger();
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(doc), before);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 3);
+    QCOMPARE(doc.lumpSums.recordCount(), 3);
     QCOMPARE(changed(child), false);
 }
 
 void tst_EditCommands::lumpSumsDialogWritesBackOnlyChanges()
 {
-    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    DocumentWindow *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
-    const int lumps = child->doc().gridLumpSum.recordCount();
+    const int lumps = child->doc().lumpSums.recordCount();
     // OK without a change: nothing recorded, nothing changed.
     QTimer::singleShot(0, this, [] {
-        if (auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget()))
+        if (auto *dialog = qobject_cast<LumpSumsDialog *>(QApplication::activeModalWidget()))
             dialog->accept();
     });
-    m_main->actions().mnuEditLumpSums->trigger();
+    m_main->actions().lumpSumsAction->trigger();
     QCOMPARE(child->editor()->undoStack()->count(), 0);
     QCOMPARE(changed(child), false);
 
     const QDate date(2003, 5, 20);
     QTimer::singleShot(0, this, [date] {
-        auto *dialog = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<LumpSumsDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        dialog->txtLumpSumDate()->setDate(date);
-        dialog->txtLumpSumAmount()->setFocus();
-        QTest::keyClicks(dialog->txtLumpSumAmount(), "4000");
-        QTest::mouseClick(dialog->cmdAdd(), Qt::LeftButton);
+        dialog->dateEdit()->setDate(date);
+        dialog->amountEdit()->setFocus();
+        QTest::keyClicks(dialog->amountEdit(), "4000");
+        QTest::mouseClick(dialog->addButton(), Qt::LeftButton);
         dialog->accept();
     });
     const QStringList before = scheduleTexts(child->doc());
-    m_main->actions().mnuContext1LumpSum->trigger();
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), lumps + 1);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Lump Sums"));
+    m_main->actions().contextLumpSumsAction->trigger();
+    QCOMPARE(child->doc().lumpSums.recordCount(), lumps + 1);
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Lump Sums"));
     QCOMPARE(changed(child), true);
     QVERIFY(scheduleTexts(child->doc()) != before);
-    m_main->actions().mnuEditUndo->trigger();
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
 }
 
 void tst_EditCommands::copyAndPasteThroughMenus()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     ScheduleModel *model = child->grid()->model();
     QTableView *view = child->grid()->view();
     const QModelIndex payment = model->index(3, model->displayColumnOf(ScheduleColumn::Payment));
     view->setFocus();
     view->setCurrentIndex(payment);
-    m_main->actions().mnuEditCopy->trigger();
+    m_main->actions().copyAction->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), payment.data().toString());
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(QLatin1Char('$')));
 
     QGuiApplication::clipboard()->setText(QStringLiteral("1,234.50"));
     m_main->updateMenus();
-    QVERIFY(m_main->actions().mnuEditPaste->isEnabled());
-    m_main->actions().mnuEditPaste->trigger();
+    QVERIFY(m_main->actions().pasteAction->isEnabled());
+    m_main->actions().pasteAction->trigger();
     QVERIFY(child->cellEditor()->isEditing());
-    QCOMPARE(child->cellEditor()->txtCell()->text(), QStringLiteral("1234.5"));
-    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridBasicPayment.cell(child->doc().gridBasicPayment.recordCount(), 1).isEmpty(), false);
+    QCOMPARE(child->cellEditor()->cellEdit()->text(), QStringLiteral("1234.5"));
+    QTest::keyClick(child->cellEditor()->cellEdit(), Qt::Key_Return);
+    QCOMPARE(child->doc().paymentChanges.cell(child->doc().paymentChanges.recordCount(), 1).isEmpty(), false);
     QCOMPARE(model->data(payment).toString(), QStringLiteral("$1,234.50"));
 }
 
@@ -443,23 +443,23 @@ void tst_EditCommands::copyAndPasteThroughMenus()
 // there it is disabled, in the Edit menu and in the pop-up menu.
 void tst_EditCommands::pasteIsDisabledInTheSummaryView()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
     QGuiApplication::clipboard()->setText(QStringLiteral("250"));
-    QVERIFY(a.mnuEditPaste->isEnabled());
-    a.mnuViewSummary->trigger();
-    QCOMPARE(child->currentView(), frmChild::View::Summary);
-    QVERIFY2(!a.mnuEditPaste->isEnabled(), "Paste is enabled in the summary view");
-    QVERIFY(!a.mnuContext1Paste->isEnabled());
-    a.mnuContext1DetailedView->trigger();
-    QVERIFY(a.mnuEditPaste->isEnabled());
-    QVERIFY(a.mnuContext1Paste->isEnabled());
+    QVERIFY(a.pasteAction->isEnabled());
+    a.summaryAction->trigger();
+    QCOMPARE(child->currentView(), DocumentWindow::View::Summary);
+    QVERIFY2(!a.pasteAction->isEnabled(), "Paste is enabled in the summary view");
+    QVERIFY(!a.contextPasteAction->isEnabled());
+    a.contextDetailedViewAction->trigger();
+    QVERIFY(a.pasteAction->isEnabled());
+    QVERIFY(a.contextPasteAction->isEnabled());
 }
 
 void tst_EditCommands::statusBarTellsCellKind()
 {
-    frmChild *child = openCopy();
+    DocumentWindow *child = openCopy();
     QVERIFY(child);
     ScheduleModel *model = child->grid()->model();
     QTableView *view = child->grid()->view();
@@ -481,10 +481,10 @@ void tst_EditCommands::statusBarTellsCellKind()
 void tst_EditCommands::editedFileIsTheSameInEveryLocale()
 {
     m_state->format.setLocale(DisplayFormat::userLocale());
-    frmChild *child = openCopy(QStringLiteral("mortgage-changes.pva"));
+    DocumentWindow *child = openCopy(QStringLiteral("mortgage-changes.pva"));
     QVERIFY(child);
     auto change = [child](const char *option, int row, const char *value) {
-        const QDate due = Functions::ToQDate(child->doc().gridMain0.row(row).date);
+        const QDate due = Functions::toQDate(child->doc().schedule.row(row).date);
         return QStringList{QLatin1String(option), due.toString(Qt::ISODate) + QLatin1Char('=') + QLatin1String(value)};
     };
     const QStringList changes =
@@ -492,9 +492,9 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     typeInto(child, 4, 3, QStringLiteral("9"));
     typeInto(child, 6, 8, QStringLiteral("900"));
     typeInto(child, 7, 9, QStringLiteral("1000"));
-    m_main->actions().mnuFileSave->trigger();
+    m_main->actions().saveAction->trigger();
     QCOMPARE(changed(child), false);
-    const QString saved = child->doc().gstrFileName;
+    const QString saved = child->doc().fileName;
     const QStringList shown = scheduleTexts(child->doc());
 
     const QString expected = m_files.filePath(QStringLiteral("expected.pva"));
@@ -513,7 +513,7 @@ void tst_EditCommands::editedFileIsTheSameInEveryLocale()
     // Reopened, it shows the schedule it was saved with.
     child->subWindow()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_main->lifecycle().OpenFilePath(saved);
+    m_main->lifecycle().openPath(saved);
     QVERIFY(m_main->activeDocument());
     QCOMPARE(scheduleTexts(m_main->activeDocument()->doc()), shown);
 }

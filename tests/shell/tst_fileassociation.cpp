@@ -1,6 +1,6 @@
 // The per-user file association: the files written into an XDG data folder, and the Exec
 // line's quoting of the program path.
-#include "shell/platform/fileassociation.h"
+#include "ui/shell/platform/fileassociation.h"
 
 #include <QDir>
 #include <QFile>

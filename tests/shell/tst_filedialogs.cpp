@@ -1,8 +1,8 @@
 // Where the open and save dialogs start, and what they may read: a Save As to /proc that failed
 // sent the next dialog to /proc, where listing /proc/kmsg hung the program.
-#include "shell/dialogs/dialogfilechooser.h"
-#include "shell/dialogs/filenameiconprovider.h"
-#include "shell/dialogs/startfolder.h"
+#include "ui/shell/dialogs/dialogfilechooser.h"
+#include "ui/shell/dialogs/filenameiconprovider.h"
+#include "ui/shell/dialogs/startfolder.h"
 
 #include <QApplication>
 #include <QDir>

@@ -13,10 +13,10 @@
 #include "fakes.h"
 #include "options/languagechoice.h"
 #include "prepayment/prepaymentprivileges.h"
-#include "shell/dialogs/helpwindow.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
+#include "ui/shell/dialogs/helpwindow.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/windows/mainwindow.h"
 
 #include <QDialogButtonBox>
 #include <QLocale>
@@ -93,7 +93,7 @@ void tst_FrenchShell::frenchMenus()
     // The grid's titles of a new document.
     ColumnProperties columns;
     columns.setTitles();
-    QCOMPARE(columns.Title[size_t(ScheduleColumn::EndingBalance)], QStringLiteral("Solde final"));
+    QCOMPARE(columns.titles[size_t(ScheduleColumn::EndingBalance)], QStringLiteral("Solde final"));
     QCOMPARE(ColumnProperties::defaultTitle(int(ScheduleColumn::EndingBalance)), QStringLiteral("Ending Balance"));
     QCOMPARE(HelpWindow::guideLanguage(), QStringLiteral("fr"));
     stopMain();
@@ -130,12 +130,12 @@ void tst_FrenchShell::untitledDocumentInFrench()
 {
     const AppTranslation french(Language::French);
     startMain();
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     QCOMPARE(child->caption(), QStringLiteral("Sans titre 1"));
     QVERIFY(!m_main->lifecycle().saveAs(*child));
     QCOMPARE(m_dialogs.saveDefaults, QStringList{QStringLiteral("Sample.pva")});
-    child->doc().gstrTitle.clear();
+    child->doc().title.clear();
     QVERIFY(!m_main->lifecycle().saveAs(*child));
     QCOMPARE(m_dialogs.saveDefaults.last(), QStringLiteral("Sans titre 1.pva"));
     m_messages.answers = {MessageSink::Answer::No};
@@ -190,7 +190,7 @@ void tst_FrenchShell::asAQuebecReaderReadsThem()
     const DisplayFormat format(QLocale(QStringLiteral("fr_CA")), QStringLiteral("yyyy-MM-dd"));
     LoanDocument doc(&format);
     fillSampleLoan(doc); // 100,000 at 6 %, 25 years monthly
-    doc.Calculate();
+    doc.calculate();
     QHash<QString, QString> summary;
     for (const auto &[label, value] : Summary::rows(doc, format))
         summary.insert(label, value);
@@ -199,16 +199,16 @@ void tst_FrenchShell::asAQuebecReaderReadsThem()
     QCOMPARE(summary.value(QStringLiteral("Taux annuel")), QStringLiteral("6,000\u00a0%"));
     QCOMPARE(summary.value(QStringLiteral("Taux périodique")), QStringLiteral("0,4938622\u00a0%"));
     QVERIFY2(summary.contains(QStringLiteral("Versement de base")), qPrintable(summary.keys().join('|')));
-    QCOMPARE(Functions::GetPeriodsPerYearName(PaymentFrequency::TwoWeeks, PeriodsPerYearChoice::AverageYear,
-                                              format.locale()),
-             QStringLiteral("26,09 semaines (365,25/14)"));
+    QCOMPARE(
+        Functions::periodsPerYearName(PaymentFrequency::TwoWeeks, PeriodsPerYearChoice::AverageYear, format.locale()),
+        QStringLiteral("26,09 semaines (365,25/14)"));
     QCOMPARE(DisplayFormat::dateFormatName(QStringLiteral("yyyy-MM-dd")), QStringLiteral("aaaa-mm-jj"));
     QCOMPARE(DisplayFormat::dateFormatName(QStringLiteral("d/MMM/yyyy")), QStringLiteral("j/mmm/aaaa"));
 
     PrepaymentPrivileges::Excess excess;
     excess.loanYear = 2;
-    excess.from = Functions::FromQDate(QDate(2025, 8, 1));
-    excess.to = Functions::FromQDate(QDate(2026, 7, 31));
+    excess.from = Functions::fromQDate(QDate(2025, 8, 1));
+    excess.to = Functions::fromQDate(QDate(2026, 7, 31));
     excess.over = 32500;
     QCOMPARE(
         PrepaymentPrivileges::text(excess, PrivilegeLimits{15, 15}, format),
@@ -216,13 +216,13 @@ void tst_FrenchShell::asAQuebecReaderReadsThem()
                        "32\u00a0500,00\u00a0$ le privilège de 15\u00a0%"));
 
     startMain();
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     QVERIFY(child->editor()->editCell(3, CellEditRules::EditColumn::Payment, 900) != CellEditRules::Outcome::NoChange);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Annuler le changement de versement"));
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Annuler le changement de versement"));
     stopMain();
     // The preview's Close on a key of its own, not one of the main window's menus.
-    const QString close = QCoreApplication::translate("frmPrintPreview", "&Close");
+    const QString close = QCoreApplication::translate("PrintPreviewWindow", "&Close");
     for (const char *menu : {"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"})
         QVERIFY2(accessKey(close) != accessKey(QString::fromUtf8(menu)), qPrintable(close + " / " + menu));
 }

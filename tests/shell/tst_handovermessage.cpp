@@ -1,6 +1,6 @@
 // The message a second start sends to the program running: read as hostile input, bounded and
 // checked, in pieces of any size.
-#include "shell/platform/handovermessage.h"
+#include "ui/shell/platform/handovermessage.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The help window shows the user guide bundled in the program's resources, in the user's language
 // where the guide has that edition, closes from the keyboard, and its pictures fit the window and are drawn with as many pixels as the screen scale
 // gives them (run at 100 % and 200 %); it shows nothing from outside the guide's folder.
-#include "shell/dialogs/helpbrowser.h"
-#include "shell/dialogs/helpwindow.h"
+#include "ui/shell/dialogs/helpbrowser.h"
+#include "ui/shell/dialogs/helpwindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTcpServer>
 #include <QSet>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>

@@ -3,17 +3,17 @@
 // shows exactly when the file would differ).
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "options/dialogs/frmoptions.h"
-#include "shell/commands/optionscommand.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "shell/windows/mainstatusbar.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/options/optionsdialog.h"
+#include "ui/shell/commands/optionscommand.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/shell/windows/mainstatusbar.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -53,38 +53,38 @@ private slots:
 
 private:
     QStringList storedKeys() const { return openSettingsStore()->allKeys(); }
-    OptionsCommand::Choice unchanged(frmChild *child) const
+    OptionsCommand::Choice unchanged(DocumentWindow *child) const
     {
-        return {m_state->documentSlots.columns(child->slot()).Position, OptionsCommand::currentSettings(*m_state)};
+        return {m_state->documentSlots.columns(child->slot()).positions, OptionsCommand::currentSettings(*m_state)};
     }
     // The state of a document just saved: its file holds what it shows.
-    void markSaved(frmChild *child)
+    void markSaved(DocumentWindow *child)
     {
         child->editor()->documentSaved();
         child->showChangedMark();
     }
-    bool changedFlag(frmChild *child) const { return child->editor()->isChanged(); }
+    bool changedFlag(DocumentWindow *child) const { return child->editor()->isChanged(); }
     // The dialog on the current document: `moves` clicks of "Down" on the first visible column,
     // then OK or Cancel.
     bool runDialog(int moves, bool ok)
     {
         QTimer::singleShot(0, this, [moves, ok] {
-            auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+            auto *dialog = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             for (int i = 0; i < moves; ++i)
-                dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
+                dialog->findChild<QPushButton *>(QStringLiteral("downButton"))->click();
             ok ? dialog->accept() : dialog->reject();
         });
         return OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
                                    m_messages, m_main);
     }
-    QString dateText(frmChild *child, int modelRow) const
+    QString dateText(DocumentWindow *child, int modelRow) const
     {
         ScheduleModel *model = child->grid()->model();
         return model->index(modelRow, model->displayColumnOf(ScheduleColumn::Date)).data().toString();
     }
 
-    frmChild *m_first = nullptr, *m_second = nullptr;
+    DocumentWindow *m_first = nullptr, *m_second = nullptr;
 };
 
 void tst_OptionsCommand::initTestCase() { useTemporarySettings(); }
@@ -106,7 +106,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 {
     // The second document hides "Annual Rate"; the first gets "Payment" moved to its end.
     ColumnProperties &second = m_state->documentSlots.columns(m_second->slot());
-    second.Position = {0, 1, 2, -1, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    second.positions = {0, 1, 2, std::nullopt, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     m_second->recompute(m_main->progress());
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 11};
@@ -116,7 +116,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("yyyy-MM-dd"));
-    for (frmChild *child : {m_first, m_second}) {
+    for (DocumentWindow *child : {m_first, m_second}) {
         QCOMPARE(dateText(child, 1), QStringLiteral("1998-11-01"));
         QCOMPARE(child->summary()->model()->text(9, 1), QStringLiteral("1998-11-01")); // First Payment Date
         QCOMPARE(child->summary()->chartTable().front().date, QStringLiteral("1998-11-01"));
@@ -125,7 +125,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     ScheduleModel *first = m_first->grid()->model();
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(), QStringLiteral("Payment"));
     QCOMPARE(m_second->grid()->model()->displayColumnOf(ScheduleColumn::AnnualRate), -1);
-    QCOMPARE(m_state->documentSlots.columns(m_second->slot()).Position[3], qint16(-1));
+    QVERIFY(!m_state->documentSlots.columns(m_second->slot()).positions[3]);
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/DateFormatString")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/DateFormatString")).toString(),
              QStringLiteral("yyyy-MM-dd"));
@@ -134,7 +134,7 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
     QUndoStack *stack = m_first->editor()->undoStack();
     QCOMPARE(stack->undoText(), QStringLiteral("Column Options"));
     stack->undo();
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[8], qint16(8));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[8], std::optional<int>(8));
     QCOMPARE(first->headerData(first->columnCount() - 1, Qt::Horizontal).toString(),
              QStringLiteral("Cumulative Principal"));
 }
@@ -153,7 +153,7 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
     QCOMPARE(store->value(QStringLiteral("Settings/RowInterval")).toString(), QStringLiteral("4"));
     QCOMPARE(store->value(QStringLiteral("Settings/RowIntervalColor")).toString(), QStringLiteral("255"));
     // Every document is shaded again: rows 5 to 8 form the second band of 4.
-    for (frmChild *child : {m_first, m_second}) {
+    for (DocumentWindow *child : {m_first, m_second}) {
         const QVariant band = child->grid()->model()->index(4, 2).data(Qt::BackgroundRole);
         QCOMPARE(band.value<QBrush>().color(), QColor(255, 0, 0));
         QVERIFY(!child->grid()->model()->index(0, 2).data(Qt::BackgroundRole).isValid());
@@ -163,8 +163,8 @@ void tst_OptionsCommand::shadingColourStoresBothKeys()
 void tst_OptionsCommand::noChangeRecomputesAndWritesNothing()
 {
     // A parameter changed behind the window's back shows only once the document is computed.
-    m_first->doc().gdblLoanAmount = 90000;
-    m_second->doc().gdblLoanAmount = 80000;
+    m_first->doc().loanAmount = 90000;
+    m_second->doc().loanAmount = 80000;
     QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), unchanged(m_first),
                                   m_main->progress()));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$90,000.00"));
@@ -177,17 +177,17 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
 {
     const ColumnProperties before = m_state->documentSlots.columns(m_first->slot());
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10, 11};
+    choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, std::nullopt, 8, 9, 10, 11};
     choice.settings.rowInterval = 40000;
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
     choice.settings.scrollTrack = 0;
-    m_first->doc().gdblLoanAmount = 90000;
+    m_first->doc().loanAmount = 90000;
     QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
                                    m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
-    QCOMPARE(m_state->gintRowInterval, qint16(4));
-    QCOMPARE(m_state->gintScrollTrack, qint16(1));
+    QCOMPARE(m_state->rowInterval, qint16(4));
+    QCOMPARE(m_state->scrollTrack, qint16(1));
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // not recomputed
     QCOMPARE(storedKeys(), QStringList());
 }
@@ -200,7 +200,7 @@ void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});
     QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/ScrollTrack")).toString(), QStringLiteral("0"));
-    for (frmChild *child : {m_first, m_second})
+    for (DocumentWindow *child : {m_first, m_second})
         QVERIFY(!child->grid()->view()->verticalScrollBar()->hasTracking());
 }
 
@@ -213,13 +213,13 @@ void tst_OptionsCommand::dialogCancelChangesNothing()
     QCOMPARE(changedFlag(m_first), false);
     QVERIFY2(!m_first->isWindowModified(), "no \"*\" after Cancel");
     QCOMPARE(m_first->editor()->undoStack()->count(), 0);
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position, before.Position);
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions, before.positions);
     QCOMPARE(storedKeys(), QStringList());
 
     // OK after the same move writes it: "Opening Balance" now comes before "Date".
     QVERIFY(runDialog(1, true));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[1], qint16(2));
-    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).Position[2], qint16(1));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[1], std::optional<int>(2));
+    QCOMPARE(m_state->documentSlots.columns(m_first->slot()).positions[2], std::optional<int>(1));
     QCOMPARE(changedFlag(m_first), true);
 }
 
@@ -242,10 +242,10 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
     // Down then Up is no new order: OK pushes nothing and the document stays as saved.
     stack->undo();
     QTimer::singleShot(0, this, [] {
-        auto *dialog = qobject_cast<frmOptions *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<OptionsDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdDown"))->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdUp"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("downButton"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("upButton"))->click();
         dialog->accept();
     });
     QVERIFY(OptionsCommand::run(*m_state, m_main->settings(), *m_first, m_main->documents(), m_main->progress(),
@@ -257,18 +257,18 @@ void tst_OptionsCommand::undoOfColumnOptionsClearsTheMark()
 // touched), and a document opened afterwards showed "03-Jan-2…".
 void tst_OptionsCommand::dateFormatChangesNoDocument()
 {
-    std::map<frmChild *, qint16> storedWidth;
-    for (frmChild *child : {m_first, m_second}) {
+    std::map<DocumentWindow *, qint16> storedWidth;
+    for (DocumentWindow *child : {m_first, m_second}) {
         markSaved(child);
-        child->grid()->StoreToArray();
-        storedWidth[child] = m_state->documentSlots.columns(child->slot()).Width[1];
+        child->grid()->storeColumnLayout();
+        storedWidth[child] = m_state->documentSlots.columns(child->slot()).widths[1];
     }
     OptionsCommand::Choice choice = unchanged(m_first);
     choice.settings.dateFormat = QStringLiteral("dd-MMM-yyyy");
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     m_main->updateMenus();
-    for (frmChild *child : {m_first, m_second}) {
+    for (DocumentWindow *child : {m_first, m_second}) {
         QCOMPARE(changedFlag(child), false);
         QVERIFY2(!child->isWindowModified(), qPrintable(child->windowTitle()));
         QCOMPARE(child->editor()->undoStack()->count(), 0);
@@ -284,8 +284,8 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
             QVERIFY2(fm.horizontalAdvance(text) <= room,
                      qPrintable(QStringLiteral("\"%1\" in %2 px").arg(text).arg(view->columnWidth(p))));
         }
-        child->grid()->StoreToArray();
-        QCOMPARE(m_state->documentSlots.columns(child->slot()).Width[1], storedWidth[child]);
+        child->grid()->storeColumnLayout();
+        QCOMPARE(m_state->documentSlots.columns(child->slot()).widths[1], storedWidth[child]);
     }
 }
 

@@ -5,11 +5,11 @@
 // "%2" in a path took the message's reason, and a "[*]" in a window's name became "[**]".
 #include "editing/documenteditor.h"
 #include "fakes.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "views/comparisonview.h"
-#include "views/datedchart.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/datedchart.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -88,7 +88,7 @@ void tst_OutsideTexts::namesShowAsWritten()
     const QString path = folder.filePath(name);
     AppState state;
     FakeFiles files;
-    auto *main = new frmMain(state, nullptr, &files); // the program's own message boxes
+    auto *main = new MainWindow(state, nullptr, &files); // the program's own message boxes
     main->startUp(QString());
 
     // A message box naming the file: one that cannot be opened.
@@ -102,7 +102,7 @@ void tst_OutsideTexts::namesShowAsWritten()
         }
     });
     reader.start(20);
-    main->lifecycle().OpenFilePath(path);
+    main->lifecycle().openPath(path);
     reader.stop();
     QCOMPARE(
         boxes,
@@ -112,8 +112,8 @@ void tst_OutsideTexts::namesShowAsWritten()
     // Two windows of the file, told apart by number, one of them changed.
     QVERIFY(QFile::remove(path));
     QVERIFY(QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"), path));
-    frmChild *first = main->lifecycle().OpenFilePath(path);
-    frmChild *second = main->lifecycle().OpenFilePath(path);
+    DocumentWindow *first = main->lifecycle().openPath(path);
+    DocumentWindow *second = main->lifecycle().openPath(path);
     QVERIFY(first && second);
     QVERIFY(second->editor()->editCell(3, CellEditRules::EditColumn::LumpSum, 500) != CellEditRules::Outcome::NoChange);
     QCOMPARE(shownTitle(first->subWindow()), name + QStringLiteral(":1"));
@@ -121,7 +121,7 @@ void tst_OutsideTexts::namesShowAsWritten()
 
     // The status bar.
     main->setStatusText(name);
-    QCOMPARE(shownText(main->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1"))), name);
+    QCOMPARE(shownText(main->findChild<QLabel *>(QStringLiteral("statusTextPanel"))), name);
 
     // A comparison of the two: its title and its chart's legend.
     ComparisonWindow *comparison = main->findChild<ComparisonCommands *>()->open({first, second}, false);

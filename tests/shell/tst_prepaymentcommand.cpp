@@ -5,19 +5,19 @@
 #include "core/appstate.h"
 #include "core/loancomparison.h"
 #include "core/loandocument.h"
-#include "editing/dialogs/frmlumpsums.h"
 #include "editing/documenteditor.h"
-#include "prepayment/dialogs/frmprepaymentplan.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/celleditor.h"
-#include "views/comparisonview.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "widgets/numericedit.h"
+#include "ui/editing/lumpsumsdialog.h"
+#include "ui/prepayment/prepaymentplandialog.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/celleditor.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +47,7 @@ private slots:
     void cellEntryBeyondThePrivilegeWarnsAndStays();
 
 private:
-    frmChild *openMortgage();
+    DocumentWindow *openMortgage();
     QAction *planAction() const;
 };
 
@@ -58,42 +58,42 @@ void tst_PrepaymentCommand::init()
     QVERIFY(QTest::qWaitForWindowActive(m_main));
 }
 
-frmChild *tst_PrepaymentCommand::openMortgage()
+DocumentWindow *tst_PrepaymentCommand::openMortgage()
 {
     const QString path = m_files.filePath(QStringLiteral("mortgage.pva"));
     QFile::remove(path);
     if (!QFile::copy(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), path))
         return nullptr;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    m_main->lifecycle().OpenFilePath(path);
+    m_main->lifecycle().openPath(path);
     return m_main->activeDocument();
 }
 
 QAction *tst_PrepaymentCommand::planAction() const
 {
-    return m_main->findChild<QAction *>(QStringLiteral("mnuEditPrepaymentPlan"));
+    return m_main->findChild<QAction *>(QStringLiteral("prepaymentPlanAction"));
 }
 
 void tst_PrepaymentCommand::planIsOneChangeUndoneToTheCleanState()
 {
-    frmChild *child = openMortgage();
+    DocumentWindow *child = openMortgage();
     QVERIFY(child);
     QAction *plan = planAction();
     QVERIFY(plan && plan->isEnabled());
     const QStringList before = scheduleTexts(child->doc());
     QTimer::singleShot(0, this, [] {
-        auto *dialog = qobject_cast<frmPrepaymentPlan *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<PrepaymentPlanDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        dialog->txtAmount()->setFocus();
-        QTest::keyClicks(dialog->txtAmount(), QStringLiteral("20000"));
+        dialog->amountEdit()->setFocus();
+        QTest::keyClicks(dialog->amountEdit(), QStringLiteral("20000"));
         dialog->accept();
     });
     plan->trigger();
     QCOMPARE(child->editor()->undoStack()->count(), 1);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Prepayment Plan"));
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Prepayment Plan"));
     QVERIFY(child->editor()->isChanged());
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 25); // 24 anniversaries and the document's own
+    QCOMPARE(child->doc().lumpSums.recordCount(), 25); // 24 anniversaries and the document's own
     QVERIFY(scheduleTexts(child->doc()) != before);
 
     // What the plan saves, as the comparison shows it.
@@ -108,54 +108,54 @@ void tst_PrepaymentCommand::planIsOneChangeUndoneToTheCleanState()
     for (int r = 0; r < t->rowCount(); ++r)
         if (t->verticalHeaderItem(r)->text() == QLatin1String("Interest Saved"))
             saved = t->item(r, 0)->text();
-    QCOMPARE(saved, m_state->format.currency(plain.gdblTotalInterest - child->doc().gdblTotalInterest));
+    QCOMPARE(saved, m_state->format.currency(plain.totalInterest - child->doc().totalInterest));
 
     m_main->mdiArea()->setActiveSubWindow(child->subWindow());
-    m_main->actions().mnuEditUndo->trigger();
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QVERIFY2(!child->editor()->isChanged(), "the undone plan left the document changed");
 }
 
 void tst_PrepaymentCommand::planFromTheLumpSumsDialogIsOneChange()
 {
-    frmChild *child = openMortgage();
+    DocumentWindow *child = openMortgage();
     QVERIFY(child);
     const QStringList before = scheduleTexts(child->doc());
     bool planned = false;
     QTimer::singleShot(0, this, [this, &planned] {
-        auto *lumpSums = qobject_cast<frmLumpSums *>(QApplication::activeModalWidget());
+        auto *lumpSums = qobject_cast<LumpSumsDialog *>(QApplication::activeModalWidget());
         if (!lumpSums)
             return;
         QTimer::singleShot(0, this, [&planned] {
-            auto *plan = qobject_cast<frmPrepaymentPlan *>(QApplication::activeModalWidget());
+            auto *plan = qobject_cast<PrepaymentPlanDialog *>(QApplication::activeModalWidget());
             if (!plan)
                 return;
-            plan->fraLumpSums()->setChecked(false);
-            plan->fraIncreases()->setChecked(true);
-            plan->txtPercent()->setFocus();
-            QTest::keyClicks(plan->txtPercent(), QStringLiteral("3"));
-            planned = plan->cmdOk()->isEnabled();
+            plan->lumpSumGroup()->setChecked(false);
+            plan->increaseGroup()->setChecked(true);
+            plan->percentEdit()->setFocus();
+            QTest::keyClicks(plan->percentEdit(), QStringLiteral("3"));
+            planned = plan->okButton()->isEnabled();
             plan->accept();
         });
-        lumpSums->cmdAddPlan()->click();
+        lumpSums->addPlanButton()->click();
         lumpSums->accept();
     });
-    m_main->actions().mnuEditLumpSums->trigger();
+    m_main->actions().lumpSumsAction->trigger();
     QVERIFY2(planned, "no plan was made in the lump sums dialog");
     // Yearly increases from 1 August 2025 until the loan is paid off (the one of 2029 replacing
     // the document's own), as one change.
-    QCOMPARE(child->doc().gridBasicPayment.recordCount(), 18);
-    QCOMPARE(child->doc().GetBasicPayment(1), 2450.22);
+    QCOMPARE(child->doc().paymentChanges.recordCount(), 18);
+    QCOMPARE(child->doc().paymentChangeAmount(1), 2450.22);
     QCOMPARE(child->editor()->undoStack()->count(), 1);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Prepayment Plan"));
-    m_main->actions().mnuEditUndo->trigger();
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Prepayment Plan"));
+    m_main->actions().undoAction->trigger();
     QCOMPARE(scheduleTexts(child->doc()), before);
     QVERIFY(!child->editor()->isChanged());
 }
 
 void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
 {
-    frmChild *child = openMortgage();
+    DocumentWindow *child = openMortgage();
     QVERIFY(child);
     // Payment 13, 1 August 2025: loan year 2, which holds the document's 10,000 of 15 March 2026.
     QTableView *view = child->grid()->view();
@@ -163,9 +163,9 @@ void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
     view->setFocus();
     view->setCurrentIndex(model->index(13, model->displayColumnOf(ScheduleColumn::LumpSum)));
     QTest::keyClick(view, '7');
-    QTest::keyClicks(child->cellEditor()->txtCell(), QStringLiteral("0000"));
-    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 2);
+    QTest::keyClicks(child->cellEditor()->cellEdit(), QStringLiteral("0000"));
+    QTest::keyClick(child->cellEditor()->cellEdit(), Qt::Key_Return);
+    QCOMPARE(child->doc().lumpSums.recordCount(), 2);
     QCOMPARE(m_messages.boxes.size(), 1);
     QCOMPARE(m_messages.boxes[0].icon, MessageSink::Icon::Warning);
     QCOMPARE(m_messages.boxes[0].text,
@@ -174,8 +174,8 @@ void tst_PrepaymentCommand::cellEntryBeyondThePrivilegeWarnsAndStays()
     m_state->privileges.lumpSumPercent = 0;
     view->setCurrentIndex(model->index(14, model->displayColumnOf(ScheduleColumn::LumpSum)));
     QTest::keyClick(view, '5');
-    QTest::keyClick(child->cellEditor()->txtCell(), Qt::Key_Return);
-    QCOMPARE(child->doc().gridLumpSum.recordCount(), 3);
+    QTest::keyClick(child->cellEditor()->cellEdit(), Qt::Key_Return);
+    QCOMPARE(child->doc().lumpSums.recordCount(), 3);
     QCOMPARE(m_messages.boxes.size(), 1);
 }
 

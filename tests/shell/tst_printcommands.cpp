@@ -4,17 +4,17 @@
 // the preview shares with the documents' cell status.
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
-#include "printing/dialogs/frmpagesetup.h"
-#include "printing/dialogs/frmprintpreview.h"
 #include "printing/pagesurface.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/comparisonview.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "ui/printing/pagesetupdialog.h"
+#include "ui/printing/printpreviewwindow.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -55,7 +55,7 @@ private slots:
     void closedPreviewLeavesTheWindowsAsTheyWere();
 
 private:
-    QLabel *panel() const { return m_main->findChild<QLabel *>(QStringLiteral("sbStatusBarPanel1")); }
+    QLabel *panel() const { return m_main->findChild<QLabel *>(QStringLiteral("statusTextPanel")); }
     // Makes a cell of the active document's detailed grid current.
     void moveTo(int modelRow, int scheduleColumn)
     {
@@ -71,7 +71,7 @@ void tst_PrintCommands::init()
 {
     startMain();
     showWindows(); // the changed mark in the title of a maximised window
-    QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva")));
+    QVERIFY(m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva")));
 }
 
 void tst_PrintCommands::cleanup() { stopMain(); }
@@ -79,8 +79,8 @@ void tst_PrintCommands::cleanup() { stopMain(); }
 void tst_PrintCommands::previewHidesAndRestoresTheBars()
 {
     QVERIFY(m_main->toolBar()->isVisible());
-    m_main->actions().mnuFilePrintPreview->trigger();
-    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    m_main->actions().printPreviewAction->trigger();
+    PrintPreviewWindow *preview = PrintPreviewWindow::openPreview();
     QVERIFY(preview);
     QVERIFY(!m_main->toolBar()->isVisible());
     for (QAction *menu : m_main->menuBar()->actions())
@@ -88,7 +88,7 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     // The example's columns are wider than Letter: the status says where the others are.
     QCOMPARE(panel()->text(),
              QStringLiteral("Page 1 of %1 (columns 1 to 11 of 13; the rest continue on the next page)")
-                 .arg(preview->surface().PageCount()));
+                 .arg(preview->surface().pageCount()));
     preview->close();
     QVERIFY(m_main->toolBar()->isVisible());
     int menus = 0;
@@ -96,20 +96,20 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
         menus += menu->isVisible() ? 1 : 0;
     QCOMPARE(menus, 6); // File, Edit, View, Format, Window, Help
     QCOMPARE(panel()->text(), QString());
-    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QTRY_VERIFY(!PrintPreviewWindow::openPreview());
 }
 
 // "Updatable Cell" stayed with the summary view, a comparison in front and no document open.
 void tst_PrintCommands::statusPanelFollowsTheWindowInFront()
 {
-    frmChild *doc = m_main->activeDocument();
+    DocumentWindow *doc = m_main->activeDocument();
     moveTo(3, 8); // Payment
     QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
     moveTo(3, 2); // Opening Balance
     QCOMPARE(panel()->text(), QStringLiteral("Read Only Cell"));
-    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().summaryAction->trigger();
     QCOMPARE(panel()->text(), QString());
-    m_main->actions().mnuViewDetails->trigger();
+    m_main->actions().detailsAction->trigger();
     moveTo(4, 8);
     QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
 
@@ -135,23 +135,23 @@ void tst_PrintCommands::statusPanelFollowsTheWindowInFront()
 // old cell text back, and the title lost its "*" while the preview was open.
 void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
 {
-    frmChild *doc = m_main->activeDocument();
+    DocumentWindow *doc = m_main->activeDocument();
     doc->subWindow()->showMaximized();
     moveTo(3, 8);
     QCOMPARE(panel()->text(), QStringLiteral("Updatable Cell"));
     auto title = [this] { return m_main->windowHandle()->title(); };
     QVERIFY2(!title().contains(QLatin1Char('*')), qPrintable(title()));
 
-    m_main->actions().mnuFilePrintPreview->trigger();
-    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    m_main->actions().printPreviewAction->trigger();
+    PrintPreviewWindow *preview = PrintPreviewWindow::openPreview();
     QVERIFY(preview);
     const QString pages = panel()->text();
-    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().PageCount())), qPrintable(pages));
+    QVERIFY2(pages.startsWith(QStringLiteral("Page 1 of %1").arg(preview->surface().pageCount())), qPrintable(pages));
     QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<PageSetupDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->findChild<QCheckBox *>(QStringLiteral("chkGridlines"))->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        dialog->findChild<QCheckBox *>(QStringLiteral("gridLinesCheck"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     });
     preview->setup();
     // One text in the first panel, which shows again once the progress bar is gone.
@@ -161,53 +161,53 @@ void tst_PrintCommands::previewKeepsTheMarkAndOnePanel()
     QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title())); // the page setup is a change
 
     preview->close();
-    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QTRY_VERIFY(!PrintPreviewWindow::openPreview());
     QCoreApplication::processEvents();
     QCOMPARE(panel()->text(), QString());
     QVERIFY(!panel()->isHidden());
     QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
 
     // A preview of the changed document carries its mark from the start.
-    m_main->actions().mnuFilePrintPreview->trigger();
-    QVERIFY(frmPrintPreview::openPreview());
+    m_main->actions().printPreviewAction->trigger();
+    QVERIFY(PrintPreviewWindow::openPreview());
     QVERIFY2(title().contains(QLatin1Char('*')), qPrintable(title()));
-    frmPrintPreview::openPreview()->close();
+    PrintPreviewWindow::openPreview()->close();
 }
 
 // Page Setup's OK marked the document changed beside its undo stack: Undo did not take it back,
 // and undoing back to the saved state left the mark.
 void tst_PrintCommands::pageSetupIsOneUndoStep()
 {
-    frmChild *doc = m_main->activeDocument();
+    DocumentWindow *doc = m_main->activeDocument();
     const MainActions &a = m_main->actions();
-    const bool gridLines = m_state->documentSlots.printOptions(doc->slot()).GridLines;
+    const bool gridLines = m_state->documentSlots.printOptions(doc->slot()).gridLines;
     QVERIFY(!doc->isWindowModified());
     QTimer::singleShot(0, [] {
-        auto *dialog = qobject_cast<frmPageSetup *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<PageSetupDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        dialog->findChild<QCheckBox *>(QStringLiteral("chkGridlines"))->click();
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        dialog->findChild<QCheckBox *>(QStringLiteral("gridLinesCheck"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     });
-    a.mnuFilePageSetup->trigger();
-    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    a.pageSetupAction->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).gridLines != gridLines);
     QVERIFY(doc->isWindowModified());
-    QCOMPARE(a.mnuEditUndo->text(), QStringLiteral("&Undo Page Setup"));
-    a.mnuEditUndo->trigger();
-    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).GridLines, gridLines);
+    QCOMPARE(a.undoAction->text(), QStringLiteral("&Undo Page Setup"));
+    a.undoAction->trigger();
+    QCOMPARE(m_state->documentSlots.printOptions(doc->slot()).gridLines, gridLines);
     QVERIFY2(!doc->isWindowModified(), "undone back to the file's page setup");
-    a.mnuEditRedo->trigger();
-    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).GridLines != gridLines);
+    a.redoAction->trigger();
+    QVERIFY(m_state->documentSlots.printOptions(doc->slot()).gridLines != gridLines);
     QVERIFY(doc->isWindowModified());
 }
 
 void tst_PrintCommands::summaryViewPrintsTheSummaryGrid()
 {
-    m_main->activeDocument()->setView(frmChild::View::Summary);
-    m_main->actions().mnuFilePrintPreview->trigger();
-    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    m_main->activeDocument()->setView(DocumentWindow::View::Summary);
+    m_main->actions().printPreviewAction->trigger();
+    PrintPreviewWindow *preview = PrintPreviewWindow::openPreview();
     QVERIFY(preview);
     const PageSurface &s = preview->surface();
-    QCOMPARE(s.PageCount(), 1);
+    QCOMPARE(s.pageCount(), 1);
     // Its first line is the heading row: no boxes; the other lines are boxed body rows.
     const auto &page = s.page(1);
     QStringList texts;
@@ -233,7 +233,7 @@ void tst_PrintCommands::exportToPdf()
 {
     const QString path = m_files.filePath("mortgage");
     m_dialogs.saveAnswers << path;
-    m_main->actions().mnuFileExportPdf->trigger();
+    m_main->actions().exportPdfAction->trigger();
     QCOMPARE(m_dialogs.saveDefaults.value(0), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pdf"));
     QCOMPARE(m_dialogs.saveTitles.value(0), QStringLiteral("Export to PDF")); // it read "Save As"
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
@@ -247,22 +247,22 @@ void tst_PrintCommands::exportToPdf()
 // was in front.
 void tst_PrintCommands::comparisonPrintsItsTableAndChart()
 {
-    QVERIFY(m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva")));
+    QVERIFY(m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva")));
     QPointer<ComparisonWindow> comparison = m_main->findChild<ComparisonCommands *>()->open(m_main->documents(), false);
     QVERIFY(comparison);
     QCoreApplication::processEvents();
     const MainActions &a = m_main->actions();
-    QVERIFY(a.mnuFilePrintPreview->isEnabled() && a.mnuFilePrint->isEnabled() && a.mnuFileExportPdf->isEnabled());
-    QVERIFY(!a.mnuFilePageSetup->isEnabled());
+    QVERIFY(a.printPreviewAction->isEnabled() && a.printAction->isEnabled() && a.exportPdfAction->isEnabled());
+    QVERIFY(!a.pageSetupAction->isEnabled());
 
-    a.mnuFilePrintPreview->trigger();
-    frmPrintPreview *preview = frmPrintPreview::openPreview();
+    a.printPreviewAction->trigger();
+    PrintPreviewWindow *preview = PrintPreviewWindow::openPreview();
     QVERIFY(preview);
-    QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("cmdSetup"))->isEnabled());
+    QVERIFY(!preview->findChild<QPushButton *>(QStringLiteral("setupButton"))->isEnabled());
     const PageSurface &s = preview->surface();
     QStringList texts;
     int images = 0;
-    for (int p = 1; p <= s.PageCount(); ++p)
+    for (int p = 1; p <= s.pageCount(); ++p)
         for (const auto &op : s.page(p).ops) {
             if (op.kind == PageSurface::OpKind::Text)
                 texts << s.opText(s.page(p), op);
@@ -285,12 +285,12 @@ void tst_PrintCommands::comparisonPrintsItsTableAndChart()
         QVERIFY2(drawn, qPrintable(QStringLiteral("no line of loan %1").arg(loan)));
     }
     preview->close();
-    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    QTRY_VERIFY(!PrintPreviewWindow::openPreview());
 
     const QString path = m_files.filePath("comparison.pdf");
     m_dialogs.saveAnswers << path;
     m_main->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(comparison->parentWidget()));
-    a.mnuFileExportPdf->trigger();
+    a.exportPdfAction->trigger();
     QVERIFY2(m_messages.boxes.isEmpty(), qPrintable(m_messages.boxes.value(0).text));
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -302,7 +302,7 @@ void tst_PrintCommands::exportToAnUnwritableFolder()
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/out.pdf");
     m_dialogs.saveAnswers << path;
-    m_main->actions().mnuFileExportPdf->trigger();
+    m_main->actions().exportPdfAction->trigger();
     QCOMPARE(m_messages.boxes.size(), 1);
     QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("File '%1' cannot be written: ").arg(path)),
              qPrintable(m_messages.boxes[0].text));
@@ -326,12 +326,12 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
     QFETCH(QString, arrangement);
     m_main->resize(900, 700);
     if (arrangement != QLatin1String("alone"))
-        m_main->lifecycle().OpenFilePath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
+        m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva"));
     QCoreApplication::processEvents();
     if (arrangement == QLatin1String("tile"))
-        m_main->actions().mnuWindowTileHorizontal->trigger();
+        m_main->actions().tileHorizontalAction->trigger();
     else if (arrangement == QLatin1String("cascade"))
-        m_main->actions().mnuWindowCascade->trigger();
+        m_main->actions().cascadeAction->trigger();
     else if (arrangement == QLatin1String("maximise"))
         m_main->activeDocument()->subWindow()->showMaximized();
     QCoreApplication::processEvents();
@@ -342,14 +342,14 @@ void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere()
         Qt::WindowStates state;
     };
     QList<Placed> before;
-    for (frmChild *child : m_main->documents())
+    for (DocumentWindow *child : m_main->documents())
         before.append({child->subWindow(), child->subWindow()->geometry(), child->subWindow()->windowState()});
     QMdiSubWindow *previewed = m_main->activeDocument()->subWindow();
 
-    m_main->actions().mnuFilePrintPreview->trigger();
-    QVERIFY(frmPrintPreview::openPreview());
-    frmPrintPreview::openPreview()->close();
-    QTRY_VERIFY(!frmPrintPreview::openPreview());
+    m_main->actions().printPreviewAction->trigger();
+    QVERIFY(PrintPreviewWindow::openPreview());
+    PrintPreviewWindow::openPreview()->close();
+    QTRY_VERIFY(!PrintPreviewWindow::openPreview());
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     for (const Placed &p : before) {
@@ -374,10 +374,10 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused_data()
 {
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("throughLink");
-    QTest::newRow("PDF, the document's own name") << "mnuFileExportPdf" << false;
-    QTest::newRow("PDF, a link to the document") << "mnuFileExportPdf" << true;
-    QTest::newRow("CSV, the document's own name") << "mnuFileExportCsv" << false;
-    QTest::newRow("CSV, a link to the document") << "mnuFileExportCsv" << true;
+    QTest::newRow("PDF, the document's own name") << "exportPdfAction" << false;
+    QTest::newRow("PDF, a link to the document") << "exportPdfAction" << true;
+    QTest::newRow("CSV, the document's own name") << "exportCsvAction" << false;
+    QTest::newRow("CSV, a link to the document") << "exportCsvAction" << true;
 }
 
 // Choosing the document itself (or a link to it) in the export dialog used to replace the
@@ -395,12 +395,12 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused()
     QVERIFY(original.open(QIODevice::ReadOnly));
     const QByteArray bytes = original.readAll();
     original.close();
-    m_main->lifecycle().OpenFilePath(document);
+    m_main->lifecycle().openPath(document);
     QCOMPARE(m_main->activeDocument()->filePath(), document);
 
     const QString chosen = throughLink ? link : document;
     m_dialogs.saveAnswers << chosen;
-    QAction *command = action == QLatin1String("mnuFileExportPdf") ? m_main->actions().mnuFileExportPdf
+    QAction *command = action == QLatin1String("exportPdfAction") ? m_main->actions().exportPdfAction
                                                                    : m_main->findChild<QAction *>(action);
     QVERIFY(command);
     command->trigger();

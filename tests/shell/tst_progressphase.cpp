@@ -1,5 +1,5 @@
 // The progress bar's phase arithmetic: value = floor(current / (max / span) + base).
-#include "shell/windows/progressphase.h"
+#include "ui/shell/windows/progressphase.h"
 
 #include <QTest>
 
@@ -30,30 +30,30 @@ private slots:
         QFETCH(int, expected);
         ProgressPhase phase;
         phase.reset();
-        phase.SetProgressBarUbound(start);
-        phase.SetProgressBar(1, 1); // moves the bar to `start`
+        phase.setProgressUpperBound(start);
+        phase.setProgress(1, 1); // moves the bar to `start`
         QCOMPARE(phase.value(), start);
-        phase.SetProgressBarUbound(ubound);
-        QCOMPARE(phase.gintProgressBase(), start);
-        QCOMPARE(phase.gintProgressSpan(), ubound - start);
-        phase.SetProgressBar(current, max);
+        phase.setProgressUpperBound(ubound);
+        QCOMPARE(phase.base(), start);
+        QCOMPARE(phase.span(), ubound - start);
+        phase.setProgress(current, max);
         QCOMPARE(phase.value(), expected);
     }
 
     void emptySpanOrMaxLeavesTheBar()
     {
         ProgressPhase phase;
-        phase.SetProgressBarUbound(60);
-        phase.SetProgressBar(1, 1);
-        phase.SetProgressBarUbound(60); // span 0
-        QVERIFY(!phase.SetProgressBar(5, 10));
+        phase.setProgressUpperBound(60);
+        phase.setProgress(1, 1);
+        phase.setProgressUpperBound(60); // span 0
+        QVERIFY(!phase.setProgress(5, 10));
         QCOMPARE(phase.value(), 60);
-        phase.SetProgressBarUbound(100);
-        QVERIFY(!phase.SetProgressBar(5, 0));
+        phase.setProgressUpperBound(100);
+        QVERIFY(!phase.setProgress(5, 0));
         QCOMPARE(phase.value(), 60);
         phase.reset();
         QCOMPARE(phase.value(), 0);
-        QCOMPARE(phase.gintProgressUbound(), 100);
+        QCOMPARE(phase.upperBound(), 100);
     }
 };
 

@@ -4,16 +4,16 @@
 #include "core/loancomparison.h"
 #include "core/loandocument.h"
 #include "editing/documenteditor.h"
-#include "renewal/dialogs/frmrenewal.h"
-#include "shell/commands/comparisoncommands.h"
-#include "shell/windows/comparisonwindow.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
 #include "shellfixture.h"
-#include "views/comparisonview.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
-#include "widgets/numericedit.h"
+#include "ui/renewal/renewaldialog.h"
+#include "ui/shell/commands/comparisoncommands.h"
+#include "ui/shell/windows/comparisonwindow.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/views/comparisonview.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
+#include "ui/widgets/numericedit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,18 +36,18 @@ private slots:
     void renewalIsOneUndoStep();
 
 private:
-    QAction *renew() const { return m_main->findChild<QAction *>(QStringLiteral("mnuEditRenew")); }
-    frmChild *openCopy(const QString &source, const QString &name)
+    QAction *renew() const { return m_main->findChild<QAction *>(QStringLiteral("renewAction")); }
+    DocumentWindow *openCopy(const QString &source, const QString &name)
     {
         const QString path = m_files.filePath(name);
         QFile::remove(path);
         if (!QFile::copy(source, path))
             return nullptr;
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-        m_main->lifecycle().OpenFilePath(path);
+        m_main->lifecycle().openPath(path);
         return m_main->activeDocument();
     }
-    frmChild *openFiveYears()
+    DocumentWindow *openFiveYears()
     {
         return openCopy(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"), QStringLiteral("five.pva"));
     }
@@ -57,15 +57,15 @@ void tst_RenewCommand::offeredWhereTheTermLeavesABalance()
 {
     QVERIFY(renew());
     QVERIFY(!renew()->isEnabled()); // no document
-    frmChild *five = openFiveYears();
+    DocumentWindow *five = openFiveYears();
     QVERIFY(five);
     QVERIFY(renew()->isEnabled());
-    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().summaryAction->trigger();
     QVERIFY2(!renew()->isEnabled(), "offered in the summary view");
-    m_main->actions().mnuViewDetails->trigger();
+    m_main->actions().detailsAction->trigger();
     QVERIFY(renew()->isEnabled());
     // Repaid within its term: nothing to renew.
-    frmChild *repaid =
+    DocumentWindow *repaid =
         openCopy(QStringLiteral(PRENTIVA_TEST_DATA "/../../examples/mortgage.pva"), QStringLiteral("mortgage.pva"));
     QVERIFY(repaid && repaid != five);
     QVERIFY2(!renew()->isEnabled(), "offered for a loan repaid within its term");
@@ -86,26 +86,26 @@ void tst_RenewCommand::offeredWhereTheTermLeavesABalance()
 
 void tst_RenewCommand::renewalIsOneUndoStep()
 {
-    frmChild *child = openFiveYears();
+    DocumentWindow *child = openFiveYears();
     QVERIFY(child);
     const LoanDocument &doc = child->doc();
     const QString endBefore = child->summary()->model()->text(14, 1);
     QCOMPARE(endBefore, QStringLiteral("$352,850.81"));
     bool shown = false;
     QTimer::singleShot(0, this, [&shown] {
-        auto *dialog = qobject_cast<frmRenewal *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<RenewalDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         shown = true;
-        dialog->txtAnnualRate()->setFocus();
-        dialog->txtAnnualRate()->selectAll();
-        QTest::keyClicks(dialog->txtAnnualRate(), QStringLiteral("5.29"));
+        dialog->annualRateEdit()->setFocus();
+        dialog->annualRateEdit()->selectAll();
+        QTest::keyClicks(dialog->annualRateEdit(), QStringLiteral("5.29"));
         QTest::keyClick(dialog, Qt::Key_Return);
     });
     renew()->trigger();
     QVERIFY(shown);
-    QCOMPARE(doc.mdblNperTerm, 120.0);
-    QCOMPARE(m_main->actions().mnuEditUndo->text(), QStringLiteral("&Undo Renewal"));
+    QCOMPARE(doc.termPayments, 120.0);
+    QCOMPARE(m_main->actions().undoAction->text(), QStringLiteral("&Undo Renewal"));
     QVERIFY(child->editor()->isChanged());
     QCOMPARE(child->summary()->model()->text(14, 1), m_state->format.currency(LoanComparison::balanceAtEndOfTerm(doc)));
     QVERIFY(renew()->isEnabled()); // the renewed term still leaves a balance
@@ -114,21 +114,21 @@ void tst_RenewCommand::renewalIsOneUndoStep()
     ComparisonWindow *w = m_main->findChild<ComparisonCommands *>()->open({child}, true);
     QVERIFY(w);
     const LoanDocument plain = LoanComparison::withoutChanges(doc);
-    QCOMPARE(plain.mdblNperTerm, 120.0);
+    QCOMPARE(plain.termPayments, 120.0);
     QTableWidget *table = w->view()->table();
     QString saved;
     for (int r = 0; r < table->rowCount(); ++r)
         if (table->verticalHeaderItem(r)->text() == QLatin1String("Interest Saved"))
             saved = table->item(r, 0)->text();
     // At 5.29 % instead of 4.79 % the renewal costs interest: a negative saving.
-    QCOMPARE(saved, LoanComparison::signedCurrency(plain.gdblTotalInterest - doc.gdblTotalInterest, m_state->format));
+    QCOMPARE(saved, LoanComparison::signedCurrency(plain.totalInterest - doc.totalInterest, m_state->format));
     QVERIFY2(saved.startsWith(QChar(0x2212)), qPrintable(saved));
     w->parentWidget()->close();
     QCoreApplication::processEvents();
 
-    m_main->actions().mnuEditUndo->trigger();
-    QCOMPARE(doc.mdblNperTerm, 60.0);
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 0);
+    m_main->actions().undoAction->trigger();
+    QCOMPARE(doc.termPayments, 60.0);
+    QCOMPARE(doc.rateChanges.recordCount(), 0);
     QCOMPARE(child->summary()->model()->text(14, 1), endBefore);
     QVERIFY(!child->editor()->isChanged());
 }

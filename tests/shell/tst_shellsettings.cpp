@@ -1,7 +1,7 @@
 // The settings store of the shell: every key's default on an empty store, unreadable values,
 // and the placement rule (geometry only in the normal state, the state always).
 #include "core/appstate.h"
-#include "shell/platform/shellsettings.h"
+#include "ui/shell/platform/shellsettings.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -29,12 +29,12 @@ private slots:
         AppState state;
         state.format.setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
         state.format.setDateFormat(QStringLiteral("yyyy-MM-dd"));
-        state.gintRowInterval = 9;
+        state.rowInterval = 9;
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
-        QCOMPARE(state.gintRowInterval, qint16(4));
+        QCOMPARE(state.rowInterval, qint16(4));
         QCOMPARE(state.rowIntervalColor, 15724527u);
-        QCOMPARE(state.gintScrollTrack, qint16(1));
+        QCOMPARE(state.scrollTrack, qint16(1));
         QCOMPARE(settings.childWindowState(), qint16(0));
     }
 
@@ -52,9 +52,9 @@ private slots:
         AppState state;
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("dd/MM/yyyy"));
-        QCOMPARE(state.gintRowInterval, qint16(0));
+        QCOMPARE(state.rowInterval, qint16(0));
         QCOMPARE(state.rowIntervalColor, 255u);
-        QCOMPARE(state.gintScrollTrack, qint16(0));
+        QCOMPARE(state.scrollTrack, qint16(0));
         QCOMPARE(settings.childWindowState(), qint16(2));
     }
 
@@ -105,9 +105,9 @@ private slots:
         ShellSettings().readDisplaySettings(state);
         const AppState defaults;
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
-        QCOMPARE(state.gintRowInterval, defaults.gintRowInterval);
+        QCOMPARE(state.rowInterval, defaults.rowInterval);
         QCOMPARE(state.rowIntervalColor, defaults.rowIntervalColor);
-        QCOMPARE(state.gintScrollTrack, defaults.gintScrollTrack);
+        QCOMPARE(state.scrollTrack, defaults.scrollTrack);
     }
 
     // Where none is stored the date format is the user's locale's; a stored one always wins.

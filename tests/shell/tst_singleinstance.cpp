@@ -3,9 +3,9 @@
 // "OK" only for what will open; a client that sends anything else is dropped; a socket left
 // behind is replaced; the socket lets in no other user.
 #include "fakes.h"
-#include "shell/platform/handovermessage.h"
-#include "shell/platform/singleinstance.h"
-#include "shell/windows/frmchild.h"
+#include "ui/shell/platform/handovermessage.h"
+#include "ui/shell/platform/singleinstance.h"
+#include "ui/shell/windows/documentwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -249,11 +249,11 @@ void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
     SingleInstance running(m_name);
     AppState state;
     FakeFiles files;
-    auto *main = new frmMain(state, nullptr, &files); // the program's own message boxes
+    auto *main = new MainWindow(state, nullptr, &files); // the program's own message boxes
     main->startUp(QString());
     QVERIFY(running.listen());
     running.setBusy([] { return QApplication::activeModalWidget() != nullptr; });
-    connect(&running, &SingleInstance::filesHandedOver, main, &frmMain::openHandedOver);
+    connect(&running, &SingleInstance::filesHandedOver, main, &MainWindow::openHandedOver);
     // The user reads each box for a while, then closes it.
     // The start's socket must be let go of before a box opens.
     SocketsAtBox sockets(running);
@@ -289,9 +289,9 @@ void tst_SingleInstance::handOverThatShowsABoxKeepsTheProgramRunning()
     QVERIFY(next.waitForConnected(1000));
     next.write(HandOverMessage::encode({good}));
     QTRY_COMPARE(main->documents().size(), before + 1);
-    QCOMPARE(main->activeDocument()->doc().gstrFileName, good);
+    QCOMPARE(main->activeDocument()->doc().fileName, good);
     reader.stop();
-    for (frmChild *child : main->documents())
+    for (DocumentWindow *child : main->documents())
         child->subWindow()->close();
     closeMainWindow(main);
 }
@@ -380,10 +380,10 @@ void tst_SingleInstance::handedOverDocumentOpensInTheMainWindow()
     FakeMessages messages;
     FakeFiles files;
     FakeWizard wizard;
-    frmMain *main = startMainWindow(state, messages, files, wizard);
+    MainWindow *main = startMainWindow(state, messages, files, wizard);
     SingleInstance running(m_name);
     QVERIFY(running.listen());
-    connect(&running, &SingleInstance::filesHandedOver, main, &frmMain::openHandedOver);
+    connect(&running, &SingleInstance::filesHandedOver, main, &MainWindow::openHandedOver);
     main->showMinimized();
     const QString path = QStringLiteral(PRENTIVA_TEST_DATA "/personal-loan.pva");
     QLocalSocket start;
@@ -391,7 +391,7 @@ void tst_SingleInstance::handedOverDocumentOpensInTheMainWindow()
     QVERIFY(start.waitForConnected(1000));
     start.write(HandOverMessage::encode({path}));
     QTRY_COMPARE(main->documents().size(), 1);
-    QCOMPARE(main->activeDocument()->doc().gstrFileName, path);
+    QCOMPARE(main->activeDocument()->doc().fileName, path);
     QCOMPARE(main->recentFiles().value(0), path); // as a recent file is opened
     QVERIFY2(!main->isMinimized(), "the main window comes to the front");
     QVERIFY(messages.boxes.isEmpty());

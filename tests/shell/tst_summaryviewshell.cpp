@@ -2,14 +2,14 @@
 // menu and the toolbar, the visible grid, the rebuild after a computation, and the summary's
 // pop-up menu without the detailed grid's items.
 #include "core/appstate.h"
-#include "shell/windows/frmchild.h"
-#include "shell/windows/frmmain.h"
-#include "shell/windows/hiddenmenuitems.h"
 #include "shellfixture.h"
-#include "views/schedulegrid.h"
-#include "views/summarychart.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/shell/windows/documentwindow.h"
+#include "ui/shell/windows/mainwindow.h"
+#include "ui/shell/windows/hiddenmenuitems.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/summarychart.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,59 +107,59 @@ void tst_SummaryViewShell::viewSwitch_data()
 void tst_SummaryViewShell::viewSwitch()
 {
     QFETCH(QString, from);
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     const MainActions &a = m_main->actions();
-    QCOMPARE(child->currentView(), frmChild::View::Detailed);
-    QCOMPARE(child->VisibleGrid(), static_cast<DocumentGrid *>(child->grid()));
+    QCOMPARE(child->currentView(), DocumentWindow::View::Detailed);
+    QCOMPARE(child->visibleGrid(), static_cast<DocumentGrid *>(child->grid()));
 
     auto trigger = [&](bool summary) {
         if (from == QLatin1String("menu"))
-            (summary ? a.mnuViewSummary : a.mnuViewDetails)->trigger();
+            (summary ? a.summaryAction : a.detailsAction)->trigger();
         else if (from == QLatin1String("popup"))
-            (summary ? a.mnuContext1SummaryView : a.mnuContext1DetailedView)->trigger();
+            (summary ? a.contextSummaryViewAction : a.contextDetailedViewAction)->trigger();
         else
             qobject_cast<QToolButton *>(
-                m_main->toolBar()->widgetForAction(summary ? a.mnuViewSummary : a.mnuViewDetails))
+                m_main->toolBar()->widgetForAction(summary ? a.summaryAction : a.detailsAction))
                 ->click();
     };
     trigger(true);
-    QCOMPARE(child->currentView(), frmChild::View::Summary);
-    DocumentGrid *visible = child->VisibleGrid();
+    QCOMPARE(child->currentView(), DocumentWindow::View::Summary);
+    DocumentGrid *visible = child->visibleGrid();
     QCOMPARE(visible, static_cast<DocumentGrid *>(child->summary()));
     QCOMPARE(visible->hasHeadingRow(), false);
-    QCOMPARE(visible->view()->objectName(), QStringLiteral("gridSummary"));
+    QCOMPARE(visible->view()->objectName(), QStringLiteral("summaryGrid"));
     QVERIFY(child->summary()->isVisibleTo(child));
     QVERIFY(!child->grid()->isVisibleTo(child));
     // The View menu, the pop-up menu and the toolbar group agree.
-    QVERIFY(a.mnuViewSummary->isChecked() && !a.mnuViewDetails->isChecked());
-    QVERIFY(a.mnuContext1SummaryView->isChecked() && !a.mnuContext1DetailedView->isChecked());
-    QVERIFY(qobject_cast<QToolButton *>(m_main->toolBar()->widgetForAction(a.mnuViewSummary))->isChecked());
+    QVERIFY(a.summaryAction->isChecked() && !a.detailsAction->isChecked());
+    QVERIFY(a.contextSummaryViewAction->isChecked() && !a.contextDetailedViewAction->isChecked());
+    QVERIFY(qobject_cast<QToolButton *>(m_main->toolBar()->widgetForAction(a.summaryAction))->isChecked());
 
     trigger(false);
-    QCOMPARE(child->currentView(), frmChild::View::Detailed);
-    QCOMPARE(child->VisibleGrid(), static_cast<DocumentGrid *>(child->grid()));
-    QVERIFY(a.mnuViewDetails->isChecked() && a.mnuContext1DetailedView->isChecked());
+    QCOMPARE(child->currentView(), DocumentWindow::View::Detailed);
+    QCOMPARE(child->visibleGrid(), static_cast<DocumentGrid *>(child->grid()));
+    QVERIFY(a.detailsAction->isChecked() && a.contextDetailedViewAction->isChecked());
     QVERIFY(!child->summary()->isVisibleTo(child));
 
     // A second window opens in the detailed view; activating the first shows its summary checked.
     trigger(true);
-    frmChild *second = m_main->lifecycle().newDocument();
-    QCOMPARE(second->currentView(), frmChild::View::Detailed);
-    QVERIFY(a.mnuViewDetails->isChecked());
+    DocumentWindow *second = m_main->lifecycle().newDocument();
+    QCOMPARE(second->currentView(), DocumentWindow::View::Detailed);
+    QVERIFY(a.detailsAction->isChecked());
     m_main->mdiArea()->setActiveSubWindow(child->subWindow());
-    QCOMPARE(child->currentView(), frmChild::View::Summary);
-    QVERIFY(a.mnuViewSummary->isChecked() && a.mnuContext1SummaryView->isChecked());
+    QCOMPARE(child->currentView(), DocumentWindow::View::Summary);
+    QVERIFY(a.summaryAction->isChecked() && a.contextSummaryViewAction->isChecked());
 }
 
 void tst_SummaryViewShell::summaryRebuiltAfterComputation()
 {
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
     SummaryModel *summary = child->summary()->model();
     QCOMPARE(summary->text(2, 1), QStringLiteral("$100,000.00"));
     QCOMPARE(child->summary()->chartTable().size(), size_t(51));
-    child->doc().gdblLoanAmount = 90000;
+    child->doc().loanAmount = 90000;
     child->recompute(m_main->progress());
     QCOMPARE(summary->text(2, 1), QStringLiteral("$90,000.00"));
     QCOMPARE(child->summary()->chartTable().back().balance, QStringLiteral("$0.00"));
@@ -167,9 +167,9 @@ void tst_SummaryViewShell::summaryRebuiltAfterComputation()
 
 void tst_SummaryViewShell::summaryContextMenu()
 {
-    frmChild *child = m_main->lifecycle().newDocument();
+    DocumentWindow *child = m_main->lifecycle().newDocument();
     QVERIFY(child);
-    m_main->actions().mnuViewSummary->trigger();
+    m_main->actions().summaryAction->trigger();
     QMenu *menu = m_main->contextMenu();
     QStringList shown;
     auto readAndClose = [&] {
@@ -190,7 +190,7 @@ void tst_SummaryViewShell::summaryContextMenu()
         QCOMPARE(visibleItems(menu), kFullMenu);
     }
     // The detailed grid's pop-up menu afterwards shows every item.
-    m_main->actions().mnuViewDetails->trigger();
+    m_main->actions().detailsAction->trigger();
     shown.clear();
     readAndClose();
     QWidget *grid = child->grid()->view()->viewport();
@@ -204,9 +204,9 @@ void tst_SummaryViewShell::clickOnChartActivatesWindow()
     m_main->resize(900, 700);
     m_main->show();
     QVERIFY(QTest::qWaitForWindowActive(m_main));
-    frmChild *first = m_main->lifecycle().newDocument();
-    m_main->actions().mnuViewSummary->trigger();
-    frmChild *second = m_main->lifecycle().newDocument();
+    DocumentWindow *first = m_main->lifecycle().newDocument();
+    m_main->actions().summaryAction->trigger();
+    DocumentWindow *second = m_main->lifecycle().newDocument();
     QVERIFY(first && second);
     m_main->mdiArea()->tileSubWindows();
     QCOMPARE(m_main->activeDocument(), second);

@@ -2,8 +2,8 @@
 // page leads somewhere, each picture is taken at twice its size on the page and bundled in the
 // resources, and the French edition has the English one's chapters and pictures, so that a link
 // to a topic works in either language.
-#include "shell/dialogs/contexthelp.h"
-#include "shell/resources/shellresources.h"
+#include "ui/shell/dialogs/contexthelp.h"
+#include "ui/shell/resources/shellresources.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The names of windows whose documents share a name: numbered while they share it.
-#include "shell/windows/windownames.h"
+#include "ui/shell/windows/windownames.h"
 
 #include <QTest>
 

@@ -9,7 +9,7 @@
 inline QStringList scheduleTexts(const LoanDocument &doc)
 {
     QStringList texts;
-    const Schedule &s = doc.gridMain0;
+    const Schedule &s = doc.schedule;
     for (int r = 1; r < s.rowCount(); ++r) {
         QStringList row;
         for (const ScheduleColumn c : Schedule::columns())

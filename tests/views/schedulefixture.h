@@ -25,47 +25,47 @@ struct ScheduleFixture
         LoanDocument &d = *doc;
         d.loanType = LoanType::Mortgage;
         d.compounding = Compounding::SemiAnnual;
-        d.gdblLoanAmount = amount;
-        d.gdblAnnualRate = annualRate;
+        d.loanAmount = amount;
+        d.annualRate = annualRate;
         d.frequency = PaymentFrequency(frequency);
         d.periodsPerYearChoice = PeriodsPerYearChoice::AverageYear;
-        d.gdblBasicPayment = payment;
-        d.mdblNperTerm = periods;
-        d.gdtmFirstPaymentDue = Functions::FromQDate(firstDue);
-        d.slot = state.documentSlots.AllocateDocumentSlot();
-        state.documentSlots.state(d.slot).blnUntitled = true;
+        d.basicPayment = payment;
+        d.termPayments = periods;
+        d.firstPaymentDue = Functions::fromQDate(firstDue);
+        d.slot = state.documentSlots.allocateSlot();
+        state.documentSlots.state(d.slot).untitled = true;
         columns().setNewDocumentLayout();
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            columns().Width[size_t(i)] = 1000;
+            columns().widths[size_t(i)] = 1000;
     }
 
     ColumnProperties &columns() { return state.documentSlots.columns(doc->slot); }
-    DateValue due(int n) const { return Functions::GetPaymentDate(doc->gdtmFirstPaymentDue, doc->frequency, n); }
+    DateValue due(int n) const { return Functions::paymentDate(doc->firstPaymentDue, doc->frequency, n); }
     void addRate(int n, double percent)
     {
-        doc->gridAnnualRate.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(percent), due(n));
+        doc->rateChanges.addRecord(state.format.formatDate(due(n)), state.format.plainNumber(percent), due(n));
     }
     void addPayment(int n, double amount)
     {
-        doc->gridBasicPayment.addRecord(state.format.FormatDate(due(n)), state.format.plainNumber(amount), due(n));
+        doc->paymentChanges.addRecord(state.format.formatDate(due(n)), state.format.plainNumber(amount), due(n));
     }
     void addLumpSum(DateValue date, double amount)
     {
-        doc->gridLumpSum.addRecord(state.format.FormatDate(date), state.format.plainNumber(amount), date);
+        doc->lumpSums.addRecord(state.format.formatDate(date), state.format.plainNumber(amount), date);
     }
-    void calculate() { doc->Calculate(); }
+    void calculate() { doc->calculate(); }
 
     // Hides schedule column i and closes the gap behind it.
     void hideColumn(int i)
     {
         ColumnProperties &cp = columns();
-        const int p = cp.Position[size_t(i)];
-        if (p < 0)
+        const std::optional<int> p = cp.positions[size_t(i)];
+        if (!p)
             return;
-        cp.Position[size_t(i)] = -1;
-        for (auto &q : cp.Position)
-            if (q > p)
-                --q;
+        cp.positions[size_t(i)].reset();
+        for (auto &q : cp.positions)
+            if (q && *q > *p)
+                --*q;
     }
 
     // 24 monthly payments of a 10000 loan with a rate change at payment 5, a payment change at

@@ -5,11 +5,11 @@
 #include "editing/documenteditor.h"
 #include "editing/lumpsumbalance.h"
 #include "schedulefixture.h"
-#include "views/celleditor.h"
-#include "views/gridcommands.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
-#include "widgets/numericinput.h"
+#include "ui/views/celleditor.h"
+#include "ui/views/gridcommands.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/widgets/numericinput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -49,13 +49,13 @@ struct Editing
 
     explicit Editing(std::unique_ptr<ScheduleFixture> fixture, int height = 400) : f(std::move(fixture))
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = false; // read from a file: unchanged
+        f->state.documentSlots.state(f->doc->slot).untitled = false; // read from a file: unchanged
         window.resize(1100, height);
         grid = new ScheduleGrid(*f->doc, f->state, &window);
         grid->setGeometry(0, 0, 1100, height);
         editor = new DocumentEditor(*f->doc, f->state.documentSlots, &window);
         editor->setRecompute([this] {
-            f->doc->Calculate();
+            f->doc->calculate();
             grid->refreshAfterCalculate(nullptr);
         });
         editor->setShowLayout([this] { grid->refreshAfterCalculate(nullptr); });
@@ -70,7 +70,7 @@ struct Editing
     bool ready() { return QTest::qWaitForWindowActive(&window); }
 
     QTableView *view() const { return grid->view(); }
-    QLineEdit *box() const { return cells->txtCell(); }
+    QLineEdit *box() const { return cells->cellEdit(); }
     QModelIndex cell(int scheduleRow, int scheduleColumn) const
     {
         return grid->model()->index(scheduleRow - 1, grid->model()->displayColumnOf(ScheduleColumn(scheduleColumn)));
@@ -81,7 +81,7 @@ struct Editing
         view()->setCurrentIndex(cell(scheduleRow, scheduleColumn));
     }
     bool changed() const { return editor->isChanged(); }
-    DateValue rowDate(int scheduleRow) const { return f->doc->gridMain0.row(scheduleRow).date; }
+    DateValue rowDate(int scheduleRow) const { return f->doc->schedule.row(scheduleRow).date; }
 };
 
 } // namespace
@@ -164,16 +164,16 @@ void tst_CellEditor::typedRateAddsRecord()
     QTest::keyClick(e.box(), Qt::Key_Return);
     QVERIFY(!e.cells->isEditing());
 
-    const ChangeTable &rates = e.f->doc->gridAnnualRate;
+    const ChangeTable &rates = e.f->doc->rateChanges;
     QCOMPARE(rates.recordCount(), 2);
     QCOMPARE(rates.date(1), e.rowDate(row));
-    QCOMPARE(rates.cell(1, 0), e.f->state.format.FormatDate(e.rowDate(row)));
+    QCOMPARE(rates.cell(1, 0), e.f->state.format.formatDate(e.rowDate(row)));
     QCOMPARE(rates.cell(1, 1), QStringLiteral("8"));
     QCOMPARE(e.changed(), true);
     // Recomputed from that row on, until the record of payment 5.
-    QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, 0.08);
-    QCOMPARE(e.f->doc->gridMain0.row(row + 1).annualRate, 0.08);
-    QCOMPARE(e.f->doc->gridMain0.row(row - 1).annualRate, 0.06);
+    QCOMPARE(e.f->doc->schedule.row(row).annualRate, 0.08);
+    QCOMPARE(e.f->doc->schedule.row(row + 1).annualRate, 0.08);
+    QCOMPARE(e.f->doc->schedule.row(row - 1).annualRate, 0.06);
     QCOMPARE(e.cell(row, 3).data().toString(), QStringLiteral("8.000%"));
     QCOMPARE(e.cell(row, 3).data(Qt::ForegroundRole).value<QBrush>().color(), ScheduleModel::changeColor());
     // The edited cell stays current.
@@ -300,7 +300,7 @@ void tst_CellEditor::typingInTheLocale()
     QCOMPARE(e.box()->text(), boxText);
     QCOMPARE(!refusals.isEmpty(), refused);
     QTest::keyClick(e.box(), Qt::Key_Return);
-    QCOMPARE(e.f->doc->gridMain0.row(row).annualRate, rate);
+    QCOMPARE(e.f->doc->schedule.row(row).annualRate, rate);
 }
 
 // A minus sign on a payment used to open the box with the payment negated, and -450 was taken.
@@ -349,15 +349,15 @@ void tst_CellEditor::clearingDeletesRecord()
 {
     Editing e(ScheduleFixture::withChanges());
     QVERIFY(e.ready());
-    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1); // 7.5 % from payment 5, schedule row 6
+    QCOMPARE(e.f->doc->rateChanges.recordCount(), 1); // 7.5 % from payment 5, schedule row 6
     e.select(6, 3);
     QTest::keyClick(e.view(), Qt::Key_Return);
     QCOMPARE(e.box()->text(), QStringLiteral("7.5"));
     QTest::keyClick(e.box(), Qt::Key_Delete);
     QCOMPARE(e.box()->text(), QString());
     QTest::keyClick(e.box(), Qt::Key_Return);
-    QCOMPARE(e.f->doc->gridAnnualRate.rowCount(), 1); // the header alone
-    QCOMPARE(e.f->doc->gridMain0.row(6).annualRate, 0.06);
+    QCOMPARE(e.f->doc->rateChanges.rowCount(), 1); // the header alone
+    QCOMPARE(e.f->doc->schedule.row(6).annualRate, 0.06);
     QCOMPARE(e.changed(), true);
 }
 
@@ -376,8 +376,8 @@ void tst_CellEditor::untouchedEntryWritesNothing()
     QTest::keyClick(e.view(), '6');
     QTest::keyClick(e.box(), Qt::Key_Return);
     QCOMPARE(e.editor->undoStack()->count(), 0);
-    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
-    QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
+    QCOMPARE(e.f->doc->rateChanges.recordCount(), 1);
+    QCOMPARE(e.f->doc->lumpSums.recordCount(), 2);
     QCOMPARE(e.changed(), false);
 }
 
@@ -400,8 +400,8 @@ void tst_CellEditor::escapeAndScrollDropEntry()
     QVERIFY(e.view()->hasFocus());
     QCOMPARE(e.editor->undoStack()->count(), 0);
     QCOMPARE(e.changed(), false);
-    QCOMPARE(e.f->doc->gridAnnualRate.recordCount(), 1);
-    QCOMPARE(e.f->doc->gridBasicPayment.recordCount(), 1);
+    QCOMPARE(e.f->doc->rateChanges.recordCount(), 1);
+    QCOMPARE(e.f->doc->paymentChanges.recordCount(), 1);
 }
 
 // Regression: Escape, or a scroll, hid the focused box, and the grid took the focus passed on
@@ -477,7 +477,7 @@ void tst_CellEditor::tabCommitsAndMovesOneCell()
     QTest::keyClick(e.view(), '7');
     QTest::keyClick(e.box(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
     QVERIFY(!e.cells->isEditing());
-    const ChangeTable &typed = column == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    const ChangeTable &typed = column == 8 ? e.f->doc->paymentChanges : e.f->doc->lumpSums;
     QCOMPARE(typed.cell(1, 1), QStringLiteral("7"));
     QCOMPARE(typed.date(1), e.rowDate(row));
     QCOMPARE(e.view()->currentIndex(), e.cell(row, movesTo));
@@ -488,7 +488,7 @@ void tst_CellEditor::tabCommitsAndMovesOneCell()
         e.box()->geometry().topLeft(),
         e.view()->visualRect(e.cell(row, movesTo)).translated(e.view()->viewport()->geometry().topLeft()).topLeft());
     QTest::keyClick(e.box(), Qt::Key_Return);
-    const ChangeTable &next = movesTo == 8 ? e.f->doc->gridBasicPayment : e.f->doc->gridLumpSum;
+    const ChangeTable &next = movesTo == 8 ? e.f->doc->paymentChanges : e.f->doc->lumpSums;
     QCOMPARE(next.cell(1, 1), QStringLiteral("5"));
     QCOMPARE(next.date(1), e.rowDate(row));
 }
@@ -507,7 +507,7 @@ void tst_CellEditor::keysOfTheGridDoNotMoveTheCellUnderTheBox()
     QCOMPARE(e.view()->currentIndex(), cell);
     QVERIFY(e.cells->isEditing());
     QTest::keyClick(e.box(), Qt::Key_Return);
-    QCOMPARE(e.f->doc->gridBasicPayment.date(1), e.rowDate(4));
+    QCOMPARE(e.f->doc->paymentChanges.date(1), e.rowDate(4));
     QCOMPARE(e.view()->currentIndex(), cell);
 }
 
@@ -518,14 +518,14 @@ void tst_CellEditor::upAndDownAtTheEdgesScrollByOne()
     const int top = e.grid->topRow();
     const int visible = e.view()->viewport()->height() / e.view()->verticalHeader()->defaultSectionSize();
     const int last = top + visible - 1; // the last fully visible row
-    QVERIFY(last < e.f->doc->gridMain0.rowCount() - 1);
+    QVERIFY(last < e.f->doc->schedule.rowCount() - 1);
     e.select(last, 9);
     QCOMPARE(e.grid->topRow(), top);
     QTest::keyClick(e.view(), '2');
     QTest::keyClick(e.box(), Qt::Key_Down);
     QCOMPARE(e.grid->topRow(), top + 1);
     QCOMPARE(e.view()->currentIndex(), e.cell(last + 1, 9));
-    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    const ChangeTable &lumps = e.f->doc->lumpSums;
     int written = 0;
     for (int r = 1; r < lumps.rowCount(); ++r)
         if (lumps.date(r) == e.rowDate(last))
@@ -558,8 +558,8 @@ void tst_CellEditor::loneMinusGivesMessage()
     QVERIFY(e.ready());
     const QStringList before = [&] {
         QStringList t;
-        for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
-            t << e.f->doc->gridMain0.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
+        for (int r = 1; r < e.f->doc->schedule.rowCount(); ++r)
+            t << e.f->doc->schedule.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
         return t;
     }();
     e.select(3, 9);
@@ -568,13 +568,13 @@ void tst_CellEditor::loneMinusGivesMessage()
     QTest::keyClick(e.box(), Qt::Key_Return);
     QCOMPARE(e.messages.texts,
              QStringList{QStringLiteral("Only numeric values are allowed. Previous value will be restored.")});
-    QCOMPARE(e.f->doc->gridLumpSum.recordCount(), 2);
+    QCOMPARE(e.f->doc->lumpSums.recordCount(), 2);
     QCOMPARE(e.editor->undoStack()->count(), 0);
     QCOMPARE(e.view()->currentIndex(), e.cell(3, 9));
     QCOMPARE(e.cell(3, 9).data().toString(), QString());
     QStringList after;
-    for (int r = 1; r < e.f->doc->gridMain0.rowCount(); ++r)
-        after << e.f->doc->gridMain0.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
+    for (int r = 1; r < e.f->doc->schedule.rowCount(); ++r)
+        after << e.f->doc->schedule.cellText(r, ScheduleColumn::EndingBalance, e.f->state.format);
     QCOMPARE(after, before);
 }
 
@@ -594,17 +594,17 @@ void tst_CellEditor::lumpSumAboveTheBalanceOffersTheRepayingAmount()
     QVERIFY(e.ready());
     e.messages.answer = enterRepaying ? MessageSink::Answer::Yes : MessageSink::Answer::No;
     const int row = 7; // payment 6
-    const auto repaying = LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->gridLumpSum, e.rowDate(row), 20000);
+    const auto repaying = LumpSumBalance::repayingAmount(*e.f->doc, e.f->doc->lumpSums, e.rowDate(row), 20000);
     QVERIFY(repaying);
     e.select(row, 9);
     QTest::keyClick(e.view(), '2');
     QTest::keyClicks(e.box(), "0000");
     QTest::keyClick(e.box(), Qt::Key_Return);
     QCOMPARE(e.messages.questions.size(), 1);
-    const ChangeTable &lumps = e.f->doc->gridLumpSum;
+    const ChangeTable &lumps = e.f->doc->lumpSums;
     QCOMPARE(lumps.date(1), e.rowDate(row));
     QCOMPARE(lumps.value(1, e.f->state.format.locale()), enterRepaying ? *repaying : 20000.0);
-    const Schedule &s = e.f->doc->gridMain0;
+    const Schedule &s = e.f->doc->schedule;
     QCOMPARE(s.row(row).closing >= 0, enterRepaying);
     QCOMPARE(e.view()->currentIndex(), e.cell(row, 9));
 }
@@ -620,7 +620,7 @@ void tst_CellEditor::hiddenDateColumnStillFindsDate()
     QTest::keyClick(e.view(), '6');
     QTest::keyClicks(e.box(), "00");
     QTest::keyClick(e.box(), Qt::Key_Return);
-    const ChangeTable &payments = e.f->doc->gridBasicPayment;
+    const ChangeTable &payments = e.f->doc->paymentChanges;
     QCOMPARE(payments.recordCount(), 2);
     QCOMPARE(payments.date(1), e.f->due(7));
     QCOMPARE(payments.cell(1, 1), QStringLiteral("600"));
@@ -635,7 +635,7 @@ void tst_CellEditor::copyTwoByThree()
     selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
     e.view()->setCurrentIndex(e.cell(2, 1));
     selection->select(QItemSelection(e.cell(2, 1), e.cell(3, 3)), QItemSelectionModel::ClearAndSelect);
-    const QString second = e.f->state.format.currency(e.f->doc->gridMain0.row(2).closing);
+    const QString second = e.f->state.format.currency(e.f->doc->schedule.row(2).closing);
     // Rows are separated by a line feed (they used to be by a bare CR, which pasted as one line).
     QCOMPARE(GridCommands::selectionText(*e.grid),
              QStringLiteral("1/1/2000\t$10,000.00\t6.000%\n2/1/2000\t") + second + QStringLiteral("\t6.000%"));
@@ -677,7 +677,7 @@ void tst_CellEditor::paste()
         return;
     QCOMPARE(e.box()->text(), boxText);
     QTest::keyClick(e.box(), Qt::Key_Return);
-    const ChangeTable &table = column == 3 ? e.f->doc->gridAnnualRate : e.f->doc->gridBasicPayment;
+    const ChangeTable &table = column == 3 ? e.f->doc->rateChanges : e.f->doc->paymentChanges;
     QCOMPARE(table.cell(1, 1), boxText); // dated on payment 2, before the fixture's own record
     QCOMPARE(table.date(1), e.f->due(2));
 }
@@ -686,7 +686,7 @@ void tst_CellEditor::screenshot()
 {
     Editing e(ScheduleFixture::withChanges(), 300);
     QVERIFY(e.ready());
-    e.grid->AutoSizeMainGrid(nullptr);
+    e.grid->autoSize(nullptr);
     e.select(6, 3);
     QTest::keyClick(e.view(), Qt::Key_Return);
     QTest::keyClicks(e.box(), "");

@@ -2,7 +2,7 @@
 // at the end, and the years the chart spans, from the points that feed the chart.
 #include "core/displayformat.h"
 #include "core/functions.h"
-#include "views/chartdescription.h"
+#include "ui/views/chartdescription.h"
 
 #include <QTest>
 
@@ -21,8 +21,8 @@ Summary::ChartPoint point(QDate date, double balance, double interest)
 {
     const DisplayFormat &format = usFormat();
     Summary::ChartPoint p;
-    p.dateValue = Functions::FromQDate(date);
-    p.date = format.FormatDate(p.dateValue);
+    p.dateValue = Functions::fromQDate(date);
+    p.date = format.formatDate(p.dateValue);
     p.balanceValue = balance;
     p.balance = format.currency(balance);
     p.cumInterestValue = interest;
@@ -32,7 +32,7 @@ Summary::ChartPoint point(QDate date, double balance, double interest)
 
 ChartDescription::Line line(const QString &caption, QDate first, double firstBalance, QDate last, double lastBalance)
 {
-    return {caption, Functions::FromQDate(first), firstBalance, Functions::FromQDate(last), lastBalance};
+    return {caption, Functions::fromQDate(first), firstBalance, Functions::fromQDate(last), lastBalance};
 }
 } // namespace
 

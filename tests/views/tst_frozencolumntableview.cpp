@@ -2,9 +2,9 @@
 // grid is scrolled, the cursor and the selection moving together, whole rows and columns
 // selected from the titles and the "No." cells.
 #include "schedulefixture.h"
-#include "views/frozencolumntableview.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "ui/views/frozencolumntableview.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -30,7 +30,7 @@ struct ShownGrid
         grid = new ScheduleGrid(*fixture->doc, fixture->state, &window);
         grid->setGeometry(0, 0, 520, 360);
         grid->refreshAfterCalculate(nullptr);
-        grid->AutoSizeMainGrid(nullptr);
+        grid->autoSize(nullptr);
         window.show();
     }
     FrozenColumnTableView *view() const { return static_cast<FrozenColumnTableView *>(grid->view()); }

@@ -1,10 +1,10 @@
-// The detailed grid widget: Init / StoreToArray / ReadFromArray, auto-size, progress phases,
+// The detailed grid widget: Init / storeColumnLayout / readColumnLayout, auto-size, progress phases,
 // the fixed "No." column, scroll tracking and the look of a filled grid.
 #include "core/progress.h"
 #include "documents/documentfile.h"
 #include "schedulefixture.h"
-#include "views/schedulegrid.h"
-#include "views/schedulemodel.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -22,10 +22,10 @@ class RecordingProgress : public ProgressSink
 {
 public:
     QStringList calls;
-    void ShowProgressBar(bool v) override { calls << QStringLiteral("show %1").arg(v); }
-    void SetProgressBarUbound(int u) override { calls << QStringLiteral("ubound %1").arg(u); }
-    void SetProgressBar(qint64 v, qint64 m) override { calls << QStringLiteral("bar %1/%2").arg(v).arg(m); }
-    int ProgressBarUbound() const override { return 80; }
+    void showProgressBar(bool v) override { calls << QStringLiteral("show %1").arg(v); }
+    void setProgressUpperBound(int u) override { calls << QStringLiteral("ubound %1").arg(u); }
+    void setProgress(qint64 v, qint64 m) override { calls << QStringLiteral("bar %1/%2").arg(v).arg(m); }
+    int progressUpperBound() const override { return 80; }
 };
 
 // The width auto-size must give, measured independently: every text of the rows measured.
@@ -96,7 +96,7 @@ void tst_ScheduleGrid::hiddenUntilFilled()
     QVERIFY(!grid.isFilled());
     grid.refreshAfterCalculate(nullptr);
     QVERIFY(!grid.view()->isHidden());
-    QCOMPARE(grid.view()->model()->rowCount(), f->doc->gridMain0.rowCount() - 1);
+    QCOMPARE(grid.view()->model()->rowCount(), f->doc->schedule.rowCount() - 1);
     QCOMPARE(grid.view()->font().pointSize(), 8);
     QCOMPARE(grid.view()->horizontalHeader()->height(), int(std::lround(450.0 * grid.view()->logicalDpiY() / 1440)));
 }
@@ -105,27 +105,27 @@ void tst_ScheduleGrid::initNewAndOpenedDocument()
 {
     auto f = ScheduleFixture::withChanges();
     ColumnProperties &cp = f->columns();
-    cp.Position = {0, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    cp.Alignment.fill(7);
-    cp.Title[3] = QStringLiteral("old title");
+    cp.positions = {0, std::nullopt, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    cp.alignments.fill(Qt::AlignRight);
+    cp.titles[3] = QStringLiteral("old title");
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = false; // read from a file
+        f->state.documentSlots.state(f->doc->slot).untitled = false; // read from a file
         ScheduleGrid grid(*f->doc, f->state);
-        grid.Init();
-        QCOMPARE(cp.Title[3], QStringLiteral("Annual Rate"));
-        QCOMPARE(cp.Position[1], qint16(-1));
-        QCOMPARE(cp.Alignment[5], qint16(7));
-        QCOMPARE(cp.Width[5], qint16(1000));
+        grid.initColumns();
+        QCOMPARE(cp.titles[3], QStringLiteral("Annual Rate"));
+        QVERIFY(!cp.positions[1]);
+        QCOMPARE(cp.alignments[5], Qt::Alignment(Qt::AlignRight));
+        QCOMPARE(cp.widths[5], qint16(1000));
     }
     {
-        f->state.documentSlots.state(f->doc->slot).blnUntitled = true;
+        f->state.documentSlots.state(f->doc->slot).untitled = true;
         ScheduleGrid grid(*f->doc, f->state);
-        grid.Init();
+        grid.initColumns();
         for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-            QCOMPARE(cp.Position[size_t(i)], qint16(i));
-            QCOMPARE(cp.Alignment[size_t(i)], qint16(4));
+            QCOMPARE(cp.positions[size_t(i)], std::optional<int>(i));
+            QCOMPARE(cp.alignments[size_t(i)], Qt::Alignment(Qt::AlignHCenter));
         }
-        QCOMPARE(cp.Width[5], qint16(1000)); // widths come from the first auto-size
+        QCOMPARE(cp.widths[5], qint16(1000)); // widths come from the first auto-size
     }
 }
 
@@ -135,22 +135,22 @@ void tst_ScheduleGrid::onlyNoVisible()
     for (int i = 1; i < ColumnProperties::kColumns; ++i)
         f->hideColumn(i);
     ScheduleGrid grid(*f->doc, f->state);
-    QCOMPARE(grid.GetNumberOfVisibleColumns(), qint16(1));
+    QCOMPARE(grid.visibleColumnCount(), qint16(1));
     grid.refreshAfterCalculate(nullptr);
     QCOMPARE(grid.view()->model()->columnCount(), 1);
-    grid.AutoSizeMainGrid(nullptr);
-    QCOMPARE(f->columns().Width[0], qint16(400));
+    grid.autoSize(nullptr);
+    QCOMPARE(f->columns().widths[0], qint16(400));
 }
 
 void tst_ScheduleGrid::storeToArrayNeverShownKeepsRecord()
 {
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
-    grid.ReadFromArray();
+    grid.readColumnLayout();
     grid.view()->setColumnWidth(3, 10);
-    grid.setColumnAlignment(3, 1);
+    grid.setColumnAlignment(3, Qt::AlignLeft);
     const ColumnProperties before = f->columns();
-    grid.StoreToArray();
+    grid.storeColumnLayout();
     QVERIFY2(f->columns() == before, "a grid never shown leaves the record alone");
 }
 
@@ -158,8 +158,8 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
 {
     auto f = ScheduleFixture::withChanges();
     ColumnProperties &cp = f->columns();
-    cp.Width[2] = 1003; // not a whole number of pixels
-    cp.Title[6] = QStringLiteral("Balance");
+    cp.widths[2] = 1003; // not a whole number of pixels
+    cp.titles[6] = QStringLiteral("Balance");
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
     QCOMPARE(grid.view()->horizontalHeader()->model()->headerData(6, Qt::Horizontal).toString(),
@@ -167,12 +167,12 @@ void tst_ScheduleGrid::storeToArrayRoundTrip()
     const int dpi = grid.view()->logicalDpiX();
     QCOMPARE(grid.view()->columnWidth(2), int(std::lround(1003.0 * dpi / 1440)));
     grid.view()->setColumnWidth(5, 120); // the user drags a border
-    grid.setColumnAlignment(4, 7); // Align Right
-    grid.StoreToArray();
-    QCOMPARE(cp.Width[2], qint16(1003));
-    QCOMPARE(cp.Width[5], qint16(std::lround(120.0 * 1440 / dpi)));
-    QCOMPARE(cp.Alignment[4], qint16(7));
-    QCOMPARE(cp.Title[6], QStringLiteral("Balance"));
+    grid.setColumnAlignment(4, Qt::AlignRight);
+    grid.storeColumnLayout();
+    QCOMPARE(cp.widths[2], qint16(1003));
+    QCOMPARE(cp.widths[5], qint16(std::lround(120.0 * 1440 / dpi)));
+    QCOMPARE(cp.alignments[4], Qt::Alignment(Qt::AlignRight));
+    QCOMPARE(cp.titles[6], QStringLiteral("Balance"));
 }
 
 void tst_ScheduleGrid::autoSize_data()
@@ -193,12 +193,12 @@ void tst_ScheduleGrid::autoSize()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     const auto &table = ColumnProperties::columnTable();
     const QFontMetrics fm(grid.view()->font(), grid.view());
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
         const int expected = expectedTwips(grid, *f, i, table[size_t(i)].rowsToTest, table[size_t(i)].minWidth);
-        const int got = f->columns().Width[size_t(i)];
+        const int got = f->columns().widths[size_t(i)];
         QVERIFY2(std::abs(got - expected) <= 1,
                  qPrintable(QStringLiteral("column %1: expected %2 twips, got %3").arg(i).arg(expected).arg(got)));
         // Every measured text fits its column with the margin left over.
@@ -231,7 +231,7 @@ void tst_ScheduleGrid::autoSizeFloors()
     f->calculate();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid2(ScheduleColumn(column), rowsToTest, minWidth);
+    grid.autoSizeColumn(ScheduleColumn(column), rowsToTest, minWidth);
     const int p = grid.model()->displayColumnOf(ScheduleColumn(column));
     const int expected = expectedTwips(grid, *f, column, rowsToTest, minWidth);
     QCOMPARE(grid.columnWidthTwips(p), expected);
@@ -248,13 +248,13 @@ void tst_ScheduleGrid::autoSizeCumulativeOnLastRowOnly()
     auto f = std::make_unique<ScheduleFixture>(500000, 0.09, 0, 12, 10000);
     f->addLumpSum(f->due(12) + 5, 100);
     f->calculate();
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     QCOMPARE(s.row(s.rowCount() - 1).kind, RowKind::LumpSum);
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
-    QCOMPARE(f->columns().Width[11], qint16(900));
-    QVERIFY(f->columns().Width[2] > 900); // "$500,000.00" is wider
+    grid.autoSize(nullptr);
+    QCOMPARE(f->columns().widths[11], qint16(900));
+    QVERIFY(f->columns().widths[2] > 900); // "$500,000.00" is wider
 }
 
 void tst_ScheduleGrid::autoSizeLeavesHiddenColumns()
@@ -266,7 +266,7 @@ void tst_ScheduleGrid::autoSizeLeavesHiddenColumns()
     QList<int> widths;
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         widths << grid.view()->columnWidth(p);
-    grid.AutoSizeMainGrid2(ScheduleColumn::Date, 0, 500);
+    grid.autoSizeColumn(ScheduleColumn::Date, 0, 500);
     for (int p = 0; p < grid.model()->columnCount(); ++p)
         QCOMPARE(grid.view()->columnWidth(p), widths[p]);
 }
@@ -276,10 +276,10 @@ void tst_ScheduleGrid::autoSizeStoresWidths()
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
+    grid.autoSize(nullptr);
     for (int i = 0; i < ColumnProperties::kColumns; ++i) {
-        QCOMPARE(int(f->columns().Width[size_t(i)]), grid.columnWidthTwips(f->columns().Position[size_t(i)]));
-        QVERIFY(f->columns().Width[size_t(i)] >= ColumnProperties::columnTable()[size_t(i)].minWidth);
+        QCOMPARE(int(f->columns().widths[size_t(i)]), grid.columnWidthTwips(*f->columns().positions[size_t(i)]));
+        QVERIFY(f->columns().widths[size_t(i)] >= ColumnProperties::columnTable()[size_t(i)].minWidth);
     }
 }
 
@@ -293,12 +293,12 @@ void tst_ScheduleGrid::progressPhases()
     QCOMPARE(progress.calls, (QStringList{QStringLiteral("ubound 80"), QStringLiteral("bar %1/%1").arg(rows)}));
 
     progress.calls.clear();
-    f->state.gintRowInterval = 0;
-    grid.PaintGridInterval(rows, &progress);
+    f->state.rowInterval = 0;
+    grid.paintShading(rows, &progress);
     QCOMPARE(progress.calls, QStringList{QStringLiteral("bar %1/%1").arg(rows)});
 
     progress.calls.clear();
-    grid.AutoSizeMainGrid(&progress);
+    grid.autoSize(&progress);
     QStringList expected;
     for (int k = 1; k <= 10; ++k)
         expected << QStringLiteral("bar %1/10").arg(k);
@@ -310,17 +310,17 @@ void tst_ScheduleGrid::progressPhases()
 void tst_ScheduleGrid::dateColumnRewrite()
 {
     auto f = ScheduleFixture::withChanges();
-    f->columns().Width[1] = 600;
+    f->columns().widths[1] = 600;
     ScheduleGrid grid(*f->doc, f->state);
     grid.refreshAfterCalculate(nullptr);
     const int p = grid.model()->displayColumnOf(ScheduleColumn::Date);
     auto storedDateWidth = [&] {
-        grid.StoreToArray();
-        return int(f->columns().Width[1]);
+        grid.storeColumnLayout();
+        return int(f->columns().widths[1]);
     };
     const int narrow = grid.view()->columnWidth(p);
     f->state.format.setDateFormat(QStringLiteral("yyyy-MMM-dd"));
-    grid.SetGridMain1DateColumn();
+    grid.refreshDateColumn();
     QCOMPARE(grid.model()->data(grid.model()->index(1, p)).toString(), QStringLiteral("2000-Jan-01"));
     QVERIFY2(grid.view()->columnWidth(p) > narrow, "widened for the longer dates");
     QCOMPARE(storedDateWidth(), 600);
@@ -332,13 +332,13 @@ void tst_ScheduleGrid::dateColumnRewrite()
 
     // Sized by the user: that width is the layout's.
     grid.view()->setColumnWidth(p, grid.view()->columnWidth(p) + 30);
-    QVERIFY2(storedDateWidth() > 600, qPrintable(QString::number(f->columns().Width[1])));
+    QVERIFY2(storedDateWidth() > 600, qPrintable(QString::number(f->columns().widths[1])));
     // AutoFit of a widened column keeps what AutoFit chose.
-    f->columns().Width[1] = 600;
+    f->columns().widths[1] = 600;
     grid.refreshAfterCalculate(nullptr);
-    grid.AutoSizeMainGrid(nullptr);
-    QCOMPARE(int(f->columns().Width[1]), grid.columnWidthTwips(p));
-    QVERIFY(f->columns().Width[1] > 600);
+    grid.autoSize(nullptr);
+    QCOMPARE(int(f->columns().widths[1]), grid.columnWidthTwips(p));
+    QVERIFY(f->columns().widths[1] > 600);
 }
 
 void tst_ScheduleGrid::frozenFirstColumn()
@@ -349,7 +349,7 @@ void tst_ScheduleGrid::frozenFirstColumn()
     auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
     grid->resize(400, 300);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto *frozen = grid->view()->findChild<QTableView *>(QStringLiteral("frozenColumn"));
@@ -378,7 +378,7 @@ void tst_ScheduleGrid::scrollTracking()
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
     QVERIFY(grid.view()->verticalScrollBar()->hasTracking());
-    f->state.gintScrollTrack = 0;
+    f->state.scrollTrack = 0;
     grid.applyScrollTrack();
     QVERIFY(!grid.view()->verticalScrollBar()->hasTracking());
     QVERIFY(!grid.view()->horizontalScrollBar()->hasTracking());
@@ -397,7 +397,7 @@ void tst_ScheduleGrid::topRowKeptByRecompute()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     grid->setTopRow(200);
     QCOMPARE(grid->topRow(), 200);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     f->calculate();
     grid->refreshAfterCalculate(nullptr);
     QCOMPARE(grid->topRow(), 200);
@@ -435,12 +435,12 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
     AppState state;
     state.format.setDateFormat(dateFormat);
     auto doc = std::make_unique<LoanDocument>(&state.format);
-    doc->slot = state.documentSlots.AllocateDocumentSlot();
+    doc->slot = state.documentSlots.allocateSlot();
     const auto result =
         DocumentFile::read(QStringLiteral(PRENTIVA_TEST_DATA "/") + file, *doc, state.documentSlots.columns(doc->slot),
                            state.documentSlots.printOptions(doc->slot));
     QVERIFY2(result.ok(), qPrintable(result.message));
-    doc->Calculate();
+    doc->calculate();
     ScheduleGrid grid(*doc, state);
     grid.refreshAfterCalculate(nullptr);
     QTableView *view = grid.view();
@@ -463,7 +463,7 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
                                      .arg(model->headerData(c, Qt::Horizontal).toString())
                                      .arg(fm.horizontalAdvance(text))
                                      .arg(room)));
-            if (c == state.documentSlots.columns(doc->slot).Position[1] && text.size() == 10)
+            if (c == state.documentSlots.columns(doc->slot).positions[1] && text.size() == 10)
                 ++checkedDates;
         }
         // Titles wrap at spaces: each word fits in the plain face.
@@ -478,15 +478,15 @@ void tst_ScheduleGrid::storedWidthsShowWholeTexts()
                  "the fixture has dates of two-digit months");
     // What the file holds comes back as it was.
     const ColumnProperties read = state.documentSlots.columns(doc->slot);
-    grid.StoreToArray();
-    QCOMPARE(state.documentSlots.columns(doc->slot).Width, read.Width);
+    grid.storeColumnLayout();
+    QCOMPARE(state.documentSlots.columns(doc->slot).widths, read.widths);
 }
 
 // A border dragged to nothing used to store "Width",0 for a column still listed as visible.
 void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
 {
     auto f = ScheduleFixture::withChanges();
-    f->columns().Width[4] = 0; // as a file may hold it
+    f->columns().widths[4] = 0; // as a file may hold it
     QWidget window;
     auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
     grid->resize(800, 300);
@@ -494,7 +494,7 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QHeaderView *header = grid->view()->horizontalHeader();
-    const int p = f->columns().Position[4];
+    const int p = *f->columns().positions[4];
     QVERIFY2(grid->view()->columnWidth(p) >= 10, "a stored 0 shows the column");
     // The user drags the next border onto the column's left edge.
     const int left = header->sectionViewportPosition(p + 1);
@@ -506,12 +506,12 @@ void tst_ScheduleGrid::visibleColumnKeepsMinimumWidth()
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(left - 200, border.y()));
     QVERIFY2(grid->view()->columnWidth(p + 1) >= 10, qPrintable(QString::number(grid->view()->columnWidth(p + 1))));
-    grid->StoreToArray();
+    grid->storeColumnLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        if (f->columns().Position[size_t(i)] >= 0)
+        if (f->columns().positions[size_t(i)])
             QVERIFY2(
-                f->columns().Width[size_t(i)] >= 200,
-                qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().Width[size_t(i)])));
+                f->columns().widths[size_t(i)] >= 200,
+                qPrintable(QStringLiteral("column %1 stored at %2 twips").arg(i).arg(f->columns().widths[size_t(i)])));
 }
 
 void tst_ScheduleGrid::screenshot()
@@ -522,7 +522,7 @@ void tst_ScheduleGrid::screenshot()
     auto *grid = new ScheduleGrid(*f->doc, f->state, &window);
     grid->setGeometry(0, 0, 1100, 420);
     grid->refreshAfterCalculate(nullptr);
-    grid->AutoSizeMainGrid(nullptr);
+    grid->autoSize(nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPixmap shot = window.grab();

@@ -1,7 +1,7 @@
 // The detailed grid's model: column layout, texts, change colours, shading bands and the
 // date-format refresh.
 #include "schedulefixture.h"
-#include "views/schedulemodel.h"
+#include "ui/views/schedulemodel.h"
 
 #include <QBrush>
 #include <QSignalSpy>
@@ -72,7 +72,7 @@ void tst_ScheduleModel::layout()
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     QCOMPARE(m.columnCount(), int(expectedOrder.size()));
-    QCOMPARE(m.rowCount(), f->doc->gridMain0.rowCount() - 1);
+    QCOMPARE(m.rowCount(), f->doc->schedule.rowCount() - 1);
     for (int p = 0; p < m.columnCount(); ++p) {
         QCOMPARE(m.scheduleColumnAt(p), std::optional(ScheduleColumn(expectedOrder[p])));
         QCOMPARE(m.headerData(p, Qt::Horizontal).toString(), ColumnProperties::defaultTitle(expectedOrder[p]));
@@ -87,39 +87,38 @@ void tst_ScheduleModel::textsAreTheSchedules()
     auto f = ScheduleFixture::withChanges();
     // A reordered layout: Payment moved next to the date.
     ColumnProperties &cp = f->columns();
-    cp.Position = {0, 1, 3, 4, 5, 6, 7, 8, 2, 9, 10, 11, 12};
+    cp.positions = {0, 1, 3, 4, 5, 6, 7, 8, 2, 9, 10, 11, 12};
     QVERIFY(cp.positionsValid());
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     for (int r = 1; r < s.rowCount(); ++r)
         for (int i = 0; i < ColumnProperties::kColumns; ++i)
-            QCOMPARE(m.data(m.index(r - 1, cp.Position[size_t(i)])).toString(),
+            QCOMPARE(m.data(m.index(r - 1, *cp.positions[size_t(i)])).toString(),
                      s.cellText(r, ScheduleColumn(i), f->state.format));
     QCOMPARE(m.data(m.index(1, 2)).toString(), QStringLiteral("$450.00"));
 }
 
 void tst_ScheduleModel::alignment_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<Qt::Alignment>("alignment");
     QTest::addColumn<int>("expected");
-    QTest::newRow("1 left") << 1 << int(Qt::AlignLeft | Qt::AlignVCenter);
-    QTest::newRow("4 centre") << 4 << int(Qt::AlignHCenter | Qt::AlignVCenter);
-    QTest::newRow("7 right") << 7 << int(Qt::AlignRight | Qt::AlignVCenter);
-    QTest::newRow("unknown code 42 centred") << 42 << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("left") << Qt::Alignment(Qt::AlignLeft) << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("centre") << Qt::Alignment(Qt::AlignHCenter) << int(Qt::AlignHCenter | Qt::AlignVCenter);
+    QTest::newRow("right") << Qt::Alignment(Qt::AlignRight) << int(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void tst_ScheduleModel::alignment()
 {
-    QFETCH(int, code);
+    QFETCH(Qt::Alignment, alignment);
     QFETCH(int, expected);
     auto f = ScheduleFixture::withChanges();
-    f->columns().Alignment[2] = qint16(code);
+    f->columns().alignments[2] = alignment;
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     QCOMPARE(m.data(m.index(3, 2), Qt::TextAlignmentRole).toInt(), expected);
     QCOMPARE(m.data(m.index(3, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-    QCOMPARE(m.alignmentCode(2), qint16(code)); // kept as read, for the file
+    QCOMPARE(m.columnAlignment(2), alignment); // kept for the record
 }
 
 void tst_ScheduleModel::headerWraps()
@@ -158,7 +157,7 @@ void tst_ScheduleModel::colours()
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     m.paintCells();
-    const Schedule &s = f->doc->gridMain0;
+    const Schedule &s = f->doc->schedule;
     const QColor blue(0, 0, 255), red(255, 0, 0), none;
 
     const int rateRow = f->doc->appliedRows.annualRate.at(1);
@@ -195,8 +194,8 @@ void tst_ScheduleModel::unappliedRecordsPassedOver()
 {
     auto f = ScheduleFixture::withChanges();
     // Not applied yet, beyond the last row, and row 0 (the header).
-    f->doc->gridAnnualRate.addRecord(QString(), QStringLiteral("5"), f->due(40));
-    f->doc->appliedRows.basicPayment.at(1) = f->doc->gridMain0.rowCount();
+    f->doc->rateChanges.addRecord(QString(), QStringLiteral("5"), f->due(40));
+    f->doc->appliedRows.basicPayment.at(1) = f->doc->schedule.rowCount();
     f->doc->appliedRows.lumpSum.at(1) = 0;
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
@@ -227,10 +226,10 @@ void tst_ScheduleModel::bands()
     QFETCH(int, paintedRows);
     QFETCH(QList<int>, shaded);
     auto f = ScheduleFixture::withChanges();
-    f->state.gintRowInterval = qint16(interval);
+    f->state.rowInterval = qint16(interval);
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
-    m.paintGridInterval(paintedRows < 0 ? m.rowCount() : paintedRows);
+    m.paintShading(paintedRows < 0 ? m.rowCount() : paintedRows);
     const QColor grey(239, 239, 239);
     for (int r = 1; r <= 12; ++r) {
         QCOMPARE(background(m, r, 0), QColor()); // "No." is never shaded
@@ -251,7 +250,7 @@ void tst_ScheduleModel::bandColourIsBgr()
     f->state.rowIntervalColor = 0x000000FF; // red in the low byte
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
-    m.paintGridInterval(m.rowCount());
+    m.paintShading(m.rowCount());
     QCOMPARE(background(m, 5, 3), QColor(255, 0, 0));
 }
 
@@ -290,12 +289,12 @@ void tst_ScheduleModel::staleScheduleIsSafe()
     m.readFromArray();
     m.paintCells();
     const int rows = m.rowCount();
-    f->doc->gdblBasicPayment = 5000;
+    f->doc->basicPayment = 5000;
     f->calculate();
-    QVERIFY(f->doc->gridMain0.rowCount() - 1 < rows);
+    QVERIFY(f->doc->schedule.rowCount() - 1 < rows);
     QCOMPARE(m.data(m.index(rows - 1, 2)).toString(), QString());
     m.readFromArray();
-    QCOMPARE(m.rowCount(), f->doc->gridMain0.rowCount() - 1);
+    QCOMPARE(m.rowCount(), f->doc->schedule.rowCount() - 1);
 }
 
 QTEST_GUILESS_MAIN(tst_ScheduleModel)

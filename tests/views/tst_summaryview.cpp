@@ -1,10 +1,10 @@
 // The summary view: the summary grid and its sizes, the chart fed from the chart table, the
 // layout in a small and a large window, and the chart's axis scales.
 #include "schedulefixture.h"
-#include "views/chartdescription.h"
-#include "views/summarychart.h"
-#include "views/summarymodel.h"
-#include "views/summaryview.h"
+#include "ui/views/chartdescription.h"
+#include "ui/views/summarychart.h"
+#include "ui/views/summarymodel.h"
+#include "ui/views/summaryview.h"
 
 #include <QApplication>
 #include <QCategoryAxis>
@@ -46,7 +46,7 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     view.refresh(*f.doc, f.state.format);
     QCOMPARE(view.hasHeadingRow(), false);
     QTableView *grid = view.view();
-    QCOMPARE(grid->objectName(), QStringLiteral("gridSummary"));
+    QCOMPARE(grid->objectName(), QStringLiteral("summaryGrid"));
     QCOMPARE(grid->model()->rowCount(), 17);
     QCOMPARE(grid->model()->columnCount(), 2);
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Loan Type"));
@@ -74,7 +74,7 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     QVERIFY(grid->width() >= grid->columnWidth(0) + grid->columnWidth(1));
 
     // The alignment commands act on summary columns; the next computation sets the own ones again.
-    view.setColumnAlignment(1, 7);
+    view.setColumnAlignment(1, Qt::AlignRight);
     QCOMPARE(grid->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt() & int(Qt::AlignHorizontal_Mask),
              int(Qt::AlignRight));
     view.refresh(*f.doc, f.state.format);
@@ -94,7 +94,7 @@ void tst_SummaryView::chartFollowsChartTable()
     const auto &table = view.chartTable();
     QCOMPARE(int(table.size()), 51);
     SummaryChart *chart = view.chart();
-    QCOMPARE(chart->objectName(), QStringLiteral("MSChart1"));
+    QCOMPARE(chart->objectName(), QStringLiteral("summaryChart"));
     // "Balance", which the grid's "Principal" (the principal part of a payment) used to read as.
     QCOMPARE(chart->balanceSeries()->name(), QStringLiteral("Balance"));
     QCOMPARE(chart->interestSeries()->name(), QStringLiteral("Interest Paid"));
@@ -110,10 +110,10 @@ void tst_SummaryView::chartFollowsChartTable()
     QCOMPARE(chart->balanceSeries()->count(), 51);
     QCOMPARE(chart->interestSeries()->count(), 51);
     for (int i : {0, 25, 50}) {
-        QCOMPARE(chart->balanceSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].balance));
-        QCOMPARE(chart->interestSeries()->at(i).y(), f.state.format.NumberOrZero(table[size_t(i)].cumInterest));
+        QCOMPARE(chart->balanceSeries()->at(i).y(), f.state.format.numberOrZero(table[size_t(i)].balance));
+        QCOMPARE(chart->interestSeries()->at(i).y(), f.state.format.numberOrZero(table[size_t(i)].cumInterest));
         const QDate date = QDateTime::fromMSecsSinceEpoch(qint64(chart->balanceSeries()->at(i).x())).date();
-        QCOMPARE(Functions::FromQDate(date), table[size_t(i)].dateValue);
+        QCOMPARE(Functions::fromQDate(date), table[size_t(i)].dateValue);
     }
     // The axes hold every point: from 0 to above the loan, from before the first to after the last date.
     QCOMPARE(chart->valueAxis()->min(), 0.0);

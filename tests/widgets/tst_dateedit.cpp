@@ -1,6 +1,6 @@
 // The date box, typed into as a user types: a whole date gives exactly that date however the box
 // got the focus, anything else is refused with a note, and the calendar opens from the keyboard.
-#include "widgets/dateedit.h"
+#include "ui/widgets/dateedit.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,7 +1,7 @@
 // The number box: what typing leaves in it, against the field's range and in the user's locale.
 // Keys are typed into a focused box, so the validator is the one the user meets.
-#include "widgets/numericedit.h"
-#include "widgets/numericinput.h"
+#include "ui/widgets/numericedit.h"
+#include "ui/widgets/numericinput.h"
 
 #include <QApplication>
 #include <QClipboard>

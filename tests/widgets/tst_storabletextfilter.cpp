@@ -2,8 +2,8 @@
 // windows-1252 are left out as they are typed or pasted, with a note, and the text stops at the
 // document's length cap. It used to be kept in the window and turned into '?' in the file.
 #include "core/loanlimits.h"
-#include "widgets/storableplaintextedit.h"
-#include "widgets/storabletextfilter.h"
+#include "ui/widgets/storableplaintextedit.h"
+#include "ui/widgets/storabletextfilter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,9 +106,9 @@ private slots:
         QTest::addColumn<QString>("note");
         // The title used to take 1 Mi characters without a note (each key then cost seconds); the
         // comments laid out all 10 Mi, one word, before being cut (minutes).
-        QTest::newRow("title box") << true << LoanLimits::MaxTitleBoxLength
+        QTest::newRow("title box") << true << LoanLimits::kMaxTitleBoxLength
                                    << "The text is cut at 32767 characters, the most this box holds.";
-        QTest::newRow("comments box") << false << LoanLimits::MaxTextLength
+        QTest::newRow("comments box") << false << LoanLimits::kMaxTextLength
                                       << "The text is cut at 1048576 characters, the most a document keeps.";
     }
     void hugePasteIsCutAtOnce()
@@ -148,7 +148,7 @@ private slots:
         QLineEdit box;
         StorableTextFilter *filter = StorableTextFilter::attach(&box);
         box.setText(QString(40000, QLatin1Char('t')));
-        QCOMPARE(box.text().size(), LoanLimits::MaxTitleBoxLength);
+        QCOMPARE(box.text().size(), LoanLimits::kMaxTitleBoxLength);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QSignalSpy notes(filter, &StorableTextFilter::noted);
@@ -164,11 +164,11 @@ private slots:
     {
         QPlainTextEdit box;
         StorableTextFilter *filter = StorableTextFilter::attach(&box);
-        box.insertPlainText(QString(LoanLimits::MaxTextLength - 2, QLatin1Char('x')));
+        box.insertPlainText(QString(LoanLimits::kMaxTextLength - 2, QLatin1Char('x')));
         box.insertPlainText(QStringLiteral("\nabc")); // the break takes the last two
-        QCOMPARE(box.toPlainText().size(), LoanLimits::MaxTextLength - 1);
+        QCOMPARE(box.toPlainText().size(), LoanLimits::kMaxTextLength - 1);
         QVERIFY(box.toPlainText().endsWith(QLatin1Char('\n')));
-        QVERIFY(filter->lastNote().contains(QString::number(LoanLimits::MaxTextLength)));
+        QVERIFY(filter->lastNote().contains(QString::number(LoanLimits::kMaxTextLength)));
     }
 };
 

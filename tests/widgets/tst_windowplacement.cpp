@@ -1,5 +1,5 @@
 // Window placement: a stored or default frame always lands inside the screen's available area.
-#include "widgets/windowplacement.h"
+#include "ui/widgets/windowplacement.h"
 
 #include <QTest>
 

@@ -24,7 +24,7 @@ const DisplayFormat &usFormat()
     return format;
 }
 
-DateValue day(int y, int m, int d) { return Functions::FromQDate(QDate(y, m, d)); }
+DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
 
 // A new wizard, shown (gate open), on the given step.
 void openNewAt(LoanWizardModel &w, int step, const QString &compound = QStringLiteral("0"))
@@ -32,7 +32,7 @@ void openNewAt(LoanWizardModel &w, int step, const QString &compound = QStringLi
     w.openNew(compound, QDate(2024, 3, 1));
     w.activate();
     while (w.step() < step)
-        w.Next();
+        w.next();
 }
 
 // Step 3 of a new wizard with loan amount, rate (percent) and amortization typed.
@@ -118,18 +118,18 @@ void TestLoanWizardModel::newWizardDefaults()
     QVERIFY2(!w.backEnabled(), "Back is disabled on step 1");
     QVERIFY(w.nextEnabled());
     QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::Compounding);
-    w.Next();
+    w.next();
     QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 2 of 4"));
     QVERIFY2(w.nextEnabled(), "Next is enabled on step 2 with every field empty");
     QVERIFY(w.backEnabled());
     QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::Title);
-    w.Next();
+    w.next();
     QCOMPARE(w.step(), 3);
     QVERIFY2(!w.nextEnabled(), "Next is disabled on step 3 while its fields are empty");
     QCOMPARE(w.stepFocus(), LoanWizardModel::Focus::LoanAmount);
     QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
     QVERIFY(!w.periodsPerYearEnabled());
-    QCOMPARE(w.values().mvarFirstPaymentDue, std::optional<DateValue>(day(2024, 3, 1)));
+    QCOMPARE(w.values().firstPaymentDue, std::optional<DateValue>(day(2024, 3, 1)));
     QCOMPARE(w.fieldColour(Field::NumberOfYears), Colour::InactiveGrey);
     QCOMPARE(w.values().calculatedField, Calc::BasicPayment);
 }
@@ -139,12 +139,12 @@ void TestLoanWizardModel::gateBlocksHandlersUntilShown()
     LoanWizardModel w(usFormat());
     w.openNew(QStringLiteral("0"), QDate(2024, 3, 1));
     w.editPurchasePrice(200000);
-    QVERIFY2(!w.values().mvarPurchasePrice, "an edit before the dialog is shown runs no handler");
+    QVERIFY2(!w.values().purchasePrice, "an edit before the dialog is shown runs no handler");
     w.editTitle(QStringLiteral("House"));
-    QVERIFY2(w.flags().mblnTitleChanged, "the title handler is not gated");
+    QVERIFY2(w.flags().titleChanged, "the title handler is not gated");
     w.activate();
     w.editPurchasePrice(200000);
-    QCOMPARE(w.values().mvarPurchasePrice, OptionalDouble(200000));
+    QCOMPARE(w.values().purchasePrice, OptionalDouble(200000));
 }
 
 void TestLoanWizardModel::localCompounding_data()
@@ -206,7 +206,7 @@ void TestLoanWizardModel::loanTypeSwitchRestoresCompounding()
     w.chooseMortgageLoan();
     QCOMPARE(w.compoundingIndex(), 2);
     QCOMPARE(w.values().compounding, Compounding::Quarterly);
-    QVERIFY(w.flags().mblnRateBasisChanged);
+    QVERIFY(w.flags().rateBasisChanged);
 
     // A personal loan opened from a document: the first switch selects monthly compounding.
     LoanDocument doc(&usFormat());
@@ -244,10 +244,10 @@ void TestLoanWizardModel::premiumRule()
     w.editPurchasePrice(200);
     w.editDownPercent(percent);
     QVERIFY(w.values().downPaymentInPercent);
-    QCOMPARE(w.values().mvarCMHC, premium);
+    QCOMPARE(w.values().insurancePremium, premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), borrowed);
-    QCOMPARE(w.values().mvarAmountBorrowed, borrowed);
-    QVERIFY(w.flags().mblnAmountBorrowedChanged);
+    QCOMPARE(w.values().amountBorrowed, borrowed);
+    QVERIFY(w.flags().amountBorrowedChanged);
 }
 
 void TestLoanWizardModel::premiumOnlyForACanadianMortgage_data()
@@ -275,13 +275,13 @@ void TestLoanWizardModel::premiumOnlyForACanadianMortgage()
         w.chooseCompounding(3);
     else if (loan == QLatin1String("annual"))
         w.chooseCompounding(0);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? premium : OptionalDouble());
     w.editPurchasePrice(480000);
     w.editDownPercent(10);
     QCOMPARE(w.fieldValue(Field::CMHC), premium);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed),
-             OptionalDouble(Functions::RoundAmount(432000 * (1 + *premium / 100), 2)));
+             OptionalDouble(Functions::roundAmount(432000 * (1 + *premium / 100), 2)));
     w.editCMHC(1);
     w.editPurchasePrice(500000);
     QCOMPARE(w.fieldValue(Field::CMHC), premium == OptionalDouble(0) ? OptionalDouble(1) : premium);
@@ -289,11 +289,11 @@ void TestLoanWizardModel::premiumOnlyForACanadianMortgage()
     // Back to step 1: a loan that follows the rules again derives its premium, and the new amount
     // borrowed reaches step 3.
     w.editCMHC(std::nullopt);
-    w.Back();
+    w.back();
     w.chooseMortgageLoan();
     w.chooseCompounding(1); // Semi-Annually (Canada)
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.1));
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(463950));
 }
@@ -306,7 +306,7 @@ void TestLoanWizardModel::premiumFollowsTheAmortization()
     openNewAt(w, 2);
     w.editPurchasePrice(500000);
     w.editDownPercent(10);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(463950)); // 450,000 x 1.031
     typeLoan(w, 463950, 4.79, 30);
     QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.3));
@@ -319,15 +319,15 @@ void TestLoanWizardModel::premiumFollowsTheAmortization()
     openNewAt(v, 2);
     v.editPurchasePrice(500000);
     v.editDownPercent(10);
-    v.Next();
+    v.next();
     v.editAnnualRate(4.79);
     v.editAmortization(30);
     QCOMPARE(v.fieldValue(Field::LoanAmount), OptionalDouble(464850));
     const OptionalDouble payment = v.fieldValue(Field::BasicPayment);
     QCOMPARE(payment,
-             OptionalDouble(Functions::RoundAmount(
-                 Functions::GetPayment(
-                     Functions::GetPeriodicRate(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
+             OptionalDouble(Functions::roundAmount(
+                 Functions::levelPayment(
+                     Functions::periodicRateOf(0.0479, 12, LoanType::Mortgage, Compounding::SemiAnnual), 360, -464850),
                  2)));
     v.chooseAmortUnit(AmortUnit::Months); // 30 months
     QCOMPARE(v.fieldValue(Field::CMHC), OptionalDouble(3.1));
@@ -341,25 +341,25 @@ void TestLoanWizardModel::propertiesKeepsTheDocumentsPremium()
     LoanDocument doc(&usFormat());
     doc.loanType = LoanType::Mortgage;
     doc.compounding = Compounding::SemiAnnual;
-    doc.gvarPurchasePrice = 200000;
+    doc.purchasePrice = 200000;
     doc.downPaymentInPercent = true;
-    doc.gvarDownPayment = 10;
-    doc.gvarCMHC = 2.5;
-    doc.gvarAmountBorrowed = 184500;
-    doc.gdblLoanAmount = 184500;
-    doc.gdblAnnualRate = 0.07;
+    doc.downPayment = 10;
+    doc.insurancePremium = 2.5;
+    doc.amountBorrowed = 184500;
+    doc.loanAmount = 184500;
+    doc.annualRate = 0.07;
     doc.amortization = 25;
-    doc.gdtmFirstPaymentDue = day(2024, 3, 1);
-    doc.mdblNperTerm = 300;
+    doc.firstPaymentDue = day(2024, 3, 1);
+    doc.termPayments = 300;
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
-    w.Next();
+    w.next();
     w.editAmortization(30); // the user's own premium takes no surcharge
     QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(2.5));
-    w.Back();
+    w.back();
     w.editDownPercent(10);
     QCOMPARE(w.fieldValue(Field::CMHC), OptionalDouble(3.3));
 }
@@ -419,21 +419,21 @@ void TestLoanWizardModel::personalLoanAmortization()
     w.chooseMortgageLoan();
     QCOMPARE(w.values().amortUnit, AmortUnit::Years);
     w.choosePersonalLoan();
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     typeLoan(w, 20000, 8, 60);
-    QCOMPARE(w.values().mdblNper, 60.0);
+    QCOMPARE(w.values().amortizationPeriods, 60.0);
     QCOMPARE(w.amortizationNote(), QString());
     w.chooseAmortUnit(AmortUnit::Years);
     QCOMPARE(w.amortizationNote(), QString::fromUtf8("60 years \u2014 did you mean months?"));
-    QCOMPARE(w.values().mdblNper, 720.0); // kept as typed
+    QCOMPARE(w.values().amortizationPeriods, 720.0); // kept as typed
     w.editAmortization(40);
     QCOMPARE(w.amortizationNote(), QString());
     w.editAmortization(40.5);
     QCOMPARE(w.amortizationNote(), QString::fromUtf8("40.5 years \u2014 did you mean months?"));
     // A typed unit stays when the loan type changes again.
-    w.Back();
-    w.Back();
+    w.back();
+    w.back();
     w.chooseMortgageLoan();
     QCOMPARE(w.values().amortUnit, AmortUnit::Years);
     QCOMPARE(w.amortizationNote(), QString());
@@ -496,10 +496,10 @@ void TestLoanWizardModel::downPaymentAbovePriceLeavesNoAmountBorrowed()
     w.editDownPercent(percent);
     w.editPurchasePrice(price);
     QCOMPARE(w.fieldValue(Field::DownDollars), dollars);
-    QCOMPARE(w.values().mvarDownDollars, dollars);
+    QCOMPARE(w.values().downDollars, dollars);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble());
-    QCOMPARE(w.values().mvarAmountBorrowed, OptionalDouble());
-    w.Next();
+    QCOMPARE(w.values().amountBorrowed, OptionalDouble());
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble());
 }
 
@@ -527,12 +527,12 @@ void TestLoanWizardModel::typedPremiumSurvivesUntilPriceChange()
     w.editPurchasePrice(100000);
     w.editDownPercent(5);
     w.editCMHC(1.5);
-    QCOMPARE(w.values().mvarCMHC, OptionalDouble(1.5));
+    QCOMPARE(w.values().insurancePremium, OptionalDouble(1.5));
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(96425));
     w.editTitle(QStringLiteral("Unrelated"));
-    QCOMPARE(w.values().mvarCMHC, OptionalDouble(1.5));
+    QCOMPARE(w.values().insurancePremium, OptionalDouble(1.5));
     w.editPurchasePrice(100001);
-    QCOMPARE(w.values().mvarCMHC, OptionalDouble(4));
+    QCOMPARE(w.values().insurancePremium, OptionalDouble(4));
 }
 
 // The published Canadian example: 7 % compounded semi-annually is (1.035)^(1/6) - 1 a month.
@@ -547,7 +547,7 @@ void TestLoanWizardModel::canadianMortgageMonthly()
     QCOMPARE(w.fieldText(Field::AnnualRate), QStringLiteral("7.000%"));
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
-    QCOMPARE(w.values().mdblNper, 300.0);
+    QCOMPARE(w.values().amortizationPeriods, 300.0);
     QVERIFY2(w.nextEnabled(), "all four step-3 fields are filled");
 }
 
@@ -575,8 +575,8 @@ void TestLoanWizardModel::solveEachField()
     openNewAt(w, 1);
     if (loanType == 0)
         w.choosePersonalLoan();
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     typeLoan(w, 100000, 7, loanType == 0 ? 300 : 25); // a personal loan's amortization is in months
     const QString payment = w.fieldText(Field::BasicPayment);
     const double typedPayment = w.fieldValue(Field::BasicPayment).value();
@@ -619,7 +619,7 @@ void TestLoanWizardModel::unsolvableRateIsCleared()
     w.chooseCalculatedField(Calc::AnnualRate);
     w.editBasicPayment(payment);
     QCOMPARE(w.fieldText(Field::AnnualRate), rate);
-    QCOMPARE(w.values().mvarAnnualRate.has_value(), !rate.isEmpty());
+    QCOMPARE(w.values().annualRate.has_value(), !rate.isEmpty());
     QCOMPARE(w.fieldText(Field::PeriodicRate).isEmpty(), rate.isEmpty());
     QCOMPARE(w.nextEnabled(), !rate.isEmpty());
 }
@@ -653,9 +653,9 @@ void TestLoanWizardModel::paymentColours()
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
     w.editBasicPayment(payment);
-    QCOMPARE(w.values().mdblMinimumPayment, 575.01);
+    QCOMPARE(w.values().minimumPayment, 575.01);
     QCOMPARE(w.fieldColour(Field::BasicPayment), colour);
-    QCOMPARE(w.values().mvarBasicPayment, OptionalDouble(payment));
+    QCOMPARE(w.values().basicPayment, OptionalDouble(payment));
 }
 
 void TestLoanWizardModel::shortAmortizationIsCleared()
@@ -667,11 +667,11 @@ void TestLoanWizardModel::shortAmortizationIsCleared()
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("1.000"));
     QVERIFY(!w.amortUnitEnabled());
     w.editBasicPayment(2000); // pays it off in the first month
-    QVERIFY2(!w.values().mvarAmortization, "0.1 year or less is no amortization");
-    QCOMPARE(w.values().mdblNper, 0.0);
+    QVERIFY2(!w.values().amortization, "0.1 year or less is no amortization");
+    QCOMPARE(w.values().amortizationPeriods, 0.0);
     QVERIFY(!w.nextEnabled());
     w.editBasicPayment(5); // does not even cover the interest
-    QVERIFY(!w.values().mvarAmortization);
+    QVERIFY(!w.values().amortization);
     QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::LightRed);
 }
 
@@ -687,15 +687,15 @@ void TestLoanWizardModel::frequencySwitchCarriesThePayment()
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.periodsPerYearItems().value(w.periodsPerYearIndex()), QStringLiteral("26.07 Weeks (365/14)"));
     QVERIFY(w.periodsPerYearEnabled());
-    w.Next();
+    w.next();
     // NPER((1.035)^(28/365) - 1, -350.21, 100000) = 532.26
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(533));
-    w.Back();
+    w.back();
     w.chooseFreqOfInst(PaymentFrequency::Monthly);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
     QCOMPARE(w.periodsPerYearItems(), QStringList{QStringLiteral("12")});
-    QVERIFY(w.flags().mblnStep3Changed);
+    QVERIFY(w.flags().step3Changed);
 }
 
 // Used to empty the amortization typed, so that the solved loan stayed at 0.00 until the
@@ -751,11 +751,11 @@ void TestLoanWizardModel::acceleratedPaymentInBothOrders()
     QCOMPARE(w.fieldText(Field::BasicPayment), payment);
     QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
     QCOMPARE(w.fieldText(Field::Amortization), QStringLiteral("25.000"));
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(payments));
     LoanDocument doc(&usFormat());
-    QVERIFY(w.Finish(doc));
-    QCOMPARE(doc.gdblBasicPayment, w.values().mvarBasicPayment.value());
+    QVERIFY(w.finish(doc));
+    QCOMPARE(doc.basicPayment, w.values().basicPayment.value());
     QCOMPARE(doc.amortization, 25.0);
 }
 
@@ -800,7 +800,7 @@ void TestLoanWizardModel::roundingSettingGivesTheAmortizationsCount()
     QVERIFY(w.values().roundToCents); // a new document's default
     typeLoan(w, 100000, 5, 25);
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$581.60"));
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
     w.chooseRoundToCents(false);
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(301));
@@ -809,7 +809,7 @@ void TestLoanWizardModel::roundingSettingGivesTheAmortizationsCount()
     w.chooseRoundToCents(true);
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(60));
     LoanDocument doc(&usFormat());
-    QVERIFY(w.Finish(doc));
+    QVERIFY(w.finish(doc));
     QVERIFY(doc.roundToCents);
 
     LoanWizardModel properties(usFormat());
@@ -845,9 +845,9 @@ void TestLoanWizardModel::periodsPerYearLists()
     QCOMPARE(w.periodsPerYearItems(), items);
     QCOMPARE(w.periodsPerYearIndex(), 1); // the remembered position of a new wizard
     w.choosePeriodsPerYear(PeriodsPerYearChoice(position));
-    QCOMPARE(w.values().mdblPeriodsPerYear, perYear);
+    QCOMPARE(w.values().periodsPerYear, perYear);
     QCOMPARE(w.values().weeklyPeriodsPerYearChoice, PeriodsPerYearChoice(position));
-    const double r = Functions::GetPeriodicRate(0.07, perYear, LoanType::Mortgage, Compounding::SemiAnnual);
+    const double r = Functions::periodicRateOf(0.07, perYear, LoanType::Mortgage, Compounding::SemiAnnual);
     QCOMPARE(w.fieldText(Field::PeriodicRate), usFormat().rate8(r));
     // Monthly and back: the list offers the position chosen last.
     w.chooseFreqOfInst(PaymentFrequency::Monthly);
@@ -879,7 +879,7 @@ void TestLoanWizardModel::amountBorrowedReachesStep3()
     openNewAt(w, 2);
     w.editPurchasePrice(200000);
     w.editDownPercent(10);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(185580));
     w.editAnnualRate(7);
     w.editAmortization(25);
@@ -887,20 +887,20 @@ void TestLoanWizardModel::amountBorrowedReachesStep3()
 
     // A loan amount typed in step 3 survives Back and Next when step 2 did not change...
     w.editLoanAmount(150000);
-    w.Back();
-    w.Next();
+    w.back();
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(150000));
     // ...but a new price reaches it.
-    w.Back();
+    w.back();
     w.editPurchasePrice(210000);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(194859)); // 189,000 x 1.031
-    QVERIFY2(!w.flags().mblnAmountBorrowedChanged, "cleared on entering step 3");
+    QVERIFY2(!w.flags().amountBorrowedChanged, "cleared on entering step 3");
 
     // A down payment of the whole price borrows 0.00, which is no loan amount.
-    w.Back();
+    w.back();
     w.editDownPercent(100);
-    w.Next();
+    w.next();
     QVERIFY(!w.fieldValue(Field::LoanAmount));
 }
 
@@ -911,13 +911,13 @@ void TestLoanWizardModel::amountBorrowedFollowsStep3()
     openNewAt(w, 2);
     w.editPurchasePrice(500000);
     w.editDownPercent(10);
-    w.Next();
+    w.next();
     typeLoan(w, 450000, 4.79, 25);
     QCOMPARE(w.fieldValue(Field::AmountBorrowed), OptionalDouble(450000));
-    QCOMPARE(w.values().mvarAmountBorrowed, OptionalDouble(450000));
-    w.Back();
+    QCOMPARE(w.values().amountBorrowed, OptionalDouble(450000));
+    w.back();
     QCOMPARE(w.fieldText(Field::AmountBorrowed), QStringLiteral("$450,000.00"));
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::LoanAmount), OptionalDouble(450000));
     // A solved loan amount is followed too.
     w.chooseCalculatedField(Calc::LoanAmount);
@@ -937,10 +937,10 @@ void TestLoanWizardModel::amountBorrowedNotCopiedIntoCalculatedLoan()
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
     w.chooseCalculatedField(Calc::LoanAmount);
-    w.Back();
+    w.back();
     w.editPurchasePrice(500000);
     w.editDownPercent(20);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldText(Field::LoanAmount), QStringLiteral("$100,000.00"));
 }
 
@@ -950,15 +950,15 @@ void TestLoanWizardModel::compoundingChangeRecomputesOnStep3()
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
     w.editBasicPayment(800); // a payment of the user's own
-    w.Back();
-    w.Back();
+    w.back();
+    w.back();
     w.chooseCompounding(3); // Monthly (United States)
     QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".57500395%")); // not yet
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     QCOMPARE(w.fieldText(Field::PeriodicRate), QStringLiteral(".58333333%"));
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$706.78"));
-    QVERIFY(!w.flags().mblnRateBasisChanged);
+    QVERIFY(!w.flags().rateBasisChanged);
 }
 
 void TestLoanWizardModel::termCountAndColours()
@@ -966,7 +966,7 @@ void TestLoanWizardModel::termCountAndColours()
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
-    w.Next();
+    w.next();
     QCOMPARE(w.caption(), QStringLiteral("Loan Data Wizard - Step 4 of 4"));
     QCOMPARE(w.nextCaption(), QStringLiteral("F&inish"));
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
@@ -998,14 +998,14 @@ void TestLoanWizardModel::termResetAfterStep3Change()
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
-    w.Next();
+    w.next();
     w.editTermNper(60);
-    w.Back();
-    w.Next();
+    w.back();
+    w.next();
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(60));
-    w.Back();
+    w.back();
     w.editAnnualRate(6);
-    w.Next();
+    w.next();
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
 }
 
@@ -1029,13 +1029,13 @@ void TestLoanWizardModel::termBeyondTheCalendarCannotFinish()
     LoanWizardModel w(usFormat());
     openNewAt(w, 3);
     typeLoan(w, 100000, 7, 25);
-    w.Next();
+    w.next();
     w.editFirstPaymentDue(day(firstDue.year(), firstDue.month(), firstDue.day()));
     w.editTermNper(periods);
     QCOMPARE(w.fieldText(Field::LastPaymentDue), lastDue);
     QCOMPARE(w.nextEnabled(), !lastDue.isEmpty());
     LoanDocument doc(&usFormat());
-    const auto outcome = w.Finish(doc);
+    const auto outcome = w.finish(doc);
     QCOMPARE(outcome.has_value(), !lastDue.isEmpty());
     if (outcome)
         QCOMPARE(doc.invalidField(), QString());
@@ -1049,41 +1049,41 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     w.editComments(QStringLiteral("line 1\r\nline 2"));
     w.editPurchasePrice(200000);
     w.editDownDollars(40000);
-    w.Next();
+    w.next();
     w.editAnnualRate(7);
     w.editAmortization(25);
-    w.Next();
+    w.next();
     w.editTermNper(60);
     LoanDocument doc(&usFormat());
-    doc.gridLumpSum.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
-    const auto outcome = w.Finish(doc);
+    doc.lumpSums.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
+    const auto outcome = w.finish(doc);
     QVERIFY(outcome);
     QVERIFY(outcome->gblnWizardApplied);
     QVERIFY(!outcome->gblnWizardCancelled);
     QVERIFY(outcome->blnChanged);
     QCOMPARE(outcome->interestCompound, std::optional(Compounding::SemiAnnual));
     QVERIFY(w.isClosed());
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Maple Street"));
-    QCOMPARE(doc.gstrComments, QStringLiteral("line 1\r\nline 2"));
+    QCOMPARE(doc.title, QStringLiteral("Maple Street"));
+    QCOMPARE(doc.comments, QStringLiteral("line 1\r\nline 2"));
     QCOMPARE(doc.loanType, LoanType::Mortgage);
-    QCOMPARE(doc.gvarPurchasePrice, OptionalDouble(200000));
+    QCOMPARE(doc.purchasePrice, OptionalDouble(200000));
     QCOMPARE(doc.downPaymentInPercent, false);
-    QCOMPARE(doc.gvarDownPayment, OptionalDouble(40000));
-    QCOMPARE(doc.gvarCMHC, OptionalDouble(0)); // 20 % down
-    QCOMPARE(doc.gvarAmountBorrowed, OptionalDouble(160000));
-    QCOMPARE(doc.gdblLoanAmount, 160000.0);
-    QCOMPARE(doc.gdblAnnualRate, 0.07);
+    QCOMPARE(doc.downPayment, OptionalDouble(40000));
+    QCOMPARE(doc.insurancePremium, OptionalDouble(0)); // 20 % down
+    QCOMPARE(doc.amountBorrowed, OptionalDouble(160000));
+    QCOMPARE(doc.loanAmount, 160000.0);
+    QCOMPARE(doc.annualRate, 0.07);
     QCOMPARE(doc.amortization, 25.0);
-    QCOMPARE(doc.gdblBasicPayment,
-             Functions::GetPayment(Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
-                                   300, -160000));
-    QCOMPARE(doc.gdblPeriodicRate, Functions::GetPeriodicRate(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
-    QCOMPARE(doc.gdblPeriodsPerYear, 12.0);
+    QCOMPARE(doc.basicPayment,
+             Functions::levelPayment(Functions::periodicRateOf(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual),
+                                     300, -160000));
+    QCOMPARE(doc.periodicRate, Functions::periodicRateOf(0.07, 12, LoanType::Mortgage, Compounding::SemiAnnual));
+    QCOMPARE(doc.periodsPerYear, 12.0);
     QCOMPARE(doc.weeklyPeriodsPerYearChoice, PeriodsPerYearChoice::CalendarYear);
-    QCOMPARE(doc.gdtmFirstPaymentDue, day(2024, 3, 1));
-    QCOMPARE(doc.mdblNperTerm, 60.0);
-    QCOMPARE(doc.gdtmLastPaymentDue, day(2029, 2, 1));
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.firstPaymentDue, day(2024, 3, 1));
+    QCOMPARE(doc.termPayments, 60.0);
+    QCOMPARE(doc.lastPaymentDue, day(2029, 2, 1));
+    QCOMPARE(doc.lumpSums.recordCount(), 0);
     QVERIFY2(doc.invalidField().isEmpty(), qPrintable(doc.invalidField()));
 }
 
@@ -1095,13 +1095,13 @@ void makeDocument(LoanDocument &doc)
     openNewAt(w, 2);
     w.chooseRoundToCents(false); // unrounded, as a file without the setting
     w.editTitle(QStringLiteral("Old"));
-    w.Next();
+    w.next();
     typeLoan(w, 100000, 7, 25);
-    w.Next();
-    QVERIFY(w.Finish(doc));
+    w.next();
+    QVERIFY(w.finish(doc));
     const DateValue inTerm = day(2030, 3, 1), afterShortTerm = day(2040, 3, 1);
-    doc.gridAnnualRate.addRecord(QStringLiteral("3/1/2030"), QStringLiteral("6"), inTerm);
-    doc.gridLumpSum.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), afterShortTerm);
+    doc.rateChanges.addRecord(QStringLiteral("3/1/2030"), QStringLiteral("6"), inTerm);
+    doc.lumpSums.addRecord(QStringLiteral("3/1/2040"), QStringLiteral("500"), afterShortTerm);
 }
 } // namespace
 
@@ -1114,18 +1114,18 @@ void TestLoanWizardModel::finishPropertiesWithoutChange()
     QCOMPARE(w.fieldText(Field::BasicPayment), QStringLiteral("$700.42"));
     QCOMPARE(w.fieldColour(Field::BasicPayment), Colour::Window);
     QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(300));
-    QVERIFY(!w.flags().mblnLoanChanged);
+    QVERIFY(!w.flags().loanChanged);
     w.activate();
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     QVERIFY(w.nextEnabled());
-    w.Next();
-    const auto outcome = w.Finish(doc);
+    w.next();
+    const auto outcome = w.finish(doc);
     QVERIFY(outcome);
     QVERIFY(outcome->gblnWizardCancelled);
     QVERIFY(!outcome->gblnWizardApplied);
     QVERIFY2(!outcome->blnChanged, "nothing changed, nothing to save");
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
 }
 
 void TestLoanWizardModel::finishPropertiesTitleOnly()
@@ -1135,15 +1135,15 @@ void TestLoanWizardModel::finishPropertiesTitleOnly()
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
-    w.Next();
+    w.next();
     w.editTitle(QStringLiteral("New title"));
-    w.Next();
-    w.Next();
-    const auto outcome = w.Finish(doc);
+    w.next();
+    w.next();
+    const auto outcome = w.finish(doc);
     QVERIFY(outcome && outcome->gblnWizardCancelled && !outcome->gblnWizardApplied);
     QVERIFY2(outcome->blnChanged, "a new title marks the document changed");
     QVERIFY(!outcome->interestCompound);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("New title"));
+    QCOMPARE(doc.title, QStringLiteral("New title"));
 }
 
 namespace {
@@ -1210,18 +1210,18 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
     QFETCH(int, lumpSums);
     LoanDocument doc(&usFormat());
     makeDocument(doc);
-    doc.gridLumpSum.addRecord(QStringLiteral("2/15/2024"), QStringLiteral("250"), day(2024, 2, 15));
-    doc.gridLumpSum.sortByDate();
+    doc.lumpSums.addRecord(QStringLiteral("2/15/2024"), QStringLiteral("250"), day(2024, 2, 15));
+    doc.lumpSums.sortByDate();
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     if (edit == PropertiesEdit::RateOnly)
         w.editAnnualRate(7.5);
     if (edit == PropertiesEdit::TwoWeeklyPayments)
         w.chooseFreqOfInst(PaymentFrequency::TwoWeeks);
-    w.Next();
+    w.next();
     if (edit == PropertiesEdit::RateOnly)
         QCOMPARE(w.fieldValue(Field::TermNper), OptionalDouble(301));
     if (edit == PropertiesEdit::Term299 || edit == PropertiesEdit::Term120)
@@ -1231,13 +1231,13 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
 
     Answers answers;
     answers.answers = {MessageSink::Answer::Yes};
-    const auto outcome = w.Finish(doc, &answers);
+    const auto outcome = w.finish(doc, &answers);
     QVERIFY(outcome && outcome->gblnWizardApplied);
     QCOMPARE(answers.asked.size(), leftOut.isEmpty() ? 0 : 1);
     for (const QString &line : leftOut)
         QVERIFY2(answers.asked.first().contains(line), qPrintable(answers.asked.first()));
-    QCOMPARE(doc.gridAnnualRate.recordCount(), rates);
-    QCOMPARE(doc.gridLumpSum.recordCount(), lumpSums);
+    QCOMPARE(doc.rateChanges.recordCount(), rates);
+    QCOMPARE(doc.lumpSums.recordCount(), lumpSums);
     QVERIFY2(doc.recordsOutside(doc.termDates()).empty(), "a record the loan does not apply was kept");
 }
 
@@ -1248,30 +1248,30 @@ void TestLoanWizardModel::goingBackFromTheQuestionWritesNothing()
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
-    w.Next();
+    w.next();
     w.editTitle(QStringLiteral("Shorter"));
-    w.Next();
-    w.Next();
+    w.next();
+    w.next();
     w.editTermNper(120);
     // Without anyone to ask, nothing is removed.
-    QVERIFY(!w.Finish(doc));
+    QVERIFY(!w.finish(doc));
     Answers answers;
     answers.answers = {MessageSink::Answer::No};
-    QVERIFY2(!w.Finish(doc, &answers), "Go Back closed the wizard");
+    QVERIFY2(!w.finish(doc, &answers), "Go Back closed the wizard");
     QCOMPARE(answers.asked.size(), 1);
     QVERIFY(!w.isClosed());
     QCOMPARE(w.step(), 4);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
-    QCOMPARE(doc.mdblNperTerm, 300.0);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 1);
+    QCOMPARE(doc.title, QStringLiteral("Old"));
+    QCOMPARE(doc.termPayments, 300.0);
+    QCOMPARE(doc.lumpSums.recordCount(), 1);
     // Back on step 4 the user may finish after all.
     answers.answers = {MessageSink::Answer::Yes};
-    const auto outcome = w.Finish(doc, &answers);
+    const auto outcome = w.finish(doc, &answers);
     QVERIFY(outcome && outcome->gblnWizardApplied);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Shorter"));
-    QCOMPARE(doc.gdtmLastPaymentDue, day(2034, 2, 1));
-    QCOMPARE(doc.gridAnnualRate.recordCount(), 1);
-    QCOMPARE(doc.gridLumpSum.recordCount(), 0);
+    QCOMPARE(doc.title, QStringLiteral("Shorter"));
+    QCOMPARE(doc.lastPaymentDue, day(2034, 2, 1));
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
+    QCOMPARE(doc.lumpSums.recordCount(), 0);
 }
 
 // Regression: making the amortization the calculated field of a loan in months switches it to
@@ -1282,22 +1282,22 @@ void TestLoanWizardModel::choosingCalculatedFieldThatChangesValuesMarksLoanChang
     openNewAt(w, 3);
     w.chooseAmortUnit(AmortUnit::Months);
     typeLoan(w, 100000, 7, 300);
-    w.Next();
+    w.next();
     LoanDocument doc(&usFormat());
-    QVERIFY(w.Finish(doc));
+    QVERIFY(w.finish(doc));
     QCOMPARE(doc.amortUnit, AmortUnit::Months);
 
     LoanWizardModel p(usFormat());
     p.openProperties(doc);
     p.activate();
-    p.Next();
-    p.Next();
+    p.next();
+    p.next();
     p.chooseCalculatedField(Calc::BasicPayment);
-    QVERIFY2(!p.flags().mblnLoanChanged, "re-solving the same payment changes nothing");
+    QVERIFY2(!p.flags().loanChanged, "re-solving the same payment changes nothing");
     p.chooseCalculatedField(Calc::Amortization);
-    QVERIFY(p.flags().mblnLoanChanged);
-    p.Next();
-    const auto outcome = p.Finish(doc);
+    QVERIFY(p.flags().loanChanged);
+    p.next();
+    const auto outcome = p.finish(doc);
     QVERIFY(outcome && outcome->gblnWizardApplied);
     QCOMPARE(doc.amortUnit, AmortUnit::Years);
 }
@@ -1309,12 +1309,12 @@ void TestLoanWizardModel::cancelWritesNothing()
     LoanWizardModel w(usFormat());
     w.openProperties(doc);
     w.activate();
-    w.Next();
+    w.next();
     w.editTitle(QStringLiteral("Changed"));
-    const auto outcome = w.Cancel();
+    const auto outcome = w.cancel();
     QVERIFY(outcome.gblnWizardCancelled);
     QVERIFY(!outcome.blnChanged);
-    QCOMPARE(doc.gstrTitle, QStringLiteral("Old"));
+    QCOMPARE(doc.title, QStringLiteral("Old"));
     QVERIFY(w.isClosed());
 }
 

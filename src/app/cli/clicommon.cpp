@@ -128,7 +128,7 @@ bool storableOption(const QString &option, const QString &text)
     if (kept.shortened) {
         printError(QStringLiteral("Value of %1 is longer than %2 characters, the most a document keeps.")
                        .arg(option)
-                       .arg(LoanLimits::MaxTextLength));
+                       .arg(LoanLimits::kMaxTextLength));
         return false;
     }
     return true;
@@ -186,7 +186,7 @@ bool load(const QString &path, const DisplayFormat &format, Loaded &out)
         printError(result.message);
     if (!result.ok() || !result.message.isEmpty())
         return false;
-    out.doc->Calculate();
+    out.doc->calculate();
     return true;
 }
 
@@ -254,8 +254,8 @@ void printPrivilegeWarnings(const LoanDocument &doc)
     const PrivilegeLimits limits = readPrivilegeLimits(*openSettingsStore());
     // Records after the loan is repaid never take effect, as the desktop counts them.
     const QString notes = PrepaymentPrivileges::notes(
-        PrepaymentPrivileges::check(doc, doc.gridLumpSum, doc.gridBasicPayment, limits, doc.gdtmActualLastPaymentDate),
-        limits, doc.format());
+        PrepaymentPrivileges::check(doc, doc.lumpSums, doc.paymentChanges, limits, doc.actualLastPaymentDate), limits,
+        doc.format());
     for (const QString &line : notes.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         printError(line);
 }

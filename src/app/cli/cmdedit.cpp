@@ -51,9 +51,9 @@ bool refuse(const Change &c, const QString &why)
 std::optional<DateValue> parseDate(const QString &text)
 {
     const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || !Functions::IsHandledDate(Functions::FromQDate(date)))
+    if (!date.isValid() || !Functions::isHandledDate(Functions::fromQDate(date)))
         return std::nullopt;
-    return Functions::FromQDate(date);
+    return Functions::fromQDate(date);
 }
 
 // FIRST,MONTHS,VALUE[,LAST]: the value an amount of the lump sums dialog or a percent.
@@ -116,9 +116,9 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     if (eq < 0)
         return refuse(out, QStringLiteral("expected DATE=VALUE."));
     const QDate date = QDate::fromString(argument.left(eq), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || !Functions::IsHandledDate(Functions::FromQDate(date)))
+    if (!date.isValid() || !Functions::isHandledDate(Functions::fromQDate(date)))
         return refuse(out, QStringLiteral("'%1' is not a date (yyyy-mm-dd).").arg(argument.left(eq)));
-    out.date = Functions::FromQDate(date);
+    out.date = Functions::fromQDate(date);
     const QString text = argument.mid(eq + 1).trimmed();
     if (text.isEmpty())
         return true;
@@ -170,8 +170,8 @@ bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
                                 .arg(added.leftOut + added.added)
                                 .arg(lumpSums
                                          ? QStringLiteral("lump sums from %1 to %2 only")
-                                               .arg(Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
-                                                    Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate))
+                                               .arg(Functions::toQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
+                                                    Functions::toQDate(edit.maxLumpSumDate()).toString(Qt::ISODate))
                                          : QStringLiteral("no payment due on or after them")));
         return true;
     }
@@ -180,14 +180,14 @@ bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
             return refuse(c,
                           QStringLiteral("%1 (%2 to %3).")
                               .arg(LumpSumList::outOfRangeMessage(),
-                                   Functions::ToQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
-                                   Functions::ToQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
+                                   Functions::toQDate(edit.minLumpSumDate()).toString(Qt::ISODate),
+                                   Functions::toQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
         return true;
     }
     const EditColumn column = c.option == QLatin1String("--rate") ? EditColumn::AnnualRate : EditColumn::Payment;
     if (!edit.editPaymentCell(c.date, column, c.value))
         return refuse(c,
-                      QStringLiteral("no payment is due on %1.").arg(Functions::ToQDate(c.date).toString(Qt::ISODate)));
+                      QStringLiteral("no payment is due on %1.").arg(Functions::toQDate(c.date).toString(Qt::ISODate)));
     return true;
 }
 

@@ -39,13 +39,13 @@ int Cli::runPdf(const QStringList &args)
     // A file without a page setup prints with the page setup of a new document.
     if (input.options == PrintOptions{})
         input.options.applyNewDocumentDefaults();
-    input.gstrTitle = loaded.doc->gstrTitle;
-    input.gstrComments = loaded.doc->gstrComments;
+    input.title = loaded.doc->title;
+    input.comments = loaded.doc->comments;
     input.loanFacts = PageComposer::loanFacts(*loaded.doc, format);
     input.caption = QFileInfo(in).fileName();
     input.dateText = PageComposer::dateOfToday(format);
     const AppState displayDefaults;
-    input.gintRowInterval = displayDefaults.gintRowInterval;
+    input.rowInterval = displayDefaults.rowInterval;
     input.rowIntervalColor = displayDefaults.rowIntervalColor;
 
     std::unique_ptr<PrintTable> table;
@@ -55,7 +55,7 @@ int Cli::runPdf(const QStringList &args)
         table = std::make_unique<ScheduleTable>(*loaded.doc, loaded.columns, format);
     PageSurface surface;
     PageComposer composer(*table, input, surface);
-    if (!composer.ComposePages()) {
+    if (!composer.composePages()) {
         printError(composer.errorMessage());
         return kRefused;
     }

@@ -86,7 +86,7 @@ int Cli::runRenew(const QStringList &args)
         return kRefused;
     const Renewal::Start start = Renewal::startOf(*loaded.doc);
     // A term beyond what an int holds is refused by the rules as any term beyond the limit.
-    request.term = term ? int(std::min(termValue, double(LoanLimits::MaxPeriods) + 1)) : start.defaultTerm;
+    request.term = term ? int(std::min(termValue, double(LoanLimits::kMaxPeriods) + 1)) : start.defaultTerm;
 
     const Renewal::Outcome outcome = Renewal::plan(*loaded.doc, request);
     if (!outcome.ok()) {
@@ -98,7 +98,7 @@ int Cli::runRenew(const QStringList &args)
         printError(outcome.warning);
     printPrivilegeWarnings(outcome.renewed);
     // The report first: a failure to write it ("cannot write the output") leaves no file made.
-    printLine(QStringLiteral("Renewal Date\t") + format.FormatDate(start.renewalDate));
+    printLine(QStringLiteral("Renewal Date\t") + format.formatDate(start.renewalDate));
     printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
     printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
     printLine(QStringLiteral("Balance at End of Term\t") + format.currency(outcome.balanceAtEndOfTerm));

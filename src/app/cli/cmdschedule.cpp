@@ -89,7 +89,7 @@ int Cli::runTimeLeft(const QStringList &args)
     }
     const int row = TimeLeft::rowOfDate(*loaded.doc, *date);
     if (row == 0) {
-        printError(QStringLiteral("No row of the schedule falls on %1.").arg(format.FormatDate(*date)));
+        printError(QStringLiteral("No row of the schedule falls on %1.").arg(format.formatDate(*date)));
         return kRefused;
     }
     const TimeLeft::Result result = TimeLeft::compute(*loaded.doc, row, format);
@@ -98,7 +98,7 @@ int Cli::runTimeLeft(const QStringList &args)
         printError(TimeLeft::tooLowMessage());
         return kRefused;
     case TimeLeft::Result::Status::NoPaymentRow:
-        printError(QStringLiteral("No payment follows %1 in the schedule.").arg(format.FormatDate(*date)));
+        printError(QStringLiteral("No payment follows %1 in the schedule.").arg(format.formatDate(*date)));
         return kRefused;
     case TimeLeft::Result::Status::Ok:
         break;

@@ -185,11 +185,11 @@ int readInputs(const Cli::Options &options, bool withNew, Inputs &in)
         return Cli::kUsage;
     if (const auto text = options.value(QStringLiteral("--first-due"))) {
         const QDate d = QDate::fromString(*text, Qt::ISODate);
-        if (!d.isValid() || !Functions::IsHandledDate(Functions::FromQDate(d)))
+        if (!d.isValid() || !Functions::isHandledDate(Functions::fromQDate(d)))
             return badValue(
                 QStringLiteral("Value '%1' of --first-due is not a date YYYY-MM-DD between 0100-01-01 and 9999-12-31.")
                     .arg(*text));
-        in.firstDue = Functions::FromQDate(d);
+        in.firstDue = Functions::fromQDate(d);
     }
     return Cli::kOk;
 }
@@ -205,7 +205,7 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         w.choosePersonalLoan();
     else if (in.compounding)
         w.chooseCompounding(LoanWizardModel::mortgageCompoundingPosition(*in.compounding));
-    w.Next();
+    w.next();
     if (step2) {
         if (in.title)
             w.editTitle(*in.title);
@@ -223,7 +223,7 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
         if (in.premium)
             w.editCMHC(in.premium);
     }
-    w.Next();
+    w.next();
     w.chooseCalculatedField(in.calculated);
     if (in.frequency)
         w.chooseFreqOfInst(*in.frequency);
@@ -246,7 +246,7 @@ void driveToStep3(LoanWizardModel &w, const Inputs &in, bool step2)
 // Why the wizard could not leave step 3 (or fill the calculated field), in the user's terms.
 QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
 {
-    using Functions::RoundAmount;
+    using Functions::roundAmount;
     const LoanWizardModel::Values &v = w.values();
     // Step 2 first: its amount borrowed becomes the loan amount.
     const double price = valueOrZero(in.price);
@@ -256,7 +256,7 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     if (in.downPercent && *in.downPercent > 100)
         return QStringLiteral("the down payment (%1 %) is above the purchase price").arg(plainDecimal(*in.downPercent));
     if (in.price && !w.fieldValue(Field::AmountBorrowed) && (in.downDollars || in.downPercent) && in.premium)
-        return QStringLiteral("the amount borrowed is outside 0 to %1").arg(plainDecimal(LoanLimits::MaxPrice));
+        return QStringLiteral("the amount borrowed is outside 0 to %1").arg(plainDecimal(LoanLimits::kMaxPrice));
 
     QStringList missing;
     const std::pair<Calc, const char *> inputs[] = {{Calc::LoanAmount, "--amount"},
@@ -271,27 +271,27 @@ QString whyNotSolved(const LoanWizardModel &w, const Inputs &in)
     if (!missing.isEmpty())
         return QStringLiteral("%1 not given").arg(missing.join(QStringLiteral(", ")));
 
-    const double amount = valueOrZero(v.mvarLoanAmount), payment = valueOrZero(v.mvarBasicPayment);
-    const double interest = amount * valueOrZero(v.mvarPeriodicRate);
+    const double amount = valueOrZero(v.loanAmount), payment = valueOrZero(v.basicPayment);
+    const double interest = amount * valueOrZero(v.periodicRate);
     switch (in.calculated) {
     case Calc::LoanAmount:
         return QStringLiteral("the loan amount these payments repay is above %1")
-            .arg(plainDecimal(LoanLimits::MaxAmount));
+            .arg(plainDecimal(LoanLimits::kMaxAmount));
     case Calc::AnnualRate:
-        if (RoundAmount(payment * v.mdblNper, 2) < RoundAmount(amount, 2))
+        if (roundAmount(payment * v.amortizationPeriods, 2) < roundAmount(amount, 2))
             return QStringLiteral("the payments add up to less than the loan amount: no interest rate repays it");
         return QStringLiteral("no interest rate up to %1 % gives this payment")
-            .arg(plainDecimal(LoanLimits::MaxPercent));
+            .arg(plainDecimal(LoanLimits::kMaxPercent));
     case Calc::Amortization:
-        if (RoundAmount(payment, 2) <= RoundAmount(interest, 2))
+        if (roundAmount(payment, 2) <= roundAmount(interest, 2))
             return QStringLiteral("the payment (%1) is not above one period's interest (%2): the loan is never repaid")
-                .arg(plainDecimal(RoundAmount(payment, 2)), plainDecimal(RoundAmount(interest, 2)));
+                .arg(plainDecimal(roundAmount(payment, 2)), plainDecimal(roundAmount(interest, 2)));
         return QStringLiteral("the amortization is not between a tenth of a year and %1 years")
-            .arg(plainDecimal(LoanLimits::MaxAmortization));
+            .arg(plainDecimal(LoanLimits::kMaxAmortization));
     case Calc::BasicPayment:
-        if (!w.fieldValue(Field::Amortization) || valueOrZero(v.mvarAmortization) == 0)
+        if (!w.fieldValue(Field::Amortization) || valueOrZero(v.amortization) == 0)
             return QStringLiteral("the amortization is 0");
-        return QStringLiteral("the payment that repays the loan is above %1").arg(plainDecimal(LoanLimits::MaxAmount));
+        return QStringLiteral("the payment that repays the loan is above %1").arg(plainDecimal(LoanLimits::kMaxAmount));
     }
     return {};
 }
@@ -354,13 +354,13 @@ int Cli::runNew(const QStringList &args)
     if (!w.nextEnabled()) {
         QStringList empty;
         for (const auto &[field, label] : kStep3Fields)
-            if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().mvarAmortization) == 0))
+            if (!w.fieldValue(field) || (field == Field::Amortization && valueOrZero(w.values().amortization) == 0))
                 empty << QString::fromLatin1(label).chopped(1);
         printError(QStringLiteral("The loan is incomplete, step 3 cannot be left: %1 empty or not computable: %2.")
                        .arg(empty.join(QStringLiteral(", ")), whyNotSolved(w, in)));
         return kUsage;
     }
-    w.Next();
+    w.next();
     // Before the term: the full count follows the setting.
     w.chooseRoundToCents(in.roundToCents);
     if (in.firstDue)
@@ -368,8 +368,8 @@ int Cli::runNew(const QStringList &args)
     if (in.periods)
         w.editTermNper(in.periods);
     LoanDocument doc(&format);
-    doc.gstrFileName = *path;
-    const auto outcome = w.Finish(doc);
+    doc.fileName = *path;
+    const auto outcome = w.finish(doc);
     if (!outcome) {
         printError(w.fieldValue(Field::TermNper)
                        ? QStringLiteral("The loan cannot be finished: its term runs outside the years 100 to 9999.")
@@ -382,11 +382,11 @@ int Cli::runNew(const QStringList &args)
     ColumnProperties columns;
     columns.setNewDocumentLayout();
     for (int i = 0; i < ColumnProperties::kColumns; ++i)
-        columns.Width[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
+        columns.widths[size_t(i)] = ColumnProperties::columnTable()[size_t(i)].minWidth;
     PrintOptions print;
     print.applyNewDocumentDefaults();
-    print.PageSize = PrintOptions::localPaper(format.locale());
-    doc.Calculate();
+    print.paper = PrintOptions::localPaper(format.locale());
+    doc.calculate();
     QString reason;
     if (!DocumentFile::write(*path, doc, columns, print, &reason)) {
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*path, reason));

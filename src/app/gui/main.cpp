@@ -1,12 +1,12 @@
 // prentiva: the desktop application.
 #include "core/appstate.h"
 #include "core/messagesink.h"
-#include "printing/dialogs/frmprintpreview.h"
-#include "shell/platform/apptranslation.h"
-#include "shell/platform/fileassociation.h"
-#include "shell/platform/shellsettings.h"
-#include "shell/platform/singleinstance.h"
-#include "shell/windows/frmmain.h"
+#include "ui/printing/printpreviewwindow.h"
+#include "ui/shell/platform/apptranslation.h"
+#include "ui/shell/platform/fileassociation.h"
+#include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/platform/singleinstance.h"
+#include "ui/shell/windows/mainwindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,9 +69,9 @@ int main(int argc, char **argv)
         LanguageChoice::choose(ShellSettings().readLanguage(), QLocale::system().uiLanguages()));
 
     AppState state;
-    frmMain window(state);
-    instance.setBusy([] { return QApplication::activeModalWidget() || frmPrintPreview::openPreview(); });
-    QObject::connect(&instance, &SingleInstance::filesHandedOver, &window, &frmMain::openHandedOver);
+    MainWindow window(state);
+    instance.setBusy([] { return QApplication::activeModalWidget() || PrintPreviewWindow::openPreview(); });
+    QObject::connect(&instance, &SingleInstance::filesHandedOver, &window, &MainWindow::openHandedOver);
     window.startUp(path);
     return app.exec();
 }
