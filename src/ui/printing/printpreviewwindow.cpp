@@ -151,7 +151,14 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintTarget &target, std::unique_pt
     connect(m_zoomCombo, &QComboBox::currentTextChanged, this, &PrintPreviewWindow::setZoomText);
 }
 
-PrintPreviewWindow::~PrintPreviewWindow() { restoreHost(); }
+PrintPreviewWindow::~PrintPreviewWindow()
+{
+    restoreHost();
+    // The preview draws the page surface, a member, and lets go of it when it goes: it goes first,
+    // not with the children QWidget deletes after the members are gone.
+    delete m_preview;
+    m_preview = nullptr;
+}
 
 bool PrintPreviewWindow::composePages()
 {
