@@ -96,6 +96,7 @@ int runNew(const QStringList &args);
 int runEdit(const QStringList &args);
 int runRenew(const QStringList &args);
 int runCompare(const QStringList &args);
+int runAfford(const QStringList &args);
 int runPdf(const QStringList &args); // only where the printing library is built
 
 } // namespace Cli

@@ -28,6 +28,7 @@ const char *const kUsage =
     "      [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
+    "  afford --income X --down X --rate PCT [options]   (prentiva-cli afford --help)\n"
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
 #endif
@@ -60,6 +61,8 @@ int run(const QStringList &arguments)
         return Cli::runRenew(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
+    if (command == QLatin1String("afford"))
+        return Cli::runAfford(args);
     if (command == QLatin1String("--version")) {
         Cli::printLine(QStringLiteral("Prentiva ") + programVersion());
         return Cli::kOk;
