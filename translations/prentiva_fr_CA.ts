@@ -2487,6 +2487,29 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetExport</name>
+    <message>
+        <source>No temporary folder can be made: %1.</source>
+        <translation>Aucun dossier temporaire ne peut être créé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be made.</source>
+        <translation>Le classeur ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Tableau d’amortissement</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be written: %1.</source>
+        <translation>Le classeur ne peut pas être écrit&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>StaleSave</name>
     <message>
         <source>The file has been changed by another program since it was opened. Overwrite it, Save As, or Cancel?</source>

@@ -97,6 +97,7 @@ int runEdit(const QStringList &args);
 int runRenew(const QStringList &args);
 int runCompare(const QStringList &args);
 int runAfford(const QStringList &args);
+int runXlsx(const QStringList &args);
 int runPdf(const QStringList &args); // only where the printing library is built
 
 } // namespace Cli

@@ -28,6 +28,7 @@ const char *const kUsage =
     "      [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
+    "  xlsx [--formulas] IN.pva OUT.xlsx\n"
     "  afford --income X --down X --rate PCT [options]   (prentiva-cli afford --help)\n"
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
@@ -61,6 +62,8 @@ int run(const QStringList &arguments)
         return Cli::runRenew(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
+    if (command == QLatin1String("xlsx"))
+        return Cli::runXlsx(args);
     if (command == QLatin1String("afford"))
         return Cli::runAfford(args);
     if (command == QLatin1String("--version")) {
