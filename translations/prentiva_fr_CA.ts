@@ -2510,6 +2510,37 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>SpreadsheetExportCommand</name>
+    <message>
+        <source>Export Schedule as Spreads&amp;heet...</source>
+        <translation>Exporter le tableau en &amp;classeur...</translation>
+    </message>
+    <message>
+        <source>Writes the schedule and the summary to a workbook for a spreadsheet</source>
+        <translation>Écrit le tableau et le sommaire dans un classeur pour un tableur</translation>
+    </message>
+    <message>
+        <source>Workbook of the schedule&apos;s figures (*.xlsx)</source>
+        <translation>Classeur des montants du tableau (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Workbook with live formulas: a change carries down the schedule (*.xlsx)</source>
+        <translation>Classeur à formules actives&#xa0;: une modification se répercute dans le tableau (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Export Schedule as Spreadsheet</source>
+        <translation>Exporter le tableau en classeur</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is the document itself: the schedule would replace it. Export it under another name.</source>
+        <translation>«&#xa0;%1&#xa0;» est le document lui-même&#xa0;: le tableau le remplacerait. Exportez-le sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>The schedule could not be written to &apos;%1&apos;: %2.</source>
+        <translation>Le tableau n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StaleSave</name>
     <message>
         <source>The file has been changed by another program since it was opened. Overwrite it, Save As, or Cancel?</source>

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -49,6 +50,7 @@ private slots:
     void exportToPdf();
     void comparisonPrintsItsTableAndChart();
     void exportToAnUnwritableFolder();
+    void exportToSpreadsheet();
     void exportOverTheDocumentIsRefused_data();
     void exportOverTheDocumentIsRefused();
     void closedPreviewLeavesTheWindowsAsTheyWere_data();
@@ -310,6 +312,44 @@ void tst_PrintCommands::exportToAnUnwritableFolder()
     QVERIFY2(m_dialogs.savedPaths.isEmpty(), "a failed export gives no dialog its folder");
 }
 
+// The workbook as a spreadsheet reads it: its sheets, and live formulas only when their file type
+// was chosen, which the next export offers first.
+void tst_PrintCommands::exportToSpreadsheet()
+{
+    m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    QAction *command = m_main->findChild<QAction *>(QStringLiteral("exportSpreadsheetAction"));
+    QVERIFY(command && command->isEnabled());
+    // The sheets' names and the number of formulas on the first, read by Python's zip reader.
+    const auto contents = [](const QString &path) {
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import re, sys, zipfile\n"
+                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                     "print(','.join(re.findall(r'<sheet name=\"([^\"]*)\"', "
+                                     "z.read('xl/workbook.xml').decode())))\n"
+                                     "print(z.read('xl/worksheets/sheet1.xml').decode().count('<f>'))"),
+                      path});
+        python.waitForFinished(30000);
+        return QString::fromUtf8(python.readAllStandardOutput()).split(QLatin1Char('\n'));
+    };
+    const QString sheets = QCoreApplication::translate("SpreadsheetExport", "Schedule") + QLatin1Char(',')
+        + QCoreApplication::translate("SpreadsheetExport", "Summary");
+    for (const int form : {1, 0}) {
+        const QString path = m_files.filePath(QStringLiteral("loan%1.xlsx").arg(form));
+        m_dialogs.saveAnswers << path;
+        m_dialogs.saveTypeAnswers << form;
+        command->trigger();
+        QCOMPARE(m_messages.boxes.size(), 0);
+        QCOMPARE(m_dialogs.savedPaths.last(), path);
+        const QStringList lines = contents(path);
+        QCOMPARE(lines.value(0), sheets);
+        QCOMPARE(lines.value(1).toInt() > 0, form == 1);
+    }
+    QCOMPARE(m_dialogs.saveDefaults.first(), QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.xlsx"));
+    QCOMPARE(m_dialogs.saveTypesShown, (QList<int>{0, 1}));
+}
+
 // Tile Horizontal, Print Preview, Close: the previewed window came back as a tiny "m..." window
 // of about 120 by 100.
 void tst_PrintCommands::closedPreviewLeavesTheWindowsAsTheyWere_data()
@@ -378,6 +418,7 @@ void tst_PrintCommands::exportOverTheDocumentIsRefused_data()
     QTest::newRow("PDF, a link to the document") << "exportPdfAction" << true;
     QTest::newRow("CSV, the document's own name") << "exportCsvAction" << false;
     QTest::newRow("CSV, a link to the document") << "exportCsvAction" << true;
+    QTest::newRow("workbook, the document's own name") << "exportSpreadsheetAction" << false;
 }
 
 // Choosing the document itself (or a link to it) in the export dialog used to replace the

@@ -9,6 +9,7 @@
 #include "ui/shell/commands/comparisoncommands.h"
 #include "ui/shell/commands/editcommands.h"
 #include "ui/shell/commands/exportcommand.h"
+#include "ui/shell/commands/spreadsheetexportcommand.h"
 #include "ui/shell/commands/mainprinthost.h"
 #include "ui/shell/commands/optionscommand.h"
 #include "ui/shell/commands/prepaymentcommand.h"
@@ -84,6 +85,7 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     createStartPanel();
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
+    m_spreadsheetExport = new SpreadsheetExportCommand(*this, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     createMenus();
@@ -309,7 +311,7 @@ void MainWindow::createMenus()
     m_fileMenu = bar->addMenu(tr("&File"));
     m_fileMenu->addActions({a.newAction, a.openAction, a.closeAction});
     m_fileMenu->addSeparator();
-    m_fileMenu->addActions({a.saveAction, a.saveAsAction, m_export->action()});
+    m_fileMenu->addActions({a.saveAction, a.saveAsAction, m_export->action(), m_spreadsheetExport->action()});
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(a.propertiesAction);
     m_fileMenu->addSeparator();
@@ -490,6 +492,7 @@ void MainWindow::updateMenus()
         item->setEnabled(docs);
     m_comparison->setEnabled(docs, doc);
     m_export->action()->setEnabled(doc);
+    m_spreadsheetExport->action()->setEnabled(doc);
     m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.

@@ -20,6 +20,7 @@ struct AppState;
 class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
+class SpreadsheetExportCommand;
 class PrepaymentCommand;
 class RenewCommand;
 class FileChooser;
@@ -152,6 +153,7 @@ private:
     ComparisonCommands *m_comparison = nullptr;
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
+    SpreadsheetExportCommand *m_spreadsheetExport = nullptr;
     PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
