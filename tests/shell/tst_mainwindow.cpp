@@ -169,6 +169,7 @@ void tst_MainWindow::menuItems_data()
                                          "&Save\tCtrl+S",
                                          "Save &As...",
                                          "&Export Schedule as CSV...",
+                                         "Export Schedule as Spreads&heet...",
                                          "-",
                                          "Propert&ies...\tCtrl+I",
                                          "-",
