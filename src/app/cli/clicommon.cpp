@@ -1,5 +1,7 @@
 #include "app/cli/clicommon.h"
 
+#include "app/cli/jsonreport.h"
+
 #include "core/appstate.h"
 #include "core/loanlimits.h"
 #include "documents/documentfile.h"
@@ -85,8 +87,12 @@ std::optional<int> parseCommandLine(const QStringList &args, const QStringList &
         printLine(QStringLiteral("usage: ") + usageLine);
         return kOk;
     }
-    if (!parseOptions(args, withValue, flags, out) || (restCount >= 0 && out.rest.size() != restCount))
+    // Every command takes --json: its report as one JSON document (jsonreport.h).
+    if (!parseOptions(args, withValue, flags + QStringList{QStringLiteral("--json")}, out)
+        || (restCount >= 0 && out.rest.size() != restCount))
         return usage(usageLine);
+    if (out.flag(QStringLiteral("--json")))
+        Json::begin();
     return std::nullopt;
 }
 
@@ -175,6 +181,11 @@ bool displayFormatFrom(const Options &options, DisplayFormat &format)
     }
     // As the desktop program at a first start: the date format of the locale in use.
     format.setDateFormat(f ? *f : DisplayFormat::localeDateFormat(format.locale()));
+    // A JSON document is the same in every locale: its texts are written in English (en_US) with
+    // ISO dates, and read back as numbers and dates. (Options are plain C numbers in every mode.)
+    if (Json::active())
+        format = DisplayFormat(DisplayFormat::localeNamed(QStringLiteral("en_US")), QStringLiteral("yyyy-MM-dd"));
+    Json::setFormat(format);
     return true;
 }
 
@@ -211,6 +222,10 @@ void writeOutput(QByteArrayView bytes)
 
 void printLine(const QString &text)
 {
+    if (Json::active()) {
+        Json::collect(text);
+        return;
+    }
     QByteArray line = text.toUtf8();
     line += '\n';
     writeOutput(line);
@@ -232,6 +247,7 @@ void guardStandardStreams()
 
 bool flushOutput()
 {
+    writeOutput(Json::take());
     if (g_outputError == 0) {
         errno = 0;
         if (std::fflush(stdout) != 0 || std::ferror(stdout))
@@ -242,6 +258,8 @@ bool flushOutput()
 
 int finishOutput(int status)
 {
+    if (status != kOk)
+        Json::discard();
     if (flushOutput())
         return status;
     printError(QStringLiteral("prentiva-cli: cannot write the output: %1")

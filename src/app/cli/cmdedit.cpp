@@ -3,6 +3,7 @@
 // Add does, through the same editing rules (BatchEdit, without an undo history); the file is
 // written once at the end, and not at all when an option is refused.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "core/functions.h"
 #include "documents/documentfile.h"
@@ -210,7 +211,7 @@ int Cli::runEdit(const QStringList &args)
     QList<Change> changes;
     for (qsizetype i = 0; i < options.names.size(); ++i) {
         const QString &name = options.names[i];
-        if (name == QLatin1String("-o"))
+        if (name == QLatin1String("-o") || name == QLatin1String("--json"))
             continue;
         Change c;
         if (!parseChange(name, options.values[i].value_or(QString()), c))
@@ -245,5 +246,6 @@ int Cli::runEdit(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*out, reason));
         return kRefused;
     }
+    Json::fact(QStringLiteral("output"), *out);
     return kOk;
 }

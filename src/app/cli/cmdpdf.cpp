@@ -1,6 +1,7 @@
 // pdf: the document's detailed grid (or its summary) laid out with its saved page setup and
 // written to a PDF file, as the desktop program prints it.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "core/appstate.h"
 #include "core/safesave.h"
@@ -64,5 +65,6 @@ int Cli::runPdf(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be written: %2.").arg(out, reason));
         return kRefused;
     }
+    Json::fact(QStringLiteral("output"), out);
     return kOk;
 }

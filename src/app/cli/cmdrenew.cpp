@@ -2,6 +2,7 @@
 // scripts. The file is written only when the renewal is made; a loan with nothing owed at the end
 // of its term, or a refused value, writes nothing.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "core/loanlimits.h"
 #include "documents/documentfile.h"
@@ -102,6 +103,7 @@ int Cli::runRenew(const QStringList &args)
     printLine(QStringLiteral("Annual Rate\t") + format.rate3(request.annualRatePercent / 100));
     printLine(QStringLiteral("Payment\t") + format.currency(outcome.payment));
     printLine(QStringLiteral("Balance at End of Term\t") + format.currency(outcome.balanceAtEndOfTerm));
+    Json::fact(QStringLiteral("output"), *out);
     if (!flushOutput())
         return kRefused;
     QString reason;

@@ -1,5 +1,6 @@
 // resave: reads a document as the GUI opens it and writes it back, as Save does.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "documents/documentfile.h"
 
@@ -19,5 +20,6 @@ int Cli::runResave(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(out, reason));
         return kRefused;
     }
+    Json::fact(QStringLiteral("output"), out);
     return kOk;
 }

@@ -1,6 +1,8 @@
 // schedule, summary and time-left: what the document windows show, as text.
 #include "app/cli/clicommon.h"
 
+#include "app/cli/jsonreport.h"
+
 #include "core/functions.h"
 #include "core/messagesink.h"
 #include "core/summary.h"
@@ -8,6 +10,8 @@
 #include "documents/scheduleexport.h"
 
 #include <QDate>
+
+#include <cmath>
 
 namespace {
 
@@ -42,6 +46,14 @@ int Cli::runSchedule(const QStringList &args)
     int code = kOk;
     if (!prepare(args, kFormatOptions, {QStringLiteral("--csv")}, line, options, format, loaded, code))
         return code;
+    if (Json::active()) {
+        if (options.flag(QStringLiteral("--csv"))) {
+            printError(QStringLiteral("Options --csv and --json cannot be used together."));
+            return usage(line);
+        }
+        Json::setRows(Json::scheduleRows(*loaded.doc));
+        return kOk;
+    }
     const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
                                                                    : ScheduleExport::text(*loaded.doc, format);
     writeOutput(bytes);
@@ -57,6 +69,17 @@ int Cli::runSummary(const QStringList &args)
     int code = kOk;
     if (!prepare(args, kFormatOptions, {QStringLiteral("--chart")}, line, options, format, loaded, code))
         return code;
+    if (options.flag(QStringLiteral("--chart")) && Json::active()) {
+        QJsonArray points;
+        for (const Summary::ChartPoint &point : Summary::chartPoints(*loaded.doc, format))
+            points.append(QJsonObject{{QStringLiteral("period"), point.period.toInt()},
+                                      {QStringLiteral("date"), Json::value(point.date, format)},
+                                      {QStringLiteral("ending_balance"), std::round(point.balanceValue * 100) / 100},
+                                      {QStringLiteral("cumulative_interest"),
+                                       std::round(point.cumInterestValue * 100) / 100}});
+        Json::setRows(points);
+        return kOk;
+    }
     if (options.flag(QStringLiteral("--chart"))) {
         // The chart table as the summary view's chart reads it: one line per chart point.
         for (const Summary::ChartPoint &point : Summary::chartPoints(*loaded.doc, format))

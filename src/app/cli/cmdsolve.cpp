@@ -2,6 +2,7 @@
 // display. solve prints the step-3 fields as the wizard shows them; new finishes the wizard and
 // writes the document that Finish and a Save would write.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "core/functions.h"
 #include "core/loanlimits.h"
@@ -392,5 +393,6 @@ int Cli::runNew(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*path, reason));
         return kRefused;
     }
+    Json::fact(QStringLiteral("output"), *path);
     return kOk;
 }

@@ -1,6 +1,7 @@
 // xlsx: a document's schedule and summary as a spreadsheet workbook, numbers and dates with their
 // formats, optionally with live formulas.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 
 #include "spreadsheet/spreadsheetexport.h"
 
@@ -27,5 +28,6 @@ int Cli::runXlsx(const QStringList &args)
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(out, reason));
         return kRefused;
     }
+    Json::fact(QStringLiteral("output"), out);
     return kOk;
 }

@@ -1,6 +1,7 @@
 // prentiva-cli: the loan core from the command line, for scripts and for checking results
 // without a display.
 #include "app/cli/clicommon.h"
+#include "app/cli/jsonreport.h"
 #include "core/messagesink.h"
 
 #include <cstdio>
@@ -33,7 +34,9 @@ const char *const kUsage =
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
 #endif
-    "  --help | --version";
+    "  --help | --version\n"
+    "Every command also takes --json: its report as one JSON document on standard output, numbers as\n"
+    "numbers, dates as YYYY-MM-DD (the schemas are in the documentation's schema folder).";
 } // namespace
 
 namespace {
@@ -44,6 +47,7 @@ int run(const QStringList &arguments)
     if (args.isEmpty())
         return Cli::usage(QString::fromLatin1(kUsage));
     const QString command = args.takeFirst();
+    Cli::Json::setCommand(command);
     if (command == QLatin1String("schedule"))
         return Cli::runSchedule(args);
     if (command == QLatin1String("summary"))
