@@ -201,8 +201,20 @@ bool load(const QString &path, const DisplayFormat &format, Loaded &out)
     return true;
 }
 
+namespace {
+thread_local QStringList *t_captured = nullptr;
+} // namespace
+
+CapturedErrors::CapturedErrors(QStringList &messages) : m_previous(t_captured) { t_captured = &messages; }
+
+CapturedErrors::~CapturedErrors() { t_captured = m_previous; }
+
 void printError(const QString &text)
 {
+    if (t_captured) {
+        t_captured->append(text);
+        return;
+    }
     std::fputs(text.toLocal8Bit().constData(), stderr);
     std::fputc('\n', stderr);
 }

@@ -86,6 +86,30 @@ void guardStandardStreams();
 // pipe ends the tool by SIGPIPE before that, as it ends any tool of a pipeline.)
 int finishOutput(int status);
 
+// What batch runs for each line, in memory: the loan `new` makes (its options but -o), the
+// changes `edit` writes, the renewal `renew` makes. Each tells a refusal through printError and
+// returns the exit status the command would give; `*OptionNames` are the options each takes.
+int newDocument(const Options &options, const DisplayFormat &format, LoanDocument &doc);
+int editDocument(const Options &options, const DisplayFormat &format, LoanDocument &doc);
+int renewDocument(const Options &options, LoanDocument &doc);
+const QStringList &newOptionNames();
+const QStringList &editOptionNames();
+const QStringList &renewOptionNames();
+
+// While one lives, printError on this thread adds its message to `messages` instead of writing
+// it (batch gives each line's refusal in its own result).
+class CapturedErrors
+{
+public:
+    explicit CapturedErrors(QStringList &messages);
+    ~CapturedErrors();
+    CapturedErrors(const CapturedErrors &) = delete;
+    CapturedErrors &operator=(const CapturedErrors &) = delete;
+
+private:
+    QStringList *m_previous;
+};
+
 // Subcommands.
 int runSchedule(const QStringList &args);
 int runSummary(const QStringList &args);
@@ -98,6 +122,7 @@ int runRenew(const QStringList &args);
 int runCompare(const QStringList &args);
 int runAfford(const QStringList &args);
 int runXlsx(const QStringList &args);
+int runBatch(const QStringList &args);
 int runPdf(const QStringList &args); // only where the printing library is built
 
 } // namespace Cli

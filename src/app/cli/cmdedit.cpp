@@ -194,14 +194,61 @@ bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
 
 } // namespace
 
+namespace {
+
+const QStringList kChangeOptions = {QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum"),
+                                    QStringLiteral("--lump-sum-plan"), QStringLiteral("--payment-increase-plan")};
+
+// The changes the options ask for, in their order; false when one is refused (told).
+bool readChanges(const Cli::Options &options, QList<Change> &changes)
+{
+    for (qsizetype i = 0; i < options.names.size(); ++i) {
+        const QString &name = options.names[i];
+        if (!kChangeOptions.contains(name))
+            continue;
+        Change c;
+        if (!parseChange(name, options.values[i].value_or(QString()), c))
+            return false;
+        changes << c;
+    }
+    return true;
+}
+
+// Each change applies to the schedule the ones before it left; nothing is kept to undo it.
+bool applyChanges(LoanDocument &doc, const DisplayFormat &format, const QList<Change> &changes)
+{
+    BatchEdit edit(doc, format);
+    std::vector<WrittenPlan> plans;
+    for (const Change &c : changes)
+        if (!apply(edit, c, plans))
+            return false;
+    // As the plan dialog does: a plan's lump sum larger than what the loan owes where it repays
+    // it becomes the amount that repays it, so that the schedule does not end below zero.
+    for (WrittenPlan &p : plans)
+        if (PrepaymentPlan::lowerRepayingLumpSum(edit, p.added, p.amount))
+            break;
+    edit.finish();
+    return true;
+}
+
+} // namespace
+
+const QStringList &Cli::editOptionNames() { return kChangeOptions; }
+
+int Cli::editDocument(const Options &options, const DisplayFormat &format, LoanDocument &doc)
+{
+    QList<Change> changes;
+    if (!readChanges(options, changes) || !applyChanges(doc, format, changes))
+        return kRefused;
+    return kOk;
+}
+
 int Cli::runEdit(const QStringList &args)
 {
     Options options;
     if (const auto status = parseCommandLine(
             args,
-            {QStringLiteral("-o"), QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum"),
-             QStringLiteral("--lump-sum-plan"), QStringLiteral("--payment-increase-plan")},
-            {}, kEditUsage, 1, options))
+            QStringList{QStringLiteral("-o")} + kChangeOptions, {}, kEditUsage, 1, options))
         return *status;
     const auto out = options.value(QStringLiteral("-o"));
     if (!out || out->isEmpty())
@@ -209,15 +256,8 @@ int Cli::runEdit(const QStringList &args)
 
     // Every option is read before anything is loaded or written.
     QList<Change> changes;
-    for (qsizetype i = 0; i < options.names.size(); ++i) {
-        const QString &name = options.names[i];
-        if (name == QLatin1String("-o") || name == QLatin1String("--json"))
-            continue;
-        Change c;
-        if (!parseChange(name, options.values[i].value_or(QString()), c))
-            return kRefused;
-        changes << c;
-    }
+    if (!readChanges(options, changes))
+        return kRefused;
 
     // The user's locale and its date format, for the warnings.
     DisplayFormat format;
@@ -226,18 +266,8 @@ int Cli::runEdit(const QStringList &args)
     Loaded loaded;
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
-    // Each change applies to the schedule the ones before it left; nothing is kept to undo it.
-    BatchEdit edit(*loaded.doc, format);
-    std::vector<WrittenPlan> plans;
-    for (const Change &c : changes)
-        if (!apply(edit, c, plans))
-            return kRefused;
-    // As the plan dialog does: a plan's lump sum larger than what the loan owes where it repays
-    // it becomes the amount that repays it, so that the schedule does not end below zero.
-    for (WrittenPlan &p : plans)
-        if (PrepaymentPlan::lowerRepayingLumpSum(edit, p.added, p.amount))
-            break;
-    edit.finish();
+    if (!applyChanges(*loaded.doc, format, changes))
+        return kRefused;
     // Beyond the prepayment privileges: told, as the desktop tells it, and written all the same.
     printPrivilegeWarnings(*loaded.doc);
 

@@ -47,6 +47,51 @@ bool plainNumber(const QString &option, const QString &text, int decimals, doubl
 
 } // namespace
 
+const QStringList &Cli::renewOptionNames()
+{
+    static const QStringList names = {QStringLiteral("--rate"), QStringLiteral("--term"), QStringLiteral("--payment"),
+                                      QStringLiteral("--keep-payment")};
+    return names;
+}
+
+int Cli::renewDocument(const Options &options, LoanDocument &doc)
+{
+    const auto rate = options.value(QStringLiteral("--rate"));
+    const auto term = options.value(QStringLiteral("--term"));
+    const auto payment = options.value(QStringLiteral("--payment"));
+    const bool keepPayment = options.flag(QStringLiteral("--keep-payment"));
+    if (!rate) {
+        printError(QStringLiteral("A renewal needs its rate."));
+        return kUsage;
+    }
+    if (payment && keepPayment) {
+        printError(QStringLiteral("A renewal takes a payment or keeps the payment, not both."));
+        return kUsage;
+    }
+    Renewal::Request request;
+    if (!plainNumber(QStringLiteral("--rate"), *rate, 3, request.annualRatePercent))
+        return kRefused;
+    double termValue = 0;
+    if (term && !plainNumber(QStringLiteral("--term"), *term, 0, termValue))
+        return kRefused;
+    if (payment) {
+        if (!plainNumber(QStringLiteral("--payment"), *payment, 2, request.payment))
+            return kRefused;
+        request.rule = Renewal::PaymentRule::Given;
+    } else if (keepPayment) {
+        request.rule = Renewal::PaymentRule::KeepPayment;
+    }
+    const Renewal::Start start = Renewal::startOf(doc);
+    request.term = term ? int(std::min(termValue, double(LoanLimits::kMaxPeriods) + 1)) : start.defaultTerm;
+    Renewal::Outcome outcome = Renewal::plan(doc, request);
+    if (!outcome.ok()) {
+        printError(outcome.refusal);
+        return kRefused;
+    }
+    doc = std::move(outcome.renewed);
+    return kOk;
+}
+
 int Cli::runRenew(const QStringList &args)
 {
     Options options;

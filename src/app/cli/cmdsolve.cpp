@@ -335,17 +335,8 @@ int Cli::runSolve(const QStringList &args)
     return kOk;
 }
 
-int Cli::runNew(const QStringList &args)
+int Cli::newDocument(const Options &options, const DisplayFormat &format, LoanDocument &doc)
 {
-    Options options;
-    if (const auto status = parseCommandLine(args, kSolveOptions + kNewOptions, {}, kNewUsage, 0, options))
-        return *status;
-    const auto path = options.value(QStringLiteral("-o"));
-    if (!path || path->isEmpty())
-        return usage(kNewUsage);
-    DisplayFormat format;
-    if (!displayFormatFrom(options, format))
-        return kUsage;
     Inputs in;
     if (const int status = readInputs(options, true, in))
         return status;
@@ -368,8 +359,6 @@ int Cli::runNew(const QStringList &args)
         w.editFirstPaymentDue(*in.firstDue);
     if (in.periods)
         w.editTermNper(in.periods);
-    LoanDocument doc(&format);
-    doc.fileName = *path;
     const auto outcome = w.finish(doc);
     if (!outcome) {
         printError(w.fieldValue(Field::TermNper)
@@ -378,6 +367,31 @@ int Cli::runNew(const QStringList &args)
                                         "computable; give --periods."));
         return kUsage;
     }
+    doc.calculate();
+    return kOk;
+}
+
+const QStringList &Cli::newOptionNames()
+{
+    static const QStringList names = kSolveOptions + kNewOptions;
+    return names;
+}
+
+int Cli::runNew(const QStringList &args)
+{
+    Options options;
+    if (const auto status = parseCommandLine(args, kSolveOptions + kNewOptions, {}, kNewUsage, 0, options))
+        return *status;
+    const auto path = options.value(QStringLiteral("-o"));
+    if (!path || path->isEmpty())
+        return usage(kNewUsage);
+    DisplayFormat format;
+    if (!displayFormatFrom(options, format))
+        return kUsage;
+    LoanDocument doc(&format);
+    doc.fileName = *path;
+    if (const int status = newDocument(options, format, doc))
+        return status;
     // A new document: the default column layout, widths at the columns' minimum (no grid
     // measures them here), and the page setup defaults.
     ColumnProperties columns;
@@ -387,7 +401,6 @@ int Cli::runNew(const QStringList &args)
     PrintOptions print;
     print.applyNewDocumentDefaults();
     print.paper = PrintOptions::localPaper(format.locale());
-    doc.calculate();
     QString reason;
     if (!DocumentFile::write(*path, doc, columns, print, &reason)) {
         printError(QStringLiteral("File '%1' cannot be saved: %2.").arg(*path, reason));

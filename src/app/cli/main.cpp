@@ -30,6 +30,7 @@ const char *const kUsage =
     "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
     "  xlsx [--formulas] IN.pva OUT.xlsx\n"
+    "  batch [FILE] [--jobs N]      (prentiva-cli batch --help)\n"
     "  afford --income X --down X --rate PCT [options]   (prentiva-cli afford --help)\n"
 #ifdef PRENTIVA_HAVE_PRINTING
     "  pdf FILE.pva OUT.pdf [--summary] [--locale NAME] [--date-format FMT]\n"
@@ -66,6 +67,8 @@ int run(const QStringList &arguments)
         return Cli::runRenew(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
+    if (command == QLatin1String("batch"))
+        return Cli::runBatch(args);
     if (command == QLatin1String("xlsx"))
         return Cli::runXlsx(args);
     if (command == QLatin1String("afford"))
