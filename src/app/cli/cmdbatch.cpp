@@ -49,7 +49,7 @@ bool optionsOf(const QJsonObject &object, const QStringList &allowed, const QStr
             return false;
         }
         const QJsonArray values = it->isArray() ? it->toArray() : QJsonArray{*it};
-        for (const QJsonValue &v : values) {
+        for (const QJsonValue v : values) {
             if (flags.contains(name)) {
                 if (!v.isBool()) {
                     error = QStringLiteral("Key \"%1\" takes true or false.").arg(it.key());
