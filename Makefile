@@ -79,9 +79,9 @@ package:
 	@scripts/install-deps.sh dpkg-dev file
 	@cmake -S . -B $(BUILD)-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 	  -DPRENTIVA_FIND_SOURCE_DATA=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-	@cmake --build $(BUILD)-package -j $(JOBS) --target prentiva prentiva-cli manpages changelog
+	@cmake --build $(BUILD)-package -j $(JOBS) --target prentiva prentiva-cli manpages changelog $$(grep -q '^PRENTIVA_PYTHON:BOOL=ON' $(BUILD)-package/CMakeCache.txt && echo _prentiva)
 	@cd $(BUILD)-package && cpack -G DEB
-	@ls $(BUILD)-package/prentiva_*.deb
+	@ls $(BUILD)-package/*.deb
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-fuzz $(BUILD)-sanitize $(BUILD)-package

@@ -96,6 +96,15 @@ const QStringList &newOptionNames();
 const QStringList &editOptionNames();
 const QStringList &renewOptionNames();
 
+// One line of batch's input answered: {"line": number, ...} with the summary, the schedule or the
+// error, without its line end. Thread-safe; the Python module calls it too.
+struct BatchAnswer
+{
+    QByteArray text;
+    bool failed = false;
+};
+BatchAnswer answerLine(qint64 number, const QByteArray &line);
+
 // While one lives, printError on this thread adds its message to `messages` instead of writing
 // it (batch gives each line's refusal in its own result).
 class CapturedErrors

@@ -87,15 +87,11 @@ QString firstOf(const QStringList &messages, const QString &fallback)
     return fallback;
 }
 
-struct Answer
-{
-    QByteArray text; // the output line, without its line end
-    bool failed = false;
-};
+} // namespace
 
-// One input line's output line.
-Answer answer(qint64 number, const QByteArray &line)
+Cli::BatchAnswer Cli::answerLine(qint64 number, const QByteArray &line)
 {
+    using Answer = BatchAnswer;
     QJsonObject out{{QStringLiteral("schema"), Cli::Json::kSchemaVersion}, {QStringLiteral("line"), number}};
     const auto fail = [&](const QString &message) {
         out.insert(QStringLiteral("error"), message);
@@ -167,8 +163,6 @@ Answer answer(qint64 number, const QByteArray &line)
     return Answer{QJsonDocument(out).toJson(QJsonDocument::Compact), false};
 }
 
-} // namespace
-
 int Cli::runBatch(const QStringList &args)
 {
     Options options;
@@ -209,7 +203,7 @@ int Cli::runBatch(const QStringList &args)
     bool anyFailed = false;
     qint64 number = 0;
     std::vector<QByteArray> lines;
-    std::vector<Answer> answers;
+    std::vector<BatchAnswer> answers;
     lines.reserve(kBlockLines);
     for (bool more = true; more;) {
         lines.clear();
@@ -230,13 +224,13 @@ int Cli::runBatch(const QStringList &args)
         for (int t = 1; t < threads; ++t)
             pool.emplace_back([&, t] {
                 for (size_t i = size_t(t); i < lines.size(); i += size_t(threads))
-                    answers[i] = answer(number + qint64(i) + 1, lines[i]);
+                    answers[i] = answerLine(number + qint64(i) + 1, lines[i]);
             });
         for (size_t i = 0; i < lines.size(); i += size_t(threads))
-            answers[i] = answer(number + qint64(i) + 1, lines[i]);
+            answers[i] = answerLine(number + qint64(i) + 1, lines[i]);
         for (std::thread &t : pool)
             t.join();
-        for (Answer &a : answers) {
+        for (BatchAnswer &a : answers) {
             anyFailed = anyFailed || a.failed;
             a.text += '\n';
             writeOutput(a.text);
