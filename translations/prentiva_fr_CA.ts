@@ -1619,6 +1619,29 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
 </context>
 <context>
+    <name>OwningSummary</name>
+    <message>
+        <source>Monthly Housing Payment</source>
+        <translation>Coût mensuel du logement</translation>
+    </message>
+    <message>
+        <source>PMI Ends</source>
+        <translation>Fin de l’assurance hypothécaire privée</translation>
+    </message>
+    <message>
+        <source>PMI Removal on Request</source>
+        <translation>Retrait de l’assurance privée sur demande</translation>
+    </message>
+    <message>
+        <source>Total PMI</source>
+        <translation>Total de l’assurance privée</translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation>Taux annuel du coût d’emprunt (TAC)</translation>
+    </message>
+</context>
+<context>
     <name>PageComposer</name>
     <message>
         <source>The rows do not fit on the page. Make the margins or the header and footer space smaller, or print at a smaller scale.</source>

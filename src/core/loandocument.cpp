@@ -457,7 +457,9 @@ QString LoanDocument::invalidField() const
             return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
                 .arg(QLatin1String(name));
     const std::pair<const char *, OptionalDouble> optionals[] = {
-        {"PurchasePrice", purchasePrice}, {"DownPayment", downPayment}, {"CMHC", insurancePremium}};
+        {"PurchasePrice", purchasePrice}, {"DownPayment", downPayment}, {"CMHC", insurancePremium},
+        {"PropertyTax", propertyTax},     {"HomeInsurance", homeInsurance}, {"HoaFees", hoaFees},
+        {"HomeValue", homeValue},         {"PmiRate", pmiRate},         {"FinanceCharges", financeCharges}};
     for (const auto &[name, v] : optionals)
         if (!finiteOrEmpty(v))
             return QCoreApplication::translate("LoanDocument", "%1: the value is not a finite number")
@@ -474,7 +476,10 @@ QString LoanDocument::invalidField() const
         {"PurchasePrice", purchasePrice, kMaxPrice},   {"DownPayment", downPayment, downPaymentMax},
         {"CMHC", insurancePremium, kMaxPercent},       {"LoanAmount", loanAmount, kMaxAmount},
         {"AnnualRate", annualRate, kMaxPercent / 100}, {"Amortization", amortization, kMaxAmortization},
-        {"BasicPayment", basicPayment, kMaxAmount}};
+        {"BasicPayment", basicPayment, kMaxAmount},    {"PropertyTax", propertyTax, kMaxAmount},
+        {"HomeInsurance", homeInsurance, kMaxAmount},  {"HoaFees", hoaFees, kMaxAmount},
+        {"HomeValue", homeValue, kMaxPrice},           {"PmiRate", pmiRate, kMaxPercent / 100},
+        {"FinanceCharges", financeCharges, kMaxAmount}};
     for (const auto &[name, v, max] : ranges)
         if (v && !inRange(*v, 0, max))
             return QCoreApplication::translate("LoanDocument", "%1: %2 is outside 0 to %3")

@@ -52,6 +52,16 @@ public:
     // of cents, as a lender's statement. Off for a file without the key, which computes as it
     // always has; new documents take the user's setting.
     bool roundToCents = false;
+    // The costs of owning and the finance charges, each kept in the file only when set (a file
+    // without them reads and writes as it always has): property tax and home insurance a year,
+    // HOA or condo fees a month, the home's value (empty: the purchase price), the U.S. PMI rate
+    // a year (a fraction of the loan), and the fees and points paid for the loan (for the APR).
+    OptionalDouble propertyTax;
+    OptionalDouble homeInsurance;
+    OptionalDouble hoaFees;
+    OptionalDouble homeValue;
+    OptionalDouble pmiRate;
+    OptionalDouble financeCharges;
 
     // Results of the last computation.
     double totalPayments = 0; // gdblTotalPayments

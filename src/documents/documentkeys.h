@@ -79,6 +79,7 @@ enum class LoanForm
 {
     Code, // a 16-bit number: 1
     SetFlag, // a flag written only when it is set, as -1; a file without it leaves it off
+    SetNumber, // a decimal written only when it is set; a file without it leaves it empty
     Number, // a decimal: 0.0479
     Optional, // a decimal or nothing: "PurchasePrice",
     Date, // #2024-08-01#, or a day number
@@ -123,8 +124,8 @@ struct LoanKey
     LoanField field; // double for a Number and a Date, QString for the Title and the Comments
 };
 
-// Every item of a complete file's [LoanData], in file order; a SetFlag item only when set.
-inline constexpr std::array<LoanKey, 18> kLoanKeys = {{
+// Every item of a complete file's [LoanData], in file order; a SetFlag or SetNumber item only when set.
+inline constexpr std::array<LoanKey, 24> kLoanKeys = {{
     {"LoanType", LoanForm::Code, codeField<&LoanDocument::loanType>()},
     {"Compounding", LoanForm::Code, codeField<&LoanDocument::compounding>()},
     {"Title", LoanForm::Title, &LoanDocument::title},
@@ -143,13 +144,19 @@ inline constexpr std::array<LoanKey, 18> kLoanKeys = {{
     {"PeriodsPerYearIndex", LoanForm::Code, codeField<&LoanDocument::periodsPerYearChoice>()},
     {"NumberOfPeriods", LoanForm::Number, &LoanDocument::termPayments},
     {"RoundToCents", LoanForm::SetFlag, flagField<&LoanDocument::roundToCents>()},
+    {"PropertyTax", LoanForm::SetNumber, &LoanDocument::propertyTax},
+    {"HomeInsurance", LoanForm::SetNumber, &LoanDocument::homeInsurance},
+    {"HoaFees", LoanForm::SetNumber, &LoanDocument::hoaFees},
+    {"HomeValue", LoanForm::SetNumber, &LoanDocument::homeValue},
+    {"PmiRate", LoanForm::SetNumber, &LoanDocument::pmiRate},
+    {"FinanceCharges", LoanForm::SetNumber, &LoanDocument::financeCharges},
 }};
 
 // The items every complete file holds, one bit each in kLoanKeys' order.
 inline constexpr quint32 kRequiredLoanItems = [] {
     quint32 bits = 0;
     for (size_t i = 0; i < kLoanKeys.size(); ++i)
-        if (kLoanKeys[i].form != LoanForm::SetFlag)
+        if (kLoanKeys[i].form != LoanForm::SetFlag && kLoanKeys[i].form != LoanForm::SetNumber)
             bits |= 1u << i;
     return bits;
 }();

@@ -124,6 +124,7 @@ private:
         case LoanForm::Number:
             return number(m_doc.*std::get<double LoanDocument::*>(k.field));
         case LoanForm::Optional:
+        case LoanForm::SetNumber:
             return optional(m_doc.*std::get<OptionalDouble LoanDocument::*>(k.field));
         case LoanForm::Date:
             return date(m_doc.*std::get<double LoanDocument::*>(k.field));

@@ -141,8 +141,11 @@ QString crlfComments(const QString &comments)
 
 void writeLoan(Writer &w, const LoanDocument &doc)
 {
-    // A flag that is not set is not written, so that a file keeps its bytes when it is off.
+    // A flag that is not set, or a number that is not, is not written, so that a file keeps its
+    // bytes when it is off.
     auto written = [&doc](const LoanKey &k) {
+        if (k.form == LoanForm::SetNumber)
+            return bool(doc.*std::get<OptionalDouble LoanDocument::*>(k.field));
         return k.form != LoanForm::SetFlag || std::get<CodeField>(k.field).get(doc) != 0;
     };
     w.header(kLoanSection, int(std::count_if(kLoanKeys.begin(), kLoanKeys.end(), written)), 1);
@@ -158,6 +161,7 @@ void writeLoan(Writer &w, const LoanDocument &doc)
             w.number(k.key, doc.*std::get<double LoanDocument::*>(k.field));
             break;
         case LoanForm::Optional:
+        case LoanForm::SetNumber:
             w.optional(k.key, doc.*std::get<OptionalDouble LoanDocument::*>(k.field));
             break;
         case LoanForm::Date:

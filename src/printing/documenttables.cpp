@@ -1,5 +1,7 @@
 #include "printing/documenttables.h"
 
+#include "owningcosts/owningsummary.h"
+
 #include "core/columnproperties.h"
 #include "core/displayformat.h"
 #include "core/loandocument.h"
@@ -58,6 +60,8 @@ int ScheduleTable::widestBodyText(int column, const PageSurface &surface) const
 
 SummaryTable::SummaryTable(const LoanDocument &doc, const DisplayFormat &format) : m_rows(Summary::rows(doc, format))
 {
+    for (auto &row : OwningSummary::rows(doc, format))
+        m_rows.push_back(std::move(row));
     measure();
 }
 

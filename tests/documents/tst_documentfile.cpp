@@ -127,6 +127,8 @@ private slots:
             << dataPath("weekly-landscape.pva");
         QTest::newRow("example mortgage") << QStringLiteral(PRENTIVA_EXAMPLES "/mortgage.pva");
         QTest::newRow("example personal loan") << QStringLiteral(PRENTIVA_EXAMPLES "/personal.pva");
+        QTest::newRow("the costs of owning and the finance charges, kept only when set")
+            << dataPath("owning-costs.pva");
         QTest::newRow("a withdrawal: negative lump sum")
             << variant(QStringLiteral("withdrawal.pva"), "\"Amount\",2500\r", "\"Amount\",-2500.5\r");
     }

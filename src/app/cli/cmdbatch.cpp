@@ -10,6 +10,7 @@
 #include "app/cli/jsonreport.h"
 
 #include "core/summary.h"
+#include "owningcosts/owningsummary.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -157,6 +158,8 @@ Cli::BatchAnswer Cli::answerLine(qint64 number, const QByteArray &line)
     } else {
         QStringList lines;
         for (const auto &[label, value] : Summary::rows(*loaded.doc, format))
+            lines << label + QLatin1Char('\t') + value;
+        for (const auto &[label, value] : OwningSummary::rows(*loaded.doc, format))
             lines << label + QLatin1Char('\t') + value;
         out.insert(QStringLiteral("summary"), Cli::Json::labelled(lines, format));
     }

@@ -7,6 +7,7 @@
 #include "core/messagesink.h"
 #include "core/summary.h"
 #include "core/timeleft.h"
+#include "owningcosts/owningsummary.h"
 #include "documents/scheduleexport.h"
 
 #include <QDate>
@@ -87,6 +88,8 @@ int Cli::runSummary(const QStringList &args)
         return kOk;
     }
     for (const auto &[label, value] : Summary::rows(*loaded.doc, format))
+        printLine(label + QLatin1Char('\t') + value);
+    for (const auto &[label, value] : OwningSummary::rows(*loaded.doc, format))
         printLine(label + QLatin1Char('\t') + value);
     return kOk;
 }

@@ -9,6 +9,8 @@
 #include "documents/documentfile.h"
 #include "wizard/loanwizardmodel.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 #include <cmath>
@@ -25,13 +27,55 @@ const QString kSolveUsage = QStringLiteral(
     "[--payment X] [--calculate amount|rate|amortization|payment] [--locale NAME] [--help]");
 const QString kNewUsage = QStringLiteral(
     "prentiva-cli new [the options of solve] [--first-due YYYY-MM-DD] [--periods N] [--title T] [--comments C] "
-    "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--rounding cents|exact] [--help] -o FILE.pva");
+    "[--price X] [--down-percent P | --down-dollars D] [--premium P] [--rounding cents|exact] "
+    "[--property-tax X] [--insurance X] [--hoa X] [--home-value X] [--pmi PCT] [--finance-charges X] [--help] "
+    "-o FILE.pva");
 
 const QStringList kSolveOptions = {"--loan",         "--compounding", "--amount",    "--rate",
                                    "--amortization", "--unit",        "--frequency", "--periods-per-year",
                                    "--payment",      "--calculate",   "--locale"};
-const QStringList kNewOptions = {"--first-due",    "--periods",      "--title",   "--comments", "--price",
-                                 "--down-percent", "--down-dollars", "--premium", "--rounding", "-o"};
+const QStringList kNewOptions = {"--first-due",    "--periods",      "--title",     "--comments",     "--price",
+                                 "--down-percent", "--down-dollars", "--premium",   "--rounding",     "-o",
+                                 "--property-tax", "--insurance",    "--hoa",       "--home-value",   "--pmi",
+                                 "--finance-charges"};
+
+int badValue(const QString &text);
+
+// The costs of owning and the finance charges new keeps in the document: plain numbers of 0 or
+// more with at most `decimals` decimals (the PMI rate in percent); false with a message.
+bool owningOptions(const Cli::Options &options, LoanDocument &doc)
+{
+    const struct
+    {
+        const char *name;
+        OptionalDouble LoanDocument::*field;
+        int decimals;
+        double maximum;
+        double scale;
+    } costs[] = {{"--property-tax", &LoanDocument::propertyTax, 2, LoanLimits::kMaxAmount, 1},
+                 {"--insurance", &LoanDocument::homeInsurance, 2, LoanLimits::kMaxAmount, 1},
+                 {"--hoa", &LoanDocument::hoaFees, 2, LoanLimits::kMaxAmount, 1},
+                 {"--home-value", &LoanDocument::homeValue, 2, LoanLimits::kMaxPrice, 1},
+                 {"--pmi", &LoanDocument::pmiRate, 3, LoanLimits::kMaxPercent, 100},
+                 {"--finance-charges", &LoanDocument::financeCharges, 2, LoanLimits::kMaxAmount, 1}};
+    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    for (const auto &c : costs) {
+        const auto text = options.value(QLatin1String(c.name));
+        if (!text)
+            continue;
+        bool ok = plain.match(*text).hasMatch();
+        const double v = ok ? QLocale::c().toDouble(*text, &ok) : 0;
+        const qsizetype point = text->indexOf(QLatin1Char('.'));
+        if (!ok || v > c.maximum || (point >= 0 && text->size() - point - 1 > c.decimals)) {
+            badValue(QStringLiteral("Value '%1' of %2 is not a number from 0 to %3 with at most %4 decimals.")
+                         .arg(*text, QLatin1String(c.name), plainDecimal(c.maximum))
+                         .arg(c.decimals));
+            return false;
+        }
+        doc.*c.field = v / c.scale;
+    }
+    return true;
+}
 
 // The value an option's word stands for.
 template <typename Value>
@@ -360,6 +404,8 @@ int Cli::newDocument(const Options &options, const DisplayFormat &format, LoanDo
     if (in.periods)
         w.editTermNper(in.periods);
     const auto outcome = w.finish(doc);
+    if (outcome && !owningOptions(options, doc))
+        return kUsage;
     if (!outcome) {
         printError(w.fieldValue(Field::TermNper)
                        ? QStringLiteral("The loan cannot be finished: its term runs outside the years 100 to 9999.")

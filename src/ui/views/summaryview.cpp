@@ -1,5 +1,7 @@
 #include "ui/views/summaryview.h"
 
+#include "owningcosts/owningsummary.h"
+
 #include "core/displayformat.h"
 #include "core/loandocument.h"
 #include "ui/views/schedulegrid.h"
@@ -85,7 +87,10 @@ void SummaryView::refresh(const LoanDocument &doc, const DisplayFormat &format)
 
 void SummaryView::populateFigures(const LoanDocument &doc, const DisplayFormat &format)
 {
-    m_model->populate(Summary::rows(doc, format));
+    std::vector<std::pair<QString, QString>> rows = Summary::rows(doc, format);
+    for (auto &row : OwningSummary::rows(doc, format))
+        rows.push_back(std::move(row));
+    m_model->populate(std::move(rows));
 }
 
 void SummaryView::autoSizeGrid()
