@@ -62,6 +62,156 @@ Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un
     </message>
 </context>
 <context>
+    <name>AffordabilityCommand</name>
+    <message>
+        <source>A&amp;ffordability...</source>
+        <translation>Capacité d’emp&amp;runt...</translation>
+    </message>
+    <message>
+        <source>How much you can borrow and the dearest home your down payment buys</source>
+        <translation>Combien vous pouvez emprunter et la maison la plus chère que votre mise de fonds permet</translation>
+    </message>
+</context>
+<context>
+    <name>AffordabilityDialog</name>
+    <message>
+        <source>Affordability</source>
+        <translation>Capacité d’emprunt</translation>
+    </message>
+    <message>
+        <source>Household</source>
+        <translation>Ménage</translation>
+    </message>
+    <message>
+        <source>Gross Annual &amp;Income:</source>
+        <translation>&amp;Revenu brut annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Other &amp;Debts a Month:</source>
+        <translation>Autres &amp;dettes par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Logement</translation>
+    </message>
+    <message>
+        <source>Property &amp;Tax a Year:</source>
+        <translation>&amp;Impôt foncier par année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Heating a Month:</source>
+        <translation>&amp;Chauffage par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Condo or HOA &amp;Fees a Month:</source>
+        <translation>&amp;Frais de copropriété par mois&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Home Insurance a &amp;Year:</source>
+        <translation>Assurance &amp;habitation par année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Down &amp;Payment:</source>
+        <translation>Mise de fo&amp;nds&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest &amp;Rate:</source>
+        <translation>&amp;Taux d’intérêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Amortization (Years):</source>
+        <translation>&amp;Amortissement (années)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;MI Rate a Year:</source>
+        <translation>Taux de l’assurance &amp;privée par année&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Canada: stress test, GDS 39 %, TDS 44 %</source>
+        <translation>Canada&#xa0;: simulation de crise, ABD 39&#xa0;%, ATD 44&#xa0;%</translation>
+    </message>
+    <message>
+        <source>United States, conventional: 28 %, 36 %</source>
+        <translation>États-Unis, prêt conventionnel&#xa0;: 28&#xa0;%, 36&#xa0;%</translation>
+    </message>
+    <message>
+        <source>United States, FHA: 31 %, 43 %</source>
+        <translation>États-Unis, FHA&#xa0;: 31&#xa0;%, 43&#xa0;%</translation>
+    </message>
+    <message>
+        <source>R&amp;ules:</source>
+        <translation>Rè&amp;gles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>What You Can Borrow</source>
+        <translation>Ce que vous pouvez emprunter</translation>
+    </message>
+    <message>
+        <source>Qualifying Rate:</source>
+        <translation>Taux admissible&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Maximum Loan:</source>
+        <translation>Prêt maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Maximum Price:</source>
+        <translation>Prix maximal&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Housing Ratio:</source>
+        <translation>Ratio du logement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Total Debt Ratio:</source>
+        <translation>Ratio d’endettement total&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Limit:</source>
+        <translation>Limite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (at most %2)</source>
+        <translation>%1 (au plus %2)</translation>
+    </message>
+    <message>
+        <source>The gross debt service ratio (GDS)</source>
+        <translation>Le coefficient d’amortissement brut de la dette (ABD)</translation>
+    </message>
+    <message>
+        <source>The housing ratio</source>
+        <translation>Le ratio du logement</translation>
+    </message>
+    <message>
+        <source>The total debt service ratio (TDS)</source>
+        <translation>Le coefficient d’amortissement total de la dette (ATD)</translation>
+    </message>
+    <message>
+        <source>The total debt ratio</source>
+        <translation>Le ratio d’endettement total</translation>
+    </message>
+    <message>
+        <source>The minimum down payment</source>
+        <translation>La mise de fonds minimale</translation>
+    </message>
+    <message>
+        <source>The largest loan the program takes</source>
+        <translation>Le plus gros prêt que le programme accepte</translation>
+    </message>
+</context>
+<context>
     <name>Apr</name>
     <message>
         <source>The amount financed must be more than 0 and no larger than any amount the program takes.</source>

@@ -172,6 +172,7 @@ void tst_MainWindow::menuItems_data()
                                          "Export Schedule as Spreads&heet...",
                                          "-",
                                          "Propert&ies...\tCtrl+I",
+                                         "A&ffordability...",
                                          "-",
                                          "Page Set&up...",
                                          "Print Pre&view",

@@ -1,5 +1,6 @@
 #include "ui/shell/dialogs/contexthelp.h"
 
+#include "ui/affordability/affordabilitydialog.h"
 #include "ui/editing/lumpsumsdialog.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/prepayment/prepaymentplandialog.h"
@@ -31,13 +32,14 @@ const char *const kPrinting = "printing";
 const char *const kCompare = "compare";
 const char *const kRenewal = "renewal";
 const char *const kPlans = "plans";
+const char *const kAffordability = "affordability";
 } // namespace
 
 QStringList ContextHelp::chapters()
 {
     QStringList all;
     for (const char *chapter : {kDocuments, kWizard, kSchedule, kSummary, kLumpSums, kOptions, kTimeLeft, kPrinting,
-                                kCompare, kRenewal, kPlans})
+                                kCompare, kRenewal, kPlans, kAffordability})
         all << QLatin1String(chapter);
     return all;
 }
@@ -72,6 +74,8 @@ QString ContextHelp::chapterOf(const QWidget *window)
         chapter = kOptions;
     else if (qobject_cast<const TimeLeftDialog *>(window))
         chapter = kTimeLeft;
+    else if (qobject_cast<const AffordabilityDialog *>(window))
+        chapter = kAffordability;
     else if (qobject_cast<const QFileDialog *>(window))
         chapter = kDocuments;
     else if (window->parentWidget()) // a message box: the chapter of the window it speaks for

@@ -8,6 +8,7 @@
 #include "ui/printing/printcommands.h"
 #include "ui/shell/commands/comparisoncommands.h"
 #include "ui/shell/commands/editcommands.h"
+#include "ui/shell/commands/affordabilitycommand.h"
 #include "ui/shell/commands/exportcommand.h"
 #include "ui/shell/commands/spreadsheetexportcommand.h"
 #include "ui/shell/commands/mainprinthost.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
     m_spreadsheetExport = new SpreadsheetExportCommand(*this, this);
+    m_affordability = new AffordabilityCommand(*this, m_state.format, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     createMenus();
@@ -313,7 +315,7 @@ void MainWindow::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({a.saveAction, a.saveAsAction, m_export->action(), m_spreadsheetExport->action()});
     m_fileMenu->addSeparator();
-    m_fileMenu->addAction(a.propertiesAction);
+    m_fileMenu->addActions({a.propertiesAction, m_affordability->action()});
     m_fileMenu->addSeparator();
     m_fileMenu->addActions({a.pageSetupAction, a.printPreviewAction, a.printAction, a.exportPdfAction});
     for (QAction *item : a.recentFileActions)

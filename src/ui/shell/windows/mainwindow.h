@@ -19,6 +19,7 @@
 struct AppState;
 class CellStatusPanel;
 class ComparisonCommands;
+class AffordabilityCommand;
 class ExportCommand;
 class SpreadsheetExportCommand;
 class PrepaymentCommand;
@@ -153,6 +154,7 @@ private:
     ComparisonCommands *m_comparison = nullptr;
     CellStatusPanel *m_cellStatus = nullptr;
     ExportCommand *m_export = nullptr;
+    AffordabilityCommand *m_affordability = nullptr;
     SpreadsheetExportCommand *m_spreadsheetExport = nullptr;
     PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;

@@ -1,0 +1,54 @@
+#pragma once
+// File > "A&ffordability...": how much a buyer can borrow and the dearest home
+// their down payment buys, under Canada's, the U.S. conventional or FHA's qualifying rules
+// (Affordability::maximum), computed again at every key. Nothing typed here is kept.
+#include "affordability/affordability.h"
+
+#include <QDialog>
+
+class DisplayFormat;
+class NumericEdit;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class AffordabilityDialog final : public QDialog
+{
+    Q_OBJECT
+public:
+    AffordabilityDialog(const DisplayFormat &format, QWidget *parent = nullptr);
+
+    // The rule set a user of `locale` starts with: Canada's in Canada, else the U.S. conventional.
+    static Affordability::RuleSet localRules(const QLocale &locale);
+
+    // The controls, for the tests.
+    NumericEdit *incomeEdit() const { return m_income; }
+    NumericEdit *debtsEdit() const { return m_debts; }
+    NumericEdit *propertyTaxEdit() const { return m_propertyTax; }
+    NumericEdit *heatingEdit() const { return m_heating; }
+    NumericEdit *feesEdit() const { return m_fees; }
+    NumericEdit *insuranceEdit() const { return m_insurance; }
+    NumericEdit *downPaymentEdit() const { return m_down; }
+    NumericEdit *rateEdit() const { return m_rate; }
+    NumericEdit *amortizationEdit() const { return m_amortization; }
+    NumericEdit *pmiEdit() const { return m_pmi; }
+    QComboBox *rulesCombo() const { return m_rules; }
+    QLineEdit *qualifyingRateField() const { return m_qualifyingRate; }
+    QLineEdit *maximumLoanField() const { return m_maximumLoan; }
+    QLineEdit *maximumPriceField() const { return m_maximumPrice; }
+    QLineEdit *housingRatioField() const { return m_housingRatio; }
+    QLineEdit *totalDebtRatioField() const { return m_totalDebtRatio; }
+    QLineEdit *limitField() const { return m_limit; }
+    QLabel *refusalLabel() const { return m_refusal; }
+
+private:
+    void compute();
+    void followRules();
+
+    const DisplayFormat &m_format;
+    NumericEdit *m_income, *m_debts, *m_propertyTax, *m_heating, *m_fees, *m_insurance, *m_down, *m_rate,
+        *m_amortization, *m_pmi;
+    QComboBox *m_rules;
+    QLineEdit *m_qualifyingRate, *m_maximumLoan, *m_maximumPrice, *m_housingRatio, *m_totalDebtRatio, *m_limit;
+    QLabel *m_refusal;
+};
