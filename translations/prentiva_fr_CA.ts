@@ -1886,6 +1886,13 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     </message>
 </context>
 <context>
+    <name>PenaltyQuote</name>
+    <message>
+        <source>The date must be from %1 to %2, within the term.</source>
+        <translation>La date doit être du %1 au %2, dans le terme.</translation>
+    </message>
+</context>
+<context>
     <name>PrepaymentCommand</name>
     <message>
         <source>Prepay&amp;ment Plan...</source>
@@ -2223,6 +2230,37 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RateChange</name>
+    <message>
+        <source>At %1 a month on %2 the balance stops falling above %3.</source>
+        <translation>À %1 par mois sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>At %1 every two weeks on %2 the balance stops falling above %3.</source>
+        <translation>À %1 aux deux semaines sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>At %1 a week on %2 the balance stops falling above %3.</source>
+        <translation>À %1 par semaine sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>No payment is due on %1.</source>
+        <translation>Aucun versement n’est dû le %1.</translation>
+    </message>
+    <message>
+        <source>The annual rate must be from %1 to %2.</source>
+        <translation>Le taux annuel doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The payment must be from %1 to %2.</source>
+        <translation>Le versement doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The schedule already has that rate and payment.</source>
+        <translation>Le tableau a déjà ce taux et ce versement.</translation>
+    </message>
+</context>
+<context>
     <name>RateReset</name>
     <message>
         <source>Nothing is owed on that date.</source>
@@ -2250,6 +2288,33 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>The interest of a loan could not be computed.</source>
         <translation>L’intérêt d’un prêt n’a pas pu être calculé.</translation>
+    </message>
+</context>
+<context>
+    <name>RefinancePlan</name>
+    <message>
+        <source>Nothing is owed on that date: there is nothing to refinance.</source>
+        <translation>Rien n’est dû à cette date&#xa0;: il n’y a rien à refinancer.</translation>
+    </message>
+    <message>
+        <source>The penalty and the fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>La pénalité et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The amortization must be more than 0 and at most %1 years.</source>
+        <translation>L’amortissement doit être de plus de 0 et d’au plus %1 ans.</translation>
+    </message>
+    <message>
+        <source>No amortization is left on that date: give the new loan&apos;s amortization.</source>
+        <translation>Il ne reste aucun amortissement à cette date&#xa0;: donnez l’amortissement du nouveau prêt.</translation>
+    </message>
+    <message>
+        <source>The new term must be from 1 to %1 payments.</source>
+        <translation>Le nouveau terme doit être de 1 à %1 versements.</translation>
+    </message>
+    <message>
+        <source>The new loan would be larger than any amount the program takes.</source>
+        <translation>Le nouveau prêt dépasserait tout montant que le programme accepte.</translation>
     </message>
 </context>
 <context>
