@@ -2261,6 +2261,129 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RateChangeCommand</name>
+    <message>
+        <source>C&amp;hange Rate...</source>
+        <translation>Changer le &amp;taux...</translation>
+    </message>
+    <message>
+        <source>Changes the annual rate on a payment date, the payment kept, recomputed or given</source>
+        <translation>Change le taux annuel à une date de versement, le versement gardé, recalculé ou fixé</translation>
+    </message>
+</context>
+<context>
+    <name>RateChangeDialog</name>
+    <message>
+        <source>Change Rate</source>
+        <translation>Changer le taux</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Date:</source>
+        <translation>&amp;Date du versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Re&amp;compute it to end the loan with its amortization</source>
+        <translation>Le re&amp;calculer pour finir le prêt avec son amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Give it:</source>
+        <translation>Le &amp;fixer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Given Payment</source>
+        <translation>Versement fixé</translation>
+    </message>
+    <message>
+        <source>What Changes</source>
+        <translation>Ce qui change</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>After the Change</source>
+        <translation>Après le changement</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>&amp;Payment:</source>
+        <translation>&amp;Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance at End of Term:</source>
+        <translation>&amp;Solde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Interest over the Rest of the Loan:</source>
+        <translation>&amp;Intérêts sur le reste du prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Last Payment Date:</source>
+        <translation>Date du dernier v&amp;ersement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term</source>
+        <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Interest over the Rest of the Loan</source>
+        <translation>Intérêts sur le reste du prêt</translation>
+    </message>
+    <message>
+        <source>Last Payment Date</source>
+        <translation>Date du dernier versement</translation>
+    </message>
+    <message>
+        <source>%1 Today</source>
+        <extracomment>The accessible name of a figure: &quot;Payment Today&quot;, &quot;Payment after the Change&quot;, &quot;Payment Difference&quot;.</extracomment>
+        <translation>%1 aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 after the Change</source>
+        <translation>%1 après le changement</translation>
+    </message>
+    <message>
+        <source>%1 Difference</source>
+        <translation>%1, différence</translation>
+    </message>
+    <message>
+        <source>Trigger Rate</source>
+        <translation>Taux de déclenchement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Type a payment date.</source>
+        <translation>Tapez une date de versement.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it (%1)</source>
+        <translation>Le &amp;garder (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>Le &amp;garder</translation>
+    </message>
+</context>
+<context>
     <name>RateReset</name>
     <message>
         <source>Nothing is owed on that date.</source>

@@ -5,6 +5,7 @@
 #include "ui/prepayment/prepaymentplandialog.h"
 #include "ui/printing/pagesetupdialog.h"
 #include "ui/printing/printpreviewwindow.h"
+#include "ui/ratechange/ratechangedialog.h"
 #include "ui/renewal/renewaldialog.h"
 #include "ui/shell/dialogs/timeleftdialog.h"
 #include "ui/shell/dialogs/helpwindow.h"
@@ -31,13 +32,14 @@ const char *const kPrinting = "printing";
 const char *const kCompare = "compare";
 const char *const kRenewal = "renewal";
 const char *const kPlans = "plans";
+const char *const kRateChange = "ratechange";
 } // namespace
 
 QStringList ContextHelp::chapters()
 {
     QStringList all;
     for (const char *chapter : {kDocuments, kWizard, kSchedule, kSummary, kLumpSums, kOptions, kTimeLeft, kPrinting,
-                                kCompare, kRenewal, kPlans})
+                                kCompare, kRenewal, kPlans, kRateChange})
         all << QLatin1String(chapter);
     return all;
 }
@@ -68,6 +70,8 @@ QString ContextHelp::chapterOf(const QWidget *window)
         chapter = kPlans;
     else if (qobject_cast<const RenewalDialog *>(window))
         chapter = kRenewal;
+    else if (qobject_cast<const RateChangeDialog *>(window))
+        chapter = kRateChange;
     else if (qobject_cast<const OptionsDialog *>(window))
         chapter = kOptions;
     else if (qobject_cast<const TimeLeftDialog *>(window))

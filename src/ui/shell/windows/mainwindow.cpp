@@ -12,6 +12,7 @@
 #include "ui/shell/commands/mainprinthost.h"
 #include "ui/shell/commands/optionscommand.h"
 #include "ui/shell/commands/prepaymentcommand.h"
+#include "ui/shell/commands/ratechangecommand.h"
 #include "ui/shell/commands/renewcommand.h"
 #include "ui/shell/dialogs/contexthelp.h"
 #include "ui/shell/dialogs/dialogfilechooser.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_export = new ExportCommand(*this, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
+    m_rateChange = new RateChangeCommand(*this, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -324,7 +326,7 @@ void MainWindow::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.cutAction, a.copyAction, a.pasteAction, a.selectAllAction});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({a.lumpSumsAction, m_prepayment->action(), m_renew->action()});
+    m_editMenu->addActions({a.lumpSumsAction, m_prepayment->action(), m_rateChange->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus); // the balance follows the edits
 
     m_viewMenu = bar->addMenu(tr("&View"));
@@ -492,6 +494,7 @@ void MainWindow::updateMenus()
     m_export->action()->setEnabled(doc);
     m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
+    m_rateChange->updateEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_hiddenTablesButton->setEnabled(false);
 }

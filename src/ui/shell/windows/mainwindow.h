@@ -21,6 +21,7 @@ class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class PrepaymentCommand;
+class RateChangeCommand;
 class RenewCommand;
 class FileChooser;
 class MainStatusBar;
@@ -154,6 +155,7 @@ private:
     ExportCommand *m_export = nullptr;
     PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;
+    RateChangeCommand *m_rateChange = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;
 
