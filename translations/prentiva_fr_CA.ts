@@ -731,6 +731,25 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>LoanToolsCommands</name>
+    <message>
+        <source>Prepayment &amp;Penalty...</source>
+        <translation>&amp;Pénalité de remboursement anticipé...</translation>
+    </message>
+    <message>
+        <source>&amp;Refinance...</source>
+        <translation>&amp;Refinancer...</translation>
+    </message>
+    <message>
+        <source>Shows what repaying the mortgage before the end of its term costs</source>
+        <translation>Montre ce que coûte le remboursement de l’hypothèque avant la fin de son terme</translation>
+    </message>
+    <message>
+        <source>Shows whether a new loan of the balance, the penalty and the fees pays</source>
+        <translation>Montre si un nouveau prêt du solde, de la pénalité et des frais est avantageux</translation>
+    </message>
+</context>
+<context>
     <name>LoanWizardDialog</name>
     <message>
         <source>Step %1 of 4</source>
@@ -1384,6 +1403,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;Lump Sum...</source>
         <translation>&amp;Paiement forfaitaire...</translation>
     </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ou&amp;tils</translation>
+    </message>
 </context>
 <context>
     <name>NumericFormat</name>
@@ -1883,6 +1906,101 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>the pages could not be drawn</source>
         <translation>les pages n’ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>PenaltyDialog</name>
+    <message>
+        <source>Prepayment Penalty</source>
+        <translation>Pénalité de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Repayment &amp;Date:</source>
+        <translation>&amp;Date du remboursement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed: the larger of three months&apos; interest and the differential</source>
+        <translation>Fi&amp;xe&#xa0;: le plus élevé des trois mois d’intérêts et de l’écart de taux</translation>
+    </message>
+    <message>
+        <source>&amp;Variable: three months&apos; interest</source>
+        <translation>&amp;Variable&#xa0;: trois mois d’intérêts</translation>
+    </message>
+    <message>
+        <source>Comparison Rate</source>
+        <translation>Taux de comparaison</translation>
+    </message>
+    <message>
+        <source>The lender&apos;s rate &amp;now for the rest of the term:</source>
+        <translation>Taux du prêteur aujourd’&amp;hui pour le reste du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Posted rates, less the discount received at signing:</source>
+        <translation>Taux &amp;affichés, moins l’escompte reçu à la signature&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Posted at &amp;signing:</source>
+        <translation>Affiché à la &amp;signature&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Posted n&amp;ow for the rest of the term:</source>
+        <translation>Affiché &amp;maintenant pour le reste du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The Penalty</source>
+        <translation>La pénalité</translation>
+    </message>
+    <message>
+        <source>Balance on Date:</source>
+        <translation>Solde à la date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Months Left in Term:</source>
+        <translation>Mois restants au terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contract Rate:</source>
+        <translation>Taux du contrat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Three Months&apos; Interest:</source>
+        <translation>Trois mois d’intérêts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest Rate Differential:</source>
+        <translation>Écart de taux d’intérêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Privilege Deducted:</source>
+        <translation>Privilège déduit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Penalty:</source>
+        <translation>Pénalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Penalty</source>
+        <translation>&amp;Utiliser cette pénalité</translation>
+    </message>
+    <message>
+        <source>Type a date within the term.</source>
+        <translation>Tapez une date dans le terme.</translation>
+    </message>
+    <message>
+        <source>Five years after a mortgage of a longer term was given, the Interest Act limits the penalty to three months&apos; interest.</source>
+        <translation>Cinq ans après l’octroi d’une hypothèque d’un terme plus long, la Loi sur l’intérêt limite la pénalité à trois mois d’intérêts.</translation>
+    </message>
+    <message>
+        <source>Deduct the lump-sum privilege not yet used this loan &amp;year</source>
+        <translation>Déduire le privilège de paiement forfaitaire non utilisé cette ann&amp;ée du prêt</translation>
     </message>
 </context>
 <context>
@@ -2411,6 +2529,118 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>The interest of a loan could not be computed.</source>
         <translation>L’intérêt d’un prêt n’a pas pu être calculé.</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceDialog</name>
+    <message>
+        <source>Refinance</source>
+        <translation>Refinancer</translation>
+    </message>
+    <message>
+        <source>New Loan</source>
+        <translation>Nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Refinancing &amp;Date:</source>
+        <translation>&amp;Date du refinancement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What is left</source>
+        <translation>Ce qui reste</translation>
+    </message>
+    <message>
+        <source>&amp;Amortization (years):</source>
+        <translation>&amp;Amortissement (années)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The payments left in the term</source>
+        <translation>Les versements qui restent au terme</translation>
+    </message>
+    <message>
+        <source>&amp;Term (payments):</source>
+        <translation>T&amp;erme (versements)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Prepayment P&amp;enalty...</source>
+        <translation>Pénalité de rem&amp;boursement anticipé...</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty:</source>
+        <translation>&amp;Pénalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fees:</source>
+        <translation>Frai&amp;s&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Over the New Term</source>
+        <translation>Sur le nouveau terme</translation>
+    </message>
+    <message>
+        <source>Old Loan</source>
+        <translation>Ancien prêt</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment:</source>
+        <translation>&amp;Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Interest over the New Term:</source>
+        <translation>&amp;Intérêts sur le nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance at End of Term:</source>
+        <translation>S&amp;olde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Interest over the New Term</source>
+        <translation>Intérêts sur le nouveau terme</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term</source>
+        <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>%1 of the Old Loan</source>
+        <extracomment>The accessible name of a figure: &quot;Payment of the Old Loan&quot;.</extracomment>
+        <translation>%1 de l’ancien prêt</translation>
+    </message>
+    <message>
+        <source>%1 of the New Loan</source>
+        <translation>%1 du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New Loan Amount:</source>
+        <translation>Montant du nouveau prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest Saved over the Term:</source>
+        <translation>Intérêts épargnés sur le terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Break-Even Date:</source>
+        <translation>Date de rentabilité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Type a date within the term.</source>
+        <translation>Tapez une date dans le terme.</translation>
+    </message>
+    <message>
+        <source>Never within the term</source>
+        <translation>Jamais dans le terme</translation>
     </message>
 </context>
 <context>

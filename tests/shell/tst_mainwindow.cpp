@@ -190,6 +190,7 @@ void tst_MainWindow::menuItems_data()
                        "-",        "&Options..."};
     QTest::newRow("Format") << QStringLiteral("F&ormat")
                             << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns"};
+    QTest::newRow("Tools") << QStringLiteral("&Tools") << QStringList{"Prepayment &Penalty...", "&Refinance..."};
     QTest::newRow("Window") << QStringLiteral("&Window")
                             << QStringList{"&Cascade",
                                            "Tile &Horizontal",

@@ -12,6 +12,7 @@
 #include "ui/shell/commands/mainprinthost.h"
 #include "ui/shell/commands/optionscommand.h"
 #include "ui/shell/commands/prepaymentcommand.h"
+#include "ui/shell/commands/loantoolscommands.h"
 #include "ui/shell/commands/ratechangecommand.h"
 #include "ui/shell/commands/renewcommand.h"
 #include "ui/shell/dialogs/contexthelp.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     m_rateChange = new RateChangeCommand(*this, this);
+    m_tools = new LoanToolsCommands(*this, m_state.privileges, this);
     createMenus();
     createToolBar();
     createStatusBar();
@@ -343,6 +345,9 @@ void MainWindow::createMenus()
     m_formatMenu->addSeparator();
     m_formatMenu->addAction(a.autoFitAction);
 
+    QMenu *toolsMenu = bar->addMenu(tr("&Tools"));
+    toolsMenu->addActions({m_tools->penaltyAction(), m_tools->refinanceAction()});
+
     m_windowMenu = bar->addMenu(tr("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
     updateWindowMenu();
@@ -368,7 +373,7 @@ void MainWindow::createMenus()
     m_contextMenu->addSeparator();
     m_contextMenu->addActions({a.contextDetailedViewAction, a.contextSummaryViewAction});
 
-    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_contextMenu}) {
+    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, toolsMenu, m_windowMenu, m_contextMenu}) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
         // After each command (menu, key or toolbar) the rules apply again.
         connect(menu, &QMenu::triggered, this, &MainWindow::updateMenus, Qt::QueuedConnection);
@@ -495,6 +500,7 @@ void MainWindow::updateMenus()
     m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
     m_rateChange->updateEnabled(doc);
+    m_tools->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_hiddenTablesButton->setEnabled(false);
 }

@@ -21,6 +21,7 @@ class CellStatusPanel;
 class ComparisonCommands;
 class ExportCommand;
 class PrepaymentCommand;
+class LoanToolsCommands;
 class RateChangeCommand;
 class RenewCommand;
 class FileChooser;
@@ -156,6 +157,7 @@ private:
     PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;
     RateChangeCommand *m_rateChange = nullptr;
+    LoanToolsCommands *m_tools = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;
 
