@@ -2642,6 +2642,10 @@ Voulez-vous le remplacer?</translation>
         <source>Never within the term</source>
         <translation>Jamais dans le terme</translation>
     </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>Co&amp;mparer</translation>
+    </message>
 </context>
 <context>
     <name>RefinancePlan</name>

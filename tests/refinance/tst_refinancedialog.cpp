@@ -1,5 +1,5 @@
 // The refinance dialog: the old and the new loan side by side follow the rate, the term, the
-// penalty and the fees, and a refused value says why.
+// penalty and the fees, a refused value says why, and Compare hands the new loan to the caller.
 #include "core/functions.h"
 #include "schedulefixture.h"
 #include "ui/refinance/refinancedialog.h"
@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -75,7 +76,13 @@ void tst_RefinanceDialog::sidesFollowTheNewLoan()
     QVERIFY(dialog.figure(2)->text().isEmpty());
     QVERIFY2(dialog.refusalLabel()->text().contains(QStringLiteral("new term must be from 1 to")),
              qPrintable(dialog.refusalLabel()->text()));
-    dialog.reject();
+    // Nothing to compare without a new loan; with one, Compare ends the dialog for the caller.
+    QVERIFY(!dialog.compareButton()->isEnabled());
+    type(dialog.termEdit(), QStringLiteral("12"));
+    QVERIFY(dialog.compareButton()->isEnabled());
+    dialog.compareButton()->click();
+    QCOMPARE(dialog.result(), RefinanceDialog::kCompare);
+    QCOMPARE(dialog.plan()->newDocument.loanAmount, 121800.0);
 }
 
 QTEST_MAIN(tst_RefinanceDialog)

@@ -112,6 +112,13 @@ RefinanceDialog::RefinanceDialog(const LoanDocument &doc, const PrivilegeLimits 
     auto *box = new QDialogButtonBox(this);
     QPushButton *close = box->addButton(tr("&Close"), QDialogButtonBox::RejectRole);
     close->setObjectName(QStringLiteral("closeButton"));
+    m_compare = box->addButton(tr("Co&mpare"), QDialogButtonBox::ActionRole);
+    m_compare->setObjectName(QStringLiteral("compareButton"));
+    m_compare->setAutoDefault(false);
+    connect(m_compare, &QPushButton::clicked, this, [this] {
+        if (m_plan)
+            done(kCompare);
+    });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(loan);
@@ -199,4 +206,5 @@ void RefinanceDialog::showPlan()
                               : p->breakEvenDate ? f.formatDate(p->breakEvenDate)
                                                  : tr("Never within the term"));
     m_refusal->setText(ok ? QString() : m_plan.message());
+    m_compare->setEnabled(ok);
 }

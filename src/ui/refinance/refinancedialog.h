@@ -4,7 +4,8 @@
 // (empty: the payments left in the term). It shows the old and the new loan side by side (the
 // payment, the interest over the new term, the balance at its end), the new loan's amount, the
 // interest saved and the break-even date, as read-only fields. It changes nothing. The penalty
-// starts at three months' interest on the date; "Prepayment Penalty..." computes another. The
+// starts at three months' interest on the date; "Prepayment Penalty..." computes another.
+// "Compare" ends the dialog so that the caller opens both loans in the comparison window. The
 // rules are Refinance::plan's.
 #include "core/privilegelimits.h"
 #include "refinance/refinanceplan.h"
@@ -23,6 +24,10 @@ class RefinanceDialog final : public QDialog
 public:
     RefinanceDialog(const LoanDocument &doc, const PrivilegeLimits &limits, DateValue date, QWidget *parent = nullptr);
 
+    // What exec() returns for "Compare": the caller opens the new loan (plan()->newDocument)
+    // beside the document in the comparison window.
+    static constexpr int kCompare = 2;
+
     const Refinance::Request &request() const { return m_request; }
     const Expected<Refinance::Plan> &plan() const { return m_plan; }
 
@@ -34,6 +39,7 @@ public:
     NumericEdit *penaltyEdit() const { return m_penalty; }
     NumericEdit *feesEdit() const { return m_fees; }
     QPushButton *penaltyButton() const { return m_penaltyButton; }
+    QPushButton *compareButton() const { return m_compare; }
     // Row: 0 payment, 1 interest over the new term, 2 balance at its end; column: 0 old, 1 new.
     QLineEdit *side(int row, int column) const { return m_sides[row][column]; }
     // 0 the new loan's amount, 1 the interest saved over the term, 2 the break-even date.
@@ -51,7 +57,7 @@ private:
 
     DateEdit *m_date;
     NumericEdit *m_rate, *m_amortization, *m_term, *m_penalty, *m_fees;
-    QPushButton *m_penaltyButton;
+    QPushButton *m_penaltyButton, *m_compare;
     QLineEdit *m_sides[3][2];
     QLineEdit *m_figures[3];
     QLabel *m_refusal;

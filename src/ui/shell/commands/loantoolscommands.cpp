@@ -55,5 +55,6 @@ void LoanToolsCommands::showRefinance()
         return;
     child->commitOpenEntry();
     RefinanceDialog dialog(child->doc(), m_limits, startDate(child->doc()), m_host.mainWindow());
-    dialog.exec();
+    if (dialog.exec() == RefinanceDialog::kCompare && dialog.plan() && m_compare)
+        m_compare(child, dialog.plan()->newDocument);
 }

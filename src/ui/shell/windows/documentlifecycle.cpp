@@ -85,6 +85,37 @@ DocumentWindow *DocumentLifecycle::newDocument()
     return child;
 }
 
+DocumentWindow *DocumentLifecycle::newDocumentFrom(const LoanDocument &loan)
+{
+    DocumentSlots &registry = m_state.documentSlots;
+    const int slot = registry.allocateSlot();
+    registry.state(slot).untitled = true;
+    // The loan, not the file it may have come from.
+    auto doc = std::make_unique<LoanDocument>(loan);
+    doc->schedule.reset(1);
+    doc->readWithNotice = false;
+    doc->diskStamp = {};
+    doc->reloadDeclined = {};
+    DocumentWindow *child = createDocumentWindow(slot, std::move(doc));
+    child->grid()->initColumns();
+    const QString caption = tr("Untitled%1").arg(slot);
+    child->setCaption(caption);
+    child->doc().fileName = caption;
+    m_host.showDocumentWindow(child);
+    ProgressSink &progress = m_host.progress();
+    progress.showProgressBar(true);
+    progress.setProgressUpperBound(80);
+    child->calculateAndRefresh(progress);
+    progress.setProgressUpperBound(100);
+    child->grid()->autoSize(&progress);
+    progress.showProgressBar(false);
+    child->grid()->setRedraw(true);
+    m_host.updateMenus();
+    registry.applyPrintDefaults(slot);
+    MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
+    return child;
+}
+
 void DocumentLifecycle::openDocument()
 {
     const QString path = m_host.files().openFileName(fileFilter());

@@ -37,6 +37,9 @@ public:
 
     // New: the window, computed and shown; nullptr when the wizard was cancelled.
     DocumentWindow *newDocument();
+    // A new untitled window over a copy of `loan` (its parameters and change tables), computed
+    // and shown as New shows its document: a loan the program made, such as a refinanced one.
+    DocumentWindow *newDocumentFrom(const LoanDocument &loan);
     // Open with its dialog.
     void openDocument();
     // Opens `path` as a recent file or the command line does: the last folder and file name

@@ -90,6 +90,10 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_renew = new RenewCommand(*this, this);
     m_rateChange = new RateChangeCommand(*this, this);
     m_tools = new LoanToolsCommands(*this, m_state.privileges, this);
+    m_tools->setCompare([this](DocumentWindow *from, const LoanDocument &loan) {
+        if (DocumentWindow *fresh = m_lifecycle.newDocumentFrom(loan))
+            m_comparison->open({from, fresh}, false);
+    });
     createMenus();
     createToolBar();
     createStatusBar();
