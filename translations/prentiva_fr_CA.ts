@@ -2909,6 +2909,13 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>The balance grows: the payment does not cover the interest.</source>
+        <translation>Le solde augmente&#xa0;: le versement ne couvre pas les intérêts.</translation>
+    </message>
+</context>
+<context>
     <name>StaleSave</name>
     <message>
         <source>The file has been changed by another program since it was opened. Overwrite it, Save As, or Cancel?</source>
@@ -3053,6 +3060,10 @@ Le recharger à partir du fichier?</translation>
         <source>%1 Years</source>
         <comment>an amortization</comment>
         <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Negative Amortization From</source>
+        <translation>Amortissement négatif à partir du</translation>
     </message>
 </context>
 <context>
