@@ -1,8 +1,8 @@
 // The prepayment penalty dialog: its figures follow the date, the rate type, the comparison and
 // the privilege; they are read-only fields a keyboard reaches; "Use This Penalty" is offered only
 // where it is asked for and only with a penalty to use.
+#include "../support/interestonlyloan.h"
 #include "core/functions.h"
-#include "schedulefixture.h"
 #include "ui/penalty/penaltydialog.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
@@ -14,28 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-namespace {
-// 120,000 at 6 % compounded monthly, $600.00 a month (the interest), 60 payments from
-// 1 January 2025 to 1 December 2029: the balance is 120,000.00 on every date.
-std::unique_ptr<ScheduleFixture> interestOnly()
-{
-    auto f = std::make_unique<ScheduleFixture>(120000, 0.06, 0, 60, 600, QDate(2025, 1, 1));
-    f->doc->compounding = Compounding::Monthly;
-    f->doc->amortization = 25;
-    f->calculate();
-    return f;
-}
-
-DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
-
-void type(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-} // namespace
 
 class tst_PenaltyDialog : public QObject
 {
@@ -50,8 +28,8 @@ void tst_PenaltyDialog::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isE
 
 void tst_PenaltyDialog::figuresFollowTheChoices()
 {
-    auto f = interestOnly();
-    PenaltyDialog dialog(*f->doc, PrivilegeLimits{}, day(2027, 12, 1));
+    auto f = interestOnlyLoan();
+    PenaltyDialog dialog(*f->doc, PrivilegeLimits{}, dayOf(2027, 12, 1));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("useButton")));
@@ -63,7 +41,7 @@ void tst_PenaltyDialog::figuresFollowTheChoices()
     QCOMPARE(dialog.figure(5)->text(), QStringLiteral("$18,000.00"));
     QCOMPARE(dialog.figure(6)->text(), QStringLiteral("$1,530.00"));
     // At 4 % the differential, 102,000 x 2 % x 2 = 4,080, wins; without the privilege 4,800.
-    type(dialog.comparisonRateEdit(), QStringLiteral("4"));
+    typeInto(dialog.comparisonRateEdit(), QStringLiteral("4"));
     QCOMPARE(dialog.figure(4)->text(), QStringLiteral("$4,080.00"));
     QCOMPARE(dialog.figure(6)->text(), QStringLiteral("$4,080.00"));
     dialog.privilegeCheck()->setChecked(false);
@@ -82,8 +60,8 @@ void tst_PenaltyDialog::figuresFollowTheChoices()
 
 void tst_PenaltyDialog::useIsOfferedOnlyWithAPenalty()
 {
-    auto f = interestOnly();
-    PenaltyDialog dialog(*f->doc, PrivilegeLimits{}, day(2027, 12, 1), PenaltyDialog::Use::Offer);
+    auto f = interestOnlyLoan();
+    PenaltyDialog dialog(*f->doc, PrivilegeLimits{}, dayOf(2027, 12, 1), PenaltyDialog::Use::Offer);
     auto *use = dialog.findChild<QPushButton *>(QStringLiteral("useButton"));
     QVERIFY(use);
     QVERIFY(use->isEnabled());
@@ -93,8 +71,8 @@ void tst_PenaltyDialog::useIsOfferedOnlyWithAPenalty()
     QVERIFY2(dialog.refusalLabel()->text().contains(QStringLiteral("posted rate")),
              qPrintable(dialog.refusalLabel()->text()));
     // 7 % then, 5 % now: 5 - (7 - 6) = 4 %, 120,000 x 2 % x 2 less the privilege: 4,080.
-    type(dialog.postedThenEdit(), QStringLiteral("7"));
-    type(dialog.postedNowEdit(), QStringLiteral("5"));
+    typeInto(dialog.postedThenEdit(), QStringLiteral("7"));
+    typeInto(dialog.postedNowEdit(), QStringLiteral("5"));
     QVERIFY(use->isEnabled());
     QCOMPARE(dialog.quote()->breakdown.penalty, 4080.0);
 }

@@ -1,8 +1,8 @@
 // The rate change dialog: what it shows before OK follows the date, the rate and the payment
 // chosen; its figures are read-only fields a keyboard reaches, each named for a screen reader;
 // OK with a refused date says why and stays open.
+#include "../support/interestonlyloan.h"
 #include "core/messagesink.h"
-#include "schedulefixture.h"
 #include "ui/ratechange/ratechangedialog.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
@@ -22,25 +22,6 @@ public:
     Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::Cancel; }
 };
 
-// 120,000 at 6 % compounded monthly, $600.00 a month (the interest), 60 payments from
-// 1 January 2025, amortized over 25 years.
-std::unique_ptr<ScheduleFixture> interestOnly()
-{
-    auto f = std::make_unique<ScheduleFixture>(120000, 0.06, 0, 60, 600, QDate(2025, 1, 1));
-    f->doc->compounding = Compounding::Monthly;
-    f->doc->amortization = 25;
-    f->calculate();
-    return f;
-}
-
-DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
-
-void type(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
 } // namespace
 
 class tst_RateChangeDialog : public QObject
@@ -57,9 +38,9 @@ void tst_RateChangeDialog::cleanup() { QVERIFY2(QApplication::topLevelWidgets().
 
 void tst_RateChangeDialog::showsWhatTheChangeGives()
 {
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     RecordingMessages messages;
-    RateChangeDialog dialog(*f->doc, day(2028, 1, 1), messages);
+    RateChangeDialog dialog(*f->doc, dayOf(2028, 1, 1), messages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.keepRadio()->isChecked());
@@ -69,7 +50,7 @@ void tst_RateChangeDialog::showsWhatTheChangeGives()
     QCOMPARE(dialog.triggerLabel()->text(),
              QStringLiteral("At $600.00 a month on $120,000.00 the balance stops falling above 6.00%."));
 
-    type(dialog.annualRateEdit(), QStringLiteral("7.2"));
+    typeInto(dialog.annualRateEdit(), QStringLiteral("7.2"));
     dialog.recomputeRadio()->setChecked(true);
     // 120,000 x 0.006 / (1 - 1.006^-264) = 906.95; 306.95 more than today.
     QCOMPARE(dialog.figure(0, 0)->text(), QStringLiteral("$600.00"));
@@ -79,7 +60,7 @@ void tst_RateChangeDialog::showsWhatTheChangeGives()
     QVERIFY(dialog.triggerLabel()->text().isEmpty());
 
     // 720.00 given, the interest at 7.2 %: the balance stays, 24 x 120 more interest.
-    type(dialog.paymentEdit(), QStringLiteral("720"));
+    typeInto(dialog.paymentEdit(), QStringLiteral("720"));
     QVERIFY(dialog.givenRadio()->isChecked());
     QCOMPARE(dialog.figure(1, 1)->text(), QStringLiteral("$120,000.00"));
     QCOMPARE(dialog.figure(2, 2)->text(), QStringLiteral("+$2,880.00"));
@@ -92,9 +73,9 @@ void tst_RateChangeDialog::showsWhatTheChangeGives()
 
 void tst_RateChangeDialog::figuresAreNamedFieldsInTabOrder()
 {
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     RecordingMessages messages;
-    RateChangeDialog dialog(*f->doc, day(2028, 1, 1), messages);
+    RateChangeDialog dialog(*f->doc, dayOf(2028, 1, 1), messages);
     QSet<QString> names;
     QWidget *w = dialog.paymentEdit();
     for (int r = 0; r < 4; ++r)
@@ -116,12 +97,12 @@ void tst_RateChangeDialog::figuresAreNamedFieldsInTabOrder()
 
 void tst_RateChangeDialog::refusedDateSaysWhyAndStaysOpen()
 {
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     RecordingMessages messages;
-    RateChangeDialog dialog(*f->doc, day(2028, 1, 1), messages);
+    RateChangeDialog dialog(*f->doc, dayOf(2028, 1, 1), messages);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    type(dialog.dateEdit(), QStringLiteral("1/2/2028"));
+    typeInto(dialog.dateEdit(), QStringLiteral("1/2/2028"));
     QCOMPARE(dialog.refusalLabel()->text(), QStringLiteral("No payment is due on 1/2/2028."));
     QVERIFY(dialog.figure(0, 1)->text().isEmpty());
     dialog.accept();

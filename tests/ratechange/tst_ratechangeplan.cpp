@@ -1,31 +1,17 @@
 // A rate change on a document: the payment kept (with its trigger rate), recomputed or given,
 // the figures before OK, the refusals, and the one undoable "Rate Change". The loan pays only its
 // interest, so the balance on every date is 120,000.00 and each figure is worked by hand.
+#include "../support/interestonlyloan.h"
 #include "../support/scheduletexts.h"
 #include "core/functions.h"
 #include "editing/documenteditor.h"
 #include "ratechange/ratechange.h"
-#include "schedulefixture.h"
 
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-// 120,000 at 6 % compounded monthly, $600.00 a month (0.5 % of it: the interest), 60 payments
-// from 1 January 2025, amortized over 25 years (300 payments).
-std::unique_ptr<ScheduleFixture> interestOnly()
-{
-    auto f = std::make_unique<ScheduleFixture>(120000, 0.06, 0, 60, 600, QDate(2025, 1, 1));
-    f->doc->compounding = Compounding::Monthly;
-    f->doc->amortization = 25;
-    f->calculate();
-    return f;
-}
-
-DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
-
 // The level payment of 120,000 at 7.2 % (0.6 % a month) over the 264 payments left after 36:
 // 120,000 x 0.006 / (1 - 1.006^-264) = 906.95 to the cent.
 double resetPayment() { return std::round(120000 * 0.006 / (1 - std::pow(1.006, -264)) * 100) / 100; }
@@ -49,8 +35,8 @@ private slots:
 
 void tst_RateChangePlan::keptPaymentTellsItsTriggerRate()
 {
-    auto f = interestOnly();
-    const RateChange::Outcome out = RateChange::plan(*f->doc, {day(2028, 1, 1), 5, RateChange::PaymentRule::Keep, 0});
+    auto f = interestOnlyLoan();
+    const RateChange::Outcome out = RateChange::plan(*f->doc, {dayOf(2028, 1, 1), 5, RateChange::PaymentRule::Keep, 0});
     QVERIFY2(out.ok(), qPrintable(out.refusal));
     // $600.00 is exactly the interest at 6 %: the balance stops falling above 6 % itself.
     QVERIFY(out.triggerRate);
@@ -61,7 +47,7 @@ void tst_RateChangePlan::keptPaymentTellsItsTriggerRate()
     QCOMPARE(out.today.payment, 600.0);
     QCOMPARE(out.today.interestRemaining, 14400.0);
     QCOMPARE(out.today.balanceAtEndOfTerm, 120000.0);
-    QCOMPARE(out.today.lastPaymentDate, day(2029, 12, 1));
+    QCOMPARE(out.today.lastPaymentDate, dayOf(2029, 12, 1));
     // At 5 % (5 / 12 % a month, 500.00 of interest) the $100.00 over it repays principal.
     QCOMPARE(out.after.payment, 600.0);
     QVERIFY(out.after.balanceAtEndOfTerm < 120000);
@@ -84,13 +70,13 @@ void tst_RateChangePlan::recomputedAndGivenPayments()
     QFETCH(RateChange::PaymentRule, rule);
     QFETCH(double, given);
     QFETCH(double, payment);
-    auto f = interestOnly();
-    const RateChange::Outcome out = RateChange::plan(*f->doc, {day(2028, 1, 1), 7.2, rule, given});
+    auto f = interestOnlyLoan();
+    const RateChange::Outcome out = RateChange::plan(*f->doc, {dayOf(2028, 1, 1), 7.2, rule, given});
     QVERIFY2(out.ok(), qPrintable(out.refusal));
     QCOMPARE(out.after.payment, payment);
     QCOMPARE(out.tables.rateChanges.recordCount(), 1);
     QCOMPARE(out.tables.paymentChanges.recordCount(), 1);
-    QCOMPARE(out.tables.paymentChanges.date(1), day(2028, 1, 1));
+    QCOMPARE(out.tables.paymentChanges.date(1), dayOf(2028, 1, 1));
     QVERIFY(!out.triggerRate);
     if (given > 0) {
         QCOMPARE(out.after.balanceAtEndOfTerm, 120000.0);
@@ -102,7 +88,7 @@ void tst_RateChangePlan::recomputedAndGivenPayments()
     whole.termPayments = 300;
     whole.calculate();
     if (rule == RateChange::PaymentRule::Recompute) {
-        QCOMPARE(whole.actualLastPaymentDate, day(2049, 12, 1));
+        QCOMPARE(whole.actualLastPaymentDate, dayOf(2049, 12, 1));
         QCOMPARE(whole.schedule.row(whole.schedule.rowCount() - 1).closing, 0.0);
     }
 }
@@ -116,10 +102,10 @@ void tst_RateChangePlan::refusals_data()
     QTest::addColumn<QString>("message");
     using R = RateChange::PaymentRule;
     QTest::newRow("no payment on that date")
-        << day(2028, 1, 2) << 5.0 << R::Keep << 0.0 << "No payment is due on 1/2/2028.";
-    QTest::newRow("after the term") << day(2030, 1, 1) << 5.0 << R::Keep << 0.0 << "No payment is due on 1/1/2030.";
-    QTest::newRow("rate above 1000 %") << day(2028, 1, 1) << 1000.5 << R::Recompute << 0.0 << "annual rate must be";
-    QTest::newRow("negative payment") << day(2028, 1, 1) << 5.0 << R::Given << -1.0 << "payment must be";
+        << dayOf(2028, 1, 2) << 5.0 << R::Keep << 0.0 << "No payment is due on 1/2/2028.";
+    QTest::newRow("after the term") << dayOf(2030, 1, 1) << 5.0 << R::Keep << 0.0 << "No payment is due on 1/1/2030.";
+    QTest::newRow("rate above 1000 %") << dayOf(2028, 1, 1) << 1000.5 << R::Recompute << 0.0 << "annual rate must be";
+    QTest::newRow("negative payment") << dayOf(2028, 1, 1) << 5.0 << R::Given << -1.0 << "payment must be";
 }
 
 void tst_RateChangePlan::refusals()
@@ -129,19 +115,19 @@ void tst_RateChangePlan::refusals()
     QFETCH(RateChange::PaymentRule, rule);
     QFETCH(double, payment);
     QFETCH(QString, message);
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     const RateChange::Outcome out = RateChange::plan(*f->doc, {date, rate, rule, payment});
     QVERIFY2(out.refusal.contains(message), qPrintable(out.refusal));
 }
 
 void tst_RateChangePlan::undoGivesIdenticalScheduleAndCleanState()
 {
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     LoanDocument &doc = *f->doc;
     DocumentEditor editor(doc, f->state.documentSlots);
     editor.documentSaved();
     const QStringList before = scheduleTexts(doc);
-    const RateChange::Request request{day(2028, 1, 1), 7.2, RateChange::PaymentRule::Recompute, 0};
+    const RateChange::Request request{dayOf(2028, 1, 1), 7.2, RateChange::PaymentRule::Recompute, 0};
     const RateChange::Outcome preview = RateChange::plan(doc, request);
 
     QVERIFY(RateChange::apply(editor, request));
@@ -163,13 +149,13 @@ void tst_RateChangePlan::undoGivesIdenticalScheduleAndCleanState()
 
 void tst_RateChangePlan::changeOfNothingPushesNothing()
 {
-    auto f = interestOnly();
+    auto f = interestOnlyLoan();
     DocumentEditor editor(*f->doc, f->state.documentSlots);
     QString refusal;
     // 6 % is the loan's rate and the payment is kept: a rate record of the same rate.
-    QVERIFY(RateChange::apply(editor, {day(2028, 1, 1), 6, RateChange::PaymentRule::Keep, 0}, &refusal));
+    QVERIFY(RateChange::apply(editor, {dayOf(2028, 1, 1), 6, RateChange::PaymentRule::Keep, 0}, &refusal));
     const int count = editor.undoStack()->count();
-    QVERIFY(!RateChange::apply(editor, {day(2028, 1, 1), 6, RateChange::PaymentRule::Keep, 0}, &refusal));
+    QVERIFY(!RateChange::apply(editor, {dayOf(2028, 1, 1), 6, RateChange::PaymentRule::Keep, 0}, &refusal));
     QCOMPARE(editor.undoStack()->count(), count);
     QVERIFY(!refusal.isEmpty());
 }

@@ -1,7 +1,7 @@
 // The refinance dialog: the old and the new loan side by side follow the rate, the term, the
 // penalty and the fees, a refused value says why, and Compare hands the new loan to the caller.
+#include "../support/interestonlyloan.h"
 #include "core/functions.h"
-#include "schedulefixture.h"
 #include "ui/refinance/refinancedialog.h"
 #include "ui/widgets/numericedit.h"
 
@@ -10,28 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-
-namespace {
-// 120,000 at 6 % compounded monthly, $600.00 a month (the interest), 60 payments from
-// 1 January 2025, amortized over 25 years.
-std::unique_ptr<ScheduleFixture> interestOnly()
-{
-    auto f = std::make_unique<ScheduleFixture>(120000, 0.06, 0, 60, 600, QDate(2025, 1, 1));
-    f->doc->compounding = Compounding::Monthly;
-    f->doc->amortization = 25;
-    f->calculate();
-    return f;
-}
-
-DateValue day(int y, int m, int d) { return Functions::fromQDate(QDate(y, m, d)); }
-
-void type(QLineEdit *box, const QString &text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
-}
-} // namespace
 
 class tst_RefinanceDialog : public QObject
 {
@@ -45,8 +23,8 @@ void tst_RefinanceDialog::cleanup() { QVERIFY2(QApplication::topLevelWidgets().i
 
 void tst_RefinanceDialog::sidesFollowTheNewLoan()
 {
-    auto f = interestOnly();
-    RefinanceDialog dialog(*f->doc, PrivilegeLimits{}, day(2027, 12, 1));
+    auto f = interestOnlyLoan();
+    RefinanceDialog dialog(*f->doc, PrivilegeLimits{}, dayOf(2027, 12, 1));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // It starts at the rate in force and three months' interest less the privilege:
@@ -55,11 +33,11 @@ void tst_RefinanceDialog::sidesFollowTheNewLoan()
     QCOMPARE(dialog.penaltyEdit()->value(), OptionalDouble(1530));
     // At 0 % over 10 years, 12 payments: 120,000 + 1,500 + 300 = 121,800, $1,015.00 a month;
     // $600.00 saved a month pays back 1,800 with payment 3.
-    type(dialog.annualRateEdit(), QStringLiteral("0"));
-    type(dialog.amortizationEdit(), QStringLiteral("10"));
-    type(dialog.termEdit(), QStringLiteral("12"));
-    type(dialog.penaltyEdit(), QStringLiteral("1500"));
-    type(dialog.feesEdit(), QStringLiteral("300"));
+    typeInto(dialog.annualRateEdit(), QStringLiteral("0"));
+    typeInto(dialog.amortizationEdit(), QStringLiteral("10"));
+    typeInto(dialog.termEdit(), QStringLiteral("12"));
+    typeInto(dialog.penaltyEdit(), QStringLiteral("1500"));
+    typeInto(dialog.feesEdit(), QStringLiteral("300"));
     QCOMPARE(dialog.side(0, 0)->text(), QStringLiteral("$600.00"));
     QCOMPARE(dialog.side(0, 1)->text(), QStringLiteral("$1,015.00"));
     QCOMPARE(dialog.side(1, 0)->text(), QStringLiteral("$7,200.00"));
@@ -69,16 +47,16 @@ void tst_RefinanceDialog::sidesFollowTheNewLoan()
     QCOMPARE(dialog.figure(1)->text(), QStringLiteral("$7,200.00"));
     QCOMPARE(dialog.figure(2)->text(), QStringLiteral("3/1/2028"));
     // Two payments save 1,200: never.
-    type(dialog.termEdit(), QStringLiteral("2"));
+    typeInto(dialog.termEdit(), QStringLiteral("2"));
     QCOMPARE(dialog.figure(2)->text(), QStringLiteral("Never within the term"));
     // No payment in the term: said, and the figures cleared.
-    type(dialog.termEdit(), QStringLiteral("0"));
+    typeInto(dialog.termEdit(), QStringLiteral("0"));
     QVERIFY(dialog.figure(2)->text().isEmpty());
     QVERIFY2(dialog.refusalLabel()->text().contains(QStringLiteral("new term must be from 1 to")),
              qPrintable(dialog.refusalLabel()->text()));
     // Nothing to compare without a new loan; with one, Compare ends the dialog for the caller.
     QVERIFY(!dialog.compareButton()->isEnabled());
-    type(dialog.termEdit(), QStringLiteral("12"));
+    typeInto(dialog.termEdit(), QStringLiteral("12"));
     QVERIFY(dialog.compareButton()->isEnabled());
     dialog.compareButton()->click();
     QCOMPARE(dialog.result(), RefinanceDialog::kCompare);

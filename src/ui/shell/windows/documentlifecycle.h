@@ -85,6 +85,9 @@ public:
 private:
     // A new window over `doc` in slot `slot`, in the host's area and list.
     DocumentWindow *createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc);
+    // A new document's window, shown: computed, its columns fitted, the page setup of a new
+    // document, placed in the area.
+    void presentNewDocument(DocumentWindow &child, int slot);
     // The one save path of Save, Save As and the close prompt's Yes. `askName`: Save As;
     // `closing`: the window closes after it (it is not brought to the front).
     bool saveDocument(DocumentWindow &child, bool askName, bool closing);
