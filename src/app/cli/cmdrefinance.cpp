@@ -95,7 +95,7 @@ int Cli::runRefinance(const QStringList &args)
     printLine(QStringLiteral("Fees\t") + format.currency(plan->fees));
     printLine(QStringLiteral("Interest Saved over the Term\t") + format.currency(plan->breakEven.interestSaved));
     printLine(QStringLiteral("Break-Even Date\t")
-              + (plan->breakEvenDate ? format.formatDate(plan->breakEvenDate) : QStringLiteral("never")));
+              + (plan->breakEvenDate != 0 ? format.formatDate(plan->breakEvenDate) : QStringLiteral("never")));
     printLine(QStringLiteral("Balance at End of Term (old)\t") + format.currency(plan->oldLoan.balanceAtEndOfTerm));
     printLine(QStringLiteral("Balance at End of Term (new)\t") + format.currency(plan->newLoan.balanceAtEndOfTerm));
     return kOk;

@@ -188,7 +188,7 @@ void PenaltyDialog::showQuote()
     for (QWidget *w : std::initializer_list<QWidget *>{m_given, m_posted, m_comparison, m_postedThen, m_postedNow})
         w->setEnabled(m_request.rateType == RateType::Fixed);
 
-    m_quote = m_request.date
+    m_quote = m_request.date != 0
         ? PenaltyQuote::quote(m_doc, m_limits, m_request)
         : Expected<PenaltyQuote::Quote>(
             Refusal{m_date->refusalOfText().isEmpty() ? tr("Type a date within the term.") : m_date->refusalOfText()});

@@ -177,7 +177,7 @@ void RateChangeDialog::showOutcome()
     const DisplayFormat &f = m_doc.format();
     m_outcome = RateChange::plan(m_doc, m_request);
     // A text in the date box that is no date: the box says why.
-    if (!m_request.date)
+    if (m_request.date == 0)
         m_outcome.refusal = m_date->refusalOfText().isEmpty() ? tr("Type a payment date.") : m_date->refusalOfText();
     const bool ok = m_outcome.ok();
     const int row = RateChange::paymentRowOn(m_doc, m_request.date);

@@ -163,7 +163,7 @@ RefinanceDialog::RefinanceDialog(const LoanDocument &doc, const PrivilegeLimits 
 
 void RefinanceDialog::askPenalty()
 {
-    if (!m_request.date)
+    if (m_request.date == 0)
         return;
     PenaltyDialog dialog(m_doc, m_limits, m_request.date, PenaltyDialog::Use::Offer, this);
     if (dialog.exec() != QDialog::Accepted || !dialog.quote())
@@ -187,7 +187,7 @@ void RefinanceDialog::showPlan()
     m_request.fees = m_fees->value().value_or(-1);
     m_penaltyButton->setEnabled(m_request.date != 0);
 
-    m_plan = m_request.date
+    m_plan = m_request.date != 0
         ? Refinance::plan(m_doc, m_limits, m_request)
         : Expected<Refinance::Plan>(
             Refusal{m_date->refusalOfText().isEmpty() ? tr("Type a date within the term.") : m_date->refusalOfText()});
@@ -202,9 +202,9 @@ void RefinanceDialog::showPlan()
     }
     m_figures[0]->setText(ok ? f.currency(p->newDocument.loanAmount) : QString());
     m_figures[1]->setText(ok ? f.currency(p->breakEven.interestSaved) : QString());
-    m_figures[2]->setText(!ok                    ? QString()
-                              : p->breakEvenDate ? f.formatDate(p->breakEvenDate)
-                                                 : tr("Never within the term"));
+    m_figures[2]->setText(!ok                         ? QString()
+                              : p->breakEvenDate != 0 ? f.formatDate(p->breakEvenDate)
+                                                      : tr("Never within the term"));
     m_refusal->setText(ok ? QString() : m_plan.message());
     m_compare->setEnabled(ok);
 }
