@@ -1606,6 +1606,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
         <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
     </message>
+    <message>
+        <source>Deduct the privilege not yet used from a prepayment &amp;penalty</source>
+        <translation>Déduire le privilège non utilisé d’une &amp;pénalité de remboursement anticipé</translation>
+    </message>
 </context>
 <context>
     <name>OptionsEditor</name>

@@ -22,6 +22,7 @@ private slots:
     void cleanup();
     void figuresFollowTheChoices();
     void useIsOfferedOnlyWithAPenalty();
+    void privilegeDeductedAsTheOptionsSay();
 };
 
 void tst_PenaltyDialog::cleanup() { QVERIFY2(QApplication::topLevelWidgets().isEmpty(), "a window was left open"); }
@@ -75,6 +76,17 @@ void tst_PenaltyDialog::useIsOfferedOnlyWithAPenalty()
     typeInto(dialog.postedNowEdit(), QStringLiteral("5"));
     QVERIFY(use->isEnabled());
     QCOMPARE(dialog.quote()->breakdown.penalty, 4080.0);
+}
+
+void tst_PenaltyDialog::privilegeDeductedAsTheOptionsSay()
+{
+    auto f = interestOnlyLoan();
+    PrivilegeLimits limits;
+    limits.deductFromPenalty = false;
+    PenaltyDialog dialog(*f->doc, limits, dayOf(2027, 12, 1));
+    QVERIFY(!dialog.privilegeCheck()->isChecked());
+    // 120,000 x 6 % / 4, nothing deducted.
+    QCOMPARE(dialog.quote()->breakdown.penalty, 1800.0);
 }
 
 QTEST_MAIN(tst_PenaltyDialog)

@@ -93,8 +93,10 @@ int Cli::runPenalty(const QStringList &args)
     Loaded loaded;
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
-    const Expected<PenaltyQuote::Quote> quote =
-        PenaltyQuote::quote(*loaded.doc, readPrivilegeLimits(*openSettingsStore()), request);
+    const PrivilegeLimits limits = readPrivilegeLimits(*openSettingsStore());
+    // Deducted as the user's Options say, unless --no-privilege.
+    request.deductPrivilege = request.deductPrivilege && limits.deductFromPenalty;
+    const Expected<PenaltyQuote::Quote> quote = PenaltyQuote::quote(*loaded.doc, limits, request);
     if (!quote) {
         printError(quote.message());
         return kRefused;

@@ -83,8 +83,10 @@ int Cli::runRefinance(const QStringList &args)
     Loaded loaded;
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
-    const Expected<Refinance::Plan> plan =
-        Refinance::plan(*loaded.doc, readPrivilegeLimits(*openSettingsStore()), request);
+    const PrivilegeLimits limits = readPrivilegeLimits(*openSettingsStore());
+    // Deducted as the user's Options say, unless --no-privilege.
+    request.penaltyRequest.deductPrivilege = request.penaltyRequest.deductPrivilege && limits.deductFromPenalty;
+    const Expected<Refinance::Plan> plan = Refinance::plan(*loaded.doc, limits, request);
     if (!plan) {
         printError(plan.message());
         return kRefused;

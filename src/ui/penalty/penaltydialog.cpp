@@ -81,7 +81,7 @@ PenaltyDialog::PenaltyDialog(const LoanDocument &doc, const PrivilegeLimits &lim
 
     m_privilege = new QCheckBox(tr("Deduct the lump-sum privilege not yet used this loan &year"), this);
     m_privilege->setObjectName(QStringLiteral("privilegeCheck"));
-    m_privilege->setChecked(true);
+    m_privilege->setChecked(limits.deductFromPenalty);
 
     auto *result = new QGroupBox(tr("The Penalty"), this);
     auto *resultForm = new QFormLayout(result);

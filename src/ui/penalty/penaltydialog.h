@@ -1,9 +1,10 @@
 #pragma once
 // The prepayment penalty dialog (Tools > "Prepayment Penalty..."): on a date, whether the rate is
 // fixed or variable, the comparison rate (given, or by the posted-rate method) and whether the
-// lump-sum privilege not yet used comes off the balance (on by default); it shows the balance on
-// the date, the months left in the term, three months' interest, the interest rate differential,
-// the privilege deducted and the penalty, as read-only fields. It changes nothing. The rules are
+// lump-sum privilege not yet used comes off the balance (at first as the user's Options say,
+// PrivilegeLimits::deductFromPenalty, on by default); it shows the balance on the date, the months
+// left in the term, three months' interest, the interest rate differential, the privilege
+// deducted and the penalty, as read-only fields. It changes nothing. The rules are
 // PenaltyQuote's. Opened from the refinance dialog it offers "Use This Penalty".
 #include "core/privilegelimits.h"
 #include "penalty/penaltyquote.h"

@@ -149,6 +149,7 @@ RefinanceDialog::RefinanceDialog(const LoanDocument &doc, const PrivilegeLimits 
     PenaltyQuote::Request first;
     first.date = date;
     first.rateType = PrepaymentPenalty::RateType::Variable;
+    first.deductPrivilege = limits.deductFromPenalty;
     if (const auto q = PenaltyQuote::quote(doc, limits, first)) {
         m_rate->setValue(roundAmount(q->contractRate * 100, 3));
         m_penalty->setValue(q->breakdown.penalty);
