@@ -881,6 +881,25 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>LoanToolsCommands</name>
+    <message>
+        <source>Prepayment &amp;Penalty...</source>
+        <translation>&amp;Pénalité de remboursement anticipé...</translation>
+    </message>
+    <message>
+        <source>&amp;Refinance...</source>
+        <translation>&amp;Refinancer...</translation>
+    </message>
+    <message>
+        <source>Shows what repaying the mortgage before the end of its term costs</source>
+        <translation>Montre ce que coûte le remboursement de l’hypothèque avant la fin de son terme</translation>
+    </message>
+    <message>
+        <source>Shows whether a new loan of the balance, the penalty and the fees pays</source>
+        <translation>Montre si un nouveau prêt du solde, de la pénalité et des frais est avantageux</translation>
+    </message>
+</context>
+<context>
     <name>LoanWizardDialog</name>
     <message>
         <source>Step %1 of 4</source>
@@ -1534,6 +1553,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>&amp;Lump Sum...</source>
         <translation>&amp;Paiement forfaitaire...</translation>
     </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ou&amp;tils</translation>
+    </message>
 </context>
 <context>
     <name>NumericFormat</name>
@@ -1732,6 +1755,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
         <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
+    </message>
+    <message>
+        <source>Deduct the privilege not yet used from a prepayment &amp;penalty</source>
+        <translation>Déduire le privilège non utilisé d’une &amp;pénalité de remboursement anticipé</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2083,108 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>the pages could not be drawn</source>
         <translation>les pages n’ont pas pu être dessinées</translation>
+    </message>
+</context>
+<context>
+    <name>PenaltyDialog</name>
+    <message>
+        <source>Prepayment Penalty</source>
+        <translation>Pénalité de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Repayment &amp;Date:</source>
+        <translation>&amp;Date du remboursement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Taux</translation>
+    </message>
+    <message>
+        <source>&amp;Fixed: the larger of three months&apos; interest and the differential</source>
+        <translation>Fi&amp;xe&#xa0;: le plus élevé des trois mois d’intérêts et de l’écart de taux</translation>
+    </message>
+    <message>
+        <source>&amp;Variable: three months&apos; interest</source>
+        <translation>&amp;Variable&#xa0;: trois mois d’intérêts</translation>
+    </message>
+    <message>
+        <source>Comparison Rate</source>
+        <translation>Taux de comparaison</translation>
+    </message>
+    <message>
+        <source>The lender&apos;s rate &amp;now for the rest of the term:</source>
+        <translation>Taux du prêteur aujourd’&amp;hui pour le reste du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Posted rates, less the discount received at signing:</source>
+        <translation>Taux &amp;affichés, moins l’escompte reçu à la signature&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Posted at &amp;signing:</source>
+        <translation>Affiché à la &amp;signature&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Posted n&amp;ow for the rest of the term:</source>
+        <translation>Affiché &amp;maintenant pour le reste du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Deduct the lump-sum privilege not yet used this loan &amp;year</source>
+        <translation>Déduire le privilège de paiement forfaitaire non utilisé cette ann&amp;ée du prêt</translation>
+    </message>
+    <message>
+        <source>The Penalty</source>
+        <translation>La pénalité</translation>
+    </message>
+    <message>
+        <source>Balance on Date:</source>
+        <translation>Solde à la date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Months Left in Term:</source>
+        <translation>Mois restants au terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Contract Rate:</source>
+        <translation>Taux du contrat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Three Months&apos; Interest:</source>
+        <translation>Trois mois d’intérêts&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest Rate Differential:</source>
+        <translation>Écart de taux d’intérêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Privilege Deducted:</source>
+        <translation>Privilège déduit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Penalty:</source>
+        <translation>Pénalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Use This Penalty</source>
+        <translation>&amp;Utiliser cette pénalité</translation>
+    </message>
+    <message>
+        <source>Type a date within the term.</source>
+        <translation>Tapez une date dans le terme.</translation>
+    </message>
+    <message>
+        <source>Five years after a mortgage of a longer term was given, the Interest Act limits the penalty to three months&apos; interest.</source>
+        <translation>Cinq ans après l’octroi d’une hypothèque d’un terme plus long, la Loi sur l’intérêt limite la pénalité à trois mois d’intérêts.</translation>
+    </message>
+</context>
+<context>
+    <name>PenaltyQuote</name>
+    <message>
+        <source>The date must be from %1 to %2, within the term.</source>
+        <translation>La date doit être du %1 au %2, dans le terme.</translation>
     </message>
 </context>
 <context>
@@ -2396,6 +2525,160 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>RateChange</name>
+    <message>
+        <source>At %1 a month on %2 the balance stops falling above %3.</source>
+        <translation>À %1 par mois sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>At %1 every two weeks on %2 the balance stops falling above %3.</source>
+        <translation>À %1 aux deux semaines sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>At %1 a week on %2 the balance stops falling above %3.</source>
+        <translation>À %1 par semaine sur %2, le solde cesse de baisser au-dessus de %3.</translation>
+    </message>
+    <message>
+        <source>No payment is due on %1.</source>
+        <translation>Aucun versement n’est dû le %1.</translation>
+    </message>
+    <message>
+        <source>The annual rate must be from %1 to %2.</source>
+        <translation>Le taux annuel doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The payment must be from %1 to %2.</source>
+        <translation>Le versement doit être de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The schedule already has that rate and payment.</source>
+        <translation>Le tableau a déjà ce taux et ce versement.</translation>
+    </message>
+</context>
+<context>
+    <name>RateChangeCommand</name>
+    <message>
+        <source>C&amp;hange Rate...</source>
+        <translation>Changer le &amp;taux...</translation>
+    </message>
+    <message>
+        <source>Changes the annual rate on a payment date, the payment kept, recomputed or given</source>
+        <translation>Change le taux annuel à une date de versement, le versement gardé, recalculé ou fixé</translation>
+    </message>
+</context>
+<context>
+    <name>RateChangeDialog</name>
+    <message>
+        <source>Change Rate</source>
+        <translation>Changer le taux</translation>
+    </message>
+    <message>
+        <source>Payment &amp;Date:</source>
+        <translation>&amp;Date du versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Re&amp;compute it to end the loan with its amortization</source>
+        <translation>Le re&amp;calculer pour finir le prêt avec son amortissement</translation>
+    </message>
+    <message>
+        <source>&amp;Give it:</source>
+        <translation>Le &amp;fixer à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Given Payment</source>
+        <translation>Versement fixé</translation>
+    </message>
+    <message>
+        <source>What Changes</source>
+        <translation>Ce qui change</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>After the Change</source>
+        <translation>Après le changement</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Différence</translation>
+    </message>
+    <message>
+        <source>&amp;Payment:</source>
+        <translation>&amp;Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance at End of Term:</source>
+        <translation>&amp;Solde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Interest over the Rest of the Loan:</source>
+        <translation>&amp;Intérêts sur le reste du prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Last Payment Date:</source>
+        <translation>Date du dernier v&amp;ersement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term</source>
+        <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>Interest over the Rest of the Loan</source>
+        <translation>Intérêts sur le reste du prêt</translation>
+    </message>
+    <message>
+        <source>Last Payment Date</source>
+        <translation>Date du dernier versement</translation>
+    </message>
+    <message>
+        <source>%1 Today</source>
+        <extracomment>The accessible name of a figure: &quot;Payment Today&quot;, &quot;Payment after the Change&quot;, &quot;Payment Difference&quot;.</extracomment>
+        <translation>%1 aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 after the Change</source>
+        <translation>%1 après le changement</translation>
+    </message>
+    <message>
+        <source>%1 Difference</source>
+        <translation>%1, différence</translation>
+    </message>
+    <message>
+        <source>Trigger Rate</source>
+        <translation>Taux de déclenchement</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Type a payment date.</source>
+        <translation>Tapez une date de versement.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it (%1)</source>
+        <translation>Le &amp;garder (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>Le &amp;garder</translation>
+    </message>
+</context>
+<context>
     <name>RateReset</name>
     <message>
         <source>Nothing is owed on that date.</source>
@@ -2423,6 +2706,149 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>The interest of a loan could not be computed.</source>
         <translation>L’intérêt d’un prêt n’a pas pu être calculé.</translation>
+    </message>
+</context>
+<context>
+    <name>RefinanceDialog</name>
+    <message>
+        <source>Refinance</source>
+        <translation>Refinancer</translation>
+    </message>
+    <message>
+        <source>New Loan</source>
+        <translation>Nouveau prêt</translation>
+    </message>
+    <message>
+        <source>Refinancing &amp;Date:</source>
+        <translation>&amp;Date du refinancement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>New Annual &amp;Rate:</source>
+        <translation>Nouveau &amp;taux annuel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>What is left</source>
+        <translation>Ce qui reste</translation>
+    </message>
+    <message>
+        <source>&amp;Amortization (years):</source>
+        <translation>&amp;Amortissement (années)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The payments left in the term</source>
+        <translation>Les versements qui restent au terme</translation>
+    </message>
+    <message>
+        <source>&amp;Term (payments):</source>
+        <translation>T&amp;erme (versements)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Prepayment P&amp;enalty...</source>
+        <translation>Pénalité de rem&amp;boursement anticipé...</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty:</source>
+        <translation>&amp;Pénalité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Fees:</source>
+        <translation>Frai&amp;s&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Over the New Term</source>
+        <translation>Sur le nouveau terme</translation>
+    </message>
+    <message>
+        <source>Old Loan</source>
+        <translation>Ancien prêt</translation>
+    </message>
+    <message>
+        <source>Pa&amp;yment:</source>
+        <translation>&amp;Versement&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Interest over the New Term:</source>
+        <translation>&amp;Intérêts sur le nouveau terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Balance at End of Term:</source>
+        <translation>S&amp;olde à la fin du terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Payment</source>
+        <translation>Versement</translation>
+    </message>
+    <message>
+        <source>Interest over the New Term</source>
+        <translation>Intérêts sur le nouveau terme</translation>
+    </message>
+    <message>
+        <source>Balance at End of Term</source>
+        <translation>Solde à la fin du terme</translation>
+    </message>
+    <message>
+        <source>%1 of the Old Loan</source>
+        <extracomment>The accessible name of a figure: &quot;Payment of the Old Loan&quot;.</extracomment>
+        <translation>%1 de l’ancien prêt</translation>
+    </message>
+    <message>
+        <source>%1 of the New Loan</source>
+        <translation>%1 du nouveau prêt</translation>
+    </message>
+    <message>
+        <source>New Loan Amount:</source>
+        <translation>Montant du nouveau prêt&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Interest Saved over the Term:</source>
+        <translation>Intérêts épargnés sur le terme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Break-Even Date:</source>
+        <translation>Date de rentabilité&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare</source>
+        <translation>Co&amp;mparer</translation>
+    </message>
+    <message>
+        <source>Type a date within the term.</source>
+        <translation>Tapez une date dans le terme.</translation>
+    </message>
+    <message>
+        <source>Never within the term</source>
+        <translation>Jamais dans le terme</translation>
+    </message>
+</context>
+<context>
+    <name>RefinancePlan</name>
+    <message>
+        <source>Nothing is owed on that date: there is nothing to refinance.</source>
+        <translation>Rien n’est dû à cette date&#xa0;: il n’y a rien à refinancer.</translation>
+    </message>
+    <message>
+        <source>The penalty and the fees must be zero or more and no larger than any amount the program takes.</source>
+        <translation>La pénalité et les frais doivent être de zéro ou plus et ne pas dépasser le plus grand montant que le programme accepte.</translation>
+    </message>
+    <message>
+        <source>The amortization must be more than 0 and at most %1 years.</source>
+        <translation>L’amortissement doit être de plus de 0 et d’au plus %1 ans.</translation>
+    </message>
+    <message>
+        <source>No amortization is left on that date: give the new loan&apos;s amortization.</source>
+        <translation>Il ne reste aucun amortissement à cette date&#xa0;: donnez l’amortissement du nouveau prêt.</translation>
+    </message>
+    <message>
+        <source>The new term must be from 1 to %1 payments.</source>
+        <translation>Le nouveau terme doit être de 1 à %1 versements.</translation>
+    </message>
+    <message>
+        <source>The new loan would be larger than any amount the program takes.</source>
+        <translation>Le nouveau prêt dépasserait tout montant que le programme accepte.</translation>
     </message>
 </context>
 <context>
@@ -2660,6 +3086,13 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>The balance grows: the payment does not cover the interest.</source>
+        <translation>Le solde augmente&#xa0;: le versement ne couvre pas les intérêts.</translation>
+    </message>
+</context>
+<context>
     <name>SpreadsheetExport</name>
     <message>
         <source>No temporary folder can be made: %1.</source>
@@ -2858,6 +3291,10 @@ Le recharger à partir du fichier?</translation>
         <source>%1 Years</source>
         <comment>an amortization</comment>
         <translation>%1 ans</translation>
+    </message>
+    <message>
+        <source>Negative Amortization From</source>
+        <translation>Amortissement négatif à partir du</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,9 @@ struct PrivilegeLimits
 {
     double lumpSumPercent = 15;
     double paymentIncreasePercent = 15;
+    // A prepayment penalty is computed on the balance less the lump-sum privilege not yet used
+    // in the loan year, as most lenders let the borrower prepay it first (PenaltyQuote).
+    bool deductFromPenalty = true;
     static constexpr double kMaxPercent = 100;
     bool operator==(const PrivilegeLimits &) const = default;
 };

@@ -41,6 +41,7 @@ namespace {
 const char *const kLumpSumPrivilege = "Settings/LumpSumPrivilegePercent";
 const char *const kPaymentIncreasePrivilege = "Settings/PaymentIncreasePrivilegePercent";
 const char *const kRoundToCents = "Settings/RoundToCents";
+const char *const kDeductPrivilegeFromPenalty = "Settings/DeductPrivilegeFromPenalty";
 } // namespace
 
 PrivilegeLimits readPrivilegeLimits(const QSettings &store)
@@ -53,13 +54,16 @@ PrivilegeLimits readPrivilegeLimits(const QSettings &store)
         return ok && v >= 0 && v <= PrivilegeLimits::kMaxPercent ? v : fallback;
     };
     return {percent(kLumpSumPrivilege, defaults.lumpSumPercent),
-            percent(kPaymentIncreasePrivilege, defaults.paymentIncreasePercent)};
+            percent(kPaymentIncreasePrivilege, defaults.paymentIncreasePercent),
+            store.value(QLatin1String(kDeductPrivilegeFromPenalty)).toString().trimmed() != QLatin1String("0")};
 }
 
 void writePrivilegeLimits(QSettings &store, const PrivilegeLimits &limits)
 {
     store.setValue(QLatin1String(kLumpSumPrivilege), QString::number(limits.lumpSumPercent));
     store.setValue(QLatin1String(kPaymentIncreasePrivilege), QString::number(limits.paymentIncreasePercent));
+    store.setValue(QLatin1String(kDeductPrivilegeFromPenalty),
+                   limits.deductFromPenalty ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 bool readNewDocumentRounding(const QSettings &store)

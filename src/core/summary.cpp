@@ -25,6 +25,12 @@ QString amortizationText(const LoanDocument &d, const DisplayFormat &f)
                : QCoreApplication::translate("Summary", "%1 Years", "an amortization").arg(n);
 }
 
+QString negativeAmortizationText(const LoanDocument &d, const DisplayFormat &f)
+{
+    const int r = negativeAmortizationRow(d);
+    return r ? f.formatDate(d.schedule.row(r).date) : QStringLiteral("\u2014");
+}
+
 } // namespace
 
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const DisplayFormat &f)
@@ -49,7 +55,22 @@ std::vector<std::pair<QString, QString>> rows(const LoanDocument &d, const Displ
          f.currency(LoanComparison::balanceAtEndOfTerm(d))},
         {QCoreApplication::translate("Summary", "Annual Rate at End of Term"), f.rate3(d.annualRateAtEndOfTerm)},
         {QCoreApplication::translate("Summary", "Payment at End of Term"), f.currency(d.paymentAtEndOfTerm)},
+        {QCoreApplication::translate("Summary", "Negative Amortization From"), negativeAmortizationText(d, f)},
     };
+}
+
+bool balanceGrows(const ScheduleRow &row)
+{
+    return row.kind == RowKind::Payment && roundAmount(row.closing, 2) > roundAmount(row.opening, 2);
+}
+
+int negativeAmortizationRow(const LoanDocument &d)
+{
+    const Schedule &s = d.schedule;
+    for (int r = 1; r < s.rowCount(); ++r)
+        if (balanceGrows(s.row(r)))
+            return r;
+    return 0;
 }
 
 std::vector<ChartPoint> chartPoints(const LoanDocument &d, const DisplayFormat &f)

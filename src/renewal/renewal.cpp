@@ -7,6 +7,8 @@
 #include "core/loanlimits.h"
 #include "editing/celleditrules.h"
 #include "editing/documenteditor.h"
+#include "ratechange/ratechange.h"
+#include "ratechange/triggerrate.h"
 
 #include <QCoreApplication>
 
@@ -160,6 +162,11 @@ Outcome plan(const LoanDocument &doc, const Request &request)
                           "The payment of %1 does not cover the interest of %2: the balance grows to %3 by the end "
                           "of the term.")
                           .arg(f.currency(out.payment), f.currency(firstInterest), f.currency(out.balanceAtEndOfTerm));
+    if (request.rule == PaymentRule::KeepPayment) {
+        const RateBasis basis{doc.loanType, doc.compounding, doc.frequency, doc.periodsPerYearChoice};
+        if (const Expected<double> trigger = TriggerRate::annualRate({out.payment, start.balance, basis}))
+            out.triggerText = RateChange::triggerSentence(out.payment, start.balance, *trigger, doc.frequency, f);
+    }
     return out;
 }
 

@@ -73,6 +73,9 @@ struct Outcome
     // What the renewal may be made with but the user must know, in the user's words: a payment
     // that does not cover the interest, so that the balance grows. Empty when there is none.
     QString warning;
+    // For a kept payment, the rate above which it no longer pays the interest, in the words of
+    // the rate change dialog (RateChange::triggerSentence); empty otherwise.
+    QString triggerText;
     LoanDocument renewed; // the renewed document, computed
     bool ok() const { return refusal.isEmpty(); }
 };

@@ -6,6 +6,7 @@
 #include "core/loandocument.h"
 #include "core/safesave.h"
 #include "core/summary.h"
+#include "owningcosts/owningsummary.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -305,7 +306,9 @@ Expected<QByteArray> SpreadsheetExport::workbook(const LoanDocument &doc, const 
         translated("SpreadsheetExport", QT_TRANSLATE_NOOP("SpreadsheetExport", "Summary"), options.translatedTitles)
             .toUtf8();
     lxw_worksheet *summary = workbook_add_worksheet(book, summaryName.constData());
-    const auto rows = Summary::rows(doc, format);
+    auto rows = Summary::rows(doc, format);
+    for (auto &row : OwningSummary::rows(doc, format))
+        rows.push_back(std::move(row));
     qsizetype labelChars = 10;
     for (const auto &[label, text] : rows)
         labelChars = std::max(labelChars, label.size());

@@ -6,7 +6,7 @@
 // Sheet "Schedule": a title row (frozen) and one row per schedule row, its 13 columns as the
 // detailed grid has them, a cell left empty where the grid shows nothing; amounts to the cent as
 // the schedule holds them, rates and the percent paid as fractions in a percent format. Sheet
-// "Summary": the summary's 17 figures, each a number, a date or a text.
+// "Summary": the summary's figures, each a number, a date or a text.
 //
 // With live formulas, a payment row's opening balance, interest, principal, ending balance and
 // cumulative columns are formulas over the rows above and the row's own rate and payment cells,

@@ -48,6 +48,9 @@ enum class Surface
     LumpSums,
     PrepaymentPlan,
     Renewal,
+    RateChange,
+    Penalty,
+    Refinance,
     OptionsColumns,
     OptionsFormatting,
     PageSetupPage,
@@ -267,6 +270,12 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
             return {QStringLiteral("Renew at End of Term is not offered")};
         return inModal([&] { renew->trigger(); });
     }
+    case Surface::RateChange:
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("changeRateAction"))->trigger(); });
+    case Surface::Penalty:
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("penaltyAction"))->trigger(); });
+    case Surface::Refinance:
+        return inModal([&] { m_main->findChild<QAction *>(QStringLiteral("refinanceAction"))->trigger(); });
     case Surface::OptionsColumns:
         return inModal([&] { a.optionsAction->trigger(); }, tab(0));
     case Surface::OptionsFormatting:
@@ -330,6 +339,9 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("lump sums") << Surface::LumpSums;
     QTest::newRow("prepayment plan") << Surface::PrepaymentPlan;
     QTest::newRow("renew at end of term") << Surface::Renewal;
+    QTest::newRow("change rate") << Surface::RateChange;
+    QTest::newRow("prepayment penalty") << Surface::Penalty;
+    QTest::newRow("refinance") << Surface::Refinance;
     QTest::newRow("options, Columns Properties") << Surface::OptionsColumns;
     QTest::newRow("options, Formatting") << Surface::OptionsFormatting;
     QTest::newRow("page setup, Page") << Surface::PageSetupPage;

@@ -140,7 +140,7 @@ void tst_Cli::summary()
     const Run r = cli({QStringLiteral("summary"), carLoan});
     QCOMPARE(r.code, 0);
     const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 17);
+    QCOMPARE(lines.size(), 18);
     QCOMPARE(lines[0], QStringLiteral("Loan Type\tPersonal Loan"));
     QCOMPARE(lines[1], QStringLiteral("Interest Compounded\tMonthly"));
     QCOMPARE(lines[2], QStringLiteral("Loan Amount\t$1,200.00"));
@@ -149,6 +149,7 @@ void tst_Cli::summary()
     QCOMPARE(lines[14], QStringLiteral("Balance at End of Term\t$0.00"));
     QCOMPARE(lines[15], QStringLiteral("Annual Rate at End of Term\t6.000%"));
     QCOMPARE(lines[16], QStringLiteral("Payment at End of Term\t$103.28"));
+    QCOMPARE(lines[17], QStringLiteral("Negative Amortization From\t\u2014"));
 }
 
 void tst_Cli::summaryChart()

@@ -70,6 +70,7 @@ private slots:
     void planLumpSumLargerThanOwedRepaysTheLoan();
     void planLumpSumOnThePaymentThatRepaysIsLeftOut_data();
     void planLumpSumOnThePaymentThatRepaysIsLeftOut();
+    void rateResetEndsWithTheAmortization();
     void refusals_data();
     void refusals();
 };
@@ -243,6 +244,43 @@ void tst_CliEdit::planLumpSumOnThePaymentThatRepaysIsLeftOut()
              QStringLiteral("Payments Left:\t0"));
 }
 
+void tst_CliEdit::rateResetEndsWithTheAmortization()
+{
+    // 120,000 at 6 % compounded monthly, paying only the interest ($600.00) for 60 months from
+    // 1 January 2025, amortized over 25 years. Reset to 7.2 % on payment 37, 1 January 2028:
+    // i = 0.6 % a month, 300 - 36 = 264 payments left,
+    // payment = 120,000 x 0.006 / (1 - 1.006^-264) = 906.95 to the cent.
+    const double i = 0.006, left = 264;
+    const double payment = std::round(120000 * i / (1 - std::pow(1 + i, -left)) * 100) / 100;
+    QCOMPARE(payment, 906.95);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("reset.pva"));
+    const Run r =
+        cli({QStringLiteral(PRENTIVA_TEST_DATA "/interest-only.pva"), "-o", out, "--rate-reset", "2028-01-01=7.2"});
+    QCOMPARE(r.code, 0);
+    LoanDocument doc;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(out, doc, columns, print).ok());
+    QCOMPARE(doc.rateChanges.recordCount(), 1);
+    QCOMPARE(doc.rateChangeDate(1), day(2028, 1, 1));
+    QCOMPARE(doc.rateChangeRate(1), 0.072);
+    QCOMPARE(doc.paymentChanges.recordCount(), 1);
+    QCOMPARE(doc.paymentChangeDate(1), day(2028, 1, 1));
+    QCOMPARE(doc.paymentChangeAmount(1), payment);
+    // Run to the end of the amortization, the loan ends with its payment 300, 1 December 2049.
+    // Each payment is within half a cent of the exact level one, so the last one differs from it
+    // by at most 0.005 x ((1.006^264 - 1) / 0.006) = $3.21.
+    doc.termPayments = 300;
+    doc.calculate();
+    QCOMPARE(doc.actualPeriods, 300.0);
+    QCOMPARE(doc.actualLastPaymentDate, day(2049, 12, 1));
+    const ScheduleRow &last = doc.schedule.row(doc.schedule.rowCount() - 1);
+    QCOMPARE(last.closing, 0.0);
+    QVERIFY2(std::abs(last.payment - payment) <= 0.005 * (std::pow(1 + i, left) - 1) / i,
+             qPrintable(QString::number(last.payment)));
+}
+
 void tst_CliEdit::refusals_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -304,6 +342,11 @@ void tst_CliEdit::refusals_data()
     QTest::newRow("a plan, then a bad option")
         << QStringList{"--lump-sum-plan", "1999-01-31,12,1000", "--rate", "1999-03-05=9"}
         << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";
+    QTest::newRow("rate reset without a rate")
+        << QStringList{"--rate-reset", "1999-03-01="} << "Option --rate-reset 1999-03-01=: expected DATE=PCT.";
+    QTest::newRow("rate reset on no payment date")
+        << QStringList{"--rate-reset", "1999-03-02=8"}
+        << "Option --rate-reset 1999-03-02=8: no payment is due on 1999-03-02.";
     // A refusal after a good change still writes nothing.
     QTest::newRow("good, then bad") << QStringList{"--rate", "1999-03-01=8", "--rate", "1999-03-05=9"}
                                     << "Option --rate 1999-03-05=9: no payment is due on 1999-03-05.";

@@ -40,6 +40,8 @@ private slots:
     void chartPointsOfLoanPaidOffEarly();
     void summaryRowsOfPersonalLoan();
     void rateAndPaymentAtEndOfTermAfterChanges();
+    void negativeAmortizationFrom_data();
+    void negativeAmortizationFrom();
     void timeLeft_data();
     void timeLeft();
     void timeLeftTooLow();
@@ -52,7 +54,7 @@ void tst_Summary::summaryRows()
     setLoan(doc, 300, 700.42);
     doc.calculate();
     const auto rows = Summary::rows(doc, usFormat());
-    QCOMPARE(rows.size(), size_t(17));
+    QCOMPARE(rows.size(), size_t(18));
     const QStringList labels = {"Loan Type",
                                 "Interest Compounded",
                                 "Loan Amount",
@@ -69,12 +71,13 @@ void tst_Summary::summaryRows()
                                 "Interest Paid",
                                 "Balance at End of Term",
                                 "Annual Rate at End of Term",
-                                "Payment at End of Term"};
+                                "Payment at End of Term",
+                                "Negative Amortization From"};
     // The payment in force at the end is the loan's, not the last one lowered to what is owed.
-    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",      "25 Years", "Monthly",
-                                "$700.42",       ".5750039%",     "12",          "11/1/1998",   "10/1/2023", "300",
-                                "$210,122.61",   "$110,122.61",   "$0.00",       "7.000%",      "$700.42"};
-    for (int i = 0; i < 17; ++i) {
+    const QStringList values = {"Mortgage Loan", "Semi-Annually", "$100,000.00", "7.000%",    "25 Years",  "Monthly",
+                                "$700.42",       ".5750039%",     "12",          "11/1/1998", "10/1/2023", "300",
+                                "$210,122.61",   "$110,122.61",   "$0.00",       "7.000%",    "$700.42",   "\u2014"};
+    for (int i = 0; i < 18; ++i) {
         QCOMPARE(rows[size_t(i)].first, labels[i]);
         QCOMPARE(rows[size_t(i)].second, values[i]);
     }
@@ -213,6 +216,47 @@ void tst_Summary::summaryRowsOfPersonalLoan()
     QCOMPARE(rows[12].second, usFormat().currency(doc.totalPayments));
     QCOMPARE(rows[13].second, usFormat().currency(doc.totalPayments - 15000));
     QCOMPARE(rows[14].second, QStringLiteral("$0.00")); // repaid within its term
+}
+
+void tst_Summary::negativeAmortizationFrom_data()
+{
+    QTest::addColumn<double>("rate"); // percent, from payment 4 (0: no change)
+    QTest::addColumn<double>("payment"); // from payment 6 (0: no change)
+    QTest::addColumn<QString>("from");
+    // 120,000 at 6 % compounded monthly, $600.00 a month: exactly the interest, the balance stays.
+    QTest::newRow("payment is the interest") << 0.0 << 0.0 << QStringLiteral("\u2014");
+    // At 7.2 % the interest is 720.00: the balance grows from payment 4 (1 April 2025) on.
+    QTest::newRow("rate above the trigger rate") << 7.2 << 0.0 << QStringLiteral("4/1/2025");
+    // A rate below 6 % lets the balance fall; 599.99 from payment 6 leaves a cent unpaid.
+    QTest::newRow("payment a cent below the interest") << 0.0 << 599.99 << QStringLiteral("6/1/2025");
+    QTest::newRow("lower rate, the payment covers it") << 5.0 << 0.0 << QStringLiteral("\u2014");
+}
+
+void tst_Summary::negativeAmortizationFrom()
+{
+    QFETCH(double, rate);
+    QFETCH(double, payment);
+    QFETCH(QString, from);
+    LoanDocument doc(&usFormat());
+    setLoan(doc, 24, 600);
+    doc.loanAmount = 120000;
+    doc.annualRate = 0.06;
+    doc.compounding = Compounding::Monthly;
+    doc.firstPaymentDue = D(2025, 1, 1);
+    if (rate > 0)
+        doc.rateChanges.addRecord(QStringLiteral("4/1/2025"), usFormat().plainNumber(rate), D(2025, 4, 1));
+    if (payment > 0)
+        doc.paymentChanges.addRecord(QStringLiteral("6/1/2025"), usFormat().plainNumber(payment), D(2025, 6, 1));
+    doc.calculate();
+    const auto rows = Summary::rows(doc, usFormat());
+    QCOMPARE(rows.back().first, QStringLiteral("Negative Amortization From"));
+    QCOMPARE(rows.back().second, from);
+    const int r = Summary::negativeAmortizationRow(doc);
+    QCOMPARE(r == 0, from == QStringLiteral("\u2014"));
+    // Every row after it grows too, none before.
+    for (int i = 1; i < doc.schedule.rowCount(); ++i)
+        QCOMPARE(Summary::balanceGrows(doc.schedule.row(i)),
+                 r != 0 && i >= r && doc.schedule.row(i).kind == RowKind::Payment);
 }
 
 void tst_Summary::timeLeft_data()

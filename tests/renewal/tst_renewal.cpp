@@ -102,6 +102,13 @@ void tst_Renewal::renewMonthlyMortgage()
         : rule == Renewal::PaymentRule::KeepPayment                        ? 2278.83
                                                                            : given;
     QCOMPARE(out.payment, expected);
+    // A kept payment tells its trigger rate: i = 2,278.83 / balance, j = 2 x ((1 + i)^6 - 1).
+    const double i = 2278.83 / start.balance;
+    QCOMPARE(out.triggerText,
+             rule == Renewal::PaymentRule::KeepPayment
+                 ? QStringLiteral("At $2,278.83 a month on %1 the balance stops falling above %2.")
+                       .arg(doc.format().currency(start.balance), doc.format().percent(2 * (std::pow(1 + i, 6) - 1)))
+                 : QString());
 
     const LoanDocument &renewed = out.renewed;
     QCOMPARE(renewed.termPayments, 120.0);

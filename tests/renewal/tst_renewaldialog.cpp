@@ -70,11 +70,13 @@ void tst_RenewalDialog::showsWhatTheRenewalGives()
     QCOMPARE(dialog.refusalLabel()->text(), QString());
     dialog.keepPaymentRadio()->setChecked(true);
     QCOMPARE(dialog.newPaymentLabel()->text(), QStringLiteral("$2,278.83"));
-    // Kept at 12 %, the payment no longer covers the month's interest: said before OK.
+    // Kept at 12 %, the payment no longer covers the month's interest: said before OK, with the
+    // rate above which it stops paying the interest.
     type(dialog.annualRateEdit(), QStringLiteral("12"));
     const Renewal::Outcome kept = Renewal::plan(*f->doc, dialog.request());
     QVERIFY(!kept.warning.isEmpty());
-    QCOMPARE(dialog.refusalLabel()->text(), kept.warning);
+    QVERIFY(!kept.triggerText.isEmpty());
+    QCOMPARE(dialog.refusalLabel()->text(), kept.warning + QLatin1Char('\n') + kept.triggerText);
     type(dialog.annualRateEdit(), QStringLiteral("5.29"));
     // Typing a payment chooses to give it.
     type(dialog.paymentEdit(), QStringLiteral("2600"));

@@ -88,7 +88,7 @@ void tst_FrenchShell::frenchMenus()
     QStringList titles;
     for (const QAction *menu : m_main->menuBar()->actions())
         titles << menu->text();
-    QCOMPARE(titles, QStringList({"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"}));
+    QCOMPARE(titles, QStringList({"&Fichier", "É&dition", "&Affichage", "F&ormat", "Ou&tils", "Fe&nêtre", "Aid&e"}));
     QCOMPARE(m_main->contextMenu()->actions().constFirst()->text(), QStringLiteral("&Annuler"));
     // The grid's titles of a new document.
     ColumnProperties columns;
@@ -223,7 +223,7 @@ void tst_FrenchShell::asAQuebecReaderReadsThem()
     stopMain();
     // The preview's Close on a key of its own, not one of the main window's menus.
     const QString close = QCoreApplication::translate("PrintPreviewWindow", "&Close");
-    for (const char *menu : {"&Fichier", "É&dition", "&Affichage", "F&ormat", "Fe&nêtre", "Aid&e"})
+    for (const char *menu : {"&Fichier", "É&dition", "&Affichage", "F&ormat", "Ou&tils", "Fe&nêtre", "Aid&e"})
         QVERIFY2(accessKey(close) != accessKey(QString::fromUtf8(menu)), qPrintable(close + " / " + menu));
 }
 

@@ -185,13 +185,14 @@ void tst_MainWindow::menuItems_data()
         << QStringList{
                "&Undo\tCtrl+Z",           "&Redo\tCtrl+Shift+Z", "-", "Cu&t\tCtrl+X",          "&Copy\tCtrl+C",
                "&Paste\tCtrl+V",          "Select &All\tCtrl+A", "-", "&Lump Sums...\tCtrl+L", "Prepay&ment Plan...",
-               "Re&new at End of Term..."};
+               "C&hange Rate...",         "Re&new at End of Term..."};
     QTest::newRow("View")
         << QStringLiteral("&View")
         << QStringList{"&Details", "&Summary",   "-", "&Toolbar", "Status &Bar", "-", "T&ime Left to Amortize...",
                        "-",        "&Options..."};
     QTest::newRow("Format") << QStringLiteral("F&ormat")
                             << QStringList{"Align &Left", "&Center", "Align &Right", "-", "&AutoFit Columns"};
+    QTest::newRow("Tools") << QStringLiteral("&Tools") << QStringList{"Prepayment &Penalty...", "&Refinance..."};
     QTest::newRow("Window") << QStringLiteral("&Window")
                             << QStringList{"&Cascade",
                                            "Tile &Horizontal",

@@ -293,20 +293,22 @@ void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()
 {
     markSaved(m_first);
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.settings.privileges = {10, 0};
+    choice.settings.privileges = {10, 0, false};
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
-    QCOMPARE(m_state->privileges, (PrivilegeLimits{10, 0}));
+    QCOMPARE(m_state->privileges, (PrivilegeLimits{10, 0, false}));
     QStringList keys = storedKeys();
     keys.sort();
-    QCOMPARE(keys, (QStringList{"Settings/LumpSumPrivilegePercent", "Settings/PaymentIncreasePrivilegePercent"}));
-    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), (PrivilegeLimits{10, 0}));
+    QCOMPARE(keys, (QStringList{"Settings/DeductPrivilegeFromPenalty", "Settings/LumpSumPrivilegePercent",
+                                "Settings/PaymentIncreasePrivilegePercent"}));
+    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), (PrivilegeLimits{10, 0, false}));
     // A value no percentage from 0 to 100 reads as the default; the document is not changed.
     auto store = openSettingsStore();
     store->setValue(QStringLiteral("Settings/LumpSumPrivilegePercent"), QStringLiteral("150"));
     store->setValue(QStringLiteral("Settings/PaymentIncreasePrivilegePercent"), QStringLiteral("many"));
     store->sync();
-    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), PrivilegeLimits());
+    // (The deduction from a penalty stays as written: off.)
+    QCOMPARE(ShellSettings(openSettingsStore()).readPrivileges(), (PrivilegeLimits{15, 15, false}));
     QVERIFY(!changedFlag(m_first));
 }
 

@@ -96,7 +96,7 @@ void tst_PrintCommands::previewHidesAndRestoresTheBars()
     int menus = 0;
     for (QAction *menu : m_main->menuBar()->actions())
         menus += menu->isVisible() ? 1 : 0;
-    QCOMPARE(menus, 6); // File, Edit, View, Format, Window, Help
+    QCOMPARE(menus, 7); // File, Edit, View, Format, Tools, Window, Help
     QCOMPARE(panel()->text(), QString());
     QTRY_VERIFY(!PrintPreviewWindow::openPreview());
 }

@@ -170,8 +170,11 @@ def main():
 
                         compare(label + ", recalculated", rows, computed)
                 summary = sheet_cells(workbook, 2)
-                if len([k for k in summary if k[1] == 0]) != 17:
-                    fail("%s: the summary sheet has %d rows" % (label, len([k for k in summary if k[1] == 0])))
+                figures = len(subprocess.run([cli, "summary", document], check=True, capture_output=True,
+                                             text=True).stdout.splitlines())
+                if len([k for k in summary if k[1] == 0]) != figures:
+                    fail("%s: the summary sheet has %d rows, summary %d" % (label, len([k for k in summary if k[1] == 0]),
+                                                                           figures))
     # A folder that does not exist: refused with the reason, nothing written.
     bad = os.path.join(folder, "missing", "out.xlsx")
     run = subprocess.run([cli, "xlsx", documents[0], bad], capture_output=True, text=True)

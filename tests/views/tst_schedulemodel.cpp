@@ -19,6 +19,7 @@ private slots:
     void headerWraps();
     void colours_data();
     void colours();
+    void growingBalanceInTheWarningColour();
     void unappliedRecordsPassedOver();
     void bands_data();
     void bands();
@@ -188,6 +189,27 @@ void tst_ScheduleModel::colours()
         for (int p = 0; p < m.columnCount(); ++p)
             coloured += m.data(m.index(r, p), Qt::ForegroundRole).isValid();
     QCOMPARE(coloured, int(rateBlue) + int(paymentBlue) + 2 * int(lumpBlue) + int(interestRed));
+}
+
+void tst_ScheduleModel::growingBalanceInTheWarningColour()
+{
+    // 120,000 at 6 % compounded monthly, $600.00 a month (the interest); 7.2 % from payment 4:
+    // 720.00 of interest, the balance grows from row 5 (payment 4) on.
+    ScheduleFixture f(120000, 0.06, 0, 8, 600, QDate(2025, 1, 1));
+    f.doc->compounding = Compounding::Monthly;
+    f.addRate(4, 7.2);
+    f.calculate();
+    ScheduleModel m(*f.doc, f.state);
+    m.readFromArray();
+    m.paintCells();
+    const int ending = m.displayColumnOf(ScheduleColumn::EndingBalance);
+    const QColor warning(200, 80, 0);
+    for (int r = 2; r < f.doc->schedule.rowCount(); ++r) {
+        QCOMPARE(foreground(m, r, ending), r >= 5 ? warning : QColor());
+        QCOMPARE(m.data(m.index(r - 1, ending), Qt::ToolTipRole).isValid(), r >= 5);
+    }
+    // Only the ending balance: the opening balance of the same row is not coloured.
+    QCOMPARE(foreground(m, 6, m.displayColumnOf(ScheduleColumn::OpeningBalance)), QColor());
 }
 
 void tst_ScheduleModel::unappliedRecordsPassedOver()

@@ -47,13 +47,14 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     QCOMPARE(view.hasHeadingRow(), false);
     QTableView *grid = view.view();
     QCOMPARE(grid->objectName(), QStringLiteral("summaryGrid"));
-    QCOMPARE(grid->model()->rowCount(), 17);
+    QCOMPARE(grid->model()->rowCount(), 18);
     QCOMPARE(grid->model()->columnCount(), 2);
     QCOMPARE(grid->model()->index(0, 0).data().toString(), QStringLiteral("Loan Type"));
     QCOMPARE(grid->model()->index(13, 1).data().toString(), QStringLiteral("$110,122.61"));
     QCOMPARE(grid->model()->index(14, 0).data().toString(), QStringLiteral("Balance at End of Term"));
     QCOMPARE(grid->model()->index(16, 0).data().toString(), QStringLiteral("Payment at End of Term"));
     QCOMPARE(grid->model()->index(16, 1).data().toString(), QStringLiteral("$700.42"));
+    QCOMPARE(grid->model()->index(17, 0).data().toString(), QStringLiteral("Negative Amortization From"));
     QCOMPARE(grid->model()->index(3, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
     QCOMPARE(grid->model()->index(3, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignTop));
 
@@ -62,13 +63,13 @@ void tst_SummaryView::gridShowsTheSummaryRows()
     const double dpi = grid->logicalDpiX();
     for (int c = 0; c < 2; ++c) {
         int widest = 0;
-        for (int r = 0; r < 17; ++r)
+        for (int r = 0; r < 18; ++r)
             widest = std::max(widest, metrics.horizontalAdvance(grid->model()->index(r, c).data().toString()));
         const int twips = view.columnWidthTwips(c);
         QVERIFY2(std::abs(twips - (widest * 1440.0 / dpi + 100)) <= 1, qPrintable(QString::number(twips)));
         QVERIFY2(grid->columnWidth(c) >= widest, "a text does not fit its column");
     }
-    const int rowsHeight = grid->rowHeight(0) * 17;
+    const int rowsHeight = grid->rowHeight(0) * 18;
     QVERIFY2(std::abs(grid->height() - (rowsHeight + 110 * grid->logicalDpiY() / 1440.0)) <= 2,
              qPrintable(QString::number(grid->height())));
     QVERIFY(grid->width() >= grid->columnWidth(0) + grid->columnWidth(1));

@@ -3,6 +3,7 @@
 #include "app/cli/jsonreport.h"
 
 #include "core/appstate.h"
+#include "core/functions.h"
 #include "core/loanlimits.h"
 #include "documents/documentfile.h"
 #include "prepayment/prepaymentprivileges.h"
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -297,3 +299,32 @@ int usage(const QString &line)
 }
 
 } // namespace Cli
+
+bool Cli::plainNumber(const QString &option, const QString &text, int decimals, double &out)
+{
+    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+    bool ok = plain.match(text).hasMatch();
+    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
+    if (!ok || !std::isfinite(v)) {
+        printError(QStringLiteral("Option %1 %2: '%2' is not a number.").arg(option, text));
+        return false;
+    }
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point >= 0 && text.size() - point - 1 > decimals) {
+        printError(
+            decimals == 0
+                ? QStringLiteral("Option %1 %2: '%2' is not a whole number.").arg(option, text)
+                : QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+std::optional<DateValue> Cli::isoDate(const QString &text)
+{
+    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    if (!date.isValid() || !Functions::isHandledDate(Functions::fromQDate(date)))
+        return std::nullopt;
+    return Functions::fromQDate(date);
+}

@@ -47,6 +47,12 @@ bool decodedArguments(int argc, char **argv, QStringList &out);
 // or a text beyond the length cap, are refused with a message naming them (false).
 bool storableOption(const QString &option, const QString &text);
 
+// A plain number in C (-12.5) with at most `decimals` decimals for `option`; false with a message
+// naming the option ("Option --rate 5,29: '5,29' is not a number.").
+bool plainNumber(const QString &option, const QString &text, int decimals, double &out);
+// A date written yyyy-mm-dd within the dates the program handles; empty otherwise.
+std::optional<DateValue> isoDate(const QString &text);
+
 // The display format from --locale and --date-format (defaults: the user's locale, C/POSIX as
 // en_US, and the date format of that locale, as DisplayFormat::localeDateFormat chooses it).
 // False with a message for an unknown date format or locale.
@@ -132,6 +138,8 @@ int runCompare(const QStringList &args);
 int runAfford(const QStringList &args);
 int runXlsx(const QStringList &args);
 int runBatch(const QStringList &args);
+int runPenalty(const QStringList &args);
+int runRefinance(const QStringList &args);
 int runPdf(const QStringList &args); // only where the printing library is built
 
 } // namespace Cli

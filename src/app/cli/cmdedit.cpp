@@ -11,6 +11,7 @@
 #include "editing/celleditrules.h"
 #include "editing/lumpsumlist.h"
 #include "prepayment/prepaymentplan.h"
+#include "ratechange/ratechange.h"
 
 #include <QRegularExpression>
 
@@ -20,11 +21,14 @@
 namespace {
 
 const QString kEditUsage = QStringLiteral(
-    "prentiva-cli edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
-    "    [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
+    "prentiva-cli edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--rate-reset DATE=PCT]... [--payment DATE=AMOUNT]...\n"
+    "    [--lump-sum DATE=AMOUNT]... [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]...\n"
+    "    [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  DATE is yyyy-mm-dd; PCT a percent (7.25); AMOUNT a plain number with a period (1500.50).\n"
     "  --rate and --payment change the payment row due on DATE; --lump-sum adds or replaces the\n"
     "  lump sum dated DATE. An empty value (--rate 2025-06-01=) deletes that record.\n"
+    "  --rate-reset DATE=PCT changes the rate on DATE and the payment to the one that ends the loan\n"
+    "  when its amortization ends (a rate record and a payment record on DATE).\n"
     "  --lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST] adds a lump sum on FIRST and every MONTHS months\n"
     "  after it up to LAST (default: the last payment date); --payment-increase-plan\n"
     "  FIRST,MONTHS,PCT[,LAST] raises the payment in force by PCT on the payment row due on or after\n"
@@ -49,14 +53,6 @@ bool refuse(const Change &c, const QString &why)
     return false;
 }
 
-std::optional<DateValue> parseDate(const QString &text)
-{
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || !Functions::isHandledDate(Functions::fromQDate(date)))
-        return std::nullopt;
-    return Functions::fromQDate(date);
-}
-
 // FIRST,MONTHS,VALUE[,LAST]: the value an amount of the lump sums dialog or a percent.
 bool parsePlan(const QString &option, const QString &argument, Change &out)
 {
@@ -72,7 +68,7 @@ bool parsePlan(const QString &option, const QString &argument, Change &out)
     for (const int i : {0, 3}) {
         if (i >= parts.size())
             continue;
-        const auto date = parseDate(parts[i].trimmed());
+        const auto date = Cli::isoDate(parts[i].trimmed());
         if (!date)
             return refuse(out, QStringLiteral("'%1' is not a date (yyyy-mm-dd).").arg(parts[i].trimmed()));
         (i == 0 ? series.first : series.last) = *date;
@@ -116,22 +112,23 @@ bool parseChange(const QString &option, const QString &argument, Change &out)
     const qsizetype eq = argument.indexOf(QLatin1Char('='));
     if (eq < 0)
         return refuse(out, QStringLiteral("expected DATE=VALUE."));
-    const QDate date = QDate::fromString(argument.left(eq), QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid() || !Functions::isHandledDate(Functions::fromQDate(date)))
+    const auto date = Cli::isoDate(argument.left(eq));
+    if (!date)
         return refuse(out, QStringLiteral("'%1' is not a date (yyyy-mm-dd).").arg(argument.left(eq)));
-    out.date = Functions::fromQDate(date);
+    out.date = *date;
     const QString text = argument.mid(eq + 1).trimmed();
+    const bool reset = option == QLatin1String("--rate-reset");
     if (text.isEmpty())
-        return true;
+        return !reset || refuse(out, QStringLiteral("expected DATE=PCT."));
     static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
     bool ok = plain.match(text).hasMatch();
     const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
     if (!ok || !std::isfinite(v))
         return refuse(out, QStringLiteral("'%1' is not a number.").arg(text));
     using CellEditRules::EditColumn;
-    const EditColumn column = option == QLatin1String("--rate") ? EditColumn::AnnualRate
-        : option == QLatin1String("--payment")                  ? EditColumn::Payment
-                                                                : EditColumn::LumpSum;
+    const EditColumn column = option == QLatin1String("--rate") || reset ? EditColumn::AnnualRate
+        : option == QLatin1String("--payment")                           ? EditColumn::Payment
+                                                                         : EditColumn::LumpSum;
     const NumericFormat box = CellEditRules::boxFormat(column);
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point >= 0 && text.size() - point - 1 > box.decimals)
@@ -185,6 +182,20 @@ bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
                                    Functions::toQDate(edit.maxLumpSumDate()).toString(Qt::ISODate)));
         return true;
     }
+    if (c.option == QLatin1String("--rate-reset")) {
+        // The rate record, then the payment that ends the loan when its amortization ends, for
+        // the balance the changes before this one leave on that date.
+        const int row = edit.paymentRow(c.date);
+        if (row == 0)
+            return refuse(
+                c, QStringLiteral("no payment is due on %1.").arg(Functions::toQDate(c.date).toString(Qt::ISODate)));
+        const Expected<double> payment = RateChange::resetPayment(edit.document(), row, *c.value);
+        if (!payment)
+            return refuse(c, payment.message());
+        edit.editPaymentCell(c.date, EditColumn::AnnualRate, c.value);
+        edit.editPaymentCell(c.date, EditColumn::Payment, *payment);
+        return true;
+    }
     const EditColumn column = c.option == QLatin1String("--rate") ? EditColumn::AnnualRate : EditColumn::Payment;
     if (!edit.editPaymentCell(c.date, column, c.value))
         return refuse(c,
@@ -196,7 +207,7 @@ bool apply(BatchEdit &edit, const Change &c, std::vector<WrittenPlan> &plans)
 
 namespace {
 
-const QStringList kChangeOptions = {QStringLiteral("--rate"), QStringLiteral("--payment"), QStringLiteral("--lump-sum"),
+const QStringList kChangeOptions = {QStringLiteral("--rate"), QStringLiteral("--rate-reset"), QStringLiteral("--payment"), QStringLiteral("--lump-sum"),
                                     QStringLiteral("--lump-sum-plan"), QStringLiteral("--payment-increase-plan")};
 
 // The changes the options ask for, in their order; false when one is refused (told).

@@ -8,10 +8,7 @@
 #include "documents/documentfile.h"
 #include "renewal/renewal.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -22,28 +19,6 @@ const QString kRenewUsage = QStringLiteral(
     "  default as many as the current term has); AMOUNT a plain number with a period (2500.00).\n"
     "  Without --payment or --keep-payment the payment is recomputed to keep the amortization.\n"
     "  Prints the renewal date, the annual rate, the payment and the balance at the end of the new term.");
-
-// A plain number in C with at most `decimals` decimals; false with a message naming the option.
-bool plainNumber(const QString &option, const QString &text, int decimals, double &out)
-{
-    static const QRegularExpression plain(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    bool ok = plain.match(text).hasMatch();
-    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
-    if (!ok || !std::isfinite(v)) {
-        Cli::printError(QStringLiteral("Option %1 %2: '%2' is not a number.").arg(option, text));
-        return false;
-    }
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0 && text.size() - point - 1 > decimals) {
-        Cli::printError(
-            decimals == 0
-                ? QStringLiteral("Option %1 %2: '%2' is not a whole number.").arg(option, text)
-                : QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
-        return false;
-    }
-    out = v;
-    return true;
-}
 
 } // namespace
 

@@ -25,9 +25,14 @@ const char *const kUsage =
     "  resave IN.pva OUT.pva\n"
     "  solve [options]      (prentiva-cli solve --help)\n"
     "  new [options] -o FILE.pva\n"
-    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--payment DATE=AMOUNT]... [--lump-sum DATE=AMOUNT]...\n"
-    "      [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]... [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
+    "  edit IN.pva -o OUT.pva [--rate DATE=PCT]... [--rate-reset DATE=PCT]... [--payment DATE=AMOUNT]...\n"
+    "      [--lump-sum DATE=AMOUNT]... [--lump-sum-plan FIRST,MONTHS,AMOUNT[,LAST]]...\n"
+    "      [--payment-increase-plan FIRST,MONTHS,PCT[,LAST]]...\n"
     "  renew IN.pva -o OUT.pva --rate PCT [--term PAYMENTS] [--payment AMOUNT | --keep-payment]\n"
+    "  penalty IN.pva --date DATE [--variable] [--comparison-rate PCT | --posted-then PCT --posted-now PCT]\n"
+    "      [--no-privilege]\n"
+    "  refinance IN.pva --date DATE --rate PCT [--amortization YEARS] [--term PAYMENTS]\n"
+    "      [--penalty AMOUNT | the penalty options] [--fees AMOUNT]\n"
     "  compare A.pva B.pva [C.pva D.pva] [--without-changes] [--locale NAME] [--date-format FMT]\n"
     "  xlsx [--formulas] IN.pva OUT.xlsx\n"
     "  batch [FILE] [--jobs N]      (prentiva-cli batch --help)\n"
@@ -65,6 +70,10 @@ int run(const QStringList &arguments)
         return Cli::runEdit(args);
     if (command == QLatin1String("renew"))
         return Cli::runRenew(args);
+    if (command == QLatin1String("penalty"))
+        return Cli::runPenalty(args);
+    if (command == QLatin1String("refinance"))
+        return Cli::runRefinance(args);
     if (command == QLatin1String("compare"))
         return Cli::runCompare(args);
     if (command == QLatin1String("batch"))

@@ -216,6 +216,7 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     m_roundToCentsCheck->setChecked(s.roundToCents);
     m_lumpSumPrivilegeEdit->setValue(s.privileges.lumpSumPercent);
     m_increasePrivilegeEdit->setValue(s.privileges.paymentIncreasePercent);
+    m_deductPrivilegeCheck->setChecked(s.privileges.deductFromPenalty);
     {
         const QSignalBlocker quiet(m_languageCombo);
         m_languageCombo->setCurrentIndex(m_languageCombo->findData(int(s.language)));
@@ -363,10 +364,15 @@ QGroupBox *OptionsDialog::privilegesGroup(const DisplayFormat &display)
                             group);
     note->setWordWrap(true);
     layout->addWidget(note, 2, 0, 1, 3);
+    m_deductPrivilegeCheck = new QCheckBox(tr("Deduct the privilege not yet used from a prepayment &penalty"), group);
+    m_deductPrivilegeCheck->setObjectName(QStringLiteral("deductPrivilegeCheck"));
+    layout->addWidget(m_deductPrivilegeCheck, 3, 0, 1, 3);
     layout->setColumnStretch(2, 1);
     connect(m_lumpSumPrivilegeEdit, &NumericEdit::valueEdited, this,
             [this](OptionalDouble v) { m_editor.settings().privileges.lumpSumPercent = v.value_or(0); });
     connect(m_increasePrivilegeEdit, &NumericEdit::valueEdited, this,
             [this](OptionalDouble v) { m_editor.settings().privileges.paymentIncreasePercent = v.value_or(0); });
+    connect(m_deductPrivilegeCheck, &QCheckBox::toggled, this,
+            [this](bool on) { m_editor.settings().privileges.deductFromPenalty = on; });
     return group;
 }

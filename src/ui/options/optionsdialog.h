@@ -65,6 +65,7 @@ private:
     QTabWidget *m_tabs;
     QListWidget *m_visibleList, *m_hiddenList;
     NumericEdit *m_intervalEdit, *m_lumpSumPrivilegeEdit = nullptr, *m_increasePrivilegeEdit = nullptr;
+    QCheckBox *m_deductPrivilegeCheck = nullptr;
     QLineEdit *m_colorEdit, *m_dateFormatSample;
     QCheckBox *m_scrollTrackCheck;
     QCheckBox *m_roundToCentsCheck = nullptr;

@@ -111,9 +111,9 @@ RenewalDialog::RenewalDialog(const LoanDocument &doc, MessageSink &messages, QWi
     m_refusal = new QLabel(result);
     m_refusal->setObjectName(QStringLiteral("refusalLabel"));
     m_refusal->setWordWrap(true);
-    // Room for a refusal or a warning of three lines, so that the dialog keeps its size as one
-    // comes and goes.
-    m_refusal->setMinimumHeight(3 * m_refusal->fontMetrics().lineSpacing());
+    // Room for a refusal, or a warning and the trigger rate of a kept payment, of five lines, so
+    // that the dialog keeps its size as they come and go.
+    m_refusal->setMinimumHeight(5 * m_refusal->fontMetrics().lineSpacing());
     m_refusal->setMinimumWidth(m_refusal->fontMetrics().averageCharWidth() * 50);
     resultForm->addRow(m_refusal);
 
@@ -190,7 +190,9 @@ void RenewalDialog::showOutcome()
     m_newInterest->setText(ok ? f.currency(m_outcome.interest) : QString());
     m_lastPayment->setText(ok ? f.formatDate(m_outcome.lastPaymentDate) : QString());
     // A refusal, or what the user must know of a renewal that can be made.
-    m_refusal->setText(ok ? m_outcome.warning : m_outcome.refusal);
+    QStringList notes{m_outcome.warning, m_outcome.triggerText};
+    notes.removeAll(QString());
+    m_refusal->setText(ok ? notes.join(QLatin1Char('\n')) : m_outcome.refusal);
 }
 
 void RenewalDialog::accept()

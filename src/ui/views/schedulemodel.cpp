@@ -3,12 +3,13 @@
 #include "core/appstate.h"
 #include "core/columnproperties.h"
 #include "core/loandocument.h"
+#include "core/summary.h"
 
 #include <QBrush>
 
 ScheduleModel::ScheduleModel(const LoanDocument &doc, const AppState &state, QObject *parent)
     : QAbstractTableModel(parent), m_doc(doc), m_state(state), m_blue(QBrush(changeColor())),
-      m_red(QBrush(lumpInterestColor()))
+      m_red(QBrush(lumpInterestColor())), m_growing(QBrush(growingBalanceColor()))
 {}
 
 const QColor &ScheduleModel::changeColor()
@@ -20,6 +21,12 @@ const QColor &ScheduleModel::changeColor()
 const QColor &ScheduleModel::lumpInterestColor()
 {
     static const QColor c(255, 0, 0);
+    return c;
+}
+
+const QColor &ScheduleModel::growingBalanceColor()
+{
+    static const QColor c(200, 80, 0);
     return c;
 }
 
@@ -57,8 +64,14 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
             return m_blue;
         if (marks & m_redBits[size_t(col)])
             return m_red;
+        if (col == m_endingBalanceColumn && balanceGrowsOn(row))
+            return m_growing;
         return {};
     }
+    case Qt::ToolTipRole:
+        if (col == m_endingBalanceColumn && balanceGrowsOn(row))
+            return tr("The balance grows: the payment does not cover the interest.");
+        return {};
     case Qt::BackgroundRole:
         if (col == 0 || m_bandInterval <= 0 || row >= m_bandRows)
             return {};
@@ -66,6 +79,12 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
         return (row / m_bandInterval) % 2 == 1 ? m_bandBrush : QVariant();
     }
     return {};
+}
+
+bool ScheduleModel::balanceGrowsOn(int modelRow) const
+{
+    const int r = scheduleRow(modelRow);
+    return r < m_doc.schedule.rowCount() && Summary::balanceGrows(m_doc.schedule.row(r));
 }
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -107,6 +126,7 @@ void ScheduleModel::readFromArray()
     m_rows = std::max(0, m_doc.schedule.rowCount() - 1);
     m_marks.clear();
     m_bandRows = std::min(m_bandRows, m_rows);
+    m_endingBalanceColumn = displayColumnOf(ScheduleColumn::EndingBalance);
     endResetModel();
 }
 

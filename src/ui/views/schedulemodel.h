@@ -50,6 +50,9 @@ public:
 
     static const QColor &changeColor(); // RGB 0, 0, 255
     static const QColor &lumpInterestColor(); // RGB 255, 0, 0
+    // The ending balance of a payment row on which it grows (Summary::balanceGrows), with a tool
+    // tip that says why.
+    static const QColor &growingBalanceColor(); // RGB 200, 80, 0
 
 private:
     enum class Mark : quint8
@@ -62,6 +65,7 @@ private:
     };
     static quint8 bit(Mark m) { return quint8(m); }
     void markRows(ScheduleColumn column, int tableIndex, Mark mark, int lastRow);
+    bool balanceGrowsOn(int modelRow) const;
 
     const LoanDocument &m_doc;
     const AppState &m_state;
@@ -77,5 +81,6 @@ private:
     int m_bandInterval = 0;
     int m_bandRows = 0;
     QVariant m_bandBrush;
-    QVariant m_blue, m_red;
+    QVariant m_blue, m_red, m_growing;
+    int m_endingBalanceColumn = -1; // its display column, -1 when not shown
 };

@@ -5,7 +5,10 @@
 #include "ui/options/optionsdialog.h"
 #include "ui/prepayment/prepaymentplandialog.h"
 #include "ui/printing/pagesetupdialog.h"
+#include "ui/penalty/penaltydialog.h"
 #include "ui/printing/printpreviewwindow.h"
+#include "ui/ratechange/ratechangedialog.h"
+#include "ui/refinance/refinancedialog.h"
 #include "ui/renewal/renewaldialog.h"
 #include "ui/shell/dialogs/timeleftdialog.h"
 #include "ui/shell/dialogs/helpwindow.h"
@@ -33,13 +36,16 @@ const char *const kCompare = "compare";
 const char *const kRenewal = "renewal";
 const char *const kPlans = "plans";
 const char *const kAffordability = "affordability";
+const char *const kRateChange = "ratechange";
+const char *const kPenalty = "penalty";
+const char *const kRefinance = "refinance";
 } // namespace
 
 QStringList ContextHelp::chapters()
 {
     QStringList all;
     for (const char *chapter : {kDocuments, kWizard, kSchedule, kSummary, kLumpSums, kOptions, kTimeLeft, kPrinting,
-                                kCompare, kRenewal, kPlans, kAffordability})
+                                kCompare, kRenewal, kPlans, kRateChange, kPenalty, kRefinance, kAffordability})
         all << QLatin1String(chapter);
     return all;
 }
@@ -70,6 +76,12 @@ QString ContextHelp::chapterOf(const QWidget *window)
         chapter = kPlans;
     else if (qobject_cast<const RenewalDialog *>(window))
         chapter = kRenewal;
+    else if (qobject_cast<const RateChangeDialog *>(window))
+        chapter = kRateChange;
+    else if (qobject_cast<const PenaltyDialog *>(window))
+        chapter = kPenalty;
+    else if (qobject_cast<const RefinanceDialog *>(window))
+        chapter = kRefinance;
     else if (qobject_cast<const OptionsDialog *>(window))
         chapter = kOptions;
     else if (qobject_cast<const TimeLeftDialog *>(window))

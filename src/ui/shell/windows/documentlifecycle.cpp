@@ -49,6 +49,21 @@ DocumentWindow *DocumentLifecycle::createDocumentWindow(int slot, std::unique_pt
     return child;
 }
 
+void DocumentLifecycle::presentNewDocument(DocumentWindow &child, int slot)
+{
+    ProgressSink &progress = m_host.progress();
+    progress.showProgressBar(true);
+    progress.setProgressUpperBound(80);
+    child.calculateAndRefresh(progress);
+    progress.setProgressUpperBound(100);
+    child.grid()->autoSize(&progress);
+    progress.showProgressBar(false);
+    child.grid()->setRedraw(true);
+    m_host.updateMenus();
+    m_state.documentSlots.applyPrintDefaults(slot);
+    MdiArrangement::presentNewWindow(m_host.mdiArea(), child.subWindow());
+}
+
 DocumentWindow *DocumentLifecycle::newDocument()
 {
     DocumentSlots &registry = m_state.documentSlots;
@@ -71,17 +86,28 @@ DocumentWindow *DocumentLifecycle::newDocument()
         return nullptr;
     }
 
-    ProgressSink &progress = m_host.progress();
-    progress.showProgressBar(true);
-    progress.setProgressUpperBound(80);
-    child->calculateAndRefresh(progress);
-    progress.setProgressUpperBound(100);
-    child->grid()->autoSize(&progress);
-    progress.showProgressBar(false);
-    child->grid()->setRedraw(true);
-    m_host.updateMenus();
-    registry.applyPrintDefaults(slot);
-    MdiArrangement::presentNewWindow(m_host.mdiArea(), child->subWindow());
+    presentNewDocument(*child, slot);
+    return child;
+}
+
+DocumentWindow *DocumentLifecycle::newDocumentFrom(const LoanDocument &loan)
+{
+    DocumentSlots &registry = m_state.documentSlots;
+    const int slot = registry.allocateSlot();
+    registry.state(slot).untitled = true;
+    // The loan, not the file it may have come from.
+    auto doc = std::make_unique<LoanDocument>(loan);
+    doc->schedule.reset(1);
+    doc->readWithNotice = false;
+    doc->diskStamp = {};
+    doc->reloadDeclined = {};
+    DocumentWindow *child = createDocumentWindow(slot, std::move(doc));
+    child->grid()->initColumns();
+    const QString caption = tr("Untitled%1").arg(slot);
+    child->setCaption(caption);
+    child->doc().fileName = caption;
+    m_host.showDocumentWindow(child);
+    presentNewDocument(*child, slot);
     return child;
 }
 

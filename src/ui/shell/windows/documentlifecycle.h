@@ -37,6 +37,9 @@ public:
 
     // New: the window, computed and shown; nullptr when the wizard was cancelled.
     DocumentWindow *newDocument();
+    // A new untitled window over a copy of `loan` (its parameters and change tables), computed
+    // and shown as New shows its document: a loan the program made, such as a refinanced one.
+    DocumentWindow *newDocumentFrom(const LoanDocument &loan);
     // Open with its dialog.
     void openDocument();
     // Opens `path` as a recent file or the command line does: the last folder and file name
@@ -82,6 +85,9 @@ public:
 private:
     // A new window over `doc` in slot `slot`, in the host's area and list.
     DocumentWindow *createDocumentWindow(int slot, std::unique_ptr<LoanDocument> doc);
+    // A new document's window, shown: computed, its columns fitted, the page setup of a new
+    // document, placed in the area.
+    void presentNewDocument(DocumentWindow &child, int slot);
     // The one save path of Save, Save As and the close prompt's Yes. `askName`: Save As;
     // `closing`: the window closes after it (it is not brought to the front).
     bool saveDocument(DocumentWindow &child, bool askName, bool closing);

@@ -14,6 +14,8 @@
 #include "ui/shell/commands/mainprinthost.h"
 #include "ui/shell/commands/optionscommand.h"
 #include "ui/shell/commands/prepaymentcommand.h"
+#include "ui/shell/commands/loantoolscommands.h"
+#include "ui/shell/commands/ratechangecommand.h"
 #include "ui/shell/commands/renewcommand.h"
 #include "ui/shell/dialogs/contexthelp.h"
 #include "ui/shell/dialogs/dialogfilechooser.h"
@@ -90,6 +92,12 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_affordability = new AffordabilityCommand(*this, m_state.format, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
+    m_rateChange = new RateChangeCommand(*this, this);
+    m_tools = new LoanToolsCommands(*this, m_state.privileges, this);
+    m_tools->setCompare([this](DocumentWindow *from, const LoanDocument &loan) {
+        if (DocumentWindow *fresh = m_lifecycle.newDocumentFrom(loan))
+            m_comparison->open({from, fresh}, false);
+    });
     createMenus();
     createToolBar();
     createStatusBar();
@@ -328,7 +336,7 @@ void MainWindow::createMenus()
     m_editMenu->addSeparator();
     m_editMenu->addActions({a.cutAction, a.copyAction, a.pasteAction, a.selectAllAction});
     m_editMenu->addSeparator();
-    m_editMenu->addActions({a.lumpSumsAction, m_prepayment->action(), m_renew->action()});
+    m_editMenu->addActions({a.lumpSumsAction, m_prepayment->action(), m_rateChange->action(), m_renew->action()});
     connect(m_editMenu, &QMenu::aboutToShow, this, &MainWindow::updateMenus); // the balance follows the edits
 
     m_viewMenu = bar->addMenu(tr("&View"));
@@ -344,6 +352,9 @@ void MainWindow::createMenus()
     m_formatMenu->addActions({a.alignLeftAction, a.centerAction, a.alignRightAction});
     m_formatMenu->addSeparator();
     m_formatMenu->addAction(a.autoFitAction);
+
+    QMenu *toolsMenu = bar->addMenu(tr("&Tools"));
+    toolsMenu->addActions({m_tools->penaltyAction(), m_tools->refinanceAction()});
 
     m_windowMenu = bar->addMenu(tr("&Window"));
     connect(m_windowMenu, &QMenu::aboutToShow, this, &MainWindow::updateWindowMenu);
@@ -370,7 +381,7 @@ void MainWindow::createMenus()
     m_contextMenu->addSeparator();
     m_contextMenu->addActions({a.contextDetailedViewAction, a.contextSummaryViewAction});
 
-    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, m_windowMenu, m_contextMenu}) {
+    for (QMenu *menu : {m_fileMenu, m_editMenu, m_viewMenu, m_formatMenu, toolsMenu, m_windowMenu, m_contextMenu}) {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateMenus);
         // After each command (menu, key or toolbar) the rules apply again.
         connect(menu, &QMenu::triggered, this, &MainWindow::updateMenus, Qt::QueuedConnection);
@@ -497,6 +508,8 @@ void MainWindow::updateMenus()
     m_spreadsheetExport->action()->setEnabled(doc);
     m_prepayment->action()->setEnabled(doc);
     m_renew->updateEnabled(doc);
+    m_rateChange->updateEnabled(doc);
+    m_tools->setEnabled(doc);
     // The toolbar shares these commands; its DebugGrid button stays disabled.
     m_hiddenTablesButton->setEnabled(false);
 }

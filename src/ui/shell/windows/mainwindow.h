@@ -23,6 +23,8 @@ class AffordabilityCommand;
 class ExportCommand;
 class SpreadsheetExportCommand;
 class PrepaymentCommand;
+class LoanToolsCommands;
+class RateChangeCommand;
 class RenewCommand;
 class FileChooser;
 class MainStatusBar;
@@ -158,6 +160,8 @@ private:
     SpreadsheetExportCommand *m_spreadsheetExport = nullptr;
     PrepaymentCommand *m_prepayment = nullptr;
     RenewCommand *m_renew = nullptr;
+    RateChangeCommand *m_rateChange = nullptr;
+    LoanToolsCommands *m_tools = nullptr;
     std::unique_ptr<ShellSettings> m_settings;
     DocumentLifecycle m_lifecycle;
 
