@@ -109,6 +109,10 @@ def main():
         fail("renew: renewed on %r" % renewed["renewal_date"])
     document(cli, schemas, ["time-left", new, "--date", "2028-02-01"])
     document(cli, schemas, ["afford", "--income", "120000", "--down", "200000", "--rate", "3"])
+    quote = document(cli, schemas, ["penalty", new, "--date", "2029-02-01", "--comparison-rate", "4"])
+    if quote and quote["penalty"] != max(quote["three_months_interest"], quote["interest_rate_differential"]):
+        fail("penalty: a fixed rate's penalty is not the larger of the two")
+    document(cli, schemas, ["refinance", new, "--date", "2029-02-01", "--rate", "3", "--penalty", "3000"])
     # A refusal writes no document, only its message.
     code, out, err = run(cli, ["summary", os.path.join(work, "missing.pva"), "--json"])
     if code != 1 or out or "does not exist" not in err:
