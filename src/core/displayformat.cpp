@@ -110,6 +110,27 @@ QString plainDecimal(double value, int digits)
         return QString::number(qint64(value));
     // std::to_chars, unlike printf, never follows the process locale: a period in every locale.
     char buf[64];
+    // The shortest text that reads back as the value is the value rounded to `digits` digits
+    // when it has no more digits than that (the double's error, under 2^-53 of it, is less than
+    // half the last digit's unit): an amount or a rate typed in, written in one pass.
+    if (const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        ec == std::errc()) {
+        const char *p = buf + (buf[0] == '-');
+        const char *dot = std::find(p, static_cast<const char *>(end), '.');
+        int exponent = 0, significant = 0;
+        if (*p != '0') {
+            exponent = int(dot - p) - 1;
+            significant = int(end - p) - (dot != end);
+        } else {
+            const char *q = dot == end ? end : dot + 1;
+            while (q != end && *q == '0')
+                ++q;
+            exponent = -int(q - dot);
+            significant = int(end - q);
+        }
+        if (significant >= 1 && significant <= digits && exponent >= -5 && exponent < digits)
+            return QString::fromLatin1(buf, end - buf);
+    }
     // Round to the significant digits first, then decide between fixed and exponent form.
     char *end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
     const char *e = std::find(buf, end, 'e');
@@ -224,7 +245,8 @@ void DisplayFormat::setLocale(const QLocale &locale)
     m_currencySymbol = m_locale.currencySymbol();
     m_zeroDigit = m_locale.zeroDigit();
     m_negativeSign = m_locale.negativeSign();
-    m_zeroPoint = m_zeroDigit + m_locale.decimalPoint();
+    m_decimalSign = m_locale.decimalPoint();
+    m_zeroPoint = m_zeroDigit + m_decimalSign;
     m_negativeZeroPoint = m_negativeSign + m_zeroPoint;
     const bool french = m_locale.language() == QLocale::French;
     m_percentSign = french ? QStringLiteral("\u00A0%") : QStringLiteral("%");
@@ -444,10 +466,10 @@ QChar *DisplayFormat::putFractionPercent(QChar *o, double value, int decimals) c
 QString DisplayFormat::plainNumber(double value) const
 {
     QString text = plainDecimal(value);
-    if (m_locale.decimalPoint() != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_locale.decimalPoint());
-    if (m_locale.negativeSign() != QLatin1String("-"))
-        text.replace(QLatin1Char('-'), m_locale.negativeSign());
+    if (m_decimalSign != QLatin1String("."))
+        text.replace(QLatin1Char('.'), m_decimalSign);
+    if (m_negativeSign != QLatin1String("-"))
+        text.replace(QLatin1Char('-'), m_negativeSign);
     return text;
 }
 
@@ -460,13 +482,11 @@ QString DisplayFormat::formatDate(DateValue date) const
 
 QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
 {
-    const QDate d = Functions::toQDate(date);
-    if (!d.isValid())
+    int y = 0, m = 0, day = 0;
+    if (!Functions::dateParts(date, y, m, day))
         return o;
-    if (!m_fastDates || d.year() < 1000 || d.year() > 9999)
-        return putText(o, m_locale.toString(d, m_dateFormat));
-    int y, m, day;
-    d.getDate(&y, &m, &day);
+    if (!m_fastDates || y < 1000 || y > 9999)
+        return putText(o, m_locale.toString(Functions::toQDate(date), m_dateFormat));
     auto two = [&o](int v, bool pad) {
         if (pad || v >= 10)
             *o++ = QLatin1Char(char('0' + v / 10));
