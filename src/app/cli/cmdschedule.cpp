@@ -8,6 +8,7 @@
 #include "documents/scheduleexport.h"
 
 #include <QDate>
+#include <QLocale>
 
 namespace {
 
@@ -42,9 +43,11 @@ int Cli::runSchedule(const QStringList &args)
     int code = kOk;
     if (!prepare(args, kFormatOptions, {QStringLiteral("--csv")}, line, options, format, loaded, code))
         return code;
-    const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
-                                                                   : ScheduleExport::text(*loaded.doc, format);
-    writeOutput(bytes);
+    // Printed as it is made, in pieces.
+    if (options.flag(QStringLiteral("--csv")))
+        ScheduleExport::writeCsv(*loaded.doc, ScheduleExport::CsvForm::Plain, QLocale::c(), writeOutput);
+    else
+        ScheduleExport::writeText(*loaded.doc, format, writeOutput);
     return kOk;
 }
 
