@@ -550,7 +550,11 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
     painter.translate(record.marginLeft, record.marginTop);
     painter.scale(record.scalingX / 100.0, record.scalingY / 100.0);
     int font = -1;
+    // The pen changes only where the next drawing needs another (a PDF writes the state out at
+    // each change): a frame takes the line pen in its colour, a text any black pen, the line pen
+    // too when it is black.
     QRgb penColour = qRgb(0, 0, 0);
+    bool linePen = true;
     pen.setColor(QColor::fromRgb(penColour));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
@@ -567,11 +571,12 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
         if (op.kind == OpKind::Text && op.fill)
             painter.fillRect(box, QColor::fromRgb(op.fillColor));
         if (op.frame) {
-            if (op.lineColor != penColour) {
+            if (!linePen || op.lineColor != penColour) {
                 penColour = op.lineColor;
                 pen.setColor(QColor::fromRgb(penColour));
+                painter.setPen(pen);
+                linePen = true;
             }
-            painter.setPen(pen);
             painter.drawRect(box);
         }
         if (op.kind != OpKind::Text || op.textLength == 0 || op.font >= m_fonts.size())
@@ -582,7 +587,11 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
             if (ascents[size_t(font)] < 0)
                 ascents[size_t(font)] = QFontMetricsF(m_fonts[size_t(font)]).ascent();
         }
-        painter.setPen(Qt::black);
+        if (penColour != qRgb(0, 0, 0)) {
+            painter.setPen(Qt::black);
+            penColour = qRgb(0, 0, 0);
+            linePen = false;
+        }
         const double baseline = op.y + record.lineSpacing / 2.0 + ascents[size_t(font)];
         painter.drawText(QPointF(op.x + op.textX, baseline),
                          QString::fromRawData(record.texts.constData() + op.textStart, op.textLength));
