@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # bench/schedule_peers.sh BUILD [RUNS]: `prentiva-cli schedule` on the 90000-period document, as
 # text and as CSV, against its peers here: the plain Python program beside this script
-# (schedule_reference.py) and, for the CSV, a spreadsheet (LibreOffice) saving the same table as
-# CSV. Whole processes, each pair run in turn by hyperfine; prints the medians and the ratios
-# the goals name (text >= 60x the Python program, CSV >= 150x the spreadsheet).
+# (schedule_reference.py) and, for the CSV and the PDF, a spreadsheet (LibreOffice) saving the
+# same table as CSV and as PDF. Whole processes, timed by hyperfine; prints the medians and the
+# ratios the goals name (text >= 60x the Python program, CSV >= 150x the spreadsheet, PDF >= 8x
+# the spreadsheet's).
 set -eu
 build=$1 runs=${2:-15}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -36,4 +37,10 @@ if command -v soffice >/dev/null; then
     "soffice $profile --headless --convert-to csv --outdir $work/out $work/table.ods" >/dev/null
   s=$(median "$work/sheet.json" 0)
   echo "schedule CSV:  $(ms "$c"), spreadsheet $(ms "$s"): $(ratio "$s" "$c")"
+  hyperfine -N -w 1 -r 3 --export-json "$work/pdf.json" --output=pipe \
+    "$cli pdf $doc $work/out/long.pdf" \
+    "soffice $profile --headless --convert-to pdf --outdir $work/out $work/table.ods" >/dev/null
+  p=$(median "$work/pdf.json" 0) sp=$(median "$work/pdf.json" 1)
+  echo "PDF:           $(ms "$p") ($(pdfinfo "$work/out/long.pdf" 2>/dev/null | awk '/^Pages/ {print $2}') pages)," \
+    "spreadsheet $(ms "$sp") ($(pdfinfo "$work/out/table.pdf" 2>/dev/null | awk '/^Pages/ {print $2}') pages): $(ratio "$sp" "$p")"
 fi

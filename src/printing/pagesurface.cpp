@@ -2,10 +2,12 @@
 
 #include "fonts/gridfont.h"
 
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 #include <array>
 #include <cmath>
@@ -507,7 +509,74 @@ void PageSurface::showPage()
         m_showHandler();
 }
 
+// Per font of the surface: the glyph and its advance of each Latin-1 character (0: none).
+struct PageSurface::GlyphTables
+{
+    struct Table
+    {
+        bool read = false;
+        QRawFont font;
+        std::array<quint32, 256> glyph{};
+        std::array<qreal, 256> advance{};
+    };
+    std::vector<Table> fonts;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+
+    const Table *table(const std::vector<QFont> &surfaceFonts, size_t index)
+    {
+        if (fonts.size() < surfaceFonts.size())
+            fonts.resize(surfaceFonts.size());
+        Table &t = fonts[index];
+        if (!t.read) {
+            t.read = true;
+            const QFont &f = surfaceFonts[index];
+            if (!f.kerning() && f.letterSpacing() == 0 && f.wordSpacing() == 0
+                && f.capitalization() == QFont::MixedCase) {
+                t.font = QRawFont::fromFont(f);
+                if (t.font.isValid()) {
+                    QList<quint32> all(256);
+                    for (char16_t c = 0; c < 256; ++c)
+                        all[c] = t.font.glyphIndexesForString(QString(QChar(c))).value(0, 0);
+                    const QList<QPointF> advances = t.font.advancesForGlyphIndexes(all, QRawFont::SeparateAdvances);
+                    for (size_t c = 0; c < 256; ++c) {
+                        t.glyph[c] = all[qsizetype(c)];
+                        t.advance[c] = advances.value(qsizetype(c)).x();
+                    }
+                }
+            }
+        }
+        return t.font.isValid() ? &t : nullptr;
+    }
+
+    // The run of `text` from the baseline's start; false when a character is not Latin-1, has no
+    // glyph or is a control character, which the text path draws.
+    bool run(const Table &t, QStringView text, QGlyphRun &out)
+    {
+        glyphs.resize(text.size());
+        positions.resize(text.size());
+        qreal x = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char16_t c = text[i].unicode();
+            if (c > 255 || c < 32 || t.glyph[c] == 0)
+                return false;
+            glyphs[i] = t.glyph[c];
+            positions[i] = QPointF(x, 0);
+            x += t.advance[c];
+        }
+        out.setRawFont(t.font);
+        out.setGlyphIndexes(glyphs);
+        out.setPositions(positions);
+        return true;
+    }
+};
+
 void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY) const
+{
+    paintPage(painter, pageNumber, dpiX, dpiY, nullptr);
+}
+
+void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY, GlyphTables *glyphs) const
 {
     if (pageNumber < 1 || pageNumber > pageCount())
         return;
@@ -559,6 +628,7 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     std::vector<double> ascents(m_fonts.size(), -1);
+    QGlyphRun run;
     for (const Op &op : record.ops) {
         const QRect box(op.x, op.y, op.w, op.h);
         if (op.kind == OpKind::Image) {
@@ -593,8 +663,15 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
             linePen = false;
         }
         const double baseline = op.y + record.lineSpacing / 2.0 + ascents[size_t(font)];
-        painter.drawText(QPointF(op.x + op.textX, baseline),
-                         QString::fromRawData(record.texts.constData() + op.textStart, op.textLength));
+        const QStringView text(record.texts.constData() + op.textStart, op.textLength);
+        const QPointF at(op.x + op.textX, baseline);
+        if (glyphs) {
+            if (const GlyphTables::Table *t = glyphs->table(m_fonts, size_t(font)); t && glyphs->run(*t, text, run)) {
+                painter.drawGlyphRun(at, run);
+                continue;
+            }
+        }
+        painter.drawText(at, text.toString());
     }
     painter.restore();
 }
@@ -619,6 +696,7 @@ bool PageSurface::printPages(QPagedPaintDevice &device, int first, int last) con
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing, false);
+    GlyphTables glyphs;
     for (int p = first; p <= last; ++p) {
         if (p > first) {
             const QPageLayout layout = layoutOf(p);
@@ -627,7 +705,7 @@ bool PageSurface::printPages(QPagedPaintDevice &device, int first, int last) con
             if (!device.newPage())
                 return false;
         }
-        paintPage(painter, p, device.logicalDpiX(), device.logicalDpiY());
+        paintPage(painter, p, device.logicalDpiX(), device.logicalDpiY(), &glyphs);
     }
     return painter.end();
 }
