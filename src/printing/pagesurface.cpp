@@ -549,25 +549,38 @@ struct PageSurface::GlyphTables
         return t.font.isValid() ? &t : nullptr;
     }
 
-    // The run of `text` from the baseline's start; false when a character is not Latin-1, has no
-    // glyph or is a control character, which the text path draws.
-    bool run(const Table &t, QStringView text, QGlyphRun &out)
+    // The glyphs of the texts of one line drawn so far in one font, in their order, at their
+    // places: drawn as one run (a PDF then writes one text object for them, not one a cell).
+    int pendingFont = -1;
+
+    // Adds `text` at `at` (the baseline's start) to the run of its font; false, adding nothing,
+    // when a character is not Latin-1, has no glyph or is a control character.
+    bool append(const Table &t, int font, QStringView text, QPointF at)
     {
-        glyphs.resize(text.size());
-        positions.resize(text.size());
-        qreal x = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const char16_t c = text[i].unicode();
-            if (c > 255 || c < 32 || t.glyph[c] == 0)
+        for (const QChar c : text)
+            if (c.unicode() > 255 || c.unicode() < 32 || t.glyph[c.unicode()] == 0)
                 return false;
-            glyphs[i] = t.glyph[c];
-            positions[i] = QPointF(x, 0);
-            x += t.advance[c];
+        pendingFont = font;
+        qreal x = at.x();
+        for (const QChar c : text) {
+            glyphs.append(t.glyph[c.unicode()]);
+            positions.append(QPointF(x, at.y()));
+            x += t.advance[c.unicode()];
         }
-        out.setRawFont(t.font);
-        out.setGlyphIndexes(glyphs);
-        out.setPositions(positions);
         return true;
+    }
+    void draw(QPainter &painter)
+    {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(fonts[size_t(pendingFont)].font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        glyphs.clear();
+        positions.clear();
+        pendingFont = -1;
     }
 };
 
@@ -618,7 +631,7 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
 
     painter.translate(record.marginLeft, record.marginTop);
     painter.scale(record.scalingX / 100.0, record.scalingY / 100.0);
-    int font = -1;
+    int font = -1, painterFont = -1;
     // The pen changes only where the next drawing needs another (a PDF writes the state out at
     // each change): a frame takes the line pen in its colour, a text any black pen, the line pen
     // too when it is black.
@@ -628,11 +641,27 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     std::vector<double> ascents(m_fonts.size(), -1);
-    QGlyphRun run;
+    auto blackPen = [&] {
+        if (penColour != qRgb(0, 0, 0)) {
+            painter.setPen(Qt::black);
+            penColour = qRgb(0, 0, 0);
+            linePen = false;
+        }
+    };
+    // The texts gathered as glyphs go down before anything that may cover them: a text drawn
+    // the other way, a picture, another font's text, the line's end. (Fills and frames never
+    // reach into another cell's text.)
+    auto drawGlyphs = [&] {
+        if (glyphs && glyphs->pendingFont >= 0) {
+            blackPen();
+            glyphs->draw(painter);
+        }
+    };
     for (const Op &op : record.ops) {
         const QRect box(op.x, op.y, op.w, op.h);
         if (op.kind == OpKind::Image) {
             if (op.textStart < m_images.size()) {
+                drawGlyphs();
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 painter.drawImage(QRectF(box), m_images[op.textStart]);
             }
@@ -653,26 +682,30 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
             continue;
         if (op.font != font) {
             font = op.font;
-            painter.setFont(m_fonts[size_t(font)]);
             if (ascents[size_t(font)] < 0)
                 ascents[size_t(font)] = QFontMetricsF(m_fonts[size_t(font)]).ascent();
-        }
-        if (penColour != qRgb(0, 0, 0)) {
-            painter.setPen(Qt::black);
-            penColour = qRgb(0, 0, 0);
-            linePen = false;
         }
         const double baseline = op.y + record.lineSpacing / 2.0 + ascents[size_t(font)];
         const QStringView text(record.texts.constData() + op.textStart, op.textLength);
         const QPointF at(op.x + op.textX, baseline);
         if (glyphs) {
-            if (const GlyphTables::Table *t = glyphs->table(m_fonts, size_t(font)); t && glyphs->run(*t, text, run)) {
-                painter.drawGlyphRun(at, run);
+            // One run a line: the PDF places each glyph from the one before it, so a longer run
+            // would let the rounding of those steps add up.
+            if (glyphs->pendingFont >= 0 && (glyphs->pendingFont != font || glyphs->positions.back().y() != at.y()))
+                drawGlyphs();
+            if (const GlyphTables::Table *t = glyphs->table(m_fonts, size_t(font));
+                t && glyphs->append(*t, font, text, at))
                 continue;
-            }
+            drawGlyphs();
+        }
+        blackPen();
+        if (painterFont != font) {
+            painterFont = font;
+            painter.setFont(m_fonts[size_t(font)]);
         }
         painter.drawText(at, text.toString());
     }
+    drawGlyphs();
     painter.restore();
 }
 
