@@ -61,7 +61,7 @@ void ChangeTable::updateOrderAt(int row)
         return;
     const DateValue d = m_dates[size_t(row)];
     const bool fits = !std::isnan(d) && (row == 1 || m_dates[size_t(row - 1)] <= d)
-                      && (row + 1 >= rowCount() || d <= m_dates[size_t(row + 1)]);
+                      && (row + 1 >= rowCount() || d <= m_dates[size_t(row) + 1]);
     if (!fits)
         m_inOrder = false;
 }
