@@ -195,30 +195,13 @@ BENCHMARK(BM_EditLongNoChange)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_EditLongLumpSumPlan)->Arg(12)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongIncreasePlan)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-QString writeLongDocument(const QString &dir)
-{
-    AppState state;
-    LoanDocument doc(&state.format);
-    fillLongWeeklyLoan(doc);
-    ColumnProperties columns;
-    columns.setTitles();
-    columns.setNewDocumentLayout();
-    PrintOptions print;
-    print.applyDefaults();
-    const QString path = dir + QStringLiteral("/long.pva");
-    QString error;
-    if (!DocumentFile::write(path, doc, columns, print, &error))
-        qFatal("cannot write the benchmark document: %s", qPrintable(error));
-    return path;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    g_long = writeLongDocument(dir.path());
+    g_long = writeLongDocumentFile(dir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -33,23 +33,6 @@ public:
     Answer askYesNoCancel(const QString &, const QString &, Icon) override { return Answer::No; }
 };
 
-QString writeLongDocument(const QString &dir)
-{
-    AppState state;
-    LoanDocument doc(&state.format);
-    fillLongWeeklyLoan(doc);
-    ColumnProperties columns;
-    columns.setTitles();
-    columns.setNewDocumentLayout();
-    PrintOptions print;
-    print.applyDefaults();
-    const QString path = dir + QStringLiteral("/long.pva");
-    QString error;
-    if (!DocumentFile::write(path, doc, columns, print, &error))
-        qFatal("cannot write the benchmark document: %s", qPrintable(error));
-    return path;
-}
-
 // The main window with the long document open in it.
 struct OpenDocument
 {
@@ -63,7 +46,7 @@ struct OpenDocument
     {
         window.resize(1200, 800);
         window.show();
-        child = window.lifecycle().readIntoWindow(writeLongDocument(dir.path()));
+        child = window.lifecycle().readIntoWindow(writeLongDocumentFile(dir.path()));
         QCoreApplication::processEvents();
     }
 };
