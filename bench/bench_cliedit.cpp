@@ -1,6 +1,8 @@
 // prentiva-cli edit with many options, as a script that replays a year of changes runs it: the
 // whole process, its time and its peak memory ("maxrss_MB"). Goal: 10000 options on the example
-// mortgage in under 2 s and 100 MB, and time and memory that grow linearly with the options.
+// mortgage in under 2 s and 100 MB, and time and memory that grow linearly with the options; the
+// monthly lump sum plan over the whole 90000-period document (BM_EditLongLumpSumPlan/1) within
+// 20 ms of the same edit with no change (BM_EditLongNoChange).
 #include "core/appstate.h"
 #include "core/columnproperties.h"
 #include "core/functions.h"
@@ -166,6 +168,8 @@ QStringList longPlan(const char *option, int months, const char *value)
 {
     return {QString::fromLatin1(option), QStringLiteral("2025-01-02,%1,%2").arg(months).arg(QLatin1String(value))};
 }
+// The same document read, computed and written with no change: what a plan costs beyond it.
+void BM_EditLongNoChange(benchmark::State &state) { runEdit(state, g_long, {}); }
 void BM_EditLongLumpSumPlan(benchmark::State &state)
 {
     runEdit(state, g_long, longPlan("--lump-sum-plan", int(state.range(0)), "1"));
@@ -186,26 +190,10 @@ BENCHMARK(BM_EditRatesAndPayments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMill
 BENCHMARK(BM_EditMixed)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongRatesInOrder)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongRatesShuffled)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_EditLongNoChange)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 // Months between the records: 12 (1731 records), 3 (6924), 1 (20772).
 BENCHMARK(BM_EditLongLumpSumPlan)->Arg(12)->Arg(3)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_EditLongIncreasePlan)->Arg(12)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-
-QString writeLongDocument(const QString &dir)
-{
-    AppState state;
-    LoanDocument doc(&state.format);
-    fillLongWeeklyLoan(doc);
-    ColumnProperties columns;
-    columns.setTitles();
-    columns.setNewDocumentLayout();
-    PrintOptions print;
-    print.applyDefaults();
-    const QString path = dir + QStringLiteral("/long.pva");
-    QString error;
-    if (!DocumentFile::write(path, doc, columns, print, &error))
-        qFatal("cannot write the benchmark document: %s", qPrintable(error));
-    return path;
-}
 
 } // namespace
 
@@ -213,7 +201,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    g_long = writeLongDocument(dir.path());
+    g_long = writeLongDocumentFile(dir.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

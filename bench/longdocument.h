@@ -2,10 +2,15 @@
 // The benchmarks' long document: 90000 weekly payments that repay 250,000 at 0.26 % a year about
 // the end of the term. The amortization (1731 years) and the last payment date (year 3755) stay
 // within the program's limits, and every amount stays an ordinary amount.
+#include "core/appstate.h"
+#include "core/columnproperties.h"
 #include "core/functions.h"
 #include "core/loandocument.h"
+#include "core/printoptions.h"
+#include "documents/documentfile.h"
 
 #include <QDate>
+#include <QString>
 
 inline void fillLongWeeklyLoan(LoanDocument &doc)
 {
@@ -27,4 +32,22 @@ inline void fillLongWeeklyLoan(LoanDocument &doc)
         doc.basicPayment -= 0.01;
         doc.calculate();
     }
+}
+
+// The long document as a file, DIR/long.pva, with a new document's column layout and page setup.
+inline QString writeLongDocumentFile(const QString &dir)
+{
+    AppState state;
+    LoanDocument doc(&state.format);
+    fillLongWeeklyLoan(doc);
+    ColumnProperties columns;
+    columns.setTitles();
+    columns.setNewDocumentLayout();
+    PrintOptions print;
+    print.applyDefaults();
+    const QString path = dir + QStringLiteral("/long.pva");
+    QString error;
+    if (!DocumentFile::write(path, doc, columns, print, &error))
+        qFatal("cannot write the benchmark document: %s", qPrintable(error));
+    return path;
 }

@@ -44,11 +44,23 @@ public:
     void removeRecord(int row);
     // Stable sort of the records by column 2 (nothing to do for a table in date order).
     void sortByDate();
+    // The last record dated `date`, 0 when none is.
+    int findRecord(DateValue date) const;
+    // Every record has a date and they are in ascending order.
+    bool inDateOrder() const { return m_inOrder; }
 
 private:
     static DateValue noDate();
     static DateValue dateOf(const QString &text);
+    // Column 2's text of a date into `text`, and the date it holds.
+    static DateValue writtenDate(DateValue date, QString &text);
+    // Whether the records are in date order, kept as each edit goes: a record written checks
+    // its neighbours only, so that a plan of thousands of records finds each one's place by a
+    // binary search; the whole table is checked again only where an edit costs as much anyway.
+    void updateOrderAt(int row);
+    void checkOrder();
 
     std::vector<Row> m_rows;
     std::vector<DateValue> m_dates; // column 2 of each row, as a value
+    bool m_inOrder = true;
 };

@@ -35,25 +35,25 @@ void stripZeros(std::string &s)
 
 } // namespace
 
-bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end)
+namespace {
+
+constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+enum class Rounding
 {
-    static constexpr double kScale[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-    const double a = std::fabs(value);
-    if (decimals < 0 || decimals > 9 || !(a * kScale[decimals] < 0x1p50) || size < 32) {
-        // A tie at `decimals` places is odd / (2 * 10^decimals); being a binary fraction it is
-        // then odd / 2^(decimals + 1), so exactly the values that ldexp turns into an odd integer.
-        const double scaled = std::ldexp(value, decimals + 1);
-        if (std::fabs(scaled) < 0x1p53 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0)
-            return false;
-        const auto [e, ec] = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
-        if (ec != std::errc())
-            return false;
-        end = e;
-        return true;
-    }
-    // The digits std::to_chars gives. x = a * scale is off the exact product by at most x * 2^-53,
-    // so unless its fraction lies that close to 0, 1/2 or 1, it decides the rounding; otherwise
-    // fma, which rounds once and so gives the exact sign of a * scale - y, decides.
+    Units, // rounded
+    Tie, // an exact tie, left to QLocale so that ties go away from zero
+    Beyond, // too many decimals or too large for the whole-number form
+};
+
+// `a`, not negative, in units of 10^-decimals, rounded as std::to_chars rounds it.
+Rounding roundToUnits(double a, int decimals, unsigned long long &units)
+{
+    if (decimals < 0 || decimals > 9 || !(a * kScale[decimals] < 0x1p50))
+        return Rounding::Beyond;
+    // x = a * scale is off the exact product by at most x * 2^-53, so unless its fraction lies
+    // that close to 0, 1/2 or 1, it decides the rounding; otherwise fma, which rounds once and so
+    // gives the exact sign of a * scale - y, decides.
     const double scale = kScale[decimals];
     const double x = a * scale;
     double n = std::floor(x);
@@ -69,28 +69,72 @@ bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end)
             n += 1;
         const double half = std::fma(a, scale, -(n + 0.5));
         if (half == 0)
-            return false;
+            return Rounding::Tie;
         if (half > 0)
             n += 1;
     }
-    if (n == 0 && std::signbit(value))
+    units = static_cast<unsigned long long>(n);
+    return Rounding::Units;
+}
+
+// Two digits at a time, right to left.
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                               "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                               "8081828384858687888990919293949596979899";
+
+// The digits of `n`, right to left, ending before `stop`; returns the first.
+char *putDigitsBefore(char *stop, unsigned long long n)
+{
+    char *d = stop;
+    while (n >= 100) {
+        const auto pair = size_t(n % 100) * 2;
+        n /= 100;
+        *--d = kDigitPairs[pair + 1];
+        *--d = kDigitPairs[pair];
+    }
+    if (n >= 10) {
+        *--d = kDigitPairs[n * 2 + 1];
+        *--d = kDigitPairs[n * 2];
+    } else {
+        *--d = char('0' + n);
+    }
+    return d;
+}
+
+} // namespace
+
+bool fixedDigits(double value, int decimals, char *buf, size_t size, char *&end)
+{
+    unsigned long long whole = 0;
+    const Rounding rounding = size < 32 ? Rounding::Beyond : roundToUnits(std::fabs(value), decimals, whole);
+    if (rounding == Rounding::Tie)
+        return false;
+    if (rounding == Rounding::Beyond) {
+        // A tie at `decimals` places is odd / (2 * 10^decimals); being a binary fraction it is
+        // then odd / 2^(decimals + 1), so exactly the values that ldexp turns into an odd integer.
+        const double scaled = std::ldexp(value, decimals + 1);
+        if (std::fabs(scaled) < 0x1p53 && scaled == std::floor(scaled) && std::fmod(scaled, 2.0) != 0)
+            return false;
+        const auto [e, ec] = std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+        if (ec != std::errc())
+            return false;
+        end = e;
+        return true;
+    }
+    if (whole == 0 && std::signbit(value))
         return false; // QLocale decides whether a negative that rounds to zero keeps its sign
     // Written right to left into a scratch buffer, then moved in one fixed-size copy (no calls).
     constexpr int kLongest = 32; // sign, 16 integer digits, point, 9 decimals
     char scratch[2 * kLongest];
     char *const stop = scratch + kLongest;
     char *d = stop;
-    auto whole = static_cast<unsigned long long>(n);
     for (int i = 0; i < decimals; ++i) {
         *--d = char('0' + whole % 10);
         whole /= 10;
     }
     if (decimals > 0)
         *--d = '.';
-    do {
-        *--d = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole);
+    d = putDigitsBefore(d, whole);
     if (std::signbit(value))
         *--d = '-';
     std::memcpy(buf, d, kLongest);
@@ -110,6 +154,27 @@ QString plainDecimal(double value, int digits)
         return QString::number(qint64(value));
     // std::to_chars, unlike printf, never follows the process locale: a period in every locale.
     char buf[64];
+    // The shortest text that reads back as the value is the value rounded to `digits` digits
+    // when it has no more digits than that (the double's error, under 2^-53 of it, is less than
+    // half the last digit's unit): an amount or a rate typed in, written in one pass.
+    if (const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+        ec == std::errc()) {
+        const char *p = buf + (buf[0] == '-');
+        const char *dot = std::find(p, static_cast<const char *>(end), '.');
+        int exponent = 0, significant = 0;
+        if (*p != '0') {
+            exponent = int(dot - p) - 1;
+            significant = int(end - p) - (dot != end);
+        } else {
+            const char *q = dot == end ? end : dot + 1;
+            while (q != end && *q == '0')
+                ++q;
+            exponent = -int(q - dot);
+            significant = int(end - q);
+        }
+        if (significant >= 1 && significant <= digits && exponent >= -5 && exponent < digits)
+            return QString::fromLatin1(buf, end - buf);
+    }
     // Round to the significant digits first, then decide between fixed and exponent form.
     char *end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1).ptr;
     const char *e = std::find(buf, end, 'e');
@@ -224,7 +289,8 @@ void DisplayFormat::setLocale(const QLocale &locale)
     m_currencySymbol = m_locale.currencySymbol();
     m_zeroDigit = m_locale.zeroDigit();
     m_negativeSign = m_locale.negativeSign();
-    m_zeroPoint = m_zeroDigit + m_locale.decimalPoint();
+    m_decimalSign = m_locale.decimalPoint();
+    m_zeroPoint = m_zeroDigit + m_decimalSign;
     m_negativeZeroPoint = m_negativeSign + m_zeroPoint;
     const bool french = m_locale.language() == QLocale::French;
     m_percentSign = french ? QStringLiteral("\u00A0%") : QStringLiteral("%");
@@ -385,25 +451,38 @@ QChar *DisplayFormat::putCurrency(QChar *o, double value) const
         return putText(o, plainDecimal(value));
     if (std::fabs(value) < 0.005)
         value = 0; // no ($0.00) or -$0.00 for an amount that shows as zero
+    unsigned long long cents = 0;
+    const Rounding rounding = m_fastNumbers ? roundToUnits(std::fabs(value), 2, cents) : Rounding::Tie;
+    // The digits with a period: the cents' for an ordinary amount, else the general form's.
     char buf[400];
-    char *end = nullptr;
-    if (!m_fastNumbers || !fixedDigits(std::fabs(value), 2, buf, sizeof buf, end) || m_fastCurrencyRoom < end - buf)
+    char *end = buf + sizeof buf;
+    char *first = nullptr;
+    if (rounding == Rounding::Units) {
+        end = buf + 32;
+        end[-1] = char('0' + cents % 10);
+        end[-2] = char('0' + cents / 10 % 10);
+        end[-3] = '.';
+        first = putDigitsBefore(end - 3, cents / 100);
+    } else if (rounding == Rounding::Beyond && fixedDigits(std::fabs(value), 2, buf, sizeof buf, end)) {
+        first = buf;
+    }
+    if (!first || m_fastCurrencyRoom < end - first)
         return putText(o, slowCurrency(value));
     const bool negative = value < 0;
-    const int integerDigits = int(end - buf) - 3;
+    const int integerDigits = int(end - first) - 3;
     o = putText(o, negative ? m_negativePrefix : m_positivePrefix);
-    const char *b = buf;
+    const char *b = first;
     for (int lead = integerDigits - (integerDigits - 1) / 3 * 3; lead > 0; --lead)
         *o++ = QLatin1Char(*b++);
-    for (const char *point = buf + integerDigits; b != point; b += 3) {
+    for (const char *point = first + integerDigits; b != point; b += 3) {
         o = putText(o, m_group);
         *o++ = QLatin1Char(b[0]);
         *o++ = QLatin1Char(b[1]);
         *o++ = QLatin1Char(b[2]);
     }
     o = putText(o, m_decimal);
-    *o++ = QLatin1Char(buf[integerDigits + 1]);
-    *o++ = QLatin1Char(buf[integerDigits + 2]);
+    *o++ = QLatin1Char(first[integerDigits + 1]);
+    *o++ = QLatin1Char(first[integerDigits + 2]);
     return putText(o, negative ? m_negativeSuffix : m_positiveSuffix);
 }
 
@@ -444,10 +523,10 @@ QChar *DisplayFormat::putFractionPercent(QChar *o, double value, int decimals) c
 QString DisplayFormat::plainNumber(double value) const
 {
     QString text = plainDecimal(value);
-    if (m_locale.decimalPoint() != QLatin1String("."))
-        text.replace(QLatin1Char('.'), m_locale.decimalPoint());
-    if (m_locale.negativeSign() != QLatin1String("-"))
-        text.replace(QLatin1Char('-'), m_locale.negativeSign());
+    if (m_decimalSign != QLatin1String("."))
+        text.replace(QLatin1Char('.'), m_decimalSign);
+    if (m_negativeSign != QLatin1String("-"))
+        text.replace(QLatin1Char('-'), m_negativeSign);
     return text;
 }
 
@@ -460,13 +539,11 @@ QString DisplayFormat::formatDate(DateValue date) const
 
 QChar *DisplayFormat::putDate(QChar *o, DateValue date) const
 {
-    const QDate d = Functions::toQDate(date);
-    if (!d.isValid())
+    int y = 0, m = 0, day = 0;
+    if (!Functions::dateParts(date, y, m, day))
         return o;
-    if (!m_fastDates || d.year() < 1000 || d.year() > 9999)
-        return putText(o, m_locale.toString(d, m_dateFormat));
-    int y, m, day;
-    d.getDate(&y, &m, &day);
+    if (!m_fastDates || y < 1000 || y > 9999)
+        return putText(o, m_locale.toString(Functions::toQDate(date), m_dateFormat));
     auto two = [&o](int v, bool pad) {
         if (pad || v >= 10)
             *o++ = QLatin1Char(char('0' + v / 10));

@@ -102,7 +102,7 @@ private:
     QLocale m_locale;
     QString m_dateFormat;
     QString m_currencySymbol;
-    QString m_zeroDigit, m_negativeSign, m_zeroPoint, m_negativeZeroPoint;
+    QString m_zeroDigit, m_negativeSign, m_decimalSign, m_zeroPoint, m_negativeZeroPoint;
     QString m_percentSign = QStringLiteral("%");
     bool m_percentLeadingZero = false;
 

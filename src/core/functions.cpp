@@ -29,6 +29,33 @@ QDate toQDate(DateValue date)
     return QDate::fromJulianDay(kJulianDayOfDateZero + qint64(std::floor(date)));
 }
 
+bool dateParts(DateValue date, int &year, int &month, int &day)
+{
+    if (!std::isfinite(date) || std::fabs(date) > 1e9)
+        return false;
+    // The proleptic Gregorian calendar in eras of 400 years counted from 1 March of year 0,
+    // as QDate counts it (H. Hinnant's civil_from_days); 719468 days lie from there to 1970.
+    const qint64 z = qint64(std::floor(date)) + kJulianDayOfDateZero - 2440588 + 719468;
+    const qint64 era = (z >= 0 ? z : z - 146096) / 146097;
+    const qint64 dayOfEra = z - era * 146097;
+    const qint64 yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const qint64 dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 shiftedMonth = (5 * dayOfYear + 2) / 153; // 0 is March
+    const qint64 m = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+    const qint64 y = yearOfEra + era * 400 + (m <= 2);
+    if (y < 1 || y > 9999) { // QDate has no year 0
+        const QDate d = toQDate(date);
+        if (!d.isValid())
+            return false;
+        d.getDate(&year, &month, &day);
+        return true;
+    }
+    year = int(y);
+    month = int(m);
+    day = int(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
+    return true;
+}
+
 DateValue fromQDate(QDate date) { return date.isValid() ? DateValue(date.toJulianDay() - kJulianDayOfDateZero) : 0.0; }
 
 DateValue minDate() { return fromQDate(QDate(100, 1, 1)); }

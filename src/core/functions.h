@@ -15,6 +15,9 @@ namespace Functions {
 constexpr qint64 kJulianDayOfDateZero = 2415019;
 QDate toQDate(DateValue date);
 DateValue fromQDate(QDate date);
+// The year, month and day of toQDate(date), without QDate's calendar for the years 1 to 9999
+// (a schedule's text shows tens of thousands of dates); false where toQDate gives no date.
+bool dateParts(DateValue date, int &year, int &month, int &day);
 // The range of dates the program handles: 1 January 100 to 31 December 9999.
 DateValue minDate();
 DateValue maxDate();

@@ -192,9 +192,10 @@ bool LoanDocument::calculateThrough(CalculationSteps &steps, DateValue changedFr
     EngineState s;
     if (steps.states.empty()) {
         s = startState(run);
+        steps.states.reserve(size_t(run.periods / kStepEvery) + 2);
     } else {
-        // The last period due before the first change: its state, and the rows before it, are
-        // what a computation from the start would give again.
+        // The last period kept that is due before the first change: its state, and the rows
+        // before it, are what a computation from the start would give again.
         auto first = std::lower_bound(steps.states.begin(), steps.states.end(), changedFrom,
                                       [](const EngineState &e, DateValue d) { return e.due < d; });
         if (first != steps.states.begin())
@@ -279,8 +280,10 @@ bool LoanDocument::runPeriods(const Run &run, EngineState &s, DateValue through,
                 ended = false;
                 break;
             }
-            keep(i, due);
-            steps->push_back(s);
+            if (i % kStepEvery == 0) {
+                keep(i, due);
+                steps->push_back(s);
+            }
         }
         ++row;
         progress.setProgress(i, progressMax);

@@ -159,8 +159,11 @@ public:
         int rateAt = 1, paymentAt = 1, lumpAt = 1; // the first record of each table not applied yet
         double scheduledPayment = 0; // the payment in force, never lowered
     };
-    // What a computation in steps keeps between its steps: the state at the start of each period
-    // it computed (about 120 bytes a period).
+    // What a computation in steps keeps between its steps: the state at the start of every
+    // kStepEvery-th period it computed (about 120 bytes each), and where it stopped. A step starts
+    // again at most that many periods before the change, which costs less than keeping the state
+    // of every period of a long schedule (11 MB over 90000 periods, written on every full step).
+    static constexpr int kStepEvery = 8;
     struct CalculationSteps
     {
         std::vector<EngineState> states;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace DocumentFile {
@@ -34,7 +35,21 @@ public:
         endLine();
     }
     void integer(const char *key, qint64 value) { keyed(key, QByteArray::number(value)); }
-    void number(const char *key, double value) { keyed(key, plainDecimal(value, 15).toLatin1()); }
+    void number(const char *key, double value)
+    {
+        // A whole number is its digits, as plainDecimal writes it: a change table's day numbers
+        // and most amounts, written without a text in between.
+        if (value == std::floor(value) && std::fabs(value) < 1e15) {
+            char digits[24];
+            const char *end = std::to_chars(digits, digits + sizeof digits, qint64(value)).ptr;
+            quoted(key);
+            out += ',';
+            out.append(digits, end - digits);
+            endLine();
+            return;
+        }
+        keyed(key, plainDecimal(value, 15).toLatin1());
+    }
     void single(const char *key, float value) { keyed(key, plainDecimal(double(value), 7).toLatin1()); }
     void optional(const char *key, const OptionalDouble &value)
     {

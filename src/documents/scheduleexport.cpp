@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,15 +70,13 @@ char *putAmount(char *o, double v) { return putFixed(o, std::fabs(v) < 0.005 ? 0
 
 char *putIsoDate(char *o, DateValue date)
 {
-    const QDate d = Functions::toQDate(date);
-    if (!d.isValid())
+    int y = 0, m = 0, day = 0;
+    if (!Functions::dateParts(date, y, m, day))
         return o;
-    if (d.year() < 1000 || d.year() > 9999) {
-        const QByteArray text = d.toString(Qt::ISODate).toLatin1();
+    if (y < 1000 || y > 9999) {
+        const QByteArray text = Functions::toQDate(date).toString(Qt::ISODate).toLatin1();
         return std::copy(text.begin(), text.end(), o);
     }
-    int y, m, day;
-    d.getDate(&y, &m, &day);
     const char text[10] = {char('0' + y / 1000),
                            char('0' + y / 100 % 10),
                            char('0' + y / 10 % 10),
@@ -133,17 +132,17 @@ char *putCsvCell(char *o, const ScheduleRow &row, ScheduleColumn column)
 
 } // namespace
 
-QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &format)
+void ScheduleExport::writeText(const LoanDocument &doc, const DisplayFormat &format, const Writer &write)
 {
     const Schedule &s = doc.schedule;
-    QByteArray out;
-    out.reserve(qsizetype(s.rowCount()) * 120 + 256);
-    out += titles().join(QLatin1Char('\t')).toUtf8();
-    out += '\n';
-    // Each line is written into one buffer, then encoded onto the end of `out`.
+    write(titles().join(QLatin1Char('\t')).toUtf8() + '\n');
+    // Each line is written into one buffer, then encoded onto the end of the piece.
     QString line(Schedule::kColumns * (DisplayFormat::kMaxText + 1) + 1, Qt::Uninitialized);
     QChar *const begin = line.data();
     QStringEncoder utf8(QStringEncoder::Utf8);
+    std::vector<char> piece(size_t(kPiece + utf8.requiredSpace(line.size())));
+    char *const first = piece.data();
+    char *end = first;
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
         QChar *o = begin;
@@ -153,12 +152,21 @@ QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &fo
             o = Schedule::putCellText(o, row, c, format);
         }
         *o++ = QLatin1Char('\n');
-        const QStringView text(begin, o - begin);
-        const qsizetype used = out.size();
-        out.resize(used + utf8.requiredSpace(text.size()));
-        char *end = utf8.appendToBuffer(out.data() + used, text);
-        out.truncate(end - out.constData());
+        end = utf8.appendToBuffer(end, QStringView(begin, o - begin));
+        if (end - first >= kPiece) {
+            write(QByteArrayView(first, end - first));
+            end = first;
+        }
     }
+    if (end != first)
+        write(QByteArrayView(first, end - first));
+}
+
+QByteArray ScheduleExport::text(const LoanDocument &doc, const DisplayFormat &format)
+{
+    QByteArray out;
+    out.reserve(qsizetype(doc.schedule.rowCount()) * 120 + 256);
+    writeText(doc, format, [&out](QByteArrayView piece) { out.append(piece); });
     return out;
 }
 
@@ -171,6 +179,14 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc) { return csv(doc, CsvFor
 
 QByteArray ScheduleExport::csv(const LoanDocument &doc, CsvForm form, const QLocale &locale)
 {
+    QByteArray out;
+    out.reserve(qsizetype(doc.schedule.rowCount()) * 110 + 256);
+    writeCsv(doc, form, locale, [&out](QByteArrayView piece) { out.append(piece); });
+    return out;
+}
+
+void ScheduleExport::writeCsv(const LoanDocument &doc, CsvForm form, const QLocale &locale, const Writer &write)
+{
     // The plain cells hold no separator but the comma between them and no period but the
     // decimal point, so the spreadsheet form swaps those two signs as each line is written.
     const bool spreadsheet = form == CsvForm::Spreadsheet;
@@ -178,19 +194,22 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc, CsvForm form, const QLoc
     const char separator = spreadsheet && decimal == "," ? ';' : ',';
     const bool swap = decimal != "." || separator != ',';
     const Schedule &s = doc.schedule;
-    QByteArray out;
-    out.reserve(qsizetype(s.rowCount()) * 110 + 256);
-    if (spreadsheet)
-        out += "\xEF\xBB\xBF";
     QStringList header = csvTitles(form);
     for (QString &t : header)
         t = csvField(t, QLatin1Char(separator));
-    out += header.join(QLatin1Char(separator)).toUtf8();
-    out += "\r\n";
-    char line[Schedule::kColumns * (kCellMax + 1) + 2];
+    write((spreadsheet ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + header.join(QLatin1Char(separator)).toUtf8()
+          + "\r\n");
+    constexpr size_t kLine = Schedule::kColumns * (kCellMax + 1) + 2;
+    // A decimal sign takes at most 4 bytes of UTF-8 (a locale's sign is one character).
+    std::vector<char> piece(size_t(kPiece) + kLine * 4);
+    char *const first = piece.data();
+    char *end = first;
+    char line[kLine];
     for (int r = 1; r < s.rowCount(); ++r) {
         const ScheduleRow &row = s.row(r);
-        char *o = line;
+        // The plain form is written straight into the piece.
+        char *const begin = swap ? line : end;
+        char *o = begin;
         for (const ScheduleColumn c : Schedule::columns()) {
             if (c != ScheduleColumn::Period)
                 *o++ = ',';
@@ -199,24 +218,25 @@ QByteArray ScheduleExport::csv(const LoanDocument &doc, CsvForm form, const QLoc
         *o++ = '\r';
         *o++ = '\n';
         if (!swap) {
-            out.append(line, o - line);
-            continue;
-        }
-        // A decimal sign takes at most 4 bytes of UTF-8 (a locale's sign is one character).
-        char swapped[sizeof line * 4];
-        char *w = swapped;
-        for (const char *p = line; p != o; ++p) {
-            if (*p == ',') {
-                *w++ = separator;
-            } else if (*p == '.') {
-                w = std::copy_n(decimal.constData(), std::min<qsizetype>(decimal.size(), 4), w);
-            } else {
-                *w++ = *p;
+            end = o;
+        } else {
+            for (const char *p = line; p != o; ++p) {
+                if (*p == ',') {
+                    *end++ = separator;
+                } else if (*p == '.') {
+                    end = std::copy_n(decimal.constData(), std::min<qsizetype>(decimal.size(), 4), end);
+                } else {
+                    *end++ = *p;
+                }
             }
         }
-        out.append(swapped, w - swapped);
+        if (end - first >= kPiece) {
+            write(QByteArrayView(first, end - first));
+            end = first;
+        }
     }
-    return out;
+    if (end != first)
+        write(QByteArrayView(first, end - first));
 }
 
 bool ScheduleExport::writeCsv(const QString &path, const LoanDocument &doc, CsvForm form, const QLocale &locale,

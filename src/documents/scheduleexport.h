@@ -2,9 +2,12 @@
 // The schedule of a document as text for other programs: tab-separated lines as the detailed
 // grid shows them, or CSV for spreadsheets. The command-line tool prints these and the desktop
 // program's CSV export writes the same bytes. Each form is built in one buffer, since a
-// schedule has up to 90000 rows of 14 cells.
+// schedule has up to 90000 rows of 14 cells, or handed out in pieces as it is made.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+#include <functional>
 
 class DisplayFormat;
 class LoanDocument;
@@ -36,6 +39,14 @@ QByteArray text(const LoanDocument &doc, const DisplayFormat &format);
 QByteArray csv(const LoanDocument &doc);
 // The same in either form; `locale` gives the spreadsheet form its signs.
 QByteArray csv(const LoanDocument &doc, CsvForm form, const QLocale &locale);
+
+// The bytes of text() and csv() in pieces of about kPiece bytes, in order, each handed to `write`
+// as soon as it is made: the command-line tool prints a schedule without a buffer of the whole
+// (10 MB for 90000 rows), which would cost more to fill the first time than its text to make.
+constexpr qsizetype kPiece = 64 * 1024;
+using Writer = std::function<void(QByteArrayView)>;
+void writeText(const LoanDocument &doc, const DisplayFormat &format, const Writer &write);
+void writeCsv(const LoanDocument &doc, CsvForm form, const QLocale &locale, const Writer &write);
 
 // Writes csv(doc, form, locale) to `path` through a temporary file renamed into place, so a
 // failure leaves the earlier file, or none, and never half of one. Refuses a path that exists and

@@ -94,10 +94,7 @@ Outcome applyValue(ChangeTable &table, DateValue date, std::optional<double> val
 {
     // The record is found by its day number, so a record written under another display date
     // format is still the one of this row.
-    int found = 0;
-    for (int r = 1; r < table.rowCount(); ++r)
-        if (table.date(r) == date)
-            found = r;
+    const int found = table.findRecord(date);
     if (!value) {
         if (!found)
             return Outcome::NoChange;

@@ -192,17 +192,18 @@ int ScheduleTextMeasurer::widestDate(const Schedule &schedule, int firstRow, int
         const ScheduleRow &row = schedule.row(r);
         if (!Schedule::cellFilled(row, ScheduleColumn::Date))
             continue;
-        const QDate d = Functions::toQDate(row.date);
-        if (!d.isValid())
-            continue; // shown as an empty text
         int y = 0, month = 0, day = 0;
-        d.getDate(&y, &month, &day); // one calendar conversion for the three
+        if (!Functions::dateParts(row.date, y, month, day))
+            continue; // shown as an empty text
+        // Julian day 0 was a Monday, day 1 of QDate's week.
+        const qint64 julianDay = qint64(std::floor(row.date)) + Functions::kJulianDayOfDateZero;
+        const int dayOfWeek = int(((julianDay % 7) + 7) % 7) + 1;
         const int yearDigits = y < 1 || y > 99999 ? 0 : y < 10 ? 1 : y < 100 ? 2 : y < 1000 ? 3 : y < 10000 ? 4 : 5;
         if (yearDigits == 0) {
             widest = std::max(widest, width(m_format.formatDate(row.date)));
             continue;
         }
-        const int key = (((month - 1) * 31 + (day - 1)) * 7 + (d.dayOfWeek() - 1)) * kYearDigitKinds + yearDigits;
+        const int key = (((month - 1) * 31 + (day - 1)) * 7 + (dayOfWeek - 1)) * kYearDigitKinds + yearDigits;
         if (seen[size_t(key)])
             continue;
         seen[size_t(key)] = true;

@@ -25,12 +25,24 @@ std::vector<DateValue> dates(const Series &series, DateValue endOfSchedule)
     if (!first.isValid() || series.months < 1 || series.months > kMaxMonths)
         return out;
     const DateValue last = series.last != 0 ? series.last : endOfSchedule;
-    // Counted from the first date each time: 31 January, 28 February, 31 March, not the 28th on.
+    int year = 0, month = 0, dayOfMonth = 0;
+    first.getDate(&year, &month, &dayOfMonth);
+    // Counted from the first date each time: 31 January, 28 February, 31 March, not the 28th on
+    // (QDate::addMonths's rule, by hand: a whole-loan plan makes tens of thousands of dates).
+    auto monthsAfter = [&](qint64 months) {
+        if (year < 1)
+            return first.addMonths(int(months));
+        const qint64 m = month - 1 + months;
+        const int y = int(year + m / 12), mm = int(m % 12) + 1;
+        static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+        return QDate(y, mm, std::min(dayOfMonth, kDays[mm - 1] + (mm == 2 && leap)));
+    };
     for (qint64 k = 0;; ++k) {
         const qint64 months = k * series.months;
         if (months > qint64(LoanLimits::kMaxPeriods) * 12)
             break;
-        const QDate d = first.addMonths(int(months));
+        const QDate d = monthsAfter(months);
         if (!d.isValid())
             break;
         const DateValue day = Functions::fromQDate(d);

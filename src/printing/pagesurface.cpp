@@ -2,10 +2,12 @@
 
 #include "fonts/gridfont.h"
 
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 
 #include <array>
 #include <cmath>
@@ -507,7 +509,87 @@ void PageSurface::showPage()
         m_showHandler();
 }
 
+// Per font of the surface: the glyph and its advance of each Latin-1 character (0: none).
+struct PageSurface::GlyphTables
+{
+    struct Table
+    {
+        bool read = false;
+        QRawFont font;
+        std::array<quint32, 256> glyph{};
+        std::array<qreal, 256> advance{};
+    };
+    std::vector<Table> fonts;
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+
+    const Table *table(const std::vector<QFont> &surfaceFonts, size_t index)
+    {
+        if (fonts.size() < surfaceFonts.size())
+            fonts.resize(surfaceFonts.size());
+        Table &t = fonts[index];
+        if (!t.read) {
+            t.read = true;
+            const QFont &f = surfaceFonts[index];
+            if (!f.kerning() && f.letterSpacing() == 0 && f.wordSpacing() == 0
+                && f.capitalization() == QFont::MixedCase) {
+                t.font = QRawFont::fromFont(f);
+                if (t.font.isValid()) {
+                    QList<quint32> all(256);
+                    for (char16_t c = 0; c < 256; ++c)
+                        all[c] = t.font.glyphIndexesForString(QString(QChar(c))).value(0, 0);
+                    const QList<QPointF> advances = t.font.advancesForGlyphIndexes(all, QRawFont::SeparateAdvances);
+                    for (size_t c = 0; c < 256; ++c) {
+                        t.glyph[c] = all[qsizetype(c)];
+                        t.advance[c] = advances.value(qsizetype(c)).x();
+                    }
+                }
+            }
+        }
+        return t.font.isValid() ? &t : nullptr;
+    }
+
+    // The glyphs of the texts of one line drawn so far in one font, in their order, at their
+    // places: drawn as one run (a PDF then writes one text object for them, not one a cell).
+    int pendingFont = -1;
+
+    // Adds `text` at `at` (the baseline's start) to the run of its font; false, adding nothing,
+    // when a character is not Latin-1, has no glyph or is a control character.
+    bool append(const Table &t, int font, QStringView text, QPointF at)
+    {
+        for (const QChar c : text)
+            if (c.unicode() > 255 || c.unicode() < 32 || t.glyph[c.unicode()] == 0)
+                return false;
+        pendingFont = font;
+        qreal x = at.x();
+        for (const QChar c : text) {
+            glyphs.append(t.glyph[c.unicode()]);
+            positions.append(QPointF(x, at.y()));
+            x += t.advance[c.unicode()];
+        }
+        return true;
+    }
+    void draw(QPainter &painter)
+    {
+        if (glyphs.isEmpty())
+            return;
+        QGlyphRun run;
+        run.setRawFont(fonts[size_t(pendingFont)].font);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        painter.drawGlyphRun(QPointF(0, 0), run);
+        glyphs.clear();
+        positions.clear();
+        pendingFont = -1;
+    }
+};
+
 void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY) const
+{
+    paintPage(painter, pageNumber, dpiX, dpiY, nullptr);
+}
+
+void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, double dpiY, GlyphTables *glyphs) const
 {
     if (pageNumber < 1 || pageNumber > pageCount())
         return;
@@ -549,16 +631,37 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
 
     painter.translate(record.marginLeft, record.marginTop);
     painter.scale(record.scalingX / 100.0, record.scalingY / 100.0);
-    int font = -1;
+    int font = -1, painterFont = -1;
+    // The pen changes only where the next drawing needs another (a PDF writes the state out at
+    // each change): a frame takes the line pen in its colour, a text any black pen, the line pen
+    // too when it is black.
     QRgb penColour = qRgb(0, 0, 0);
+    bool linePen = true;
     pen.setColor(QColor::fromRgb(penColour));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     std::vector<double> ascents(m_fonts.size(), -1);
+    auto blackPen = [&] {
+        if (penColour != qRgb(0, 0, 0)) {
+            painter.setPen(Qt::black);
+            penColour = qRgb(0, 0, 0);
+            linePen = false;
+        }
+    };
+    // The texts gathered as glyphs go down before anything that may cover them: a text drawn
+    // the other way, a picture, another font's text, the line's end. (Fills and frames never
+    // reach into another cell's text.)
+    auto drawGlyphs = [&] {
+        if (glyphs && glyphs->pendingFont >= 0) {
+            blackPen();
+            glyphs->draw(painter);
+        }
+    };
     for (const Op &op : record.ops) {
         const QRect box(op.x, op.y, op.w, op.h);
         if (op.kind == OpKind::Image) {
             if (op.textStart < m_images.size()) {
+                drawGlyphs();
                 painter.setRenderHint(QPainter::SmoothPixmapTransform);
                 painter.drawImage(QRectF(box), m_images[op.textStart]);
             }
@@ -567,26 +670,42 @@ void PageSurface::paintPage(QPainter &painter, int pageNumber, double dpiX, doub
         if (op.kind == OpKind::Text && op.fill)
             painter.fillRect(box, QColor::fromRgb(op.fillColor));
         if (op.frame) {
-            if (op.lineColor != penColour) {
+            if (!linePen || op.lineColor != penColour) {
                 penColour = op.lineColor;
                 pen.setColor(QColor::fromRgb(penColour));
+                painter.setPen(pen);
+                linePen = true;
             }
-            painter.setPen(pen);
             painter.drawRect(box);
         }
         if (op.kind != OpKind::Text || op.textLength == 0 || op.font >= m_fonts.size())
             continue;
         if (op.font != font) {
             font = op.font;
-            painter.setFont(m_fonts[size_t(font)]);
             if (ascents[size_t(font)] < 0)
                 ascents[size_t(font)] = QFontMetricsF(m_fonts[size_t(font)]).ascent();
         }
-        painter.setPen(Qt::black);
         const double baseline = op.y + record.lineSpacing / 2.0 + ascents[size_t(font)];
-        painter.drawText(QPointF(op.x + op.textX, baseline),
-                         QString::fromRawData(record.texts.constData() + op.textStart, op.textLength));
+        const QStringView text(record.texts.constData() + op.textStart, op.textLength);
+        const QPointF at(op.x + op.textX, baseline);
+        if (glyphs) {
+            // One run a line: the PDF places each glyph from the one before it, so a longer run
+            // would let the rounding of those steps add up.
+            if (glyphs->pendingFont >= 0 && (glyphs->pendingFont != font || glyphs->positions.back().y() != at.y()))
+                drawGlyphs();
+            if (const GlyphTables::Table *t = glyphs->table(m_fonts, size_t(font));
+                t && glyphs->append(*t, font, text, at))
+                continue;
+            drawGlyphs();
+        }
+        blackPen();
+        if (painterFont != font) {
+            painterFont = font;
+            painter.setFont(m_fonts[size_t(font)]);
+        }
+        painter.drawText(at, text.toString());
     }
+    drawGlyphs();
     painter.restore();
 }
 
@@ -610,6 +729,7 @@ bool PageSurface::printPages(QPagedPaintDevice &device, int first, int last) con
     if (!painter.begin(&device))
         return false;
     painter.setRenderHint(QPainter::Antialiasing, false);
+    GlyphTables glyphs;
     for (int p = first; p <= last; ++p) {
         if (p > first) {
             const QPageLayout layout = layoutOf(p);
@@ -618,7 +738,7 @@ bool PageSurface::printPages(QPagedPaintDevice &device, int first, int last) con
             if (!device.newPage())
                 return false;
         }
-        paintPage(painter, p, device.logicalDpiX(), device.logicalDpiY());
+        paintPage(painter, p, device.logicalDpiX(), device.logicalDpiY(), &glyphs);
     }
     return painter.end();
 }

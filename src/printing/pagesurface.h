@@ -192,6 +192,11 @@ public:
     void paintPage(QPainter &painter, int page, double dpiX, double dpiY) const;
 
 private:
+    struct GlyphTables;
+    // With `glyphs`, a text of Latin-1 characters is drawn as a run of the font's glyphs, without
+    // shaping (the fonts are unkerned, so a glyph a character is what shaping gives): printing
+    // and PDF, where each of a long schedule's cells was shaped on its own.
+    void paintPage(QPainter &painter, int page, double dpiX, double dpiY, GlyphTables *glyphs) const;
     void snapshot(PageRecord &record) const;
     quint8 fontIndex();
     const QFontMetricsF &metrics() const;

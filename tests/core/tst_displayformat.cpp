@@ -3,8 +3,10 @@
 
 #include <QTest>
 
+#include <charconv>
 #include <cmath>
 #include <random>
+#include <vector>
 
 class tst_DisplayFormat : public QObject
 {
@@ -28,6 +30,7 @@ private slots:
     void cleanNumericText();
     void plainDecimal_data();
     void plainDecimal();
+    void plainDecimalAsGeneralForm();
 
 private:
     const QLocale us{QLocale::English, QLocale::UnitedStates};
@@ -383,6 +386,31 @@ void tst_DisplayFormat::plainDecimal()
     QCOMPARE(::plainDecimal(value, digits), expected);
     // The text reads back to a value that writes the same text again.
     QCOMPARE(::plainDecimal(expected.toDouble(), digits), expected);
+}
+
+// Between 1E-4 and 1E+15 the text is the C library's general form to 15 digits ("%.15g"):
+// amounts in cents, rates in thousandths of a percent, and doubles of every length between.
+void tst_DisplayFormat::plainDecimalAsGeneralForm()
+{
+    std::vector<double> values;
+    for (int k = -300000; k <= 300000; k += 7)
+        values.insert(values.end(), {k / 100.0, k / 100000.0, k * 1234.56789, k / 3.0});
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 200000; ++i) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-4, 15)(random));
+        values.push_back((i % 2 ? -1 : 1) * magnitude * std::uniform_real_distribution<double>(1, 10)(random) / 10);
+    }
+    for (const double v : values) {
+        if (!(std::fabs(v) >= 1e-4 && std::fabs(v) < 1e15))
+            continue;
+        char general[64];
+        const char *end = std::to_chars(general, general + sizeof general, v, std::chars_format::general, 15).ptr;
+        const QString expected = QString::fromLatin1(general, end - general);
+        if (expected.contains(QLatin1Char('e')))
+            continue; // rounded up to 1e+15
+        if (::plainDecimal(v) != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: %2").arg(expected, ::plainDecimal(v))));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_DisplayFormat)

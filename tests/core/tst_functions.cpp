@@ -15,6 +15,7 @@ class tst_Functions : public QObject
     Q_OBJECT
 private slots:
     void dateValues();
+    void datePartsAsQDate();
     void roundAmount_data();
     void roundAmount();
     void roundUp_data();
@@ -47,6 +48,29 @@ void tst_Functions::dateValues()
     QVERIFY(isHandledDate(D(9999, 12, 31)));
     QVERIFY(!isHandledDate(D(9999, 12, 31) + 1));
     QVERIFY(!isHandledDate(INFINITY));
+}
+
+// Every day from 1 January 1 to 31 December 9999 splits into the parts QDate gives, and so do a
+// fractional day, the years before 1 (QDate's, which have no year 0) and what has no date.
+void tst_Functions::datePartsAsQDate()
+{
+    int y = 0, m = 0, d = 0;
+    for (qint64 day = qint64(D(1, 1, 1)); day <= qint64(D(9999, 12, 31)); ++day) {
+        const QDate expected = QDate::fromJulianDay(kJulianDayOfDateZero + day);
+        int ey = 0, em = 0, ed = 0;
+        expected.getDate(&ey, &em, &ed);
+        if (!dateParts(double(day), y, m, d) || y != ey || m != em || d != ed)
+            QFAIL(qPrintable(QStringLiteral("day %1: %2-%3-%4, not %5").arg(day).arg(y).arg(m).arg(d).arg(expected.toString(Qt::ISODate))));
+    }
+    QVERIFY(dateParts(36161.75, y, m, d));
+    QCOMPARE(QDate(y, m, d), QDate(1999, 1, 1));
+    QVERIFY(dateParts(D(1, 1, 1) - 1, y, m, d));
+    QCOMPARE(QDate(y, m, d), QDate(-1, 12, 31));
+    QVERIFY(dateParts(D(10000, 1, 1), y, m, d));
+    QCOMPARE(QDate(y, m, d), QDate(10000, 1, 1));
+    QVERIFY(!dateParts(std::nan(""), y, m, d));
+    QVERIFY(!dateParts(INFINITY, y, m, d));
+    QVERIFY(!dateParts(2e9, y, m, d));
 }
 
 void tst_Functions::roundAmount_data()

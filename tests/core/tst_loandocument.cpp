@@ -175,6 +175,8 @@ class tst_LoanDocument : public QObject
     Q_OBJECT
 private slots:
     void newDocumentIsEmpty();
+    void recordValueInLocale_data();
+    void recordValueInLocale();
     void canadianMortgage();
     void paidOffEarly();
     void tinyLoanWritesNoRow();
@@ -205,6 +207,46 @@ private slots:
     void invalidField_data();
     void invalidField();
 };
+
+// A record's value is read in the locale's signs, then in C's: plain texts as plainNumber writes
+// them, and a text whose signs the locale reads as a grouping.
+void tst_LoanDocument::recordValueInLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected"); // NaN: no number
+    const double none = std::nan("");
+    QTest::newRow("point in en_US") << "en_US" << "753.83" << 753.83;
+    QTest::newRow("comma groups in en_US") << "en_US" << "1,500" << 1500.0;
+    QTest::newRow("negative fraction") << "en_US" << "-0.25" << -0.25;
+    QTest::newRow("whole") << "en_US" << "250000" << 250000.0;
+    QTest::newRow("leading zeros") << "en_US" << "007" << 7.0;
+    QTest::newRow("exponent form") << "en_US" << "1E+15" << 1e15;
+    QTest::newRow("seventeen digits") << "en_US" << "0.10000000000000001" << 0.1;
+    QTest::newRow("comma in fr_CA") << "fr_CA" << "753,83" << 753.83;
+    QTest::newRow("C's point in fr_CA") << "fr_CA" << "753.83" << 753.83;
+    QTest::newRow("point groups in de_DE") << "de_DE" << "1.500" << 1500.0;
+    QTest::newRow("point that groups nothing in de_DE") << "de_DE" << "12.5" << 12.5;
+    QTest::newRow("comma in de_DE") << "de_DE" << "12,5" << 12.5;
+    QTest::newRow("two points") << "en_US" << "1.2.3" << none;
+    QTest::newRow("sign alone") << "en_US" << "-" << none;
+    QTest::newRow("point last") << "en_US" << "5." << 5.0;
+    QTest::newRow("empty") << "en_US" << "" << none;
+}
+
+void tst_LoanDocument::recordValueInLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    ChangeTable table;
+    table.addRecord(QString(), text, D(2000, 1, 1));
+    const double got = table.value(1, QLocale(locale));
+    if (std::isnan(expected))
+        QVERIFY2(std::isnan(got), qPrintable(QString::number(got)));
+    else
+        QCOMPARE(got, expected);
+}
 
 void tst_LoanDocument::newDocumentIsEmpty()
 {

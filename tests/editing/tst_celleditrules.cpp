@@ -34,6 +34,7 @@ private slots:
     void readEntry();
     void applyValue_data();
     void applyValue();
+    void applyValueAfterRedating();
     void boxTyping_data();
     void boxTyping();
 };
@@ -147,6 +148,13 @@ void tst_CellEditRules::applyValue_data()
     QTest::newRow("two records on the date: the last counts")
         << QList<double>{36200, 36200} << "" << 36200.0 << false << 5.0 << Outcome::Replaced
         << QList<double>{36200, 36200} << QStringList{"1", "5"};
+    // A table out of date order (a record written by hand) is found through and sorted.
+    QTest::newRow("added to a table out of order")
+        << QList<double>{36300, 36100} << "" << 36200.0 << false << 8.5 << Outcome::Added
+        << QList<double>{36100, 36200, 36300} << QStringList{"2", "8.5", "1"};
+    QTest::newRow("replaced in a table out of order, the last on the date")
+        << QList<double>{36200, 36300, 36100, 36200} << "" << 36200.0 << false << 5.0 << Outcome::Replaced
+        << QList<double>{36100, 36200, 36200, 36300} << QStringList{"3", "1", "5", "2"};
 }
 
 void tst_CellEditRules::applyValue()
@@ -173,6 +181,26 @@ void tst_CellEditRules::applyValue()
         if (table.date(r) == date && outcome != Outcome::NoChange && outcome != Outcome::Deleted)
             QCOMPARE(table.cell(r, 0), format.formatDate(date));
     }
+}
+
+// A record moved past its neighbours by a new date is still found by that date (the search trusts
+// the table's order only while it holds), and a table sorted again is searched in order again.
+void tst_CellEditRules::applyValueAfterRedating()
+{
+    const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates));
+    ChangeTable table;
+    for (int i = 0; i < 5; ++i)
+        table.addRecord(format.formatDate(36100 + i * 100), QString::number(i + 1), 36100 + i * 100);
+    table.setCell(1, 2, QStringLiteral("36450")); // 36450, 36200, 36300, 36400, 36500
+    QVERIFY(!table.inDateOrder());
+    QCOMPARE(CellEditRules::applyValue(table, 36450, 9.0, format), Outcome::Replaced);
+    QCOMPARE(table.recordCount(), 5);
+    QVERIFY(table.inDateOrder());
+    QCOMPARE(table.date(4), 36450.0);
+    QCOMPARE(table.cell(4, 1), QStringLiteral("9"));
+    table.removeRecord(4);
+    QCOMPARE(CellEditRules::applyValue(table, 36450, 7.0, format), Outcome::Added);
+    QCOMPARE(table.findRecord(36450), 4);
 }
 
 void tst_CellEditRules::boxTyping_data()

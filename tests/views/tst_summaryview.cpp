@@ -25,6 +25,7 @@ private slots:
     void chartFollowsChartTable();
     void layoutSmallAndLargeWindow();
     void rebuiltByEachRefresh();
+    void chartLeftWhileHiddenIsDrawnWhenShown();
     void valueScale_data();
     void valueScale();
     void yearScale_data();
@@ -218,6 +219,32 @@ void tst_SummaryView::rebuiltByEachRefresh()
     view.refresh(*once.doc, once.state.format);
     QCOMPARE(view.chart()->balanceSeries()->count(), 1);
     QVERIFY(view.chart()->balanceSeries()->pointsVisible());
+}
+
+// A refresh made while the view is hidden (the window shows its detailed grid) leaves the chart
+// for later, and showing the view draws it from the latest schedule, not from an older one.
+void tst_SummaryView::chartLeftWhileHiddenIsDrawnWhenShown()
+{
+    auto f = ScheduleFixture::withChanges();
+    SummaryView view;
+    view.resize(900, 500);
+    view.refresh(*f->doc, f->state.format);
+    const int pointsBefore = view.chart()->balanceSeries()->count();
+    f->addLumpSum(f->due(14), 3000);
+    f->calculate();
+    view.refresh(*f->doc, f->state.format, SummaryView::Chart::WhenShown);
+    const int pointsAfter = int(view.chartTable().size());
+    QVERIFY(pointsAfter < pointsBefore);
+    QCOMPARE(view.chart()->balanceSeries()->count(), pointsBefore); // not drawn yet
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCOMPARE(view.chart()->balanceSeries()->count(), pointsAfter);
+    QCOMPARE(view.chart()->balanceSeries()->at(pointsAfter - 1).y(), view.chartTable().back().balanceValue);
+    // Shown, a refresh draws the chart at once whatever it is asked.
+    f->addLumpSum(f->due(20), 3000);
+    f->calculate();
+    view.refresh(*f->doc, f->state.format, SummaryView::Chart::WhenShown);
+    QCOMPARE(view.chart()->balanceSeries()->count(), int(view.chartTable().size()));
 }
 
 void tst_SummaryView::valueScale_data()

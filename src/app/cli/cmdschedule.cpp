@@ -11,6 +11,7 @@
 #include "documents/scheduleexport.h"
 
 #include <QDate>
+#include <QLocale>
 
 #include <cmath>
 
@@ -55,9 +56,11 @@ int Cli::runSchedule(const QStringList &args)
         Json::setRows(Json::scheduleRows(*loaded.doc));
         return kOk;
     }
-    const QByteArray bytes = options.flag(QStringLiteral("--csv")) ? ScheduleExport::csv(*loaded.doc)
-                                                                   : ScheduleExport::text(*loaded.doc, format);
-    writeOutput(bytes);
+    // Printed as it is made, in pieces.
+    if (options.flag(QStringLiteral("--csv")))
+        ScheduleExport::writeCsv(*loaded.doc, ScheduleExport::CsvForm::Plain, QLocale::c(), writeOutput);
+    else
+        ScheduleExport::writeText(*loaded.doc, format, writeOutput);
     return kOk;
 }
 

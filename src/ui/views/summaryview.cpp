@@ -77,11 +77,16 @@ int SummaryView::toPixelsY(int twips) const
     return int(std::lround(double(twips) * std::max(1, m_grid->logicalDpiY()) / 1440.0));
 }
 
-void SummaryView::refresh(const LoanDocument &doc, const DisplayFormat &format)
+void SummaryView::refresh(const LoanDocument &doc, const DisplayFormat &format, Chart chart)
 {
     populateFigures(doc, format);
     autoSizeGrid();
-    populateChartPoints(doc, format);
+    if (chart == Chart::WhenShown && !isVisible()) {
+        m_points = Summary::chartPoints(doc, format);
+        m_chartPending = &format;
+    } else {
+        populateChartPoints(doc, format);
+    }
     layOutControls();
 }
 
@@ -120,7 +125,11 @@ void SummaryView::populateChartPoints(const LoanDocument &doc, const DisplayForm
     populateChart(format);
 }
 
-void SummaryView::populateChart(const DisplayFormat &format) { m_chart->populateChart(m_points, format); }
+void SummaryView::populateChart(const DisplayFormat &format)
+{
+    m_chartPending = nullptr;
+    m_chart->populateChart(m_points, format);
+}
 
 void SummaryView::layOutControls()
 {
@@ -171,6 +180,8 @@ void SummaryView::resizeEvent(QResizeEvent *event)
 
 void SummaryView::showEvent(QShowEvent *event)
 {
+    if (m_chartPending)
+        populateChart(*m_chartPending);
     QWidget::showEvent(event);
     layoutContainer();
 }

@@ -34,8 +34,16 @@ public:
     explicit SummaryView(QWidget *parent = nullptr);
 
     // The steps after every computation: populateFigures, autoSizeGrid,
-    // populateChartPoints (ending with populateChart), layOutControls.
-    void refresh(const LoanDocument &doc, const DisplayFormat &format);
+    // populateChartPoints (ending with populateChart), layOutControls. With ChartWhenShown the
+    // chart itself (its lines of every point, its axes, its layout) is drawn up only when the
+    // view is next shown: a document window showing its detailed grid refreshes its summary
+    // after each edit, and the chart of a long schedule costs more than the rest.
+    enum class Chart
+    {
+        Now,
+        WhenShown,
+    };
+    void refresh(const LoanDocument &doc, const DisplayFormat &format, Chart chart = Chart::Now);
 
     void populateFigures(const LoanDocument &doc, const DisplayFormat &format);
     void autoSizeGrid();
@@ -79,6 +87,7 @@ private:
     SummaryModel *m_model;
     SummaryChart *m_chart;
     std::vector<Summary::ChartPoint> m_points;
+    const DisplayFormat *m_chartPending = nullptr; // the format of a chart left for showEvent
     std::vector<int> m_columnTwips;
     QSize m_gridSize; // pixels, as layOutControls places it
     QSize m_extent;

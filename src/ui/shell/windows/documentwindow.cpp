@@ -147,7 +147,9 @@ void DocumentWindow::calculateAndRefresh(ProgressSink &progress)
 
 void DocumentWindow::refreshDerivedViews()
 {
-    m_summary->refresh(*m_doc, m_state.format);
+    // The summary's chart, when the detailed grid is shown, once the summary is shown.
+    m_summary->refresh(*m_doc, m_state.format,
+                       m_view == View::Summary ? SummaryView::Chart::Now : SummaryView::Chart::WhenShown);
     if (m_hidden && m_hidden->isVisible())
         m_hidden->refresh();
     emit documentRefreshed();

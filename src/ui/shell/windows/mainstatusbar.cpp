@@ -65,11 +65,11 @@ void MainStatusBar::showProgressBar(bool visible)
     m_progressBar->setVisible(visible);
     // Either way the status bar is shown again, whatever the View menu's check mark says.
     m_bar->show();
-    // A long operation does not return to the event loop: lay out and paint now.
     if (QLayout *layout = m_bar->layout())
         layout->activate();
-    if (m_bar->window()->isVisible())
-        m_bar->repaint();
+    // Painted by the event loop, unless the operation lasts (setProgress).
+    m_shown.start();
+    m_paintedAt = -1;
 }
 
 void MainStatusBar::setProgressUpperBound(int upperBound) { m_phase.setProgressUpperBound(upperBound); }
@@ -78,7 +78,16 @@ void MainStatusBar::setProgress(qint64 value, qint64 max)
 {
     if (!m_phase.setProgress(value, max))
         return;
-    m_progressBar->setValue(m_phase.value());
-    if (m_progressBar->isVisible())
-        m_progressBar->repaint();
+    // A long operation does not return to the event loop: the bar is painted now, once it lasts.
+    // (QProgressBar paints itself at once on every new value.)
+    if (!m_progressBar->isVisible() || !m_shown.isValid())
+        return;
+    const qint64 now = m_shown.elapsed();
+    if (now < kPaintAfterMs || (m_paintedAt >= 0 && now - m_paintedAt < kRepaintMs))
+        return;
+    m_progressBar->setValue(m_phase.value()); // which paints the bar
+    // The first time the whole status bar, whose panels gave the bar their place.
+    if (m_paintedAt < 0)
+        m_bar->repaint();
+    m_paintedAt = now;
 }

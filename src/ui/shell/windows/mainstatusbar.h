@@ -5,6 +5,7 @@
 #include "core/progress.h"
 #include "ui/shell/windows/progressphase.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 
 class DisplayFormat;
@@ -24,7 +25,10 @@ public:
     void showClock();
 
     // ProgressSink: the bar shown (the panels hidden) or hidden again; either way the status bar
-    // is shown, whatever View > Status Bar says.
+    // is shown, whatever View > Status Bar says. An operation that does not return to the event
+    // loop has its bar painted at once only when it lasts (kPaintAfterMs), and then at most every
+    // kRepaintMs: painting a window's widgets wakes Qt's painting threads, which cost a short
+    // computation more than the computation itself.
     void showProgressBar(bool visible) override;
     void setProgressUpperBound(int upperBound) override;
     void setProgress(qint64 value, qint64 max) override;
@@ -32,10 +36,15 @@ public:
     int progressValue() const { return m_phase.value(); }
     bool progressBarVisible() const;
 
+    static constexpr int kPaintAfterMs = 150;
+    static constexpr int kRepaintMs = 50;
+
 private:
     QStatusBar *m_bar;
     const DisplayFormat &m_format;
     QLabel *m_textPanel, *m_datePanel, *m_timePanel;
     QProgressBar *m_progressBar;
     ProgressPhase m_phase;
+    QElapsedTimer m_shown; // since the bar was shown
+    qint64 m_paintedAt = -1; // when it was last painted at once (-1: not yet)
 };
