@@ -8,6 +8,7 @@
 #include "core/changetable.h"
 #include "core/columnproperties.h"
 #include "core/printoptions.h"
+#include "core/schedule.h"
 #include "editing/celleditrules.h"
 
 #include <QObject>
@@ -63,6 +64,9 @@ public:
     bool setTables(const ChangeTables &after, const QString &name);
     // A new column layout (alignment, AutoFit). `before` is the layout the change started from.
     bool setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name);
+    // The user sized a column of the detailed grid to `twips`: a "Column Width" change, merged
+    // with the one before it when that sized the same column. False when the width stays.
+    bool setColumnWidth(ScheduleColumn column, int twips);
     // Properties: the document already holds the new parameters; `before` is a copy taken
     // before the wizard ran (parametersOf). `recompute`: the new parameters need a computation.
     void parametersEdited(const LoanDocument &before, bool recompute, const QString &name);
@@ -76,6 +80,7 @@ public:
     ChangeTables tables() const;
     void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
+    void writeColumnWidth(ScheduleColumn column, int twips);
     void writeParameters(const LoanDocument &parameters);
     // The page setup, without the two flags of the dialog's session (defaultsApplied,
     // changedInDialog), which stay as the record holds them.
@@ -83,6 +88,11 @@ public:
     void recomputeDocument() { recompute(); }
     // A copy of the document's parameters and change tables, without its schedule.
     LoanDocument parametersOf() const;
+
+signals:
+    // A column's width was written into the layout; the grid shows it unless it already does
+    // (the drag that made the change).
+    void columnWidthWritten(ScheduleColumn column, int twips);
 
 private:
     void recompute();
