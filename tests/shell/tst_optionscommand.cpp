@@ -3,6 +3,7 @@
 // shows exactly when the file would differ).
 #include "core/appstate.h"
 #include "editing/documenteditor.h"
+#include "ui/shell/windows/hiddentablesview.h"
 #include "shellfixture.h"
 #include "ui/options/optionsdialog.h"
 #include "ui/shell/commands/optionscommand.h"
@@ -46,6 +47,7 @@ private slots:
     void dialogCancelChangesNothing();
     void undoOfColumnOptionsClearsTheMark();
     void dateFormatChangesNoDocument();
+    void hiddenTablesShowEveryRecordInTheDateFormat();
     void prepaymentPrivilegesStoredAndReadBack();
     void newDocumentRoundingStoredAndReadBack();
     void languageStoredForTheNextStart_data();
@@ -287,6 +289,41 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         child->grid()->storeColumnLayout();
         QCOMPARE(m_state->documentSlots.columns(child->slot()).widths[1], storedWidth[child]);
     }
+}
+
+// Regression: Ctrl+G showed each change record in the date format of the moment it was typed,
+// "1/1/1999" beside "01/03/1999".
+void tst_OptionsCommand::hiddenTablesShowEveryRecordInTheDateFormat()
+{
+    const auto setDateFormat = [this](const QString &format) {
+        OptionsCommand::Choice choice = unchanged(m_first);
+        choice.settings.dateFormat = format;
+        QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
+                                      m_main->progress()));
+    };
+    // Monthly, schedule row 2 on 11/1/1998: rows 4 and 6 fall on 1 January and 1 March 1999.
+    DocumentEditor *editor = m_first->editor();
+    using CellEditRules::EditColumn;
+    QCOMPARE(editor->editCell(4, EditColumn::AnnualRate, 7.5), CellEditRules::Outcome::Added);
+    setDateFormat(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(editor->editCell(6, EditColumn::AnnualRate, 8.0), CellEditRules::Outcome::Added);
+    QCOMPARE(editor->editCell(6, EditColumn::Payment, 900.0), CellEditRules::Outcome::Added);
+
+    m_first->toggleHiddenTables();
+    const QAbstractItemModel *rates = m_first->hiddenTables()->annualRateView()->model();
+    const QAbstractItemModel *payments = m_first->hiddenTables()->basicPaymentView()->model();
+    const auto shownDates = [](const QAbstractItemModel *table) {
+        QStringList dates;
+        for (int r = 1; r < table->rowCount(); ++r)
+            dates << table->index(r, 0).data().toString();
+        return dates;
+    };
+    QCOMPARE(shownDates(rates), (QStringList{QStringLiteral("01/01/1999"), QStringLiteral("01/03/1999")}));
+    // Shown while the format changes: the tables follow at once.
+    setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    QCOMPARE(shownDates(rates), (QStringList{QStringLiteral("1999-01-01"), QStringLiteral("1999-03-01")}));
+    QCOMPARE(shownDates(payments), QStringList{QStringLiteral("1999-03-01")});
+    m_first->toggleHiddenTables();
 }
 
 void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()
