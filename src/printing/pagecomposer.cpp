@@ -23,8 +23,6 @@ int twips(float inches) { return int(std::nearbyint(double(inches) * 1440.0)); }
 // Steps of the text's reduction when the columns do not fit across the page.
 constexpr double kPointStep = 0.5;
 
-QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
-
 } // namespace
 
 PageComposer::PageComposer(const PrintTable &table, const CompositionInput &input, PageSurface &surface)
@@ -394,7 +392,7 @@ void PageComposer::setCellColours(int row)
     const int interval = m_in.rowInterval;
     const bool shaded = interval > 0 && ((row - 1) / interval) % 2 == 1;
     if (shaded) {
-        const QColor band = colourFromBgr(m_in.rowIntervalColor);
+        const QColor &band = m_in.rowIntervalColor;
         m_surface.setFillColor(band);
         if (!o.gridLines)
             m_surface.setLineColor(band);

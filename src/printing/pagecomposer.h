@@ -39,7 +39,7 @@ struct CompositionInput
     QString caption; // the document window's caption, "File Name" of the headers
     QString dateText; // today's date as the program shows dates, "Date" of the headers
     qint16 rowInterval = 4; // rows per shading band, 0 none
-    quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor, 0x00BBGGRR
+    QColor rowIntervalColor{0xEF, 0xEF, 0xEF}; // gvarRowIntervalColor
     // A picture printed a quarter inch below the table (a comparison's chart), at most as wide
     // as the page and as tall as it, on the next page when the rest of the last one is too short.
     QImage picture;

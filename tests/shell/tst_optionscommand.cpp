@@ -144,10 +144,10 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 void tst_OptionsCommand::shadingColourStoresBothKeys()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
+    choice.settings.rowIntervalColor = QColor(255, 0, 0);
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
-    QCOMPARE(m_state->rowIntervalColor, quint32(0x0000FF));
+    QCOMPARE(m_state->rowIntervalColor, QColor(255, 0, 0));
     QStringList keys = storedKeys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Settings/RowInterval", "Settings/RowIntervalColor"}));
@@ -182,14 +182,14 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, std::nullopt, 8, 9, 10, 11};
     choice.settings.rowInterval = 40000;
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
-    choice.settings.scrollTrack = 0;
+    choice.settings.scrollTrack = false;
     m_first->doc().loanAmount = 90000;
     QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
                                    m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
     QCOMPARE(m_state->rowInterval, qint16(4));
-    QCOMPARE(m_state->scrollTrack, qint16(1));
+    QCOMPARE(m_state->scrollTrack, true);
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // not recomputed
     QCOMPARE(storedKeys(), QStringList());
 }
@@ -197,7 +197,7 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
 void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.settings.scrollTrack = 0;
+    choice.settings.scrollTrack = false;
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});

@@ -340,7 +340,7 @@ void ScheduleGrid::setRedraw(bool on) { d->view->setUpdatesEnabled(on); }
 
 void ScheduleGrid::applyScrollTrack()
 {
-    const bool track = d->state.scrollTrack != 0;
+    const bool track = d->state.scrollTrack;
     d->view->verticalScrollBar()->setTracking(track);
     d->view->horizontalScrollBar()->setTracking(track);
 }
