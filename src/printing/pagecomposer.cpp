@@ -305,7 +305,7 @@ void PageComposer::setupSurface()
     const QFont font = m_table.font();
     m_surface.setFontSize(font.pointSizeF());
     m_surface.setFont(font);
-    m_surface.setLineSpacing(o.lineSpacing);
+    m_surface.setLineSpacing(o.lineSpacing.twips);
     m_surface.setTextPadding(30);
     m_surface.setMarginTop(twips(o.marginTop));
     m_surface.setMarginBottom(twips(o.marginBottom));
@@ -314,7 +314,7 @@ void PageComposer::setupSurface()
     m_surface.setHeaderGap(150);
     m_surface.setScalingX(o.scaling);
     m_surface.setScalingY(o.scaling);
-    m_surface.setPaperSize(o.paper);
+    m_surface.setPaper(o.paper);
     m_surface.setOrientation(o.orientation);
     m_surface.setLineColor(Qt::black);
     m_surface.setFillColor(Qt::white);

@@ -29,8 +29,8 @@ class QPainter;
 class PageSurface final : public TextMeter
 {
 public:
-    // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
-    static QSize paperTwips(int code);
+    // A paper of PrintOptions::kPapers in portrait twips (Letter's for any other).
+    static QSize paperTwips(QPageSize::PageSizeId paper);
     // The font of the grids (GridFont: 8-point Liberation Sans), the surface's default.
     static QFont defaultFont();
 
@@ -49,8 +49,7 @@ public:
     int currentPage() const { return m_currentPage; }
     void setCurrentPage(int page);
 
-    int paperSize() const { return m_paperCode; }
-    void setPaperSize(int code); // outside 1-13: Letter
+    void setPaper(QPageSize::PageSizeId paper); // one not in PrintOptions::kPapers: Letter
     PageOrientation orientation() const { return m_orientation; }
     void setOrientation(PageOrientation orientation) { m_orientation = orientation; }
     int marginLeft() const { return m_marginLeft; }
@@ -218,7 +217,7 @@ private:
     bool m_open = false;
     int m_currentPage = 1;
 
-    int m_paperCode = 1;
+    QPageSize::PageSizeId m_paper = QPageSize::Letter;
     PageOrientation m_orientation = PageOrientation::Portrait;
     int m_marginLeft = 0, m_marginTop = 0, m_marginRight = 0, m_marginBottom = 0;
     int m_scalingX = 100, m_scalingY = 100;

@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
         QCOMPARE(l->print.headerLeft, QStringLiteral("say "));
         QCOMPARE(l->print.headerCenter, QStringLiteral(" "));
-        QCOMPARE(l->print.lineSpacing, qint16(80));
+        QCOMPARE(l->print.lineSpacing.twips, qint16(80));
         QCOMPARE(l->doc.loanAmount, 100000.0);
     }
 
@@ -717,7 +717,7 @@ private slots:
             QVERIFY2(alignment == 1 || alignment == 4 || alignment == 7,
                      qPrintable(QStringLiteral("column %1 has alignment %2").arg(i).arg(alignment)));
         }
-        QVERIFY(l->print.paper >= 1 && l->print.paper <= 13);
+        QCOMPARE(PrintOptions::paperAt(PrintOptions::paperPosition(l->print.paper)), l->print.paper); // one offered
         QVERIFY(std::isfinite(l->print.marginTop));
         QCOMPARE(l->doc.lumpSums.recordCount(), 2);
     }
@@ -787,11 +787,11 @@ private slots:
                                                 {"MarginTop", p.marginTop},
                                                 {"GridLines", p.gridLines},
                                                 {"CenterVertically", p.centerVertically},
-                                                {"RowsPerPage", p.lineSpacing},
+                                                {"RowsPerPage", p.lineSpacing.twips},
                                                 {"HeaderListIndex", double(p.headerChoice)},
                                                 {"FooterListIndex", double(p.footerChoice)},
                                                 {"Orientation", p.orientation == PageOrientation::Portrait ? -1 : 0},
-                                                {"PageSize", p.paper}};
+                                                {"PageSize", PrintOptions::paperPosition(p.paper) + 1}};
         QCOMPARE(read.at(key), expected);
     }
 
