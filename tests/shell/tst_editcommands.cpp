@@ -417,10 +417,8 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
         for (int step = 1; step < 4; ++step)
             w.next();
         w.editTermNper(term);
-        WizardOutcome result;
-        if (const auto outcome = w.finish(doc, &m_main->messages()))
-            result = {outcome->gblnWizardCancelled, outcome->gblnWizardApplied, outcome->blnChanged};
-        return result;
+        const auto outcome = w.finish(doc, &m_main->messages());
+        return outcome ? outcome->change : WizardOutcome::Unchanged;
     });
     const LoanDocument &doc = child->doc();
     const QStringList before = scheduleTexts(doc);
