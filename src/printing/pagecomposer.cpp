@@ -105,10 +105,8 @@ void PageComposer::setCellAlignment(int column)
 void PageComposer::measureHeadingHeight()
 {
     m_headingHeight = 0;
-    m_tableWidth = 0;
     for (int c = 0; c < m_table.columnCount(); ++c) {
         m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
-        m_tableWidth += m_surface.boxWidth();
         takeLines(m_table.text(0, c));
         m_headingHeight = qMax(m_headingHeight, m_surface.measuredHeight());
     }

@@ -70,7 +70,6 @@ public:
 
     int headingHeight() const { return m_headingHeight; }
     int rowHeight() const { return m_rowHeight; }
-    int tableWidth() const { return m_tableWidth; }
     int xOrigin() const { return m_xOrigin; }
     int printedColumns() const { return m_printedColumns; } // on the first page
     // The width each table column prints at, and the text's point size.
@@ -140,7 +139,7 @@ private:
     QString m_error;
 
     int m_page = 1;
-    int m_headingHeight = 0, m_rowHeight = 0, m_tableWidth = 0;
+    int m_headingHeight = 0, m_rowHeight = 0;
     int m_xOrigin = 0, m_rowTop = 0, m_x = 0;
     int m_printedColumns = 0;
     double m_pointSize = 0;

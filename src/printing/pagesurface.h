@@ -64,13 +64,11 @@ public:
     int pageWidth() const;
     int pageHeight() const;
     int scalingX() const { return m_scalingX; }
-    int scalingY() const { return m_scalingY; }
     void setScalingX(int percent); // 10-400; anything else is taken as 100
     void setScalingY(int percent);
 
     int lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(int twips);
-    QFont font() const { return m_font; }
     // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
     QFont drawnFont() const override { return m_drawnFont; }
     void setFont(const QFont &font);
@@ -146,7 +144,6 @@ public:
     // Sends pages first..last (1-based, clipped to the document) to a printer or PDF writer.
     // False when the device could not be opened.
     bool printPages(QPagedPaintDevice &device, int first, int last) const;
-    bool printCurrentPage(QPagedPaintDevice &device) const { return printPages(device, m_currentPage, m_currentPage); }
 
     // Drawing records, for the preview, the devices and the tests.
     enum class OpKind : quint8
