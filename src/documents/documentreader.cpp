@@ -31,6 +31,26 @@ QString fileMessage(const QString &path, const char *message, const QString &rea
     return reason.isNull() ? text.arg(path) : text.arg(path, reason);
 }
 
+// The file's bytes up to one past the size cap, which is how parse learns that there are more.
+QByteArray readCapped(QFile &file)
+{
+    constexpr qint64 kChunk = qint64(1024) * 1024;
+    const qint64 wanted = kMaxFileBytes + 1;
+    QByteArray bytes;
+    // A regular file says its size: one allocation for it, however it is read.
+    bytes.reserve(qsizetype(std::clamp<qint64>(file.size() + 1, 1, wanted)));
+    while (bytes.size() < wanted) {
+        const qsizetype had = bytes.size();
+        const qint64 chunk = std::min<qint64>(kChunk, wanted - had);
+        bytes.resize(had + qsizetype(chunk));
+        const qint64 n = file.read(bytes.data() + had, chunk);
+        bytes.resize(had + qsizetype(std::max<qint64>(n, 0)));
+        if (n <= 0)
+            break;
+    }
+    return bytes;
+}
+
 class Reader
 {
 public:
@@ -387,6 +407,35 @@ private:
 
 } // namespace
 
+ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                 PrintOptions &print)
+{
+    using Status = ReadResult::Status;
+    Tokenizer in(bytes);
+    bool quoted = false;
+    if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
+        return {Status::WrongFormat,
+                fileMessage(path,
+                            QT_TRANSLATE_NOOP(
+                                "DocumentFile",
+                                "File '%1' cannot be opened, because it is in the wrong format or is corrupted."))};
+
+    startRecords(columns, print);
+    Reader reader(in, doc, columns, print);
+    reader.run();
+
+    if (doc.frequency != PaymentFrequency::Monthly)
+        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
+    if (const QString field = doc.invalidField(); !field.isEmpty())
+        return {Status::Invalid,
+                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), field)};
+    ReadResult result;
+    result.message = finishReading(
+        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
+    doc.readWithNotice = !result.message.isEmpty();
+    return result;
+}
+
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
 {
     using Status = ReadResult::Status;
@@ -402,30 +451,9 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 
     // Taken before a byte is read: a change made while it is read counts as a change since.
     doc.diskStamp = FileStamp::ofDescriptor(file.handle());
-    Tokenizer in(file);
-    bool quoted = false;
-    if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
-        return {Status::WrongFormat,
-                fileMessage(path,
-                            QT_TRANSLATE_NOOP(
-                                "DocumentFile",
-                                "File '%1' cannot be opened, because it is in the wrong format or is corrupted."))};
-
-    startRecords(columns, print);
-    Reader reader(in, doc, columns, print);
-    reader.run();
+    const QByteArray bytes = readCapped(file);
     file.close();
-
-    if (doc.frequency != PaymentFrequency::Monthly)
-        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
-    if (const QString field = doc.invalidField(); !field.isEmpty())
-        return {Status::Invalid,
-                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), field)};
-    ReadResult result;
-    result.message = finishReading(
-        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
-    doc.readWithNotice = !result.message.isEmpty();
-    return result;
+    return parse(bytes, path, doc, columns, print);
 }
 
 } // namespace DocumentFile

@@ -18,6 +18,7 @@
 #include <clocale>
 #include <csignal>
 #include <map>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -664,6 +665,36 @@ private slots:
                          qPrintable(name + ": chart " + p.balance + " " + p.cumInterest));
         }
         QVERIFY(opened > 10);
+    }
+
+    // The fuzz target parses bytes in memory: every fixture parses as the file reads, to the same
+    // status, message and document, and the size cap holds for bytes as for a file.
+    void bytesParseAsTheirFileReads()
+    {
+        const QStringList fixtures =
+            QDir(QStringLiteral(PRENTIVA_TEST_DATA)).entryList({QStringLiteral("*.pva")}, QDir::Files);
+        QVERIFY(fixtures.size() > 20);
+        for (const QString &name : fixtures) {
+            const auto file = load(dataPath(name));
+            Loaded bytes(&usFormat());
+            bytes.result = DocumentFile::parse(bytesOf(dataPath(name)), dataPath(name), bytes.doc, bytes.columns,
+                                               bytes.print);
+            QVERIFY2(bytes.result.status == file->result.status, qPrintable(name));
+            QCOMPARE(bytes.result.message, file->result.message);
+            if (file->result.ok())
+                QVERIFY2(bytes.resaved() == file->resaved(), qPrintable(name));
+        }
+
+        const QByteArray document = bytesOf(dataPath("mortgage-changes.pva"));
+        // Spaces after the last item are skipped, as far as the cap; one more, beyond it, is the notice.
+        const QByteArray atTheCap =
+            document + QByteArray(qsizetype(DocumentFile::kMaxFileBytes) - document.size(), ' ');
+        for (const auto &[bytes, notice] : {std::pair(atTheCap, false), std::pair(atTheCap + ' ', true)}) {
+            Loaded l(&usFormat());
+            l.result = DocumentFile::parse(bytes, QStringLiteral("capped.pva"), l.doc, l.columns, l.print);
+            QCOMPARE(l.result.status, Status::Ok);
+            QCOMPARE(l.result.message, notice ? DocumentFile::corruptionMessage() : QString());
+        }
     }
 
     void hugeFileIsReadOnlyUpToTheLimit()
