@@ -52,7 +52,7 @@ QPageSize::PageSizeId PrintOptions::localPaper(const QLocale &locale)
 {
     const QLocale::Territory t = locale.territory();
     return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::AnyTerritory ? QPageSize::Letter
-                                                                                           : QPageSize::A4;
+                                                                                            : QPageSize::A4;
 }
 
 const std::array<const char *, 13> &PrintOptions::paperSizes()

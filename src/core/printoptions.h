@@ -84,10 +84,19 @@ struct PrintOptions
 
     // The papers the page setup offers, in the order of its list and of the file's codes. Folio
     // is 8 1/2 x 13 in. (Qt's Folio is 210 x 330 mm) and B5 is the JIS one, 182 x 257 mm.
-    static constexpr std::array<QPageSize::PageSizeId, 13> kPapers = {
-        QPageSize::Letter, QPageSize::Legal, QPageSize::Executive, QPageSize::Tabloid, QPageSize::Ledger,
-        QPageSize::Statement, QPageSize::FanFoldGermanLegal, QPageSize::A3, QPageSize::A4, QPageSize::A5,
-        QPageSize::B4, QPageSize::JisB5, QPageSize::Quarto};
+    static constexpr std::array<QPageSize::PageSizeId, 13> kPapers = {QPageSize::Letter,
+                                                                      QPageSize::Legal,
+                                                                      QPageSize::Executive,
+                                                                      QPageSize::Tabloid,
+                                                                      QPageSize::Ledger,
+                                                                      QPageSize::Statement,
+                                                                      QPageSize::FanFoldGermanLegal,
+                                                                      QPageSize::A3,
+                                                                      QPageSize::A4,
+                                                                      QPageSize::A5,
+                                                                      QPageSize::B4,
+                                                                      QPageSize::JisB5,
+                                                                      QPageSize::Quarto};
     // The paper's place in kPapers (0 for one not there, as Letter), and the paper at a place
     // (Letter outside the list): the file's code is the place + 1.
     static int paperPosition(QPageSize::PageSizeId paper);

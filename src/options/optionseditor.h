@@ -10,9 +10,9 @@
 #include "core/privilegelimits.h"
 #include "options/languagechoice.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
-#include <QColor>
 #include <QStringList>
 
 #include <array>

@@ -18,10 +18,10 @@
 #include <clocale>
 #include <csignal>
 #include <map>
-#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using DocumentFile::ReadResult;
 using Status = DocumentFile::ReadResult::Status;
@@ -677,8 +677,8 @@ private slots:
         for (const QString &name : fixtures) {
             const auto file = load(dataPath(name));
             Loaded bytes(&usFormat());
-            bytes.result = DocumentFile::parse(bytesOf(dataPath(name)), dataPath(name), bytes.doc, bytes.columns,
-                                               bytes.print);
+            bytes.result =
+                DocumentFile::parse(bytesOf(dataPath(name)), dataPath(name), bytes.doc, bytes.columns, bytes.print);
             QVERIFY2(bytes.result.status == file->result.status, qPrintable(name));
             QCOMPARE(bytes.result.message, file->result.message);
             if (file->result.ok())

@@ -330,7 +330,9 @@ void tst_EditCommands::draggedColumnWidthIsAnUndoableChange()
     const int balance = model->displayColumnOf(ScheduleColumn::EndingBalance);
     const int interest = model->displayColumnOf(ScheduleColumn::Interest);
     QVERIFY(balance > 0 && interest > 0);
-    const auto width = [child](ScheduleColumn column) { return int(child->editor()->columns().widths[size_t(column)]); };
+    const auto width = [child](ScheduleColumn column) {
+        return int(child->editor()->columns().widths[size_t(column)]);
+    };
     const int balanceBefore = width(ScheduleColumn::EndingBalance), interestBefore = width(ScheduleColumn::Interest);
     const int balancePixels = header->sectionSize(balance), interestPixels = header->sectionSize(interest);
     const auto twipsOf = [grid](int pixels) { return int(std::lround(pixels * 1440.0 / grid->view()->logicalDpiX())); };

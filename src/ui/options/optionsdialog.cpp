@@ -176,8 +176,7 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     });
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             [this] { m_editor.settings().language = LanguageSetting(m_languageCombo->currentData().toInt()); });
-    connect(m_scrollTrackCheck, &QCheckBox::toggled, this,
-            [this](bool on) { m_editor.settings().scrollTrack = on; });
+    connect(m_scrollTrackCheck, &QCheckBox::toggled, this, [this](bool on) { m_editor.settings().scrollTrack = on; });
     connect(m_roundToCentsCheck, &QCheckBox::toggled, this, [this](bool on) { m_editor.settings().roundToCents = on; });
     connect(m_intervalEdit, &NumericEdit::valueEdited, this,
             [this](OptionalDouble value) { m_editor.settings().rowInterval = value ? qint64(*value) : 0; });
