@@ -1,10 +1,11 @@
 #pragma once
 // The one path of every change of a document. A change (a cell entry, the lump sums dialog's OK,
-// Properties, AutoFit, an alignment, Page Setup's OK) becomes a command on the document's undo stack holding the
-// before and after of what it changes; redo and undo write that state into the document and
-// recompute it, and the views refresh. Whether the document has unsaved changes is the stack's
-// clean state and nothing else: undoing back to the state last saved clears it. The document window owns one editor;
-// `prentiva-cli edit`, which keeps no history, goes through BatchEdit instead.
+// Properties, AutoFit, an alignment, a column's width dragged, Page Setup's OK) becomes a command
+// on the document's undo stack holding the before and after of what it changes; redo and undo
+// write that state into the document and recompute it, and the views refresh. Whether the
+// document has unsaved changes is the stack's clean state and nothing else: undoing back to the
+// state last saved clears it. The document window owns one editor; `prentiva-cli edit`, which
+// keeps no history, goes through BatchEdit instead.
 #include "core/changetable.h"
 #include "core/columnproperties.h"
 #include "core/printoptions.h"
