@@ -44,8 +44,8 @@ constexpr int kMaxTableRecords = 32766; // records of one change table
 // Reads the file into a fresh document and its slot's records. On any status but Ok the
 // document is not to be computed or shown.
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print);
-// What read does with the file's bytes once it has them, on bytes in memory: the same bounds,
-// the same document and message. `path` names the file in the messages.
+// What read does with the file once it is open, on bytes in memory (the fuzz target's input):
+// the same bounds, document and message. `path` names the file in the messages.
 ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
                  PrintOptions &print);
 

@@ -12,6 +12,7 @@
 #include "documents/documentrepair.h"
 #include "documents/documenttokenizer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -29,26 +30,6 @@ QString fileMessage(const QString &path, const char *message, const QString &rea
 {
     const QString text = QCoreApplication::translate("DocumentFile", message);
     return reason.isNull() ? text.arg(path) : text.arg(path, reason);
-}
-
-// The file's bytes up to one past the size cap, which is how parse learns that there are more.
-QByteArray readCapped(QFile &file)
-{
-    constexpr qint64 kChunk = qint64(1024) * 1024;
-    const qint64 wanted = kMaxFileBytes + 1;
-    QByteArray bytes;
-    // A regular file says its size: one allocation for it, however it is read.
-    bytes.reserve(qsizetype(std::clamp<qint64>(file.size() + 1, 1, wanted)));
-    while (bytes.size() < wanted) {
-        const qsizetype had = bytes.size();
-        const qint64 chunk = std::min<qint64>(kChunk, wanted - had);
-        bytes.resize(had + qsizetype(chunk));
-        const qint64 n = file.read(bytes.data() + had, chunk);
-        bytes.resize(had + qsizetype(std::max<qint64>(n, 0)));
-        if (n <= 0)
-            break;
-    }
-    return bytes;
 }
 
 class Reader
@@ -405,13 +386,12 @@ private:
     qint64 m_tableRecords = 0;
 };
 
-} // namespace
-
-ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
-                 PrintOptions &print)
+// What follows the opening of a file, on a file or on bytes in memory.
+ReadResult parseStream(QIODevice &stream, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                       PrintOptions &print)
 {
     using Status = ReadResult::Status;
-    Tokenizer in(bytes);
+    Tokenizer in(stream);
     bool quoted = false;
     if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
         return {Status::WrongFormat,
@@ -436,6 +416,18 @@ ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, C
     return result;
 }
 
+} // namespace
+
+ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                 PrintOptions &print)
+{
+    // The bytes as they are, without a copy: the buffer only reads them.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return parseStream(buffer, path, doc, columns, print);
+}
+
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
 {
     using Status = ReadResult::Status;
@@ -451,9 +443,7 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 
     // Taken before a byte is read: a change made while it is read counts as a change since.
     doc.diskStamp = FileStamp::ofDescriptor(file.handle());
-    const QByteArray bytes = readCapped(file);
-    file.close();
-    return parse(bytes, path, doc, columns, print);
+    return parseStream(file, path, doc, columns, print);
 }
 
 } // namespace DocumentFile

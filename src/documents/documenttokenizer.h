@@ -1,7 +1,6 @@
 #pragma once
 // Reading a .pva file's items and lines, and the values they hold. The tokenizer works on the
-// file's bytes, all in memory: every key is plain ASCII, and only the texts the document keeps
-// are decoded.
+// file's bytes: every key is plain ASCII, and only the texts the document keeps are decoded.
 // One pass, no allocation per item, so that a file up to the size cap is read in well under a
 // second whatever it holds. It is defined here, in the header, so that the reader's loop over
 // the items compiles to one piece with it (out of line, the loop runs measurably slower).
@@ -13,6 +12,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 
 #include <algorithm>
@@ -23,15 +23,13 @@
 
 namespace DocumentFile {
 
-// Items and lines from a file's bytes held to the bounds in documentfile.h. Bytes past the size
-// cap are never looked at; that there are some is remembered.
+// Items and lines from a stream held to the bounds in documentfile.h: a file, or bytes in memory
+// through a QBuffer. Read a chunk at a time, so that a file the reading stops early in is not
+// read to its end.
 class Tokenizer
 {
 public:
-    explicit Tokenizer(QByteArrayView bytes)
-        : m_bytes(bytes.first(std::min<qsizetype>(bytes.size(), kMaxFileBytes))),
-          m_sizeLimitHit(bytes.size() > kMaxFileBytes)
-    {}
+    explicit Tokenizer(QIODevice &stream) : m_stream(stream) {}
 
     enum class Result
     {
@@ -58,6 +56,7 @@ public:
             advance();
             if (!takeUntil([](uchar c) { return c == '"' || c == '\r' || c == '\n'; }))
                 return Result::TooLong;
+            keepText();
             if (peek() == '"')
                 advance();
         } else {
@@ -65,6 +64,7 @@ public:
                 return Result::TooLong;
             while (m_text.endsWith(' ') || m_text.endsWith('\t'))
                 m_text.chop(1);
+            keepText();
         }
         if (peek() == ',')
             advance();
@@ -80,6 +80,7 @@ public:
             return Result::End;
         if (!takeUntil([](uchar c) { return c == '\r' || c == '\n'; }))
             return Result::TooLong;
+        keepText();
         lineEnd();
         return Result::Ok;
     }
@@ -88,27 +89,57 @@ public:
     bool hitSizeLimit() const { return m_sizeLimitHit; }
 
 private:
-    int peek() const { return m_pos < m_bytes.size() ? uchar(m_bytes[m_pos]) : -1; }
+    int peek()
+    {
+        if (m_pos >= m_buffer.size() && !fill())
+            return -1;
+        return uchar(m_buffer[m_pos]);
+    }
     void advance() { ++m_pos; }
 
-    // The item's bytes up to the next stop byte (or the end of the bytes) become text(), a view
-    // into them; false when the item would be longer than the cap.
+    // The item's bytes up to the next stop byte (or the end of the file) become text(): a view
+    // into the buffer when they lie within it, else a copy; false when the item would be longer
+    // than the cap.
     template <typename Stop>
     bool takeUntil(Stop isStop)
     {
-        const char *begin = m_bytes.data() + m_pos;
-        const char *end = m_bytes.data() + m_bytes.size();
-        const char *p = begin;
-        while (p < end && !isStop(uchar(*p)))
-            ++p;
-        const qsizetype n = p - begin;
-        if (n > kMaxTextLength) {
-            m_text = {};
-            return false;
+        m_text = {};
+        bool copied = false;
+        for (;;) {
+            if (m_pos >= m_buffer.size() && !fill())
+                return true;
+            const char *begin = m_buffer.constData() + m_pos;
+            const char *end = m_buffer.constData() + m_buffer.size();
+            const char *p = begin;
+            while (p < end && !isStop(uchar(*p)))
+                ++p;
+            const qsizetype n = p - begin;
+            if ((copied ? m_scratch.size() : m_text.size()) + n > kMaxTextLength)
+                return false;
+            m_pos += n;
+            if (!copied && p < end) {
+                m_text = QByteArrayView(begin, n);
+                return true;
+            }
+            // The item runs on into the next chunk: it is gathered in the scratch buffer.
+            if (!copied) {
+                m_scratch.resize(0);
+                copied = true;
+            }
+            m_scratch.append(begin, n);
+            m_text = m_scratch;
+            if (p < end)
+                return true;
         }
-        m_text = QByteArrayView(begin, n);
-        m_pos += n;
-        return true;
+    }
+    // The item's text is about to outlive the buffer (the bytes behind it, which the reading
+    // of its separator looks at, may lie in the next chunk): it moves to the scratch buffer.
+    void keepText()
+    {
+        if (m_text.data() == m_scratch.constData() || m_pos + 3 < m_buffer.size())
+            return;
+        m_scratch = m_text.toByteArray();
+        m_text = m_scratch;
     }
     void lineEnd()
     {
@@ -120,14 +151,44 @@ private:
             advance();
         }
     }
+    // Bytes past the size cap are never looked at; that there are some is remembered. Called once
+    // a chunk: marked cold, it stays out of the loops over the bytes, which it would slow.
+    Q_DECL_COLD_FUNCTION bool fill()
+    {
+        if (m_end)
+            return false;
+        m_pos = 0;
+        if (m_total >= kMaxFileBytes) {
+            char extra;
+            m_sizeLimitHit = m_stream.read(&extra, 1) == 1;
+            m_end = true;
+            m_buffer.resize(0);
+            return false;
+        }
+        m_buffer.resize(qsizetype(std::min<qint64>(kChunk, kMaxFileBytes - m_total)));
+        const qint64 n = m_stream.read(m_buffer.data(), m_buffer.size());
+        if (n <= 0) {
+            m_end = true;
+            m_buffer.resize(0);
+            return false;
+        }
+        m_buffer.resize(qsizetype(n));
+        m_total += n;
+        return true;
+    }
 
+    static constexpr qint64 kChunk = qint64(1024) * 1024;
     // More items than the fullest document holds (three full change tables of four items a
     // record, and a few hundred more) mean a damaged file: the reading ends there.
     static constexpr qint64 kMaxItems = qint64(kMaxTableRecords) * 3 * 4 + 100000;
     qint64 m_items = 0;
-    QByteArrayView m_bytes;
+    QIODevice &m_stream;
+    QByteArray m_buffer;
+    QByteArray m_scratch;
     QByteArrayView m_text;
     qsizetype m_pos = 0;
+    qint64 m_total = 0;
+    bool m_end = false;
     bool m_sizeLimitHit = false;
 };
 
