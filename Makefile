@@ -37,18 +37,21 @@ fuzz-build:
 	@CXX=clang++ CC=clang cmake -S . -B $(BUILD)-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPRENTIVA_FUZZ=ON -DPRENTIVA_GUI=OFF >/dev/null
 	@cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_document_reader
 
+# The seeds: fuzz/corpus and every document of tests/data (new inputs go to the first folder only).
+FUZZ_SEEDS = fuzz/corpus tests/data
+
 fuzz: fuzz-build
 	@mkdir -p $(BUILD)-fuzz/corpus
-	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus fuzz/corpus
+	@$(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=60 -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus $(FUZZ_SEEDS)
 
-# A short fuzz run from the seeds alone (new inputs go to a fresh folder, never into fuzz/corpus);
+# A short fuzz run from the seeds alone (new inputs go to a fresh folder, never among the seeds);
 # fails on a crash, a broken property or an input slower than 20 s, and leaves the input as
 # $(BUILD)-fuzz/crash-* (or timeout-*).
 fuzz-smoke: fuzz-build
 	@rm -rf $(BUILD)-fuzz/smoke && mkdir -p $(BUILD)-fuzz/smoke
 	@echo "Fuzzing the document reader for $(FUZZ_SMOKE_SECONDS) s"
 	@if $(BUILD)-fuzz/fuzz/fuzz_document_reader -max_total_time=$(FUZZ_SMOKE_SECONDS) -timeout=20 -print_final_stats=1 \
-	    -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/smoke fuzz/corpus >$(BUILD)-fuzz/smoke.log 2>&1; then \
+	    -dict=fuzz/pva.dict -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/smoke $(FUZZ_SEEDS) >$(BUILD)-fuzz/smoke.log 2>&1; then \
 	  grep -E '^(Done|stat::number_of_executed_units)' $(BUILD)-fuzz/smoke.log; \
 	else \
 	  tail -n 80 $(BUILD)-fuzz/smoke.log; echo "The fuzzer found a fault: see $(BUILD)-fuzz/smoke.log" >&2; exit 1; fi

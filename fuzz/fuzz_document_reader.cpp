@@ -1,6 +1,6 @@
-// Fuzzes the .pva reader as the program uses it: the input becomes a file, the file is read,
-// and an accepted document is computed and every text the program shows of it produced. Three
-// properties hold for every accepted input:
+// Fuzzes the .pva reader as the program uses it: the input is parsed in memory as the bytes of a
+// file (the parse the reading of a file ends in), and an accepted document is computed and every
+// text the program shows of it produced. Three properties hold for every accepted input:
 //  - no schedule cell, summary line or chart text reads inf, nan or Infinity;
 //  - the writer takes what the reader accepted (its values lie within the limits);
 //  - what is written reads back, without a notice, to the same document.
@@ -12,9 +12,7 @@
 #include "core/summary.h"
 #include "documents/documentfile.h"
 
-#include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
@@ -103,19 +101,13 @@ void checkSame(const LoanDocument &a, const LoanDocument &b, const QLocale &loca
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir dir;
-    static const QString path = dir.filePath(QStringLiteral("input.pva"));
+    static const QString path = QStringLiteral("input.pva");
     static const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            std::abort();
-        f.write(reinterpret_cast<const char *>(data), qint64(size));
-    }
     LoanDocument doc(&format);
     ColumnProperties columns;
     PrintOptions print;
-    const DocumentFile::ReadResult result = DocumentFile::read(path, doc, columns, print);
+    const DocumentFile::ReadResult result = DocumentFile::parse(
+        QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)), path, doc, columns, print);
     if (!result.ok())
         return 0;
     if (!columns.positionsValid())
@@ -134,19 +126,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fail("a chart point is not finite");
     }
 
-    // What was read is written, and reads back to the very same document and bytes.
-    static const QString again = dir.filePath(QStringLiteral("again.pva"));
-    QString error;
-    if (!DocumentFile::write(again, doc, columns, print, &error))
-        fail("the writer refused what the reader accepted:", error);
+    // What was read is written, and reads back to the very same document and bytes. The writer
+    // refuses a document whose values the reader would refuse (invalidField) before it
+    // serializes; what it would put in the file is parsed again.
+    if (const QString field = doc.invalidField(); !field.isEmpty())
+        fail("the writer refused what the reader accepted:", field);
+    const QByteArray written = DocumentFile::serialize(doc, columns, print);
     LoanDocument doc2(&format);
     ColumnProperties columns2;
     PrintOptions print2;
-    const DocumentFile::ReadResult second = DocumentFile::read(again, doc2, columns2, print2);
+    const DocumentFile::ReadResult second = DocumentFile::parse(written, path, doc2, columns2, print2);
     if (!second.ok() || !readsBackClean(result.message, second.message))
         fail("what was written does not read back cleanly:", second.message);
     checkSame(doc, doc2, format.locale());
-    if (DocumentFile::serialize(doc2, columns2, print2) != DocumentFile::serialize(doc, columns, print))
+    if (DocumentFile::serialize(doc2, columns2, print2) != written)
         fail("what was written does not write again to the same bytes");
     return 0;
 }

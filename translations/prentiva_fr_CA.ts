@@ -473,6 +473,10 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
         <source>Lump Sums</source>
         <translation>les paiements forfaitaires</translation>
     </message>
+    <message>
+        <source>Column Width</source>
+        <translation>la largeur de colonne</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFile</name>

@@ -5,6 +5,7 @@
 #include "core/documentslots.h"
 #include "core/privilegelimits.h"
 
+#include <QColor>
 #include <QSettings>
 
 #include <memory>
@@ -13,8 +14,8 @@ struct AppState
 {
     DisplayFormat format; // its dateFormat() is gstrDateFormat
     qint16 rowInterval = 4; // rows per shading band, 0 no shading
-    quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor: 0x00BBGGRR, light grey; never empty
-    qint16 scrollTrack = 1;
+    QColor rowIntervalColor{0xEF, 0xEF, 0xEF}; // gvarRowIntervalColor, light grey; stored as 0x00BBGGRR
+    bool scrollTrack = true; // the grid scrolls while its scroll bar is dragged; "ScrollTrack" 1 or 0
     PrivilegeLimits privileges; // the prepayment privileges the editing warns of (Options)
     bool roundToCents = true; // new documents round each period to the cent (Options)
     qint16 optionsTab = 0; // tab last chosen in the options dialog (1 or 2), this run only

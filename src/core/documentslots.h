@@ -35,13 +35,13 @@ public:
     // Applies a new document's print defaults to the slot (PrintOptions::applyNewDocumentDefaults)
     // with the paper of a new document, unless they were applied already (defaultsApplied).
     void applyPrintDefaults(int slot);
-    // The paper of a new document (a PrintOptions paper code; Letter unless set).
-    void setNewDocumentPaper(qint16 paper) { m_newDocumentPaper = paper; }
+    // The paper of a new document (Letter unless set).
+    void setNewDocumentPaper(QPageSize::PageSizeId paper) { m_newDocumentPaper = paper; }
 
 private:
     // Index 0 is unused so that slot numbers index the arrays directly.
     std::vector<DocumentState> m_state;
     std::vector<ColumnProperties> m_columns;
     std::vector<PrintOptions> m_print;
-    qint16 m_newDocumentPaper = PrintOptions::kLetter;
+    QPageSize::PageSizeId m_newDocumentPaper = QPageSize::Letter;
 };

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 void PrintOptions::applyDefaults()
 {
     orientation = PageOrientation::Portrait;
@@ -21,8 +23,8 @@ void PrintOptions::applyDefaults()
     headerChoice = HeaderFooterChoice::Page;
     footerChoice = HeaderFooterChoice::FileName;
     customHeader = customFooter = QStringLiteral(" ");
-    paper = kLetter;
-    lineSpacing = 80;
+    paper = QPageSize::Letter;
+    lineSpacing = {80};
     headerLeft = headerCenter = headerRight = QStringLiteral(" ");
     footerLeft = footerCenter = footerRight = QStringLiteral(" ");
     defaultsApplied = true;
@@ -35,10 +37,22 @@ void PrintOptions::applyNewDocumentDefaults()
     titleComments = true;
 }
 
-qint16 PrintOptions::localPaper(const QLocale &locale)
+int PrintOptions::paperPosition(QPageSize::PageSizeId paper)
+{
+    const auto *place = std::find(kPapers.begin(), kPapers.end(), paper);
+    return place == kPapers.end() ? 0 : int(place - kPapers.begin());
+}
+
+QPageSize::PageSizeId PrintOptions::paperAt(int position)
+{
+    return position >= 0 && position < int(kPapers.size()) ? kPapers[size_t(position)] : QPageSize::Letter;
+}
+
+QPageSize::PageSizeId PrintOptions::localPaper(const QLocale &locale)
 {
     const QLocale::Territory t = locale.territory();
-    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::AnyTerritory ? kLetter : kA4;
+    return t == QLocale::UnitedStates || t == QLocale::Canada || t == QLocale::AnyTerritory ? QPageSize::Letter
+                                                                                            : QPageSize::A4;
 }
 
 const std::array<const char *, 13> &PrintOptions::paperSizes()

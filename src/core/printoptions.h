@@ -3,6 +3,7 @@
 // the page setup dialog's session. In memory a check box is a bool and a choice an enum; the file
 // holds them as numbers (src/documents/documentkeys.h converts them both ways).
 #include <QLocale>
+#include <QPageSize>
 #include <QString>
 
 #include <array>
@@ -27,6 +28,15 @@ enum class HeaderFooterChoice : qint16
     DateAndPage = 7,
 };
 
+// The extra space of a printed row above its text, in twips: 20 to 140 in steps of 20, the page
+// setup's slider from more rows to the right to fewer to the left. The file calls it
+// "RowsPerPage" after the slider's captions.
+struct LineSpacing
+{
+    qint16 twips = 0;
+    bool operator==(const LineSpacing &) const = default;
+};
+
 struct PrintOptions
 {
     PageOrientation orientation = PageOrientation::Landscape;
@@ -47,8 +57,9 @@ struct PrintOptions
     HeaderFooterChoice footerChoice = HeaderFooterChoice::None; // FooterListIndex
     QString customHeader;
     QString customFooter;
-    qint16 paper = 0; // paper code 1-13, see paperSizes()
-    qint16 lineSpacing = 0; // extra line spacing in twips, 20..140 in steps of 20
+    // One of kPapers; the file holds its code, its place in that list from 1 ("PageSize" 1-13).
+    QPageSize::PageSizeId paper = QPageSize::Letter;
+    LineSpacing lineSpacing;
     QString headerLeft, headerCenter, headerRight;
     QString footerLeft, footerCenter, footerRight;
     // The dialog's session, not saved:
@@ -71,12 +82,31 @@ struct PrintOptions
     // page and the title block (title, the loan's figures, comments) on the first.
     void applyNewDocumentDefaults();
 
-    static constexpr qint16 kLetter = 1, kA4 = 9;
+    // The papers the page setup offers, in the order of its list and of the file's codes. Folio
+    // is 8 1/2 x 13 in. (Qt's Folio is 210 x 330 mm) and B5 is the JIS one, 182 x 257 mm.
+    static constexpr std::array<QPageSize::PageSizeId, 13> kPapers = {QPageSize::Letter,
+                                                                      QPageSize::Legal,
+                                                                      QPageSize::Executive,
+                                                                      QPageSize::Tabloid,
+                                                                      QPageSize::Ledger,
+                                                                      QPageSize::Statement,
+                                                                      QPageSize::FanFoldGermanLegal,
+                                                                      QPageSize::A3,
+                                                                      QPageSize::A4,
+                                                                      QPageSize::A5,
+                                                                      QPageSize::B4,
+                                                                      QPageSize::JisB5,
+                                                                      QPageSize::Quarto};
+    // The paper's place in kPapers (0 for one not there, as Letter), and the paper at a place
+    // (Letter outside the list): the file's code is the place + 1.
+    static int paperPosition(QPageSize::PageSizeId paper);
+    static QPageSize::PageSizeId paperAt(int position);
+
     // The paper of a new document for a user of `locale`: Letter in the United States and
     // Canada (and under the C locale, which counts as the U.S.), A4 elsewhere.
-    static qint16 localPaper(const QLocale &locale);
+    static QPageSize::PageSizeId localPaper(const QLocale &locale);
 
-    static const std::array<const char *, 13> &paperSizes(); // index = paper - 1
+    static const std::array<const char *, 13> &paperSizes(); // the names of kPapers
     static const std::array<const char *, 8> &headerFooterChoices(); // index = HeaderFooterChoice
 
     bool operator==(const PrintOptions &) const = default;

@@ -3,6 +3,7 @@
 // The reader treats every file as hostile: bounded counts and lengths, and the loan values are
 // checked before anything is computed from them.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoreApplication>
 #include <QString>
 
@@ -43,6 +44,10 @@ constexpr int kMaxTableRecords = 32766; // records of one change table
 // Reads the file into a fresh document and its slot's records. On any status but Ok the
 // document is not to be computed or shown.
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print);
+// What read does with the file once it is open, on bytes in memory (the fuzz target's input):
+// the same bounds, document and message. `path` names the file in the messages.
+ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                 PrintOptions &print);
 
 // The exact bytes of the file for this document.
 QByteArray serialize(const LoanDocument &doc, const ColumnProperties &columns, const PrintOptions &print);

@@ -211,6 +211,20 @@ constexpr PrintCodeField choiceField()
             [](PrintOptions &print, qint16 number) { print.*Field = static_cast<HeaderFooterChoice>(number); }};
 }
 
+// The paper: its place in PrintOptions::kPapers from 1.
+constexpr PrintCodeField paperField()
+{
+    return {[](const PrintOptions &print) { return qint16(PrintOptions::paperPosition(print.paper) + 1); },
+            [](PrintOptions &print, qint16 number) { print.paper = PrintOptions::paperAt(number - 1); }};
+}
+
+// The extra line spacing, in twips as the file holds it.
+constexpr PrintCodeField lineSpacingField()
+{
+    return {[](const PrintOptions &print) { return print.lineSpacing.twips; },
+            [](PrintOptions &print, qint16 number) { print.lineSpacing = {number}; }};
+}
+
 using PrintField = std::variant<PrintCodeField, qint16 PrintOptions::*, float PrintOptions::*, QString PrintOptions::*>;
 
 struct PrintKey
@@ -226,7 +240,7 @@ namespace PrintRange {
 constexpr double kMinInches = PrintOptions::kMinInches, kMaxInches = PrintOptions::kMaxInches;
 constexpr double kHeaderChoices =
     std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::headerFooterChoices())>>;
-constexpr double kPaperSizes = std::tuple_size_v<std::remove_reference_t<decltype(PrintOptions::paperSizes())>>;
+constexpr double kPaperSizes = PrintOptions::kPapers.size();
 } // namespace PrintRange
 
 inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
@@ -247,14 +261,14 @@ inline constexpr std::array<PrintKey, 26> kPrintKeys = {{
     {"FooterListIndex", choiceField<&PrintOptions::footerChoice>(), false, 0, PrintRange::kHeaderChoices - 1},
     {"CustomHeader", &PrintOptions::customHeader},
     {"CustomFooter", &PrintOptions::customFooter},
-    {"PageSize", &PrintOptions::paper, false, 1, PrintRange::kPaperSizes},
+    {"PageSize", paperField(), false, 1, PrintRange::kPaperSizes},
     {"HeaderLeft", &PrintOptions::headerLeft},
     {"HeaderCenter", &PrintOptions::headerCenter},
     {"HeaderRight", &PrintOptions::headerRight},
     {"FooterLeft", &PrintOptions::footerLeft},
     {"FooterCenter", &PrintOptions::footerCenter},
     {"FooterRight", &PrintOptions::footerRight},
-    {"RowsPerPage", &PrintOptions::lineSpacing, false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
+    {"RowsPerPage", lineSpacingField(), false, PrintOptions::kMinRowsPerPage, PrintOptions::kMaxRowsPerPage},
     {"TitleComments", checkBoxField<&PrintOptions::titleComments>(), false, 0, 1},
 }};
 

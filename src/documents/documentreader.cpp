@@ -12,6 +12,7 @@
 #include "documents/documentrepair.h"
 #include "documents/documenttokenizer.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -386,7 +387,47 @@ private:
     qint64 m_tableRecords = 0;
 };
 
+// What follows the opening of a file, on a file or on bytes in memory.
+ReadResult parseStream(QIODevice &stream, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                       PrintOptions &print)
+{
+    using Status = ReadResult::Status;
+    Tokenizer in(stream);
+    bool quoted = false;
+    if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
+        return {Status::WrongFormat,
+                fileMessage(path,
+                            QT_TRANSLATE_NOOP(
+                                "DocumentFile",
+                                "File '%1' cannot be opened, because it is in the wrong format or is corrupted."))};
+
+    startRecords(columns, print);
+    Reader reader(in, doc, columns, print);
+    reader.run();
+
+    if (doc.frequency != PaymentFrequency::Monthly)
+        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
+    if (const QString field = doc.invalidField(); !field.isEmpty())
+        return {Status::Invalid,
+                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), field)};
+    ReadResult result;
+    result.message = finishReading(
+        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
+    doc.readWithNotice = !result.message.isEmpty();
+    return result;
+}
+
 } // namespace
+
+ReadResult parse(QByteArrayView bytes, const QString &path, LoanDocument &doc, ColumnProperties &columns,
+                 PrintOptions &print)
+{
+    // The bytes as they are, without a copy: the buffer only reads them.
+    QByteArray data = QByteArray::fromRawData(bytes.data(), bytes.size());
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    return parseStream(buffer, path, doc, columns, print);
+}
 
 ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &columns, PrintOptions &print)
 {
@@ -403,30 +444,7 @@ ReadResult read(const QString &path, LoanDocument &doc, ColumnProperties &column
 
     // Taken before a byte is read: a change made while it is read counts as a change since.
     doc.diskStamp = FileStamp::ofDescriptor(file.handle());
-    Tokenizer in(file);
-    bool quoted = false;
-    if (in.item(quoted) != Tokenizer::Result::Ok || in.text() != QByteArrayView(kApplicationSection))
-        return {Status::WrongFormat,
-                fileMessage(path,
-                            QT_TRANSLATE_NOOP(
-                                "DocumentFile",
-                                "File '%1' cannot be opened, because it is in the wrong format or is corrupted."))};
-
-    startRecords(columns, print);
-    Reader reader(in, doc, columns, print);
-    reader.run();
-    file.close();
-
-    if (doc.frequency != PaymentFrequency::Monthly)
-        doc.weeklyPeriodsPerYearChoice = doc.periodsPerYearChoice;
-    if (const QString field = doc.invalidField(); !field.isEmpty())
-        return {Status::Invalid,
-                fileMessage(path, QT_TRANSLATE_NOOP("DocumentFile", "File '%1' cannot be opened: %2."), field)};
-    ReadResult result;
-    result.message = finishReading(
-        doc, columns, reader.unknownKeys() || reader.stoppedEarly() || reader.loanIncomplete(), reader.printOutside());
-    doc.readWithNotice = !result.message.isEmpty();
-    return result;
+    return parseStream(file, path, doc, columns, print);
 }
 
 } // namespace DocumentFile

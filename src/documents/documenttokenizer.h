@@ -12,7 +12,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <algorithm>
@@ -23,11 +23,13 @@
 
 namespace DocumentFile {
 
-// Items and lines from a stream held to the bounds in documentfile.h.
+// Items and lines from a stream held to the bounds in documentfile.h: a file, or bytes in memory
+// through a QBuffer. Read a chunk at a time, so that a file the reading stops early in is not
+// read to its end.
 class Tokenizer
 {
 public:
-    explicit Tokenizer(QFile &file) : m_file(file) {}
+    explicit Tokenizer(QIODevice &stream) : m_stream(stream) {}
 
     enum class Result
     {
@@ -158,13 +160,13 @@ private:
         m_pos = 0;
         if (m_total >= kMaxFileBytes) {
             char extra;
-            m_sizeLimitHit = m_file.read(&extra, 1) == 1;
+            m_sizeLimitHit = m_stream.read(&extra, 1) == 1;
             m_end = true;
             m_buffer.resize(0);
             return false;
         }
         m_buffer.resize(qsizetype(std::min<qint64>(kChunk, kMaxFileBytes - m_total)));
-        const qint64 n = m_file.read(m_buffer.data(), m_buffer.size());
+        const qint64 n = m_stream.read(m_buffer.data(), m_buffer.size());
         if (n <= 0) {
             m_end = true;
             m_buffer.resize(0);
@@ -180,7 +182,7 @@ private:
     // record, and a few hundred more) mean a damaged file: the reading ends there.
     static constexpr qint64 kMaxItems = qint64(kMaxTableRecords) * 3 * 4 + 100000;
     qint64 m_items = 0;
-    QFile &m_file;
+    QIODevice &m_stream;
     QByteArray m_buffer;
     QByteArray m_scratch;
     QByteArrayView m_text;

@@ -17,6 +17,27 @@ ColumnLayoutCommand::ColumnLayoutCommand(DocumentEditor &editor, const ColumnPro
     : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)
 {}
 
+ColumnWidthCommand::ColumnWidthCommand(DocumentEditor &editor, ScheduleColumn column, int before, int after,
+                                       const QString &name)
+    : QUndoCommand(name), m_editor(editor), m_column(column), m_before(before), m_after(after)
+{}
+
+int ColumnWidthCommand::id() const
+{
+    return 1; // the only command that merges
+}
+
+bool ColumnWidthCommand::mergeWith(const QUndoCommand *other)
+{
+    const auto *next = static_cast<const ColumnWidthCommand *>(other);
+    if (next->m_column != m_column)
+        return false;
+    m_after = next->m_after;
+    // Dragged back to where it was: no change is left to undo.
+    setObsolete(m_after == m_before);
+    return true;
+}
+
 PrintOptionsCommand::PrintOptionsCommand(DocumentEditor &editor, const PrintOptions &before, const PrintOptions &after,
                                          const QString &name)
     : QUndoCommand(name), m_editor(editor), m_before(before), m_after(after)

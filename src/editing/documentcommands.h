@@ -2,6 +2,7 @@
 // The commands of a document's undo stack, one per kind of state a change writes. Each holds
 // the exact state before and after, so undo gives back the identical schedule.
 #include "core/loandocument.h"
+#include "core/schedule.h"
 #include "editing/documenteditor.h"
 
 #include <QUndoCommand>
@@ -36,6 +37,23 @@ public:
 private:
     DocumentEditor &m_editor;
     ColumnProperties m_before, m_after;
+};
+
+// The width of one column of the detailed grid, sized by the user (a drag of its header's border).
+// The moves of one drag, and the drags of one column one after another, are one change.
+class ColumnWidthCommand : public QUndoCommand
+{
+public:
+    ColumnWidthCommand(DocumentEditor &editor, ScheduleColumn column, int before, int after, const QString &name);
+    void redo() override { m_editor.writeColumnWidth(m_column, m_after); }
+    void undo() override { m_editor.writeColumnWidth(m_column, m_before); }
+    int id() const override;
+    bool mergeWith(const QUndoCommand *other) override;
+
+private:
+    DocumentEditor &m_editor;
+    ScheduleColumn m_column;
+    int m_before, m_after; // twips
 };
 
 // The page setup of the document: Page Setup's OK.

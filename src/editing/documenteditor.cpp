@@ -91,6 +91,15 @@ bool DocumentEditor::setColumns(const ColumnProperties &before, const ColumnProp
     return true;
 }
 
+bool DocumentEditor::setColumnWidth(ScheduleColumn column, int twips)
+{
+    const int before = columns().widths[size_t(column)];
+    if (twips == before)
+        return false;
+    m_stack.push(new ColumnWidthCommand(*this, column, before, twips, tr("Column Width")));
+    return true;
+}
+
 void DocumentEditor::parametersEdited(const LoanDocument &before, bool recompute, const QString &name)
 {
     LoanDocument saved = before;
@@ -127,6 +136,13 @@ void DocumentEditor::writeColumns(const ColumnProperties &layout)
     columns() = layout;
     if (m_showLayout)
         m_showLayout();
+}
+
+void DocumentEditor::writeColumnWidth(ScheduleColumn column, int twips)
+{
+    // An open cell entry stays open: a width changes no cell.
+    columns().widths[size_t(column)] = qint16(twips);
+    emit columnWidthWritten(column, twips);
 }
 
 void DocumentEditor::writeParameters(const LoanDocument &parameters)

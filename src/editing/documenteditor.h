@@ -1,13 +1,15 @@
 #pragma once
 // The one path of every change of a document. A change (a cell entry, the lump sums dialog's OK,
-// Properties, AutoFit, an alignment, Page Setup's OK) becomes a command on the document's undo stack holding the
-// before and after of what it changes; redo and undo write that state into the document and
-// recompute it, and the views refresh. Whether the document has unsaved changes is the stack's
-// clean state and nothing else: undoing back to the state last saved clears it. The document window owns one editor;
-// `prentiva-cli edit`, which keeps no history, goes through BatchEdit instead.
+// Properties, AutoFit, an alignment, a column's width dragged, Page Setup's OK) becomes a command
+// on the document's undo stack holding the before and after of what it changes; redo and undo
+// write that state into the document and recompute it, and the views refresh. Whether the
+// document has unsaved changes is the stack's clean state and nothing else: undoing back to the
+// state last saved clears it. The document window owns one editor; `prentiva-cli edit`, which
+// keeps no history, goes through BatchEdit instead.
 #include "core/changetable.h"
 #include "core/columnproperties.h"
 #include "core/printoptions.h"
+#include "core/schedule.h"
 #include "editing/celleditrules.h"
 
 #include <QObject>
@@ -63,6 +65,9 @@ public:
     bool setTables(const ChangeTables &after, const QString &name);
     // A new column layout (alignment, AutoFit). `before` is the layout the change started from.
     bool setColumns(const ColumnProperties &before, const ColumnProperties &after, const QString &name);
+    // The user sized a column of the detailed grid to `twips`: a "Column Width" change, merged
+    // with the one before it when that sized the same column. False when the width stays.
+    bool setColumnWidth(ScheduleColumn column, int twips);
     // Properties: the document already holds the new parameters; `before` is a copy taken
     // before the wizard ran (parametersOf). `recompute`: the new parameters need a computation.
     void parametersEdited(const LoanDocument &before, bool recompute, const QString &name);
@@ -76,6 +81,7 @@ public:
     ChangeTables tables() const;
     void writeTables(const ChangeTables &tables, const ChangedCell &changed);
     void writeColumns(const ColumnProperties &columns);
+    void writeColumnWidth(ScheduleColumn column, int twips);
     void writeParameters(const LoanDocument &parameters);
     // The page setup, without the two flags of the dialog's session (defaultsApplied,
     // changedInDialog), which stay as the record holds them.
@@ -83,6 +89,11 @@ public:
     void recomputeDocument() { recompute(); }
     // A copy of the document's parameters and change tables, without its schedule.
     LoanDocument parametersOf() const;
+
+signals:
+    // A column's width was written into the layout; the grid shows it unless it already does
+    // (the drag that made the change).
+    void columnWidthWritten(ScheduleColumn column, int twips);
 
 private:
     void recompute();

@@ -10,6 +10,7 @@
 #include "core/privilegelimits.h"
 #include "options/languagechoice.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,8 @@ struct DisplayOptions
 {
     QString dateFormat;
     qint64 rowInterval = 4;
-    quint32 rowIntervalColor = 15724527; // 0x00BBGGRR
-    qint16 scrollTrack = 1; // 1 on, 0 off
+    QColor rowIntervalColor{0xEF, 0xEF, 0xEF};
+    bool scrollTrack = true;
     PrivilegeLimits privileges; // the prepayment privileges in percent, 0 no check
     bool roundToCents = true; // new documents round each period to the cent
     LanguageSetting language = LanguageSetting::Automatic;

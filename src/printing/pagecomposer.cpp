@@ -23,8 +23,6 @@ int twips(float inches) { return int(std::nearbyint(double(inches) * 1440.0)); }
 // Steps of the text's reduction when the columns do not fit across the page.
 constexpr double kPointStep = 0.5;
 
-QColor colourFromBgr(quint32 bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); }
-
 } // namespace
 
 PageComposer::PageComposer(const PrintTable &table, const CompositionInput &input, PageSurface &surface)
@@ -107,10 +105,8 @@ void PageComposer::setCellAlignment(int column)
 void PageComposer::measureHeadingHeight()
 {
     m_headingHeight = 0;
-    m_tableWidth = 0;
     for (int c = 0; c < m_table.columnCount(); ++c) {
         m_surface.setBoxWidth(size_t(c) < m_width.size() ? m_width[size_t(c)] : m_table.columnWidth(c));
-        m_tableWidth += m_surface.boxWidth();
         takeLines(m_table.text(0, c));
         m_headingHeight = qMax(m_headingHeight, m_surface.measuredHeight());
     }
@@ -307,7 +303,7 @@ void PageComposer::setupSurface()
     const QFont font = m_table.font();
     m_surface.setFontSize(font.pointSizeF());
     m_surface.setFont(font);
-    m_surface.setLineSpacing(o.lineSpacing);
+    m_surface.setLineSpacing(o.lineSpacing.twips);
     m_surface.setTextPadding(30);
     m_surface.setMarginTop(twips(o.marginTop));
     m_surface.setMarginBottom(twips(o.marginBottom));
@@ -316,7 +312,7 @@ void PageComposer::setupSurface()
     m_surface.setHeaderGap(150);
     m_surface.setScalingX(o.scaling);
     m_surface.setScalingY(o.scaling);
-    m_surface.setPaperSize(o.paper);
+    m_surface.setPaper(o.paper);
     m_surface.setOrientation(o.orientation);
     m_surface.setLineColor(Qt::black);
     m_surface.setFillColor(Qt::white);
@@ -394,7 +390,7 @@ void PageComposer::setCellColours(int row)
     const int interval = m_in.rowInterval;
     const bool shaded = interval > 0 && ((row - 1) / interval) % 2 == 1;
     if (shaded) {
-        const QColor band = colourFromBgr(m_in.rowIntervalColor);
+        const QColor &band = m_in.rowIntervalColor;
         m_surface.setFillColor(band);
         if (!o.gridLines)
             m_surface.setLineColor(band);

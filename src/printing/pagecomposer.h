@@ -39,7 +39,7 @@ struct CompositionInput
     QString caption; // the document window's caption, "File Name" of the headers
     QString dateText; // today's date as the program shows dates, "Date" of the headers
     qint16 rowInterval = 4; // rows per shading band, 0 none
-    quint32 rowIntervalColor = 15724527; // gvarRowIntervalColor, 0x00BBGGRR
+    QColor rowIntervalColor{0xEF, 0xEF, 0xEF}; // gvarRowIntervalColor
     // A picture printed a quarter inch below the table (a comparison's chart), at most as wide
     // as the page and as tall as it, on the next page when the rest of the last one is too short.
     QImage picture;
@@ -70,7 +70,6 @@ public:
 
     int headingHeight() const { return m_headingHeight; }
     int rowHeight() const { return m_rowHeight; }
-    int tableWidth() const { return m_tableWidth; }
     int xOrigin() const { return m_xOrigin; }
     int printedColumns() const { return m_printedColumns; } // on the first page
     // The width each table column prints at, and the text's point size.
@@ -140,7 +139,7 @@ private:
     QString m_error;
 
     int m_page = 1;
-    int m_headingHeight = 0, m_rowHeight = 0, m_tableWidth = 0;
+    int m_headingHeight = 0, m_rowHeight = 0;
     int m_xOrigin = 0, m_rowTop = 0, m_x = 0;
     int m_printedColumns = 0;
     double m_pointSize = 0;

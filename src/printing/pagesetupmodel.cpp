@@ -94,7 +94,7 @@ void PageSetupModel::setNumber(Number number, OptionalDouble inches)
 
 PageSetupModel::Unit PageSetupModel::marginUnit(const QLocale &locale)
 {
-    return PrintOptions::localPaper(locale) == PrintOptions::kLetter ? Unit::Inches : Unit::Centimetres;
+    return PrintOptions::localPaper(locale) == QPageSize::Letter ? Unit::Inches : Unit::Centimetres;
 }
 
 double PageSetupModel::inUnit(double inches, Unit unit) { return unit == Unit::Centimetres ? inches * 2.54 : inches; }
@@ -116,7 +116,7 @@ void PageSetupModel::setScaling(OptionalDouble percent)
 
 void PageSetupModel::setPaperPosition(int position)
 {
-    set(&PrintOptions::paper, qint16(qBound(0, position, int(PrintOptions::paperSizes().size()) - 1) + 1));
+    set(&PrintOptions::paper, PrintOptions::paperAt(qBound(0, position, int(PrintOptions::kPapers.size()) - 1)));
 }
 
 namespace {
@@ -132,13 +132,13 @@ void PageSetupModel::setFooterChoice(int position) { set(&PrintOptions::footerCh
 
 void PageSetupModel::setSliderPosition(int position) { set(&PrintOptions::lineSpacing, rowsPerPageAt(position)); }
 
-int PageSetupModel::sliderPosition(int rowsPerPage)
+int PageSetupModel::sliderPosition(LineSpacing spacing)
 {
     // nearbyint rounds halves to the even neighbour: 90 gives 2.5, position 2.
-    return qBound(0, int(std::nearbyint((140 - rowsPerPage) / 20.0)), 6);
+    return qBound(0, int(std::nearbyint((140 - spacing.twips) / 20.0)), 6);
 }
 
-qint16 PageSetupModel::rowsPerPageAt(int position) { return qint16(140 - 20 * qBound(0, position, 6)); }
+LineSpacing PageSetupModel::rowsPerPageAt(int position) { return {qint16(140 - 20 * qBound(0, position, 6))}; }
 
 std::array<QString, 3> PageSetupModel::previewCells(HeaderFooterChoice choice, const QString &today)
 {
@@ -175,7 +175,7 @@ bool PageSetupModel::marginsFit(const QString &sampleText, int firstColumnWidth)
     surface.setMarginBottom(twips(m_pending.marginBottom));
     surface.setMarginLeft(twips(m_pending.marginLeft));
     surface.setMarginRight(twips(m_pending.marginRight));
-    surface.setLineSpacing(record().lineSpacing);
+    surface.setLineSpacing(record().lineSpacing.twips);
     surface.measureText(sampleText);
     const int line = surface.measuredHeight();
     const bool fits = surface.pageHeight() - surface.marginTop() - surface.marginBottom() > 3 * line

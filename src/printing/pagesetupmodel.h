@@ -74,15 +74,15 @@ public:
     // The unit's name beside a box: "in" or "cm" ("po" or "cm" in French).
     static QString unitName(Unit unit);
     void setScaling(OptionalDouble percent); // empty: 10
-    void setPaperPosition(int position); // PageSize = position + 1
+    void setPaperPosition(int position); // PrintOptions::kPapers[position]
     void setHeaderChoice(int position);
     void setFooterChoice(int position);
     void setSliderPosition(int position); // RowsPerPage = 140 - 20 x position
 
     // Slider position of a spacing: (140 - spacing) / 20 to the nearest whole number, halves to
     // the even neighbour, within 0-6.
-    static int sliderPosition(int rowsPerPage);
-    static qint16 rowsPerPageAt(int position);
+    static int sliderPosition(LineSpacing spacing);
+    static LineSpacing rowsPerPageAt(int position);
     // The literal words of the preview grids for a header or footer choice: left, centre, right.
     static std::array<QString, 3> previewCells(HeaderFooterChoice choice, const QString &today);
 

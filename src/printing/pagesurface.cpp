@@ -17,8 +17,8 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 int mm(double millimetres) { return int(std::lround(millimetres * kTwipsPerInch / 25.4)); }
 
-// Portrait width and height of the 13 papers, in the order of the paper list.
-const std::array<QSize, 13> kPapers = {{
+// Portrait width and height of the 13 papers, in the order of PrintOptions::kPapers.
+const std::array<QSize, PrintOptions::kPapers.size()> kPaperTwips = {{
     {12240, 15840}, // Letter, 8 1/2 x 11 in.
     {12240, 20160}, // Legal, 8 1/2 x 14 in.
     {10800, 15120}, // Executive, 7 1/2 x 10 1/2 in.
@@ -45,9 +45,9 @@ int scaledInside(int paper, int marginA, int marginB, int scaling)
 
 } // namespace
 
-QSize PageSurface::paperTwips(int code)
+QSize PageSurface::paperTwips(QPageSize::PageSizeId paper)
 {
-    return code >= 1 && code <= int(kPapers.size()) ? kPapers[size_t(code - 1)] : kPapers[0];
+    return kPaperTwips[size_t(PrintOptions::paperPosition(paper))];
 }
 
 QFont PageSurface::defaultFont() { return GridFont::font(); }
@@ -71,7 +71,7 @@ void PageSurface::startDocument()
 
 void PageSurface::snapshot(PageRecord &record) const
 {
-    const QSize paper = paperTwips(m_paperCode);
+    const QSize paper = paperTwips(m_paper);
     const bool landscape = m_orientation == PageOrientation::Landscape;
     record.paperWidth = landscape ? paper.height() : paper.width();
     record.paperHeight = landscape ? paper.width() : paper.height();
@@ -111,7 +111,10 @@ void PageSurface::endDocument()
 
 void PageSurface::setCurrentPage(int page) { m_currentPage = qBound(1, page, qMax(1, pageCount())); }
 
-void PageSurface::setPaperSize(int code) { m_paperCode = code >= 1 && code <= int(kPapers.size()) ? code : 1; }
+void PageSurface::setPaper(QPageSize::PageSizeId paper)
+{
+    m_paper = PrintOptions::kPapers[size_t(PrintOptions::paperPosition(paper))];
+}
 void PageSurface::setMarginLeft(int twips) { m_marginLeft = qMax(0, twips); }
 void PageSurface::setMarginTop(int twips) { m_marginTop = qMax(0, twips); }
 void PageSurface::setMarginRight(int twips) { m_marginRight = qMax(0, twips); }
@@ -122,14 +125,14 @@ void PageSurface::setLineSpacing(int twips) { m_lineSpacing = qMax(0, twips); }
 
 int PageSurface::pageWidth() const
 {
-    const QSize paper = paperTwips(m_paperCode);
+    const QSize paper = paperTwips(m_paper);
     const int width = m_orientation == PageOrientation::Landscape ? paper.height() : paper.width();
     return m_marginLeft + m_marginRight + scaledInside(width, m_marginLeft, m_marginRight, m_scalingX);
 }
 
 int PageSurface::pageHeight() const
 {
-    const QSize paper = paperTwips(m_paperCode);
+    const QSize paper = paperTwips(m_paper);
     const int height = m_orientation == PageOrientation::Landscape ? paper.width() : paper.height();
     return m_marginTop + m_marginBottom + scaledInside(height, m_marginTop, m_marginBottom, m_scalingY);
 }

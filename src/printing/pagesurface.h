@@ -29,8 +29,8 @@ class QPainter;
 class PageSurface final : public TextMeter
 {
 public:
-    // Paper codes of the print record, 1-13 (Letter ... Quarto), in portrait twips.
-    static QSize paperTwips(int code);
+    // A paper of PrintOptions::kPapers in portrait twips (Letter's for any other).
+    static QSize paperTwips(QPageSize::PageSizeId paper);
     // The font of the grids (GridFont: 8-point Liberation Sans), the surface's default.
     static QFont defaultFont();
 
@@ -49,8 +49,7 @@ public:
     int currentPage() const { return m_currentPage; }
     void setCurrentPage(int page);
 
-    int paperSize() const { return m_paperCode; }
-    void setPaperSize(int code); // outside 1-13: Letter
+    void setPaper(QPageSize::PageSizeId paper); // one not in PrintOptions::kPapers: Letter
     PageOrientation orientation() const { return m_orientation; }
     void setOrientation(PageOrientation orientation) { m_orientation = orientation; }
     int marginLeft() const { return m_marginLeft; }
@@ -65,13 +64,11 @@ public:
     int pageWidth() const;
     int pageHeight() const;
     int scalingX() const { return m_scalingX; }
-    int scalingY() const { return m_scalingY; }
     void setScalingX(int percent); // 10-400; anything else is taken as 100
     void setScalingY(int percent);
 
     int lineSpacing() const { return m_lineSpacing; }
     void setLineSpacing(int twips);
-    QFont font() const { return m_font; }
     // The font as the surface measures and draws it: its pixel size in twips, unhinted, unkerned.
     QFont drawnFont() const override { return m_drawnFont; }
     void setFont(const QFont &font);
@@ -147,7 +144,6 @@ public:
     // Sends pages first..last (1-based, clipped to the document) to a printer or PDF writer.
     // False when the device could not be opened.
     bool printPages(QPagedPaintDevice &device, int first, int last) const;
-    bool printCurrentPage(QPagedPaintDevice &device) const { return printPages(device, m_currentPage, m_currentPage); }
 
     // Drawing records, for the preview, the devices and the tests.
     enum class OpKind : quint8
@@ -223,7 +219,7 @@ private:
     bool m_open = false;
     int m_currentPage = 1;
 
-    int m_paperCode = 1;
+    QPageSize::PageSizeId m_paper = QPageSize::Letter;
     PageOrientation m_orientation = PageOrientation::Portrait;
     int m_marginLeft = 0, m_marginTop = 0, m_marginRight = 0, m_marginBottom = 0;
     int m_scalingX = 100, m_scalingY = 100;

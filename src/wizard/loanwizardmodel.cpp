@@ -1218,13 +1218,12 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::finish(LoanDocument &do
     }
     Outcome outcome;
     if (m_flags.titleChanged) {
-        outcome.blnChanged = true;
+        outcome.change = WizardOutcome::TextsEdited;
         doc.title = m_title;
         doc.comments = m_comments;
         m_flags.titleChanged = false;
     }
     if (!m_flags.loanChanged && m_editProperties) {
-        outcome.gblnWizardCancelled = true;
         m_closed = true;
         return outcome;
     }
@@ -1254,8 +1253,7 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::finish(LoanDocument &do
     doc.roundToCents = m_values.roundToCents;
     // The records the new loan applies stay; the user has agreed to lose the others.
     doc.cropChangeTables();
-    outcome.blnChanged = true;
-    outcome.gblnWizardApplied = true;
+    outcome.change = WizardOutcome::LoanEdited;
     m_flags.loanChanged = false;
     m_closed = true;
     return outcome;
@@ -1264,7 +1262,5 @@ std::optional<LoanWizardModel::Outcome> LoanWizardModel::finish(LoanDocument &do
 LoanWizardModel::Outcome LoanWizardModel::cancel()
 {
     m_closed = true;
-    Outcome outcome;
-    outcome.gblnWizardCancelled = true;
-    return outcome;
+    return {};
 }

@@ -18,6 +18,14 @@
 
 class MessageSink;
 
+// What closing the wizard did to the document.
+enum class WizardOutcome
+{
+    Unchanged, // Cancel, or a Finish of Properties that changed nothing
+    TextsEdited, // Properties: only the title or the comments changed, nothing to compute
+    LoanEdited, // Finish wrote the loan's parameters (New always): the schedule is computed again
+};
+
 class LoanWizardModel
 {
 public:
@@ -114,9 +122,7 @@ public:
     // What the caller learns when the wizard closes.
     struct Outcome
     {
-        bool gblnWizardCancelled = false;
-        bool gblnWizardApplied = false;
-        bool blnChanged = false; // the document's slot is to be marked changed
+        WizardOutcome change = WizardOutcome::Unchanged;
         std::optional<Compounding> interestCompound; // to be saved under "Interest Compound"
     };
 

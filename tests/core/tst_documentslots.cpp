@@ -49,7 +49,7 @@ void tst_DocumentSlots::pageDefaults()
     registry.applyPrintDefaults(slot);
     const PrintOptions &p = registry.printOptions(slot);
     QCOMPARE(p.orientation, PageOrientation::Portrait);
-    QCOMPARE(p.paper, qint16(1));
+    QCOMPARE(p.paper, QPageSize::Letter);
     QCOMPARE(p.marginTop, 0.5f);
     QCOMPARE(p.marginBottom, 0.5f);
     QCOMPARE(p.marginLeft, 0.25f);
@@ -59,7 +59,7 @@ void tst_DocumentSlots::pageDefaults()
     QCOMPARE(p.blackAndWhite, true);
     QCOMPARE(p.headerChoice, HeaderFooterChoice::Page);
     QCOMPARE(p.footerChoice, HeaderFooterChoice::FileName);
-    QCOMPARE(p.lineSpacing, qint16(80));
+    QCOMPARE(p.lineSpacing.twips, qint16(80));
     QCOMPARE(p.customHeader, QStringLiteral(" "));
 
     // A second call keeps what the user set.
@@ -77,28 +77,28 @@ void tst_DocumentSlots::pageDefaults()
 void tst_DocumentSlots::newDocumentPaper_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::addColumn<int>("paper");
-    QTest::newRow("en_US: Letter") << "en_US" << int(PrintOptions::kLetter);
-    QTest::newRow("C counts as the U.S.") << "C" << int(PrintOptions::kLetter);
-    QTest::newRow("fr_CA: Letter") << "fr_CA" << int(PrintOptions::kLetter);
-    QTest::newRow("en_CA: Letter") << "en_CA" << int(PrintOptions::kLetter);
-    QTest::newRow("en_GB: A4") << "en_GB" << int(PrintOptions::kA4);
-    QTest::newRow("fr_FR: A4") << "fr_FR" << int(PrintOptions::kA4);
-    QTest::newRow("de_DE: A4") << "de_DE" << int(PrintOptions::kA4);
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::newRow("en_US: Letter") << "en_US" << QPageSize::Letter;
+    QTest::newRow("C counts as the U.S.") << "C" << QPageSize::Letter;
+    QTest::newRow("fr_CA: Letter") << "fr_CA" << QPageSize::Letter;
+    QTest::newRow("en_CA: Letter") << "en_CA" << QPageSize::Letter;
+    QTest::newRow("en_GB: A4") << "en_GB" << QPageSize::A4;
+    QTest::newRow("fr_FR: A4") << "fr_FR" << QPageSize::A4;
+    QTest::newRow("de_DE: A4") << "de_DE" << QPageSize::A4;
 }
 
 // New documents used to get Letter paper in Britain and Germany too.
 void tst_DocumentSlots::newDocumentPaper()
 {
     QFETCH(QString, locale);
-    QFETCH(int, paper);
+    QFETCH(QPageSize::PageSizeId, paper);
     DocumentSlots registry;
     registry.setNewDocumentPaper(PrintOptions::localPaper(DisplayFormat::localeNamed(locale)));
     const int slot = registry.allocateSlot();
     registry.applyPrintDefaults(slot);
     PrintOptions expected;
     expected.applyDefaults();
-    expected.paper = qint16(paper);
+    expected.paper = paper;
     // A new document prints for a reader: its headings on every page, its title block on the first.
     expected.repeatHeading = true;
     expected.titleComments = true;

@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 using DocumentFile::ReadResult;
 using Status = DocumentFile::ReadResult::Status;
@@ -258,7 +259,7 @@ private slots:
         QCOMPARE(l->result.message, DocumentFile::corruptionMessage());
         QCOMPARE(l->print.headerLeft, QStringLiteral("say "));
         QCOMPARE(l->print.headerCenter, QStringLiteral(" "));
-        QCOMPARE(l->print.lineSpacing, qint16(80));
+        QCOMPARE(l->print.lineSpacing.twips, qint16(80));
         QCOMPARE(l->doc.loanAmount, 100000.0);
     }
 
@@ -668,6 +669,36 @@ private slots:
         QVERIFY(opened > 10);
     }
 
+    // The fuzz target parses bytes in memory: every fixture parses as the file reads, to the same
+    // status, message and document, and the size cap holds for bytes as for a file.
+    void bytesParseAsTheirFileReads()
+    {
+        const QStringList fixtures =
+            QDir(QStringLiteral(PRENTIVA_TEST_DATA)).entryList({QStringLiteral("*.pva")}, QDir::Files);
+        QVERIFY(fixtures.size() > 20);
+        for (const QString &name : fixtures) {
+            const auto file = load(dataPath(name));
+            Loaded bytes(&usFormat());
+            bytes.result =
+                DocumentFile::parse(bytesOf(dataPath(name)), dataPath(name), bytes.doc, bytes.columns, bytes.print);
+            QVERIFY2(bytes.result.status == file->result.status, qPrintable(name));
+            QCOMPARE(bytes.result.message, file->result.message);
+            if (file->result.ok())
+                QVERIFY2(bytes.resaved() == file->resaved(), qPrintable(name));
+        }
+
+        const QByteArray document = bytesOf(dataPath("mortgage-changes.pva"));
+        // Spaces after the last item are skipped, as far as the cap; one more, beyond it, is the notice.
+        const QByteArray atTheCap =
+            document + QByteArray(qsizetype(DocumentFile::kMaxFileBytes) - document.size(), ' ');
+        for (const auto &[bytes, notice] : {std::pair(atTheCap, false), std::pair(atTheCap + ' ', true)}) {
+            Loaded l(&usFormat());
+            l.result = DocumentFile::parse(bytes, QStringLiteral("capped.pva"), l.doc, l.columns, l.print);
+            QCOMPARE(l.result.status, Status::Ok);
+            QCOMPARE(l.result.message, notice ? DocumentFile::corruptionMessage() : QString());
+        }
+    }
+
     void hugeFileIsReadOnlyUpToTheLimit()
     {
         // A document followed by 66 MiB of junk lines: read in one pass up to the limit.
@@ -719,7 +750,7 @@ private slots:
             QVERIFY2(alignment == 1 || alignment == 4 || alignment == 7,
                      qPrintable(QStringLiteral("column %1 has alignment %2").arg(i).arg(alignment)));
         }
-        QVERIFY(l->print.paper >= 1 && l->print.paper <= 13);
+        QCOMPARE(PrintOptions::paperAt(PrintOptions::paperPosition(l->print.paper)), l->print.paper); // one offered
         QVERIFY(std::isfinite(l->print.marginTop));
         QCOMPARE(l->doc.lumpSums.recordCount(), 2);
     }
@@ -789,11 +820,11 @@ private slots:
                                                 {"MarginTop", p.marginTop},
                                                 {"GridLines", p.gridLines},
                                                 {"CenterVertically", p.centerVertically},
-                                                {"RowsPerPage", p.lineSpacing},
+                                                {"RowsPerPage", p.lineSpacing.twips},
                                                 {"HeaderListIndex", double(p.headerChoice)},
                                                 {"FooterListIndex", double(p.footerChoice)},
                                                 {"Orientation", p.orientation == PageOrientation::Portrait ? -1 : 0},
-                                                {"PageSize", p.paper}};
+                                                {"PageSize", PrintOptions::paperPosition(p.paper) + 1}};
         QCOMPARE(read.at(key), expected);
     }
 

@@ -158,20 +158,20 @@ void tst_OptionsDialog::colourAndDateSample()
     OptionsEditor editor(defaultLayout(), settings());
     qint16 tab = 2;
     OptionsDialog dialog(editor, m_display, tab, m_messages);
-    QList<quint32> offered;
-    std::optional<quint32> answer = 0x00FF00; // green
-    dialog.setColourChooser([&](quint32 current, QWidget *) {
+    QList<QColor> offered;
+    std::optional<QColor> answer = QColor(0, 255, 0);
+    dialog.setColourChooser([&](const QColor &current, QWidget *) {
         offered << current;
         return answer;
     });
     auto *swatch = dialog.findChild<QLineEdit *>(QStringLiteral("colorEdit"));
     dialog.findChild<QPushButton *>(QStringLiteral("colorButton"))->click();
-    QCOMPARE(editor.settings().rowIntervalColor, quint32(0x00FF00));
+    QCOMPARE(editor.settings().rowIntervalColor, QColor(0, 255, 0));
     QCOMPARE(swatch->palette().color(QPalette::Base), QColor(0, 255, 0));
     answer.reset(); // the user cancels: nothing changes
     dialog.findChild<QPushButton *>(QStringLiteral("colorButton"))->click();
-    QCOMPARE(offered, (QList<quint32>{15724527, 0x00FF00}));
-    QCOMPARE(editor.settings().rowIntervalColor, quint32(0x00FF00));
+    QCOMPARE(offered, (QList<QColor>{QColor(239, 239, 239), QColor(0, 255, 0)}));
+    QCOMPARE(editor.settings().rowIntervalColor, QColor(0, 255, 0));
 
     auto *formats = dialog.findChild<QComboBox *>(QStringLiteral("dateFormatCombo"));
     formats->setCurrentText(QStringLiteral("d-MMM-yyyy"));
@@ -179,7 +179,7 @@ void tst_OptionsDialog::colourAndDateSample()
     QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("dateFormatSample"))->text(),
              OptionsEditor::dateSample(QStringLiteral("d-MMM-yyyy"), QDateTime::currentDateTime(), m_display));
     dialog.findChild<QCheckBox *>(QStringLiteral("scrollTrackCheck"))->setChecked(false);
-    QCOMPARE(editor.settings().scrollTrack, qint16(0));
+    QCOMPARE(editor.settings().scrollTrack, false);
     auto *rounding = dialog.findChild<QCheckBox *>(QStringLiteral("roundToCentsCheck"));
     QVERIFY(rounding->isChecked());
     rounding->setChecked(false);

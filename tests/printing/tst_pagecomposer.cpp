@@ -479,7 +479,7 @@ void tst_PageComposer::shadingBandsInColour()
         in.options.blackAndWhite = false;
         in.options.gridLines = gridLines;
         in.rowInterval = 4;
-        in.rowIntervalColor = 0x00EFEFEF;
+        in.rowIntervalColor = QColor(0xEF, 0xEF, 0xEF);
         PageSurface s;
         QVERIFY(PageComposer(table, in, s).composePages());
         const auto drawn = texts(s, 1);

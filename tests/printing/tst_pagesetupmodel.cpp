@@ -55,9 +55,9 @@ void tst_PageSetupModel::sliderMapping()
 {
     QFETCH(int, rowsPerPage);
     QFETCH(int, position);
-    QCOMPARE(PageSetupModel::sliderPosition(rowsPerPage), position);
+    QCOMPARE(PageSetupModel::sliderPosition({qint16(rowsPerPage)}), position);
     if (rowsPerPage % 20 == 0 && rowsPerPage >= 20)
-        QCOMPARE(int(PageSetupModel::rowsPerPageAt(position)), rowsPerPage);
+        QCOMPARE(int(PageSetupModel::rowsPerPageAt(position).twips), rowsPerPage);
 }
 
 void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
@@ -68,8 +68,8 @@ void tst_PageSetupModel::openingGivesAnUntitledDocumentItsDefaults()
     PageSetupModel model(slots_, slot);
     model.open();
     model.opened();
-    QCOMPARE(model.pending().paper, qint16(1));
-    QCOMPARE(model.pending().lineSpacing, qint16(80));
+    QCOMPARE(model.pending().paper, QPageSize::Letter);
+    QCOMPARE(model.pending().lineSpacing.twips, qint16(80));
     QCOMPARE(slots_.printOptions(slot).defaultsApplied, true);
 }
 
@@ -84,7 +84,7 @@ void tst_PageSetupModel::okWithoutTouchingCommitsNothing()
     model.open();
     // The controls take the pending values: not a change.
     model.setOrientation(PageOrientation::Portrait);
-    model.setSliderPosition(PageSetupModel::sliderPosition(80));
+    model.setSliderPosition(PageSetupModel::sliderPosition({80}));
     model.opened();
     QVERIFY(model.marginsFit("1", 600));
     model.commit();
@@ -104,7 +104,7 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     model.open();
     model.opened();
     model.setSliderPosition(6);
-    QCOMPARE(int(model.pending().lineSpacing), 20);
+    QCOMPARE(int(model.pending().lineSpacing.twips), 20);
     model.setSliderPosition(3);
     QVERIFY(model.changed());
     model.setCheck(PageSetupModel::Check::RepeatHeading, true);
@@ -113,7 +113,7 @@ void tst_PageSetupModel::aChangeChangedBackStillCounts()
     const PrintOptions &r = slots_.printOptions(slot);
     QCOMPARE(r.changedInDialog, true); // left for the preview to see
     QCOMPARE(r.repeatHeading, true);
-    QCOMPARE(int(r.paper), 9); // A4
+    QCOMPARE(r.paper, QPageSize::A4);
     QCOMPARE(r.defaultsApplied, true);
     // One change for the undo stack, from the record as it was.
     QCOMPARE(changes.made.size(), 1);

@@ -20,27 +20,28 @@ private slots:
 
 void tst_PageSurface::paper_data()
 {
-    QTest::addColumn<int>("code");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<PageOrientation>("orientation");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     constexpr auto portrait = PageOrientation::Portrait, landscape = PageOrientation::Landscape;
-    QTest::newRow("Letter portrait, 8.5 x 11 in") << 1 << portrait << 12240 << 15840;
-    QTest::newRow("Letter landscape swaps") << 1 << landscape << 15840 << 12240;
-    QTest::newRow("Ledger is 17 x 11 in portrait") << 5 << portrait << 24480 << 15840;
-    QTest::newRow("A4, 210 x 297 mm") << 9 << portrait << 11906 << 16838;
-    QTest::newRow("Quarto, 215 x 275 mm, landscape") << 13 << landscape << 15591 << 12189;
-    QTest::newRow("unknown code 0 is Letter") << 0 << portrait << 12240 << 15840;
+    QTest::newRow("Letter portrait, 8.5 x 11 in") << QPageSize::Letter << portrait << 12240 << 15840;
+    QTest::newRow("Letter landscape swaps") << QPageSize::Letter << landscape << 15840 << 12240;
+    QTest::newRow("Ledger is 17 x 11 in portrait") << QPageSize::Ledger << portrait << 24480 << 15840;
+    QTest::newRow("Folio, 8.5 x 13 in") << QPageSize::FanFoldGermanLegal << portrait << 12240 << 18720;
+    QTest::newRow("A4, 210 x 297 mm") << QPageSize::A4 << portrait << 11906 << 16838;
+    QTest::newRow("Quarto, 215 x 275 mm, landscape") << QPageSize::Quarto << landscape << 15591 << 12189;
+    QTest::newRow("a paper not offered is Letter") << QPageSize::A0 << portrait << 12240 << 15840;
 }
 
 void tst_PageSurface::paper()
 {
-    QFETCH(int, code);
+    QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(PageOrientation, orientation);
     QFETCH(int, width);
     QFETCH(int, height);
     PageSurface s;
-    s.setPaperSize(code);
+    s.setPaper(paper);
     s.setOrientation(orientation);
     QCOMPARE(s.pageWidth(), width);
     QCOMPARE(s.pageHeight(), height);

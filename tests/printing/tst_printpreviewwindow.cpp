@@ -386,7 +386,7 @@ void tst_PrintPreviewWindow::setupCancelLeavesThePages()
     preview->setup();
     QCOMPARE(preview->surface().currentPage(), 1);
     QCOMPARE(preview->surface().pageCount(), legal);
-    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).paper, qint16(2));
+    QCOMPARE(m_fixture->state.documentSlots.printOptions(m_fixture->doc->slot).paper, QPageSize::Legal);
     preview->close();
 }
 

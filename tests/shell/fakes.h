@@ -108,15 +108,13 @@ struct FakeWizard
     {
         ++runs;
         if (cancel)
-            return {};
+            return WizardOutcome::Unchanged;
         if (titleOnly) {
             doc.title = QStringLiteral("Renamed");
-            WizardOutcome outcome;
-            outcome.blnChanged = true;
-            return outcome;
+            return WizardOutcome::TextsEdited;
         }
         fillSampleLoan(doc);
-        return {false, true};
+        return WizardOutcome::LoanEdited;
     }
 };
 

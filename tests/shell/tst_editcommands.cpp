@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -31,6 +32,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
+
+#include <cmath>
 
 namespace {
 QByteArray contents(const QString &path)
@@ -56,6 +59,7 @@ private slots:
     void undoAndRedoShowTheChangedCell();
     void alignRightUndone();
     void autoFitUndone();
+    void draggedColumnWidthIsAnUndoableChange();
     void propertiesUndone();
     void propertiesKeepsOrAsksAndIsOneUndoStep();
     void lumpSumsDialogWritesBackOnlyChanges();
@@ -312,6 +316,78 @@ void tst_EditCommands::autoFitUndone()
     QCOMPARE(changed(child), false);
 }
 
+// Regression: a width dragged in the header marked nothing, had no undo and was lost on close
+// without a question (it reached the document only at Save, Options, Align or AutoFit).
+void tst_EditCommands::draggedColumnWidthIsAnUndoableChange()
+{
+    DocumentWindow *child = openCopy();
+    QVERIFY(child);
+    ScheduleGrid *grid = child->grid();
+    ScheduleModel *model = grid->model();
+    QHeaderView *header = grid->view()->horizontalHeader();
+    QUndoStack *stack = child->editor()->undoStack();
+    const MainActions &a = m_main->actions();
+    const int balance = model->displayColumnOf(ScheduleColumn::EndingBalance);
+    const int interest = model->displayColumnOf(ScheduleColumn::Interest);
+    QVERIFY(balance > 0 && interest > 0);
+    const auto width = [child](ScheduleColumn column) {
+        return int(child->editor()->columns().widths[size_t(column)]);
+    };
+    const int balanceBefore = width(ScheduleColumn::EndingBalance), interestBefore = width(ScheduleColumn::Interest);
+    const int balancePixels = header->sectionSize(balance), interestPixels = header->sectionSize(interest);
+    const auto twipsOf = [grid](int pixels) { return int(std::lround(pixels * 1440.0 / grid->view()->logicalDpiX())); };
+
+    // One drag is many moves; a second drag of the same column right after is the same change.
+    for (int step = 1; step <= 5; ++step)
+        header->resizeSection(balance, balancePixels + 10 * step);
+    QCOMPARE(changed(child), true);
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(a.undoAction->text(), QStringLiteral("&Undo Column Width"));
+    header->resizeSection(balance, balancePixels + 80);
+    QCOMPARE(stack->count(), 1);
+    QCOMPARE(width(ScheduleColumn::EndingBalance), twipsOf(balancePixels + 80));
+    // Another column is another change.
+    header->resizeSection(interest, interestPixels + 30);
+    QCOMPARE(stack->count(), 2);
+    QCOMPARE(width(ScheduleColumn::Interest), twipsOf(interestPixels + 30));
+    // A recomputation keeps the widths the user gave.
+    typeInto(child, 4, 8, QStringLiteral("300"));
+    QCOMPARE(header->sectionSize(balance), balancePixels + 80);
+
+    a.undoAction->trigger(); // the entry
+    a.undoAction->trigger();
+    QCOMPARE(width(ScheduleColumn::Interest), interestBefore);
+    QCOMPARE(header->sectionSize(interest), interestPixels);
+    QCOMPARE(header->sectionSize(balance), balancePixels + 80);
+    a.undoAction->trigger();
+    QCOMPARE(width(ScheduleColumn::EndingBalance), balanceBefore);
+    QCOMPARE(header->sectionSize(balance), balancePixels);
+    QCOMPARE(changed(child), false);
+    a.redoAction->trigger();
+    QCOMPARE(header->sectionSize(balance), balancePixels + 80);
+    QCOMPARE(changed(child), true);
+
+    // Closing asks; the file saved holds the width.
+    m_messages.answers = {MessageSink::Answer::Cancel};
+    child->subWindow()->close();
+    QCOMPARE(m_messages.boxes.size(), 1);
+    a.saveAction->trigger();
+    QCOMPARE(changed(child), false);
+    LoanDocument reread;
+    ColumnProperties columns;
+    PrintOptions print;
+    QVERIFY(DocumentFile::read(child->doc().fileName, reread, columns, print).ok());
+    QCOMPARE(int(columns.widths[size_t(ScheduleColumn::EndingBalance)]), twipsOf(balancePixels + 80));
+    QCOMPARE(int(columns.widths[size_t(ScheduleColumn::Interest)]), interestBefore);
+
+    // A drag after the save is a change of its own, not merged into the one saved.
+    header->resizeSection(balance, balancePixels + 40);
+    QCOMPARE(changed(child), true);
+    a.undoAction->trigger();
+    QCOMPARE(changed(child), false);
+    QCOMPARE(header->sectionSize(balance), balancePixels + 80);
+}
+
 void tst_EditCommands::propertiesUndone()
 {
     DocumentWindow *child = openCopy();
@@ -343,10 +419,8 @@ void tst_EditCommands::propertiesKeepsOrAsksAndIsOneUndoStep()
         for (int step = 1; step < 4; ++step)
             w.next();
         w.editTermNper(term);
-        WizardOutcome result;
-        if (const auto outcome = w.finish(doc, &m_main->messages()))
-            result = {outcome->gblnWizardCancelled, outcome->gblnWizardApplied, outcome->blnChanged};
-        return result;
+        const auto outcome = w.finish(doc, &m_main->messages());
+        return outcome ? outcome->change : WizardOutcome::Unchanged;
     });
     const LoanDocument &doc = child->doc();
     const QStringList before = scheduleTexts(doc);

@@ -1154,22 +1154,22 @@ void tst_MainWindow::defaultsFromTheLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("stored"); // the stored date format, empty for none
     QTest::addColumn<QString>("dateFormat");
-    QTest::addColumn<int>("paper");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::newRow("en_US") << "en_US"
                            << ""
-                           << "M/d/yyyy" << int(PrintOptions::kLetter);
+                           << "M/d/yyyy" << QPageSize::Letter;
     QTest::newRow("en_GB") << "en_GB"
                            << ""
-                           << "dd/MM/yyyy" << int(PrintOptions::kA4);
+                           << "dd/MM/yyyy" << QPageSize::A4;
     QTest::newRow("fr_CA") << "fr_CA"
                            << ""
-                           << "yyyy-MM-dd" << int(PrintOptions::kLetter);
+                           << "yyyy-MM-dd" << QPageSize::Letter;
     QTest::newRow("de_DE") << "de_DE"
                            << ""
-                           << "dd.MM.yyyy" << int(PrintOptions::kA4);
+                           << "dd.MM.yyyy" << QPageSize::A4;
     QTest::newRow("en_GB, a stored format wins") << "en_GB"
                                                  << "dd-MMM-yyyy"
-                                                 << "dd-MMM-yyyy" << int(PrintOptions::kA4);
+                                                 << "dd-MMM-yyyy" << QPageSize::A4;
 }
 
 // At a first start the date format, the status bar's date and a new document's paper are the
@@ -1180,7 +1180,7 @@ void tst_MainWindow::defaultsFromTheLocale()
     QFETCH(QString, locale);
     QFETCH(QString, stored);
     QFETCH(QString, dateFormat);
-    QFETCH(int, paper);
+    QFETCH(QPageSize::PageSizeId, paper);
     closeMainWindow(m_main);
     if (!stored.isEmpty())
         openSettingsStore()->setValue(QStringLiteral("Settings/DateFormatString"), stored);
@@ -1195,7 +1195,7 @@ void tst_MainWindow::defaultsFromTheLocale()
     QCOMPARE(shownDate, QLocale(locale).toString(QDate::currentDate(), dateFormat));
     DocumentWindow *child = newDoc();
     QVERIFY(child);
-    QCOMPARE(int(m_state->documentSlots.printOptions(child->slot()).paper), paper);
+    QCOMPARE(m_state->documentSlots.printOptions(child->slot()).paper, paper);
 }
 
 QTEST_MAIN(tst_MainWindow)

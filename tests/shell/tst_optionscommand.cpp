@@ -8,8 +8,9 @@
 #include "ui/shell/commands/optionscommand.h"
 #include "ui/shell/platform/shellsettings.h"
 #include "ui/shell/windows/documentwindow.h"
-#include "ui/shell/windows/mainwindow.h"
+#include "ui/shell/windows/hiddentablesview.h"
 #include "ui/shell/windows/mainstatusbar.h"
+#include "ui/shell/windows/mainwindow.h"
 #include "ui/views/schedulegrid.h"
 #include "ui/views/schedulemodel.h"
 #include "ui/views/summarymodel.h"
@@ -46,6 +47,7 @@ private slots:
     void dialogCancelChangesNothing();
     void undoOfColumnOptionsClearsTheMark();
     void dateFormatChangesNoDocument();
+    void hiddenTablesShowEveryRecordInTheDateFormat();
     void prepaymentPrivilegesStoredAndReadBack();
     void newDocumentRoundingStoredAndReadBack();
     void languageStoredForTheNextStart_data();
@@ -142,10 +144,10 @@ void tst_OptionsCommand::dateFormatRewritesEveryDocument()
 void tst_OptionsCommand::shadingColourStoresBothKeys()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.settings.rowIntervalColor = 0x0000FF; // red, 0x00BBGGRR
+    choice.settings.rowIntervalColor = QColor(255, 0, 0);
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
-    QCOMPARE(m_state->rowIntervalColor, quint32(0x0000FF));
+    QCOMPARE(m_state->rowIntervalColor, QColor(255, 0, 0));
     QStringList keys = storedKeys();
     keys.sort();
     QCOMPARE(keys, (QStringList{"Settings/RowInterval", "Settings/RowIntervalColor"}));
@@ -180,14 +182,14 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
     choice.positions = {0, 1, 2, 3, 4, 5, 6, 7, std::nullopt, 8, 9, 10, 11};
     choice.settings.rowInterval = 40000;
     choice.settings.dateFormat = QStringLiteral("d-MMM-yyyy");
-    choice.settings.scrollTrack = 0;
+    choice.settings.scrollTrack = false;
     m_first->doc().loanAmount = 90000;
     QVERIFY(!OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
                                    m_main->progress()));
     QCOMPARE(m_state->documentSlots.columns(m_first->slot()), before);
     QCOMPARE(m_state->format.dateFormat(), QStringLiteral("M/d/yyyy"));
     QCOMPARE(m_state->rowInterval, qint16(4));
-    QCOMPARE(m_state->scrollTrack, qint16(1));
+    QCOMPARE(m_state->scrollTrack, true);
     QCOMPARE(m_first->summary()->model()->text(2, 1), QStringLiteral("$100,000.00")); // not recomputed
     QCOMPARE(storedKeys(), QStringList());
 }
@@ -195,7 +197,7 @@ void tst_OptionsCommand::refusedRowIntervalAppliesNothing()
 void tst_OptionsCommand::scrollTrackSetOnEveryDocument()
 {
     OptionsCommand::Choice choice = unchanged(m_first);
-    choice.settings.scrollTrack = 0;
+    choice.settings.scrollTrack = false;
     QVERIFY(
         OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice, m_main->progress()));
     QCOMPARE(storedKeys(), QStringList{QStringLiteral("Settings/ScrollTrack")});
@@ -287,6 +289,41 @@ void tst_OptionsCommand::dateFormatChangesNoDocument()
         child->grid()->storeColumnLayout();
         QCOMPARE(m_state->documentSlots.columns(child->slot()).widths[1], storedWidth[child]);
     }
+}
+
+// Regression: Ctrl+G showed each change record in the date format of the moment it was typed,
+// "1/1/1999" beside "01/03/1999".
+void tst_OptionsCommand::hiddenTablesShowEveryRecordInTheDateFormat()
+{
+    const auto setDateFormat = [this](const QString &format) {
+        OptionsCommand::Choice choice = unchanged(m_first);
+        choice.settings.dateFormat = format;
+        QVERIFY(OptionsCommand::apply(*m_state, m_main->settings(), *m_first, m_main->documents(), choice,
+                                      m_main->progress()));
+    };
+    // Monthly, schedule row 2 on 11/1/1998: rows 4 and 6 fall on 1 January and 1 March 1999.
+    DocumentEditor *editor = m_first->editor();
+    using CellEditRules::EditColumn;
+    QCOMPARE(editor->editCell(4, EditColumn::AnnualRate, 7.5), CellEditRules::Outcome::Added);
+    setDateFormat(QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(editor->editCell(6, EditColumn::AnnualRate, 8.0), CellEditRules::Outcome::Added);
+    QCOMPARE(editor->editCell(6, EditColumn::Payment, 900.0), CellEditRules::Outcome::Added);
+
+    m_first->toggleHiddenTables();
+    const QAbstractItemModel *rates = m_first->hiddenTables()->annualRateView()->model();
+    const QAbstractItemModel *payments = m_first->hiddenTables()->basicPaymentView()->model();
+    const auto shownDates = [](const QAbstractItemModel *table) {
+        QStringList dates;
+        for (int r = 1; r < table->rowCount(); ++r)
+            dates << table->index(r, 0).data().toString();
+        return dates;
+    };
+    QCOMPARE(shownDates(rates), (QStringList{QStringLiteral("01/01/1999"), QStringLiteral("01/03/1999")}));
+    // Shown while the format changes: the tables follow at once.
+    setDateFormat(QStringLiteral("yyyy-MM-dd"));
+    QCOMPARE(shownDates(rates), (QStringList{QStringLiteral("1999-01-01"), QStringLiteral("1999-03-01")}));
+    QCOMPARE(shownDates(payments), QStringList{QStringLiteral("1999-03-01")});
+    m_first->toggleHiddenTables();
 }
 
 void tst_OptionsCommand::prepaymentPrivilegesStoredAndReadBack()

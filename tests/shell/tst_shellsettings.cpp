@@ -33,8 +33,8 @@ private slots:
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("M/d/yyyy"));
         QCOMPARE(state.rowInterval, qint16(4));
-        QCOMPARE(state.rowIntervalColor, 15724527u);
-        QCOMPARE(state.scrollTrack, qint16(1));
+        QCOMPARE(state.rowIntervalColor, QColor(239, 239, 239)); // 15724527
+        QCOMPARE(state.scrollTrack, true);
         QCOMPARE(settings.childWindowState(), qint16(0));
     }
 
@@ -53,9 +53,21 @@ private slots:
         settings.readDisplaySettings(state);
         QCOMPARE(state.format.dateFormat(), QStringLiteral("dd/MM/yyyy"));
         QCOMPARE(state.rowInterval, qint16(0));
-        QCOMPARE(state.rowIntervalColor, 255u);
-        QCOMPARE(state.scrollTrack, qint16(0));
+        QCOMPARE(state.rowIntervalColor, QColor(255, 0, 0)); // 0x00BBGGRR: red in the low byte
+        QCOMPARE(state.scrollTrack, false);
         QCOMPARE(settings.childWindowState(), qint16(2));
+    }
+
+    // The store keeps the shading colour as one number, blue in the high byte and red in the low.
+    void shadingColourStoredAsBgrNumber()
+    {
+        ShellSettings settings;
+        settings.writeRowInterval(4, QColor(0x10, 0x80, 0xFF));
+        QCOMPARE(openSettingsStore()->value(QStringLiteral("Settings/RowIntervalColor")).toString(),
+                 QString::number(0x00FF8010));
+        AppState state;
+        settings.readDisplaySettings(state);
+        QCOMPARE(state.rowIntervalColor, QColor(0x10, 0x80, 0xFF));
     }
 
     void unreadableValuesTakeDefaults_data()

@@ -378,7 +378,7 @@ void tst_ScheduleGrid::scrollTracking()
     auto f = ScheduleFixture::withChanges();
     ScheduleGrid grid(*f->doc, f->state);
     QVERIFY(grid.view()->verticalScrollBar()->hasTracking());
-    f->state.scrollTrack = 0;
+    f->state.scrollTrack = false;
     grid.applyScrollTrack();
     QVERIFY(!grid.view()->verticalScrollBar()->hasTracking());
     QVERIFY(!grid.view()->horizontalScrollBar()->hasTracking());

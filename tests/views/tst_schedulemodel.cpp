@@ -23,7 +23,7 @@ private slots:
     void unappliedRecordsPassedOver();
     void bands_data();
     void bands();
-    void bandColourIsBgr();
+    void bandsTakeTheShadingColour();
     void dateFormatTouchesDatesOnly();
     void staleScheduleIsSafe();
 };
@@ -264,12 +264,10 @@ void tst_ScheduleModel::bands()
     }
 }
 
-void tst_ScheduleModel::bandColourIsBgr()
+void tst_ScheduleModel::bandsTakeTheShadingColour()
 {
-    QCOMPARE(ScheduleModel::colorFromBgr(15724527), QColor(239, 239, 239));
-    QCOMPARE(ScheduleModel::colorFromBgr(0x00FF8010), QColor(0x10, 0x80, 0xFF));
     auto f = ScheduleFixture::withChanges();
-    f->state.rowIntervalColor = 0x000000FF; // red in the low byte
+    f->state.rowIntervalColor = QColor(255, 0, 0);
     ScheduleModel m(*f->doc, f->state);
     m.readFromArray();
     m.paintShading(m.rowCount());

@@ -186,7 +186,7 @@ void TestLoanWizardDialog::nextEnablingOnSteps3And4()
 
     clickNext(&dialog); // Finish
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(dialog.outcome().gblnWizardApplied);
+    QCOMPARE(dialog.outcome().change, WizardOutcome::LoanEdited);
     QCOMPARE(doc.loanAmount, 100000.0);
     QCOMPARE(doc.termPayments, 300.0);
 }
@@ -274,8 +274,7 @@ void TestLoanWizardDialog::cancelLeavesNoWindow()
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
-    QVERIFY(outcome.gblnWizardCancelled);
-    QVERIFY(!outcome.gblnWizardApplied);
+    QCOMPARE(outcome, WizardOutcome::Unchanged);
     QVERIFY(doc.title.isEmpty());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -289,7 +288,7 @@ void TestLoanWizardDialog::finishSavesCompoundingForTheNextLoan()
         QCOMPARE(child<QComboBox>(dialog, "compoundingCombo")->currentText(), QStringLiteral("Monthly (United States)"));
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     });
-    QVERIFY(runLoanWizard(us, false, nullptr).gblnWizardCancelled);
+    QCOMPARE(runLoanWizard(us, false, nullptr), WizardOutcome::Unchanged);
 
     const DisplayFormat canada(QLocale(QLocale::French, QLocale::Canada));
     LoanDocument doc(&canada);
@@ -306,8 +305,7 @@ void TestLoanWizardDialog::finishSavesCompoundingForTheNextLoan()
         clickNext(dialog);
     });
     const WizardOutcome outcome = runLoanWizard(doc, false, nullptr);
-    QVERIFY(outcome.gblnWizardApplied);
-    QVERIFY(outcome.blnChanged);
+    QCOMPARE(outcome, WizardOutcome::LoanEdited);
     QCOMPARE(doc.compounding, Compounding::Annual);
 
     LoanDocument next(&usFormat());
@@ -315,7 +313,7 @@ void TestLoanWizardDialog::finishSavesCompoundingForTheNextLoan()
         QCOMPARE(child<QComboBox>(dialog, "compoundingCombo")->currentText(), QStringLiteral("Annually"));
         QTest::mouseClick(child<QPushButton>(dialog, "cancelButton"), Qt::LeftButton);
     });
-    QVERIFY(runLoanWizard(next, false, nullptr).gblnWizardCancelled);
+    QCOMPARE(runLoanWizard(next, false, nullptr), WizardOutcome::Unchanged);
 }
 
 // A new document starts with the user's setting; the box on step 4 changes it, and the term's
@@ -343,7 +341,7 @@ void TestLoanWizardDialog::newDocumentTakesTheRoundingSetting()
         QCOMPARE(child<QLineEdit>(dialog, "termPaymentsEdit")->text(), QStringLiteral("300"));
         clickNext(dialog);
     });
-    QVERIFY(runLoanWizard(doc, false, nullptr).gblnWizardApplied);
+    QCOMPARE(runLoanWizard(doc, false, nullptr), WizardOutcome::LoanEdited);
     QVERIFY(doc.roundToCents);
     QCOMPARE(doc.termPayments, 300.0);
     const auto settings = openSettingsStore();
@@ -392,7 +390,7 @@ void TestLoanWizardDialog::propertiesAsksBeforeRemovingChanges()
     });
     const WizardOutcome outcome = runLoanWizard(doc, true, nullptr, &answers);
     QCOMPARE(answers.asked, 2);
-    QVERIFY(outcome.gblnWizardApplied);
+    QCOMPARE(outcome, WizardOutcome::LoanEdited);
     QCOMPARE(doc.termPayments, 120.0);
     QCOMPARE(doc.lumpSums.recordCount(), 0);
 }
@@ -654,7 +652,7 @@ void TestLoanWizardDialog::titleLongerThanTheBox()
             clickNext(dialog); // the last is Finish
     });
     const WizardOutcome outcome = runLoanWizard(doc, true, nullptr);
-    QCOMPARE(outcome.blnChanged, edited); // a title edit alone changes the document
+    QCOMPARE(outcome != WizardOutcome::Unchanged, edited); // a title edit alone changes the document
     QCOMPARE(doc.title.size(), kept);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -678,7 +676,7 @@ void TestLoanWizardDialog::fixedAndCentredOnTheScreen()
         QVERIFY2(available.contains(child(dialog, "cancelButton")->mapToGlobal(QPoint(0, 0))), "Cancel in sight");
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
-    QVERIFY(runLoanWizard(doc, false, &owner).gblnWizardCancelled);
+    QCOMPARE(runLoanWizard(doc, false, &owner), WizardOutcome::Unchanged);
 }
 
 // Regression: "450000 Tab 4.79 Tab 25" used to put 25 in the rate: the first Tab went to the

@@ -1058,9 +1058,7 @@ void TestLoanWizardModel::finishNewWritesTheDocument()
     doc.lumpSums.addRecord(QStringLiteral("1/1/2020"), QStringLiteral("100"), day(2020, 1, 1));
     const auto outcome = w.finish(doc);
     QVERIFY(outcome);
-    QVERIFY(outcome->gblnWizardApplied);
-    QVERIFY(!outcome->gblnWizardCancelled);
-    QVERIFY(outcome->blnChanged);
+    QCOMPARE(outcome->change, WizardOutcome::LoanEdited);
     QCOMPARE(outcome->interestCompound, std::optional(Compounding::SemiAnnual));
     QVERIFY(w.isClosed());
     QCOMPARE(doc.title, QStringLiteral("Maple Street"));
@@ -1122,9 +1120,7 @@ void TestLoanWizardModel::finishPropertiesWithoutChange()
     w.next();
     const auto outcome = w.finish(doc);
     QVERIFY(outcome);
-    QVERIFY(outcome->gblnWizardCancelled);
-    QVERIFY(!outcome->gblnWizardApplied);
-    QVERIFY2(!outcome->blnChanged, "nothing changed, nothing to save");
+    QCOMPARE(outcome->change, WizardOutcome::Unchanged); // nothing changed, nothing to save
     QCOMPARE(doc.rateChanges.recordCount(), 1);
 }
 
@@ -1140,8 +1136,8 @@ void TestLoanWizardModel::finishPropertiesTitleOnly()
     w.next();
     w.next();
     const auto outcome = w.finish(doc);
-    QVERIFY(outcome && outcome->gblnWizardCancelled && !outcome->gblnWizardApplied);
-    QVERIFY2(outcome->blnChanged, "a new title marks the document changed");
+    QVERIFY(outcome);
+    QCOMPARE(outcome->change, WizardOutcome::TextsEdited); // a new title marks the document changed
     QVERIFY(!outcome->interestCompound);
     QCOMPARE(doc.title, QStringLiteral("New title"));
 }
@@ -1232,7 +1228,7 @@ void TestLoanWizardModel::propertiesKeepsTheRecordsTheLoanApplies()
     Answers answers;
     answers.answers = {MessageSink::Answer::Yes};
     const auto outcome = w.finish(doc, &answers);
-    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QVERIFY(outcome && outcome->change == WizardOutcome::LoanEdited);
     QCOMPARE(answers.asked.size(), leftOut.isEmpty() ? 0 : 1);
     for (const QString &line : leftOut)
         QVERIFY2(answers.asked.first().contains(line), qPrintable(answers.asked.first()));
@@ -1267,7 +1263,7 @@ void TestLoanWizardModel::goingBackFromTheQuestionWritesNothing()
     // Back on step 4 the user may finish after all.
     answers.answers = {MessageSink::Answer::Yes};
     const auto outcome = w.finish(doc, &answers);
-    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QVERIFY(outcome && outcome->change == WizardOutcome::LoanEdited);
     QCOMPARE(doc.title, QStringLiteral("Shorter"));
     QCOMPARE(doc.lastPaymentDue, day(2034, 2, 1));
     QCOMPARE(doc.rateChanges.recordCount(), 1);
@@ -1298,7 +1294,7 @@ void TestLoanWizardModel::choosingCalculatedFieldThatChangesValuesMarksLoanChang
     QVERIFY(p.flags().loanChanged);
     p.next();
     const auto outcome = p.finish(doc);
-    QVERIFY(outcome && outcome->gblnWizardApplied);
+    QVERIFY(outcome && outcome->change == WizardOutcome::LoanEdited);
     QCOMPARE(doc.amortUnit, AmortUnit::Years);
 }
 
@@ -1312,8 +1308,7 @@ void TestLoanWizardModel::cancelWritesNothing()
     w.next();
     w.editTitle(QStringLiteral("Changed"));
     const auto outcome = w.cancel();
-    QVERIFY(outcome.gblnWizardCancelled);
-    QVERIFY(!outcome.blnChanged);
+    QCOMPARE(outcome.change, WizardOutcome::Unchanged);
     QCOMPARE(doc.title, QStringLiteral("Old"));
     QVERIFY(w.isClosed());
 }

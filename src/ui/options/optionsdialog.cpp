@@ -22,8 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QColor toColour(quint32 bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
-quint32 toBgr(const QColor &c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
 
 QPushButton *button(const QString &text, const char *name, QWidget *parent)
 {
@@ -178,8 +176,7 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     });
     connect(m_languageCombo, &QComboBox::currentIndexChanged, this,
             [this] { m_editor.settings().language = LanguageSetting(m_languageCombo->currentData().toInt()); });
-    connect(m_scrollTrackCheck, &QCheckBox::toggled, this,
-            [this](bool on) { m_editor.settings().scrollTrack = on ? 1 : 0; });
+    connect(m_scrollTrackCheck, &QCheckBox::toggled, this, [this](bool on) { m_editor.settings().scrollTrack = on; });
     connect(m_roundToCentsCheck, &QCheckBox::toggled, this, [this](bool on) { m_editor.settings().roundToCents = on; });
     connect(m_intervalEdit, &NumericEdit::valueEdited, this,
             [this](OptionalDouble value) { m_editor.settings().rowInterval = value ? qint64(*value) : 0; });
@@ -212,7 +209,7 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     }
     showDateSample();
     m_intervalEdit->setValue(double(s.rowInterval));
-    m_scrollTrackCheck->setChecked(s.scrollTrack != 0);
+    m_scrollTrackCheck->setChecked(s.scrollTrack);
     m_roundToCentsCheck->setChecked(s.roundToCents);
     m_lumpSumPrivilegeEdit->setValue(s.privileges.lumpSumPercent);
     m_increasePrivilegeEdit->setValue(s.privileges.paymentIncreasePercent);
@@ -233,12 +230,12 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     WindowPlacement::prepareFixedDialog(this);
 }
 
-std::optional<quint32> OptionsDialog::platformColourDialog(quint32 current, QWidget *parent)
+std::optional<QColor> OptionsDialog::platformColourDialog(const QColor &current, QWidget *parent)
 {
-    const QColor chosen = QColorDialog::getColor(toColour(current), parent);
+    const QColor chosen = QColorDialog::getColor(current, parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return toBgr(chosen);
+    return QColor(chosen.rgb()); // opaque red, green and blue: all the store keeps
 }
 
 bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
@@ -307,7 +304,7 @@ void OptionsDialog::moveSelected(bool up)
 
 void OptionsDialog::chooseColour()
 {
-    if (const std::optional<quint32> chosen = m_chooseColour(m_editor.settings().rowIntervalColor, this)) {
+    if (const std::optional<QColor> chosen = m_chooseColour(m_editor.settings().rowIntervalColor, this)) {
         m_editor.settings().rowIntervalColor = *chosen;
         showColour();
     }
@@ -316,7 +313,7 @@ void OptionsDialog::chooseColour()
 void OptionsDialog::showColour()
 {
     QPalette palette = m_colorEdit->palette();
-    palette.setColor(QPalette::Base, toColour(m_editor.settings().rowIntervalColor));
+    palette.setColor(QPalette::Base, m_editor.settings().rowIntervalColor);
     m_colorEdit->setPalette(palette);
 }
 

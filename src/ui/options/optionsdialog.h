@@ -28,7 +28,7 @@ class OptionsDialog final : public QDialog
 public:
     // The platform's colour dialog by default: the chosen colour (0x00BBGGRR) or nothing when
     // the user cancels. Tests pass their own.
-    using ColourChooser = std::function<std::optional<quint32>(quint32 current, QWidget *parent)>;
+    using ColourChooser = std::function<std::optional<QColor>(const QColor &current, QWidget *parent)>;
 
     // `optionsTab` is optionsTab: the tab last chosen (1 or 2, 0 before the first opening),
     // kept by the caller for the run of the program.
@@ -36,7 +36,7 @@ public:
                QWidget *parent = nullptr);
 
     void setColourChooser(ColourChooser chooser) { m_chooseColour = std::move(chooser); }
-    static std::optional<quint32> platformColourDialog(quint32 current, QWidget *parent);
+    static std::optional<QColor> platformColourDialog(const QColor &current, QWidget *parent);
 
     QTabWidget *tabs() const { return m_tabs; }
 

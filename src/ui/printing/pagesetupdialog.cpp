@@ -345,7 +345,7 @@ void PageSetupDialog::showPageOptions()
     (o.orientation == PageOrientation::Portrait ? m_portraitRadio : m_landscapeRadio)->setChecked(true);
     RadioTabStop::onChecked({m_portraitRadio, m_landscapeRadio});
     m_scalingEdit->setValue(double(o.scaling));
-    m_paperCombo->setCurrentIndex(qBound(0, o.paper - 1, m_paperCombo->count() - 1));
+    m_paperCombo->setCurrentIndex(qBound(0, PrintOptions::paperPosition(o.paper), m_paperCombo->count() - 1));
     auto shown = [this](float inches) { return PageSetupModel::inUnit(double(inches), m_unit); };
     m_marginTopEdit->setValue(shown(o.marginTop));
     m_marginBottomEdit->setValue(shown(o.marginBottom));

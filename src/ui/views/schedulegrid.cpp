@@ -34,6 +34,8 @@ struct ScheduleGrid::Private
     ScheduleModel *model = nullptr;
     FrozenColumnTableView *view = nullptr;
     bool filled = false;
+    // Above zero while the grid sizes its own columns: those sizes are not the user's.
+    int ownResizes = 0;
     // The twips each display column was last given, so that a width the user did not touch goes
     // back to the record exactly and not through a rounding to pixels.
     std::vector<int> widthTwips;
@@ -66,8 +68,18 @@ struct ScheduleGrid::Private
         if (size_t(p) >= widthTwips.size())
             widthTwips.resize(size_t(p) + 1, 0);
         widthTwips[size_t(p)] = twips;
+        const OwnResize own(*this);
         view->setColumnWidth(p, toPixelsX(twips));
     }
+
+    struct OwnResize
+    {
+        explicit OwnResize(Private &grid) : p(grid) { ++p.ownResizes; }
+        ~OwnResize() { --p.ownResizes; }
+        OwnResize(const OwnResize &) = delete;
+        OwnResize &operator=(const OwnResize &) = delete;
+        Private &p;
+    };
 
     const ScheduleTextMeasurer &textMeasurer()
     {
@@ -106,6 +118,9 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent)
     d->view->setHeaderHeight(int(std::lround(kHeaderHeightTwips * d->dpiY() / 1440.0)));
     d->view->setRowHeight(QFontMetrics(gridFont(), d->view).height() + 4);
     layout->addWidget(d->view);
+    // The fixed "No." column's border, dragged, sizes this header's first section too.
+    connect(d->view->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int logical, int, int pixels) { userResizedSection(logical, pixels); });
     applyScrollTrack();
     d->view->hide(); // until the first computation has filled it
 }
@@ -169,8 +184,33 @@ void ScheduleGrid::fitColumnToTexts(ScheduleColumn column, int keptTwips)
     d->keptTwips[size_t(column)] = keptTwips;
 }
 
+void ScheduleGrid::userResizedSection(int displayColumn, int pixels)
+{
+    // A hidden section reports a width of 0; a grid not yet filled has no layout of its own.
+    if (d->ownResizes > 0 || !d->filled || pixels <= 0)
+        return;
+    const auto column = d->model->scheduleColumnAt(displayColumn);
+    if (!column)
+        return;
+    const int twips = columnWidthTwips(displayColumn);
+    // Sized on purpose: this width is the layout's, and no longer one widened for its texts.
+    d->keptTwips[size_t(*column)] = -1;
+    if (size_t(displayColumn) < d->widthTwips.size())
+        d->widthTwips[size_t(displayColumn)] = twips;
+    emit columnResized(*column, twips);
+}
+
+void ScheduleGrid::showColumnWidth(ScheduleColumn column, int twips)
+{
+    const int p = d->model->displayColumnOf(column);
+    if (p < 0 || columnWidthTwips(p) == twips)
+        return;
+    fitColumnToTexts(column, twips);
+}
+
 void ScheduleGrid::readColumnLayout()
 {
+    const Private::OwnResize own(*d);
     const QModelIndex current = d->view->currentIndex();
     const int vScroll = d->view->verticalScrollBar()->value();
     const int hScroll = d->view->horizontalScrollBar()->value();
@@ -217,6 +257,7 @@ qint16 ScheduleGrid::visibleColumnCount() const { return d->columns().visibleCol
 
 void ScheduleGrid::refreshDateColumn()
 {
+    const Private::OwnResize own(*d);
     if (!d->columns().positions[size_t(ScheduleColumn::Date)])
         return;
     d->model->dateFormatChanged();
@@ -299,7 +340,7 @@ void ScheduleGrid::setRedraw(bool on) { d->view->setUpdatesEnabled(on); }
 
 void ScheduleGrid::applyScrollTrack()
 {
-    const bool track = d->state.scrollTrack != 0;
+    const bool track = d->state.scrollTrack;
     d->view->verticalScrollBar()->setTracking(track);
     d->view->horizontalScrollBar()->setTracking(track);
 }

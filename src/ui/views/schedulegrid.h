@@ -62,11 +62,21 @@ public:
     int topRow() const;
     void setTopRow(int scheduleRow);
 
+    // A column's width as the layout now holds it (an undone or redone "Column Width"), unless the
+    // column already shows it, as it does during the drag that made the change.
+    void showColumnWidth(ScheduleColumn column, int twips);
+
     // The grid's font: 8-point Liberation Sans, unkerned, the same as on its printed pages
     // (GridFont).
     static QFont gridFont();
 
+signals:
+    // The user sized a column (dragged its header's border): its new width in twips. Widths the
+    // grid gives its columns itself are not reported.
+    void columnResized(ScheduleColumn column, int twips);
+
 private:
+    void userResizedSection(int displayColumn, int pixels);
     // Shows `column` at `keptTwips`, the width the layout keeps, or wider when its widest text
     // (a date in a longer format, an amount in the locale's form) or its title's longest word
     // needs more; the layout keeps `keptTwips` until the user sizes the column.

@@ -30,11 +30,6 @@ const QColor &ScheduleModel::growingBalanceColor()
     return c;
 }
 
-QColor ScheduleModel::colorFromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-}
-
 int ScheduleModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : m_rows; }
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
@@ -171,7 +166,7 @@ void ScheduleModel::paintShading(int rowCount)
 {
     m_bandInterval = m_state.rowInterval;
     m_bandRows = std::clamp(rowCount, 0, m_rows);
-    m_bandBrush = QBrush(colorFromBgr(m_state.rowIntervalColor));
+    m_bandBrush = QBrush(m_state.rowIntervalColor);
     if (m_rows > 0 && columnCount() > 1)
         emit dataChanged(index(0, 1), index(m_rows - 1, columnCount() - 1), {Qt::BackgroundRole});
 }

@@ -45,9 +45,6 @@ public:
     Qt::Alignment columnAlignment(int displayColumn) const;
     void setColumnAlignment(int displayColumn, Qt::Alignment alignment);
 
-    // A colour number 0x00BBGGRR.
-    static QColor colorFromBgr(quint32 bgr);
-
     static const QColor &changeColor(); // RGB 0, 0, 255
     static const QColor &lumpInterestColor(); // RGB 255, 0, 0
     // The ending balance of a payment row on which it grows (Summary::balanceGrows), with a tool

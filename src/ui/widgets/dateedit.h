@@ -31,9 +31,7 @@ public:
     void setDate(QDate date);
 
     QDate minimumDate() const { return m_minimum; }
-    QDate maximumDate() const { return m_maximum; }
     void setMinimumDate(QDate date) { setDateRange(date, std::max(date, m_maximum)); }
-    void setMaximumDate(QDate date) { setDateRange(std::min(date, m_minimum), date); }
     void setDateRange(QDate minimum, QDate maximum);
 
     // The display date format (one of DisplayFormat::dateFormats()); month names follow locale().

@@ -33,9 +33,5 @@ WizardOutcome runLoanWizard(LoanDocument &doc, bool editProperties, QWidget *par
         settings->setValue(kInterestCompoundKey, QString::number(codeNumber(*outcome.interestCompound)));
         settings->sync();
     }
-    WizardOutcome result;
-    result.gblnWizardCancelled = outcome.gblnWizardCancelled;
-    result.gblnWizardApplied = outcome.gblnWizardApplied;
-    result.blnChanged = outcome.blnChanged;
-    return result;
+    return outcome.change;
 }

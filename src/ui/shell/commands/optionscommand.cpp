@@ -73,10 +73,9 @@ bool apply(AppState &state, ShellSettings &settings, DocumentWindow &current, co
     }
 
     // ApplyScrollTrackOption.
-    const qint16 track = after.scrollTrack ? 1 : 0;
-    if (track != state.scrollTrack) {
-        state.scrollTrack = track;
-        settings.writeScrollTrack(track);
+    if (after.scrollTrack != state.scrollTrack) {
+        state.scrollTrack = after.scrollTrack;
+        settings.writeScrollTrack(after.scrollTrack);
         for (DocumentWindow *child : documents)
             child->grid()->applyScrollTrack();
     }

@@ -99,10 +99,13 @@ void ShellSettings::readDisplaySettings(AppState &state) const
         state.rowInterval = 4;
     bool ok = false;
     const qlonglong color = m_store->value(QLatin1String(kRowIntervalColor)).toString().trimmed().toLongLong(&ok);
-    state.rowIntervalColor = ok && color >= 0 && color <= 0xFFFFFF ? quint32(color) : 15724527u;
-    state.scrollTrack = readInt16(kScrollTrack, 1);
-    if (state.scrollTrack != 0 && state.scrollTrack != 1)
-        state.scrollTrack = 1;
+    // The store keeps the colour as a number 0x00BBGGRR.
+    if (ok && color >= 0 && color <= 0xFFFFFF)
+        state.rowIntervalColor = QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+    else
+        state.rowIntervalColor = AppState().rowIntervalColor;
+    // 0 off, 1 on; anything else is the default, on.
+    state.scrollTrack = readInt16(kScrollTrack, 1) != 0;
     state.privileges = readPrivileges();
     state.roundToCents = readRoundToCents();
 }
@@ -126,13 +129,17 @@ void ShellSettings::writeDisplaySettings(const AppState &state)
 
 void ShellSettings::writeDateFormat(const QString &format) { m_store->setValue(QLatin1String(kDateFormat), format); }
 
-void ShellSettings::writeRowInterval(qint16 interval, quint32 colour)
+void ShellSettings::writeRowInterval(qint16 interval, const QColor &colour)
 {
     m_store->setValue(QLatin1String(kRowInterval), int16Text(interval));
-    m_store->setValue(QLatin1String(kRowIntervalColor), QString::number(colour));
+    const quint32 bgr = quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+    m_store->setValue(QLatin1String(kRowIntervalColor), QString::number(bgr));
 }
 
-void ShellSettings::writeScrollTrack(qint16 track) { m_store->setValue(QLatin1String(kScrollTrack), int16Text(track)); }
+void ShellSettings::writeScrollTrack(bool track)
+{
+    m_store->setValue(QLatin1String(kScrollTrack), int16Text(track ? 1 : 0));
+}
 
 qint16 ShellSettings::childWindowState() const
 {

@@ -5,6 +5,7 @@
 #include "core/privilegelimits.h"
 #include "options/languagechoice.h"
 
+#include <QColor>
 #include <QString>
 
 #include <memory>
@@ -49,8 +50,8 @@ public:
     void writeDisplaySettings(const AppState &state);
     // One setting at a time, as the options dialog changes them.
     void writeDateFormat(const QString &format);
-    void writeRowInterval(qint16 interval, quint32 colour); // "RowInterval" and "RowIntervalColor"
-    void writeScrollTrack(qint16 track);
+    void writeRowInterval(qint16 interval, const QColor &colour); // "RowInterval" and "RowIntervalColor"
+    void writeScrollTrack(bool track);
     // "LumpSumPrivilegePercent" and "PaymentIncreasePrivilegePercent".
     PrivilegeLimits readPrivileges() const;
     void writePrivileges(const PrivilegeLimits &limits);

@@ -79,7 +79,7 @@ DocumentWindow *DocumentLifecycle::newDocument()
     m_host.updateMenus();
 
     const WizardOutcome outcome = m_wizard(child->doc(), false, m_host.mainWindow());
-    if (outcome.gblnWizardCancelled) {
+    if (outcome == WizardOutcome::Unchanged) {
         child->discard();
         others.restore();
         m_host.activateFrontDocument();
@@ -207,8 +207,8 @@ void DocumentLifecycle::editProperties(DocumentWindow &child)
 {
     const LoanDocument before = child.editor()->parametersOf();
     const WizardOutcome outcome = m_wizard(child.doc(), true, m_host.mainWindow());
-    if (outcome.blnChanged || outcome.gblnWizardApplied)
-        child.editor()->parametersEdited(before, outcome.gblnWizardApplied, tr("Properties"));
+    if (outcome != WizardOutcome::Unchanged)
+        child.editor()->parametersEdited(before, outcome == WizardOutcome::LoanEdited, tr("Properties"));
 }
 
 bool DocumentLifecycle::save(DocumentWindow &child) { return saveDocument(child, false, false); }

@@ -43,6 +43,9 @@ DocumentWindow::DocumentWindow(AppState &state, int slot, std::unique_ptr<LoanDo
     m_editor->setRecompute([this] { recompute(m_host.progress()); });
     connect(m_editor->undoStack(), &QUndoStack::cleanChanged, this, &DocumentWindow::showChangedMark);
     m_editor->setShowLayout([this] { m_grid->refreshAfterCalculate(&m_host.progress()); });
+    // A column sized in the header is a change of the document like any other.
+    connect(m_grid, &ScheduleGrid::columnResized, m_editor, &DocumentEditor::setColumnWidth);
+    connect(m_editor, &DocumentEditor::columnWidthWritten, m_grid, &ScheduleGrid::showColumnWidth);
     m_cellEditor = new CellEditor(m_grid, m_editor, &m_host.messages(), m_state.format, this);
     m_cellEditor->setPrivileges(&m_state.privileges);
     m_editor->setBeforeChange([this] {

@@ -4,8 +4,11 @@
 #include "core/displayformat.h"
 #include "core/schedule.h"
 
-HiddenTableModel::HiddenTableModel(const ChangeTable *table, const std::vector<int> *appliedRows, QObject *parent)
-    : QAbstractTableModel(parent), m_table(table), m_appliedRows(appliedRows)
+#include <cmath>
+
+HiddenTableModel::HiddenTableModel(const ChangeTable *table, const std::vector<int> *appliedRows,
+                                   const DisplayFormat *format, QObject *parent)
+    : QAbstractTableModel(parent), m_table(table), m_appliedRows(appliedRows), m_format(format)
 {}
 
 HiddenTableModel::HiddenTableModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent)
@@ -31,6 +34,10 @@ QVariant HiddenTableModel::data(const QModelIndex &index, int role) const
     if (role != Qt::DisplayRole || !index.isValid())
         return {};
     if (m_table) {
+        // A record keeps the date it was typed in the format of that moment; it is shown in the
+        // format in force, as the schedule shows it.
+        if (index.column() == 0 && index.row() > 0 && std::isfinite(m_table->date(index.row())))
+            return m_format->formatDate(m_table->date(index.row()));
         if (index.column() < ChangeTable::kColumns)
             return m_table->cell(index.row(), index.column());
         const size_t record = size_t(index.row());

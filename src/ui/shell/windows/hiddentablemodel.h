@@ -1,6 +1,7 @@
 #pragma once
 // A read-only table model over one of a document's hidden tables: a change table (its three
-// text columns and a fourth, the schedule row where the last computation applied the record) or
+// columns, the date in the display format in force, and a fourth, the schedule row where the
+// last computation applied the record) or
 // the schedule table (14 columns, the last the day-number key), row 0 included as it is
 // stored. Used by the diagnostic Toggle Hidden Grids view.
 #include <QAbstractTableModel>
@@ -15,7 +16,8 @@ class HiddenTableModel final : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    HiddenTableModel(const ChangeTable *table, const std::vector<int> *appliedRows, QObject *parent = nullptr);
+    HiddenTableModel(const ChangeTable *table, const std::vector<int> *appliedRows, const DisplayFormat *format,
+                     QObject *parent = nullptr);
     HiddenTableModel(const Schedule *schedule, const DisplayFormat *format, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -23,7 +25,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    // The table was rebuilt (after a computation).
+    // The table was rebuilt (after a computation) or the date format changed.
     void refresh();
 
 private:

@@ -35,9 +35,9 @@ QWidget *titled(const QString &title, QTableView *view, QWidget *parent)
 
 HiddenTablesView::HiddenTablesView(const LoanDocument &doc, QWidget *parent) : QWidget(parent)
 {
-    m_models[0] = new HiddenTableModel(&doc.rateChanges, &doc.appliedRows.annualRate, this);
-    m_models[1] = new HiddenTableModel(&doc.paymentChanges, &doc.appliedRows.basicPayment, this);
-    m_models[2] = new HiddenTableModel(&doc.lumpSums, &doc.appliedRows.lumpSum, this);
+    m_models[0] = new HiddenTableModel(&doc.rateChanges, &doc.appliedRows.annualRate, &doc.format(), this);
+    m_models[1] = new HiddenTableModel(&doc.paymentChanges, &doc.appliedRows.basicPayment, &doc.format(), this);
+    m_models[2] = new HiddenTableModel(&doc.lumpSums, &doc.appliedRows.lumpSum, &doc.format(), this);
     m_models[3] = new HiddenTableModel(&doc.schedule, &doc.format(), this);
     for (int i = 0; i < 4; ++i)
         m_views[i] = makeView(m_models[i], this);

@@ -17,7 +17,6 @@ public:
 
     QTableView *annualRateView() const { return m_views[0]; }
     QTableView *basicPaymentView() const { return m_views[1]; }
-    QTableView *lumpSumView() const { return m_views[2]; }
     QTableView *scheduleView() const { return m_views[3]; }
 
 private:
