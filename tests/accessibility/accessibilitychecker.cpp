@@ -25,6 +25,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <functional>
 
 namespace AccessibilityChecker {
@@ -422,6 +426,149 @@ QStringList checkTabOrder(QWidget *window)
             && !(result->focusPolicy() & Qt::TabFocus) && !insideCompound(result, window))
             findings << QStringLiteral("not reached: Tab cannot reach the result %1").arg(result->objectName());
     }
+    return findings;
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+EventLog *EventLog::s_current = nullptr;
+
+EventLog::EventLog()
+{
+    s_current = this;
+    QAccessible::installUpdateHandler(&EventLog::record);
+    // Widgets tell their changes only while a reader listens, which the platform says; the
+    // offscreen platform has no reader, so the log is its listener.
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+}
+
+EventLog::~EventLog()
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    s_current = nullptr;
+}
+
+void EventLog::record(QAccessibleEvent *event)
+{
+    if (!s_current || !event->object())
+        return;
+    Event e{event->type(), event->object()->objectName(), QString(), QString(), true, event->object(), event->child()};
+    if (e.sender.isEmpty())
+        e.sender = QString::fromLatin1(event->object()->metaObject()->className());
+    if (QAccessibleInterface *node = event->accessibleInterface(); node && node->isValid()) {
+        e.node = describe(node);
+        e.text = node->text(QAccessible::Value);
+        if (e.text.isEmpty())
+            e.text = node->text(QAccessible::Name);
+    }
+    s_current->events << e;
+}
+
+void EventLog::settle()
+{
+    for (Event &e : events) {
+        QAccessibleInterface *node = e.object ? QAccessible::queryAccessibleInterface(e.object) : nullptr;
+        if (node && e.child >= 0)
+            node = node->child(e.child);
+        const auto *widget = qobject_cast<const QWidget *>(e.object);
+        e.showing = node && node->isValid() && (!widget || widget->isVisible());
+        // A cell scrolled out of view still shows; one of a hidden column or row never does.
+        const auto *view = qobject_cast<const QTableView *>(widget);
+        if (QAccessibleTableCellInterface *cell = node && view ? node->tableCellInterface() : nullptr)
+            e.showing = e.showing && !view->isColumnHidden(cell->columnIndex()) && !view->isRowHidden(cell->rowIndex());
+        else if (node && node->isValid() && node->state().invisible)
+            e.showing = false;
+        // A scroll bar that follows another is never read: a reader reads what it is on.
+        if (node && node->role() == QAccessible::ScrollBar)
+            e.showing = true;
+    }
+}
+
+QList<EventLog::Event> EventLog::ofType(QAccessible::Event type) const
+{
+    QList<Event> out;
+    for (const Event &e : events)
+        if (e.type == type)
+            out << e;
+    return out;
+}
+
+QStringList EventLog::lines() const
+{
+    QStringList out;
+    const QMetaEnum types = QMetaEnum::fromType<QAccessible::Event>();
+    for (const Event &e : events) {
+        const char *type = types.valueToKey(int(e.type));
+        out << QStringLiteral("%1 from %2 on %3%4%5")
+                   .arg(type ? QString::fromLatin1(type) : QString::number(int(e.type), 16), e.sender, e.node,
+                        e.text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(e.text.left(60)),
+                        e.showing ? QString() : QStringLiteral(" (not showing)"));
+    }
+    return out;
+}
+
+namespace {
+
+// What one key or action told: from showing nodes only, the selection once of each kind.
+QStringList checkHeard(const EventLog &log, const QString &what)
+{
+    QStringList findings;
+    for (const EventLog::Event &e : log.events)
+        if (!e.showing)
+            findings << QStringLiteral("hidden sender: %1: %2 sends events, not showing").arg(what, e.sender);
+    for (const QAccessible::Event type : {QAccessible::Selection, QAccessible::SelectionAdd,
+                                          QAccessible::SelectionRemove, QAccessible::SelectionWithin})
+        if (log.ofType(type).size() > 1)
+            findings << QStringLiteral("selection twice: %1 tells one selection %2 times")
+                            .arg(what)
+                            .arg(log.ofType(type).size());
+    findings.removeDuplicates();
+    return findings;
+}
+
+} // namespace
+
+QStringList checkKeyEvents(const QList<QKeyCombination> &keys)
+{
+    QStringList findings;
+    for (const QKeyCombination key : keys) {
+        QWidget *target = QApplication::focusWidget();
+        const QString what = QKeySequence(key).toString();
+        if (!target)
+            return findings << QStringLiteral("no focus: nothing has the focus before %1").arg(what);
+        EventLog log;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        log.settle();
+        QStringList heard = checkHeard(log, what);
+        const qsizetype focus = log.ofType(QAccessible::Focus).size();
+        if (focus == 0)
+            heard << QStringLiteral("no focus event: %1 moves in silence").arg(what);
+        else if (focus > 1)
+            heard << QStringLiteral("focus twice: %1 gives %2 focus events").arg(what).arg(focus);
+        if (!heard.isEmpty())
+            findings << heard << QStringLiteral("--- %1 told:\n%2").arg(what, log.lines().join(QLatin1Char('\n')));
+    }
+    return findings;
+}
+
+QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected)
+{
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    log.settle();
+    QStringList findings = checkHeard(log, QStringLiteral("the action"));
+    const QList<EventLog::Event> focus = log.ofType(QAccessible::Focus);
+    if (focus.isEmpty())
+        findings << QStringLiteral("focus lost: no focus event after the action, expected \"%1\"").arg(expected);
+    else if (!focus.last().node.contains(expected))
+        findings << QStringLiteral("focus lost: the focus ends on %1, not on \"%2\"").arg(focus.last().node, expected);
+    if (!findings.isEmpty())
+        findings << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
     return findings;
 }
 

@@ -7,9 +7,13 @@
 //
 // Each finding is one line: the rule, then where (the path of accessible names and roles, or the
 // menu), then what is wrong. An empty list means the window passes.
+#include <QAccessible>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QAccessibleInterface;
 class QAction;
@@ -38,6 +42,47 @@ QStringList checkTabOrder(QWidget *window);
 // What a listener hears of a node when it gets the focus: its labels, then its own name where it
 // differs from them; a combo box's name is its current item, which names nothing.
 QString heardName(QAccessibleInterface *node);
+
+// What a screen reader is told while a log lives: every accessibility event the program sends,
+// each with the node it names (the cell, when it names one) as that node was when it was sent.
+class EventLog
+{
+public:
+    struct Event
+    {
+        QAccessible::Event type;
+        QString sender; // the object's name, its class when it has none
+        QString node; // role and heard name of the node named
+        QString text; // the node's value, or its name when it has no value
+        bool showing; // once the key or action is done: a reader asks after the event
+        QPointer<QObject> object;
+        int child;
+    };
+    EventLog();
+    ~EventLog();
+    EventLog(const EventLog &) = delete;
+    EventLog &operator=(const EventLog &) = delete;
+
+    QList<Event> events;
+    QList<Event> ofType(QAccessible::Event type) const;
+    // Whether each node shows now that the key or action is done (a cell moved to scrolls into
+    // view after its focus event).
+    void settle();
+    // One line an event, for failure messages and for reading what a key said.
+    QStringList lines() const;
+
+private:
+    static void record(QAccessibleEvent *event);
+    static EventLog *s_current;
+};
+
+// Each press of a key in `keys`, on the widget with the focus, is heard once: one focus event,
+// on a node that shows and takes the focus; no event at all from a node that is not showing;
+// selection changes told at most once of each kind.
+QStringList checkKeyEvents(const QList<QKeyCombination> &keys);
+// The same for what `act` does, which should end with the focus on `expected` (a heard name,
+// or part of one).
+QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected);
 
 // The showing tree as indented lines of role, heard name and states, for failure messages and
 // for reading what a window says.

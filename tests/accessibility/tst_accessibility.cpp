@@ -9,7 +9,10 @@
 #include "ui/shell/dialogs/messageboxsink.h"
 #include "ui/shell/platform/apptranslation.h"
 #include "ui/shell/platform/shellsettings.h"
+#include "ui/shell/windows/documentwindow.h"
 #include "ui/shell/windows/mainwindow.h"
+#include "ui/views/celleditor.h"
+#include "ui/views/schedulegrid.h"
 #include "ui/views/datedchart.h"
 
 #include <QAccessible>
@@ -23,12 +26,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -83,9 +88,27 @@ enum class Fault
     LabelWithoutKey,
     ButtonWithoutKey,
 };
+
+// A planted fault in what a window tells as keys are pressed or an action is done.
+enum class EventFault
+{
+    OverlayTellsMovesAgain,
+    MoveInSilence,
+};
+
+// A table that tells no move: its current cell changes without a focus event.
+class SilentTable : public QTableView
+{
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
 } // namespace
 Q_DECLARE_METATYPE(Surface)
 Q_DECLARE_METATYPE(Fault)
+Q_DECLARE_METATYPE(EventFault)
 
 class tst_Accessibility : public QObject
 {
@@ -98,8 +121,11 @@ private slots:
     void everyWindowReadsWell_data();
     void everyWindowReadsWell();
     void menusHaveOneKeyPerItem();
+    void gridMovesAreHeardOnce();
     void checkerFindsPlantedFault_data();
     void checkerFindsPlantedFault();
+    void eventCheckFindsPlantedFault_data();
+    void eventCheckFindsPlantedFault();
 
 private:
     static QStringList checkTitleBar(QWidget *dialog);
@@ -378,6 +404,22 @@ void tst_Accessibility::menusHaveOneKeyPerItem()
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 }
 
+// Each move in the schedule is told once, on the cell of the table that shows: the fixed "No."
+// column drawn over it is no second table to a listener.
+void tst_Accessibility::gridMovesAreHeardOnce()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    QTableView *grid = m_main->activeDocument()->grid()->view();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(2, 2));
+    const QStringList findings = checkKeyEvents({Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Home,
+                                                 Qt::Key_PageDown, Qt::ShiftModifier | Qt::Key_Down,
+                                                 Qt::ControlModifier | Qt::Key_Home});
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+}
+
 void tst_Accessibility::checkerFindsPlantedFault_data()
 {
     QTest::addColumn<Fault>("fault");
@@ -507,6 +549,67 @@ void tst_Accessibility::checkerFindsPlantedFault()
     if (!alongside.isEmpty())
         others =
             others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(alongside))));
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
+void tst_Accessibility::eventCheckFindsPlantedFault_data()
+{
+    QTest::addColumn<EventFault>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("alongside"); // what the fault brings with it
+    QTest::newRow("a table laid over another tells each move again")
+        << EventFault::OverlayTellsMovesAgain << QStringLiteral("focus twice:")
+        << QStringList{QStringLiteral("hidden sender:"), QStringLiteral("selection twice:")};
+    QTest::newRow("a move told to nobody") << EventFault::MoveInSilence << QStringLiteral("no focus event:")
+                                           << QStringList();
+}
+
+void tst_Accessibility::eventCheckFindsPlantedFault()
+{
+    QFETCH(EventFault, fault);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, alongside);
+    // A window whose table tells each move once, then the one fault planted in it.
+    QWidget window;
+    window.setObjectName(QStringLiteral("planted"));
+    auto *layout = new QVBoxLayout(&window);
+    QStandardItemModel model(4, 3);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            model.setItem(r, c, new QStandardItem(QStringLiteral("%1.%2").arg(r).arg(c)));
+    QTableView *table = fault == EventFault::MoveInSilence ? new SilentTable : new QTableView;
+    table->setObjectName(QStringLiteral("items"));
+    table->setModel(&model);
+    layout->addWidget(table);
+    std::function<QStringList()> check = [] { return checkKeyEvents({Qt::Key_Down, Qt::Key_Right}); };
+    switch (fault) {
+    case EventFault::OverlayTellsMovesAgain: {
+        // As a fixed first column is drawn: a second view of the same cells, its other columns hidden.
+        auto *overlay = new QTableView(table);
+        overlay->setObjectName(QStringLiteral("overlay"));
+        overlay->setFocusPolicy(Qt::NoFocus);
+        overlay->setModel(&model);
+        overlay->setSelectionModel(table->selectionModel());
+        overlay->setColumnHidden(1, true);
+        overlay->setColumnHidden(2, true);
+        break;
+    }
+    case EventFault::MoveInSilence:
+        break;
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    table->setFocus();
+    table->setCurrentIndex(model.index(0, 1));
+    const QStringList findings = check();
+    QVERIFY2(!findings.filter(expected).isEmpty(),
+             qPrintable(QStringLiteral("expected a finding \"%1\", found:\n%2")
+                            .arg(expected, findings.join(QLatin1Char('\n')))));
+    // The fault is reported, and nothing else is.
+    QStringList others = findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
+    for (const QString &with : alongside)
+        others = others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(with))));
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 
