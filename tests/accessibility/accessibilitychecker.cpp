@@ -431,6 +431,34 @@ QStringList checkTabOrder(QWidget *window)
 
 // ---- Events ----------------------------------------------------------------------------------
 
+namespace {
+
+// Whether a node shows: its widget is visible, and a cell is in a column and row its table shows
+// (a cell scrolled out of view still shows; one of a hidden column never does).
+bool nodeShows(QObject *object, int child)
+{
+    QAccessibleInterface *node = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (node && child >= 0)
+        node = node->child(child);
+    if (!node || !node->isValid())
+        return false;
+    // A scroll bar that follows another is never read: a reader reads what it is on.
+    if (node->role() == QAccessible::ScrollBar)
+        return true;
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    // A window being built or closed is not heard until it shows: nothing to say of its parts.
+    if (widget && !widget->window()->isVisible())
+        return true;
+    if (widget && !widget->isVisible())
+        return false;
+    const auto *view = qobject_cast<const QTableView *>(widget);
+    if (QAccessibleTableCellInterface *cell = view ? node->tableCellInterface() : nullptr)
+        return !view->isColumnHidden(cell->columnIndex()) && !view->isRowHidden(cell->rowIndex());
+    return !node->state().invisible;
+}
+
+} // namespace
+
 EventLog *EventLog::s_current = nullptr;
 
 EventLog::EventLog()
@@ -464,27 +492,19 @@ void EventLog::record(QAccessibleEvent *event)
         if (e.text.isEmpty())
             e.text = node->text(QAccessible::Name);
     }
+    e.showing = e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide
+        || nodeShows(event->object(), event->child());
     s_current->events << e;
 }
 
 void EventLog::settle()
 {
-    for (Event &e : events) {
-        QAccessibleInterface *node = e.object ? QAccessible::queryAccessibleInterface(e.object) : nullptr;
-        if (node && e.child >= 0)
-            node = node->child(e.child);
-        const auto *widget = qobject_cast<const QWidget *>(e.object);
-        e.showing = node && node->isValid() && (!widget || widget->isVisible());
-        // A cell scrolled out of view still shows; one of a hidden column or row never does.
-        const auto *view = qobject_cast<const QTableView *>(widget);
-        if (QAccessibleTableCellInterface *cell = node && view ? node->tableCellInterface() : nullptr)
-            e.showing = e.showing && !view->isColumnHidden(cell->columnIndex()) && !view->isRowHidden(cell->rowIndex());
-        else if (node && node->isValid() && node->state().invisible)
-            e.showing = false;
-        // A scroll bar that follows another is never read: a reader reads what it is on.
-        if (node && node->role() == QAccessible::ScrollBar)
-            e.showing = true;
-    }
+    // A box shown for the moment of an entry showed when it spoke; a cell moved to may scroll
+    // into view only after its focus event. Showing and hiding are what they tell.
+    // A window closed and gone since is no longer asked.
+    for (Event &e : events)
+        if (e.type != QAccessible::ObjectShow && e.type != QAccessible::ObjectHide)
+            e.showing = e.showing || !e.object || nodeShows(e.object, e.child);
 }
 
 QList<EventLog::Event> EventLog::ofType(QAccessible::Event type) const
@@ -516,8 +536,13 @@ namespace {
 QStringList checkHeard(const EventLog &log, const QString &what)
 {
     QStringList findings;
+    // What a reader follows wherever it comes from: a focus, a selection, a value (a progress
+    // bar is read out where it is); a name or text change it reads only from what has the focus.
+    static const QList<QAccessible::Event> followed{QAccessible::Focus,           QAccessible::Selection,
+                                                    QAccessible::SelectionAdd,    QAccessible::SelectionRemove,
+                                                    QAccessible::SelectionWithin, QAccessible::ValueChanged};
     for (const EventLog::Event &e : log.events)
-        if (!e.showing)
+        if (!e.showing && followed.contains(e.type))
             findings << QStringLiteral("hidden sender: %1: %2 sends events, not showing").arg(what, e.sender);
     for (const QAccessible::Event type : {QAccessible::Selection, QAccessible::SelectionAdd,
                                           QAccessible::SelectionRemove, QAccessible::SelectionWithin})
@@ -555,18 +580,41 @@ QStringList checkKeyEvents(const QList<QKeyCombination> &keys)
     return findings;
 }
 
-QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected)
+QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected, bool changed)
 {
     EventLog log;
     act();
+    // A closed dialog gives the activation and the focus back to its window from the event loop.
+    const bool settled = QTest::qWaitFor(
+        [] {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus && focus->isVisible() && focus->window() == QApplication::activeWindow();
+        },
+        2000);
     QCoreApplication::processEvents();
     log.settle();
     QStringList findings = checkHeard(log, QStringLiteral("the action"));
     const QList<EventLog::Event> focus = log.ofType(QAccessible::Focus);
+    if (!settled)
+        findings << QStringLiteral("focus lost: nothing showing has the focus after the action");
     if (focus.isEmpty())
         findings << QStringLiteral("focus lost: no focus event after the action, expected \"%1\"").arg(expected);
     else if (!focus.last().node.contains(expected))
         findings << QStringLiteral("focus lost: the focus ends on %1, not on \"%2\"").arg(focus.last().node, expected);
+    if (changed && !focus.isEmpty()) {
+        const EventLog::Event &last = focus.last();
+        qsizetype at = log.events.size() - 1;
+        while (log.events[at].type != QAccessible::Focus)
+            --at;
+        bool told = false;
+        for (qsizetype i = at + 1; i < log.events.size() && !told; ++i) {
+            const EventLog::Event &e = log.events[i];
+            told = (e.type == QAccessible::NameChanged || e.type == QAccessible::ValueChanged)
+                && e.object == last.object && e.child == last.child;
+        }
+        if (!told)
+            findings << QStringLiteral("silent result: %1 changes and says nothing after its focus").arg(last.node);
+    }
     if (!findings.isEmpty())
         findings << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
     return findings;

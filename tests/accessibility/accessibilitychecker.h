@@ -80,9 +80,10 @@ private:
 // on a node that shows and takes the focus; no event at all from a node that is not showing;
 // selection changes told at most once of each kind.
 QStringList checkKeyEvents(const QList<QKeyCombination> &keys);
-// The same for what `act` does, which should end with the focus on `expected` (a heard name,
-// or part of one).
-QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected);
+// The same for what `act` does, which should end with the focus on `expected` (part of the
+// node's role and heard name, as EventLog writes them); with `changed`, the node's new value or
+// name is told after its focus.
+QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected, bool changed = false);
 
 // The showing tree as indented lines of role, heard name and states, for failure messages and
 // for reading what a window says.

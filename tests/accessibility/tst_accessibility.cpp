@@ -12,8 +12,10 @@
 #include "ui/shell/windows/documentwindow.h"
 #include "ui/shell/windows/mainwindow.h"
 #include "ui/views/celleditor.h"
-#include "ui/views/schedulegrid.h"
 #include "ui/views/datedchart.h"
+#include "ui/views/schedulegrid.h"
+#include "ui/views/schedulemodel.h"
+#include "ui/widgets/currentcellfocus.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -94,6 +96,15 @@ enum class EventFault
 {
     OverlayTellsMovesAgain,
     MoveInSilence,
+    FocusOnTheTable,
+    ResultInSilence,
+};
+
+enum class Edit
+{
+    TypedRate,
+    WizardFinish,
+    LumpSumAdd,
 };
 
 // A table that tells no move: its current cell changes without a focus event.
@@ -109,6 +120,7 @@ protected:
 Q_DECLARE_METATYPE(Surface)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(EventFault)
+Q_DECLARE_METATYPE(Edit)
 
 class tst_Accessibility : public QObject
 {
@@ -122,6 +134,8 @@ private slots:
     void everyWindowReadsWell();
     void menusHaveOneKeyPerItem();
     void gridMovesAreHeardOnce();
+    void editEndsOnTheEditedCell_data();
+    void editEndsOnTheEditedCell();
     void checkerFindsPlantedFault_data();
     void checkerFindsPlantedFault();
     void eventCheckFindsPlantedFault_data();
@@ -414,10 +428,100 @@ void tst_Accessibility::gridMovesAreHeardOnce()
     QVERIFY(QTest::qWaitForWindowActive(m_main));
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(2, 2));
-    const QStringList findings = checkKeyEvents({Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Home,
-                                                 Qt::Key_PageDown, Qt::ShiftModifier | Qt::Key_Down,
-                                                 Qt::ControlModifier | Qt::Key_Home});
+    const QStringList findings =
+        checkKeyEvents({Qt::Key_Down, Qt::Key_Right, Qt::Key_Up, Qt::Key_Left, Qt::Key_Home, Qt::Key_PageDown,
+                        Qt::ShiftModifier | Qt::Key_Down, Qt::ControlModifier | Qt::Key_Home});
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+}
+
+// After an entry the focus is on the cell it was typed in, and its new value is told: not on the
+// table as a whole, which names no cell. The same after the wizard's Finish, and on the new row
+// after the lump sums dialog's Add.
+void tst_Accessibility::editEndsOnTheEditedCell_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<double>("value"); // of the cell with the focus (a rate), or of the new lump sum
+    QTest::addColumn<bool>("changed"); // the focused cell's new text is told after its focus
+    QTest::newRow("a rate typed in its cell") << Edit::TypedRate << 0.08 << true;
+    QTest::newRow("the wizard's Finish") << Edit::WizardFinish << 0.07 << true;
+    QTest::newRow("the lump sums dialog's Add") << Edit::LumpSumAdd << 1000.0 << false;
+}
+
+void tst_Accessibility::editEndsOnTheEditedCell()
+{
+    QFETCH(Edit, edit);
+    QFETCH(double, value);
+    QFETCH(bool, changed);
+    const QString expected = edit == Edit::LumpSumAdd
+        ? m_state->format.currency(value)
+        : QStringLiteral("Cell \"%1\"").arg(m_state->format.rate3(value).simplified()); // as heard
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    ScheduleGrid *grid = m_main->activeDocument()->grid();
+    QTableView *view = grid->view();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    view->setFocus();
+    view->setCurrentIndex(grid->model()->index(4, grid->model()->displayColumnOf(ScheduleColumn::AnnualRate)));
+    // Runs `act` on the modal dialog `open` shows.
+    auto inDialog = [this](const std::function<void()> &open, const std::function<void(QWidget *)> &act) {
+        QTimer::singleShot(0, this, [act] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            // Active, with its first control's focus.
+            if (dialog && QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }))
+                act(dialog);
+        });
+        open();
+    };
+    std::function<void()> act;
+    QStringList findings;
+    switch (edit) {
+    case Edit::TypedRate:
+        act = [&] {
+            QTest::keyClick(view, Qt::Key_8);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        };
+        break;
+    case Edit::WizardFinish:
+        act = [&] {
+            inDialog([&] { m_main->actions().propertiesAction->trigger(); },
+                     [](QWidget *wizard) {
+                         auto *next = wizard->findChild<QPushButton *>(QStringLiteral("nextButton"));
+                         next->click();
+                         next->click();
+                         // A smaller loan, computed again.
+                         auto *amount = wizard->findChild<QLineEdit *>(QStringLiteral("loanAmountEdit"));
+                         amount->selectAll();
+                         QTest::keyClicks(amount, QStringLiteral("90000"));
+                         next->click();
+                         next->click();
+                     });
+            m_main->activateWindow(); // as the window manager does once the dialog is gone
+        };
+        break;
+    case Edit::LumpSumAdd:
+        // The focus stays in the dialog: checked there, on the new row's first cell.
+        inDialog([&] { m_main->actions().lumpSumsAction->trigger(); },
+                 [&](QWidget *dialog) {
+                     auto *amount = dialog->findChild<QLineEdit *>(QStringLiteral("amountEdit"));
+                     auto *list = dialog->findChild<QTableWidget *>(QStringLiteral("lumpSumTable"));
+                     const QString date = dialog->findChild<QLineEdit *>(QStringLiteral("dateEdit"))->text();
+                     amount->setFocus();
+                     amount->selectAll();
+                     QTest::keyClicks(amount, QStringLiteral("1000"));
+                     findings = checkFocusAfter(
+                         [&] { dialog->findChild<QPushButton *>(QStringLiteral("addButton"))->click(); },
+                         QStringLiteral("Cell \"%1\"").arg(date));
+                     if (list->currentIndex().siblingAtColumn(1).data().toString() != expected)
+                         findings << QStringLiteral("the current row is not the new lump sum");
+                     qobject_cast<QDialog *>(dialog)->reject();
+                 });
+        break;
+    }
+    if (act)
+        findings = checkFocusAfter(act, expected, changed);
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
 }
 
 void tst_Accessibility::checkerFindsPlantedFault_data()
@@ -560,8 +664,12 @@ void tst_Accessibility::eventCheckFindsPlantedFault_data()
     QTest::newRow("a table laid over another tells each move again")
         << EventFault::OverlayTellsMovesAgain << QStringLiteral("focus twice:")
         << QStringList{QStringLiteral("hidden sender:"), QStringLiteral("selection twice:")};
-    QTest::newRow("a move told to nobody") << EventFault::MoveInSilence << QStringLiteral("no focus event:")
-                                           << QStringList();
+    QTest::newRow("a move told to nobody")
+        << EventFault::MoveInSilence << QStringLiteral("no focus event:") << QStringList();
+    QTest::newRow("the focus on a table, no cell") << EventFault::FocusOnTheTable << QStringLiteral("focus lost:")
+                                                   << QStringList{QStringLiteral("silent result:")};
+    QTest::newRow("a result changed in silence")
+        << EventFault::ResultInSilence << QStringLiteral("silent result:") << QStringList();
 }
 
 void tst_Accessibility::eventCheckFindsPlantedFault()
@@ -581,7 +689,23 @@ void tst_Accessibility::eventCheckFindsPlantedFault()
     table->setObjectName(QStringLiteral("items"));
     table->setModel(&model);
     layout->addWidget(table);
+    auto *done = new QPushButton(QStringLiteral("&Done"));
+    layout->addWidget(done);
+    // Done puts the focus on the table's current cell, whose text it has changed.
+    const bool followed = fault != EventFault::FocusOnTheTable;
+    if (followed)
+        CurrentCellFocus::of(table);
     std::function<QStringList()> check = [] { return checkKeyEvents({Qt::Key_Down, Qt::Key_Right}); };
+    auto checkDone = [&, followed] {
+        return checkFocusAfter(
+            [&, followed] {
+                model.setData(table->currentIndex(), QStringLiteral("new"));
+                table->setFocus();
+                if (followed && fault != EventFault::ResultInSilence)
+                    CurrentCellFocus::of(table)->tell(QAccessible::NameChanged);
+            },
+            QStringLiteral("Cell \"new\""), true);
+    };
     switch (fault) {
     case EventFault::OverlayTellsMovesAgain: {
         // As a fixed first column is drawn: a second view of the same cells, its other columns hidden.
@@ -596,18 +720,26 @@ void tst_Accessibility::eventCheckFindsPlantedFault()
     }
     case EventFault::MoveInSilence:
         break;
+    case EventFault::FocusOnTheTable:
+    case EventFault::ResultInSilence:
+        check = checkDone;
+        break;
     }
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    table->setFocus();
     table->setCurrentIndex(model.index(0, 1));
+    // The keys are pressed in the table; Done is pressed from its button.
+    const bool byKeys = fault == EventFault::OverlayTellsMovesAgain || fault == EventFault::MoveInSilence;
+    (byKeys ? static_cast<QWidget *>(table) : done)->setFocus();
     const QStringList findings = check();
-    QVERIFY2(!findings.filter(expected).isEmpty(),
-             qPrintable(QStringLiteral("expected a finding \"%1\", found:\n%2")
-                            .arg(expected, findings.join(QLatin1Char('\n')))));
+    QVERIFY2(
+        !findings.filter(expected).isEmpty(),
+        qPrintable(
+            QStringLiteral("expected a finding \"%1\", found:\n%2").arg(expected, findings.join(QLatin1Char('\n')))));
     // The fault is reported, and nothing else is.
-    QStringList others = findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
+    QStringList others =
+        findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
     for (const QString &with : alongside)
         others = others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(with))));
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));

@@ -7,6 +7,7 @@
 #include "editing/lumpsumbalance.h"
 #include "prepayment/prepaymentprivileges.h"
 #include "ui/prepayment/prepaymentplandialog.h"
+#include "ui/widgets/currentcellfocus.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
 #include "ui/widgets/windowplacement.h"
@@ -21,8 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
-                         QWidget *parent)
+LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &format, int currentRow,
+                               MessageSink &messages, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format),
       m_payments(doc.paymentChanges)
 {
@@ -67,6 +68,7 @@ LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &for
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("lumpSumTable"));
     m_grid->setAccessibleName(tr("Lump Sums"));
+    CurrentCellFocus::of(m_grid); // Add ends on the new row
     m_grid->setHorizontalHeaderLabels({tr("Date"), tr("Amount")});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // Tab goes on to OK; the arrow keys move in the list.
