@@ -2487,6 +2487,14 @@ Voulez-vous le remplacer?</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleModel</name>
+    <message>
+        <source>%1, %2</source>
+        <comment>a schedule row&apos;s header: its period number and date</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>StaleSave</name>
     <message>
         <source>The file has been changed by another program since it was opened. Overwrite it, Save As, or Cancel?</source>

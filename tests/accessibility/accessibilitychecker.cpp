@@ -620,6 +620,19 @@ QStringList checkFocusAfter(const std::function<void()> &act, const QString &exp
     return findings;
 }
 
+QStringList checkRowHeaders(QWidget *view)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = node ? node->tableInterface() : nullptr;
+    if (!table)
+        return {QStringLiteral("empty row header: %1 is no table").arg(view->objectName())};
+    QStringList findings;
+    for (int r = 0; r < std::min(table->rowCount(), 100); ++r)
+        if (spoken(table->rowDescription(r)).isEmpty())
+            findings << QStringLiteral("empty row header: %1 row %2 has no header").arg(describe(node)).arg(r + 1);
+    return findings;
+}
+
 QString dump(QWidget *window)
 {
     QString out;

@@ -39,6 +39,10 @@ QStringList checkMenuItems(const QList<QAction *> &items, const QString &where);
 // takes the focus by Tab is reached, and no list or table keeps Tab to itself.
 QStringList checkTabOrder(QWidget *window);
 
+// Each row of the table `view` has a header a reader tells with its cells (the first rows, where
+// a long schedule has many).
+QStringList checkRowHeaders(QWidget *view);
+
 // What a listener hears of a node when it gets the focus: its labels, then its own name where it
 // differs from them; a combo box's name is its current item, which names nothing.
 QString heardName(QAccessibleInterface *node);

@@ -91,13 +91,14 @@ enum class Fault
     ButtonWithoutKey,
 };
 
-// A planted fault in what a window tells as keys are pressed or an action is done.
+// A planted fault in what a table tells as keys are pressed or an action is done, or in its rows.
 enum class EventFault
 {
     OverlayTellsMovesAgain,
     MoveInSilence,
     FocusOnTheTable,
     ResultInSilence,
+    NoRowHeaders,
 };
 
 enum class Edit
@@ -134,12 +135,13 @@ private slots:
     void everyWindowReadsWell();
     void menusHaveOneKeyPerItem();
     void gridMovesAreHeardOnce();
+    void gridTellsRowsAndColumns();
     void editEndsOnTheEditedCell_data();
     void editEndsOnTheEditedCell();
     void checkerFindsPlantedFault_data();
     void checkerFindsPlantedFault();
-    void eventCheckFindsPlantedFault_data();
-    void eventCheckFindsPlantedFault();
+    void tableCheckFindsPlantedFault_data();
+    void tableCheckFindsPlantedFault();
 
 private:
     static QStringList checkTitleBar(QWidget *dialog);
@@ -434,6 +436,35 @@ void tst_Accessibility::gridMovesAreHeardOnce()
     QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
 }
 
+// A value is heard with its row (the period and its date), and the box an entry is typed in is
+// named after its column.
+void tst_Accessibility::gridTellsRowsAndColumns()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    ScheduleGrid *grid = m_main->activeDocument()->grid();
+    QTableView *view = grid->view();
+    QStringList findings = checkRowHeaders(view);
+    QAccessibleTableInterface *table = QAccessible::queryAccessibleInterface(view)->tableInterface();
+    // The first payment: period 1, a month after the loan's start (10/1/1998).
+    QCOMPARE(table->rowDescription(1),
+             QStringLiteral("1, %1").arg(m_state->format.formatDate(Functions::fromQDate(QDate(1998, 11, 1)))));
+
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    const int rate = grid->model()->displayColumnOf(ScheduleColumn::AnnualRate);
+    view->setFocus();
+    view->setCurrentIndex(grid->model()->index(4, rate));
+    QTest::keyClick(view, Qt::Key_8);
+    QLineEdit *box = m_main->activeDocument()->cellEditor()->cellEdit();
+    QVERIFY(box->isVisible());
+    QCOMPARE(box->accessibleName(), grid->model()->title(rate));
+    findings += checkTree(m_main);
+    QTest::keyClick(box, Qt::Key_Escape);
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
 // After an entry the focus is on the cell it was typed in, and its new value is told: not on the
 // table as a whole, which names no cell. The same after the wizard's Finish, and on the new row
 // after the lump sums dialog's Add.
@@ -656,7 +687,7 @@ void tst_Accessibility::checkerFindsPlantedFault()
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 
-void tst_Accessibility::eventCheckFindsPlantedFault_data()
+void tst_Accessibility::tableCheckFindsPlantedFault_data()
 {
     QTest::addColumn<EventFault>("fault");
     QTest::addColumn<QString>("expected");
@@ -670,14 +701,17 @@ void tst_Accessibility::eventCheckFindsPlantedFault_data()
                                                    << QStringList{QStringLiteral("silent result:")};
     QTest::newRow("a result changed in silence")
         << EventFault::ResultInSilence << QStringLiteral("silent result:") << QStringList();
+    QTest::newRow("rows without headers")
+        << EventFault::NoRowHeaders << QStringLiteral("empty row header:") << QStringList();
 }
 
-void tst_Accessibility::eventCheckFindsPlantedFault()
+void tst_Accessibility::tableCheckFindsPlantedFault()
 {
     QFETCH(EventFault, fault);
     QFETCH(QString, expected);
     QFETCH(QStringList, alongside);
-    // A window whose table tells each move once, then the one fault planted in it.
+    // A window whose table tells each move once and has its row headers, then the one fault
+    // planted in it.
     QWidget window;
     window.setObjectName(QStringLiteral("planted"));
     auto *layout = new QVBoxLayout(&window);
@@ -724,13 +758,17 @@ void tst_Accessibility::eventCheckFindsPlantedFault()
     case EventFault::ResultInSilence:
         check = checkDone;
         break;
+    case EventFault::NoRowHeaders:
+        model.setVerticalHeaderLabels({QString(), QString(), QString(), QString()});
+        break;
     }
+    check = [check, table] { return check() + checkRowHeaders(table); };
     window.show();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     table->setCurrentIndex(model.index(0, 1));
     // The keys are pressed in the table; Done is pressed from its button.
-    const bool byKeys = fault == EventFault::OverlayTellsMovesAgain || fault == EventFault::MoveInSilence;
+    const bool byKeys = fault != EventFault::FocusOnTheTable && fault != EventFault::ResultInSilence;
     (byKeys ? static_cast<QWidget *>(table) : done)->setFocus();
     const QStringList findings = check();
     QVERIFY2(

@@ -184,6 +184,8 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     v->scrollTo(current);
     d->column = column;
     d->box->setValidator(new NumericValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
+    // Named after its column, as the cell it stands over ("Annual Rate").
+    d->box->setAccessibleName(d->model->title(current.column()));
     const bool percent = column == CellEditRules::EditColumn::AnnualRate;
     d->percentSign->setVisible(percent);
 
