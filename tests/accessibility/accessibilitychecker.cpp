@@ -420,6 +420,20 @@ QStringList checkTabOrder(QWidget *window)
     // Keeping Tab is a trap where there is somewhere else to go.
     if (keeper && !findings.isEmpty())
         findings.prepend(QStringLiteral("Tab trapped: Tab stays in %1").arg(caption(keeper)));
+    // A value shown in a disabled box cannot be gone to at all: a calculated field is read-only.
+    // The boxes of a group turned off (an unchecked group box) do not apply, and are left out.
+    auto inGroupTurnedOff = [window](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *group = qobject_cast<const QGroupBox *>(p); group && group->isCheckable() && !group->isChecked())
+                return true;
+        return false;
+    };
+    for (const QLineEdit *shown : window->findChildren<QLineEdit *>()) {
+        if (!shown->isEnabled() && !shown->text().isEmpty() && shown->isVisibleTo(window)
+            && !insideCompound(shown, window) && !inGroupTurnedOff(shown))
+            findings << QStringLiteral("not reached: %1 shows \"%2\" disabled, out of the Tab order")
+                            .arg(shown->objectName(), shown->text());
+    }
     // A result shown in a read-only box is read by going to it.
     for (const QLineEdit *result : window->findChildren<QLineEdit *>()) {
         if (result->isReadOnly() && !result->text().isEmpty() && result->isVisibleTo(window)

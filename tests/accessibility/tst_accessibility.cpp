@@ -64,6 +64,7 @@ enum class Surface
     WizardStep1,
     WizardStep2,
     WizardStep3,
+    WizardStep3RateCalculated,
     WizardStep4,
     TimeLeft,
     About,
@@ -85,6 +86,7 @@ enum class Fault
     UndescribedChart,
     ListTrapsTab,
     UnreachableResult,
+    DisabledResult,
     TabOnUncheckedRadio,
     DuplicateAccessKey,
     LabelWithoutKey,
@@ -327,6 +329,13 @@ QStringList tst_Accessibility::checkSurface(Surface surface)
         return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(2));
     case Surface::WizardStep3:
         return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(3));
+    case Surface::WizardStep3RateCalculated:
+        return inModal([&] { a.propertiesAction->trigger(); },
+                       [&](QWidget *dialog) {
+                           wizardStep(3)(dialog);
+                           // Alt+2: the rate is the calculated field.
+                           dialog->findChild<QToolButton *>(QStringLiteral("calculateAnnualRateButton"))->click();
+                       });
     case Surface::WizardStep4:
         return inModal([&] { a.propertiesAction->trigger(); }, wizardStep(4));
     case Surface::TimeLeft:
@@ -381,6 +390,7 @@ void tst_Accessibility::everyWindowReadsWell_data()
     QTest::newRow("wizard, step 1") << Surface::WizardStep1;
     QTest::newRow("wizard, step 2") << Surface::WizardStep2;
     QTest::newRow("wizard, step 3") << Surface::WizardStep3;
+    QTest::newRow("wizard, step 3, the rate calculated") << Surface::WizardStep3RateCalculated;
     QTest::newRow("wizard, step 4") << Surface::WizardStep4;
     QTest::newRow("time left") << Surface::TimeLeft;
     QTest::newRow("about") << Surface::About;
@@ -577,6 +587,8 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
         << Fault::ListTrapsTab << QStringLiteral("Tab trapped:") << QStringLiteral("not reached:");
     QTest::newRow("a result Tab cannot reach")
         << Fault::UnreachableResult << QStringLiteral("not reached:") << QString();
+    QTest::newRow("a calculated field disabled")
+        << Fault::DisabledResult << QStringLiteral("not reached:") << QString();
     QTest::newRow("Tab stops on the unchecked radio button")
         << Fault::TabOnUncheckedRadio << QStringLiteral("unchecked stop:") << QString();
     QTest::newRow("one key for two fields")
@@ -647,6 +659,12 @@ void tst_Accessibility::checkerFindsPlantedFault()
         result->setReadOnly(true);
         result->setFocusPolicy(Qt::NoFocus);
         form->addRow(QStringLiteral("Payment:"), result);
+        break;
+    }
+    case Fault::DisabledResult: {
+        auto *rate = new QLineEdit(QStringLiteral("7.000%"));
+        rate->setEnabled(false);
+        form->addRow(QStringLiteral("&Rate:"), rate);
         break;
     }
     case Fault::TabOnUncheckedRadio: {

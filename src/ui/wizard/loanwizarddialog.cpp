@@ -651,7 +651,9 @@ void LoanWizardDialog::showModel()
         const Field field = Field(i);
         if (NumericEdit *box = m_numeric[size_t(i)]) {
             box->setValue(m.fieldValue(field));
-            box->setEnabled(m.fieldEnabled(field));
+            // A calculated field is read-only, not disabled: it stays in the Tab order, so that
+            // the value computed can be read.
+            box->setReadOnly(!m.fieldEnabled(field));
             box->setBackgroundColour(colourOf(m.fieldColour(field)));
         } else if (QLineEdit *display = m_display[size_t(i)]) {
             display->setText(m.fieldText(field));
