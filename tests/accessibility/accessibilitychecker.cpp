@@ -634,6 +634,45 @@ QStringList checkFocusAfter(const std::function<void()> &act, const QString &exp
     return findings;
 }
 
+QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, const QStringList &results)
+{
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QStringList findings;
+    for (const QString &name : results) {
+        const QObject *result = window->findChild<QObject *>(name);
+        bool told = false;
+        for (const EventLog::Event &e : log.events)
+            told = told
+                || (e.object == result
+                    && (e.type == QAccessible::TextUpdated || e.type == QAccessible::TextInserted
+                        || e.type == QAccessible::NameChanged || e.type == QAccessible::ValueChanged));
+        if (!result)
+            findings << QStringLiteral("silent result: no %1 in %2").arg(name, window->objectName());
+        else if (!told)
+            findings << QStringLiteral("silent result: %1 changes and tells nothing of its own").arg(name);
+    }
+    if (!findings.isEmpty())
+        findings << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
+QStringList checkResultsReadable(QWidget *window, const QStringList &results)
+{
+    QStringList findings;
+    for (const QString &name : results) {
+        auto *result = window->findChild<QWidget *>(name);
+        QAccessibleInterface *node = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
+        if (!node)
+            findings << QStringLiteral("unread result: no %1 in %2").arg(name, window->objectName());
+        else if (!(result->focusPolicy() & Qt::TabFocus) || node->text(QAccessible::Value).isEmpty())
+            findings << QStringLiteral("unread result: %1 is heard as \"%2\", no field Tab reaches with its value")
+                            .arg(name, heardName(node));
+    }
+    return findings;
+}
+
 QStringList checkRowHeaders(QWidget *view)
 {
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);

@@ -39,6 +39,13 @@ QStringList checkMenuItems(const QList<QAction *> &items, const QString &where);
 // takes the focus by Tab is reached, and no list or table keeps Tab to itself.
 QStringList checkTabOrder(QWidget *window);
 
+// What `act` does changes each of `results` (object names in `window`), and each tells it on
+// itself: a text, name or value change from the result's own node, as a reader follows a field.
+QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, const QStringList &results);
+
+// Each of `results` is reached by Tab and reads its value (a field's text, not only a name).
+QStringList checkResultsReadable(QWidget *window, const QStringList &results);
+
 // Each row of the table `view` has a header a reader tells with its cells (the first rows, where
 // a long schedule has many).
 QStringList checkRowHeaders(QWidget *view);

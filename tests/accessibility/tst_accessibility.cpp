@@ -22,9 +22,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -103,6 +105,28 @@ enum class EventFault
     NoRowHeaders,
 };
 
+// A planted fault in how a result computed as the user types is shown.
+enum class ResultFault
+{
+    InALabel,
+    Painted,
+};
+
+// A figure drawn where it stands, which no reader can ask for.
+class PaintedFigure : public QWidget
+{
+public:
+    QString figure;
+    void show(const QString &text)
+    {
+        figure = text;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawText(rect(), figure); }
+};
+
 enum class Edit
 {
     TypedRate,
@@ -124,6 +148,7 @@ Q_DECLARE_METATYPE(Surface)
 Q_DECLARE_METATYPE(Fault)
 Q_DECLARE_METATYPE(EventFault)
 Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(ResultFault)
 
 class tst_Accessibility : public QObject
 {
@@ -138,12 +163,16 @@ private slots:
     void menusHaveOneKeyPerItem();
     void gridMovesAreHeardOnce();
     void gridTellsRowsAndColumns();
+    void resultsAreToldOnThemselves_data();
+    void resultsAreToldOnThemselves();
     void editEndsOnTheEditedCell_data();
     void editEndsOnTheEditedCell();
     void checkerFindsPlantedFault_data();
     void checkerFindsPlantedFault();
     void tableCheckFindsPlantedFault_data();
     void tableCheckFindsPlantedFault();
+    void resultCheckFindsPlantedFault_data();
+    void resultCheckFindsPlantedFault();
 
 private:
     static QStringList checkTitleBar(QWidget *dialog);
@@ -475,6 +504,70 @@ void tst_Accessibility::gridTellsRowsAndColumns()
     QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
 }
 
+// A result computed as the user types is a field of its own that a reader can go to, and its
+// change is told on it: the wizard's basic payment and step 2's premium and amount borrowed, the
+// renewal's results and term length, what the prepayment plan does.
+void tst_Accessibility::resultsAreToldOnThemselves_data()
+{
+    QTest::addColumn<Surface>("surface");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("results");
+    QTest::newRow("wizard, the amortization")
+        << Surface::WizardStep3 << QStringLiteral("amortizationEdit") << QStringLiteral("20")
+        << QStringList{QStringLiteral("basicPaymentEdit")};
+    QTest::newRow("wizard, the down payment")
+        << Surface::WizardStep2 << QStringLiteral("downPercentEdit") << QStringLiteral("10")
+        << QStringList{QStringLiteral("insurancePremiumEdit"), QStringLiteral("amountBorrowedEdit")};
+    QTest::newRow("renewal, the rate") << Surface::Renewal << QStringLiteral("annualRateEdit") << QStringLiteral("9")
+                                       << QStringList{QStringLiteral("newPaymentLabel"),
+                                                      QStringLiteral("newInterestLabel")};
+    QTest::newRow("renewal, the term") << Surface::Renewal << QStringLiteral("termEdit") << QStringLiteral("24")
+                                       << QStringList{QStringLiteral("termYearsLabel"),
+                                                      QStringLiteral("termMonthsLabel")};
+    QTest::newRow("prepayment plan, the amount")
+        << Surface::PrepaymentPlan << QStringLiteral("amountEdit") << QStringLiteral("500")
+        << QStringList{QStringLiteral("summaryLabel")};
+}
+
+void tst_Accessibility::resultsAreToldOnThemselves()
+{
+    QFETCH(Surface, surface);
+    QFETCH(QString, input);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, results);
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    if (surface == Surface::Renewal)
+        m_main->lifecycle().openPath(QStringLiteral(PRENTIVA_TEST_DATA "/five-year-mortgage.pva"));
+    QAction *open = surface == Surface::Renewal ? m_main->findChild<QAction *>(QStringLiteral("renewAction"))
+        : surface == Surface::PrepaymentPlan    ? m_main->findChild<QAction *>(QStringLiteral("prepaymentPlanAction"))
+                                                : m_main->actions().propertiesAction;
+    QStringList findings;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !QTest::qWaitFor([dialog] { return dialog->isAncestorOf(QApplication::focusWidget()); }))
+            return;
+        seen = true;
+        const int step = surface == Surface::WizardStep2 ? 2 : surface == Surface::WizardStep3 ? 3 : 1;
+        for (int k = 1; k < step; ++k)
+            dialog->findChild<QPushButton *>(QStringLiteral("nextButton"))->click();
+        auto *box = dialog->findChild<QLineEdit *>(input);
+        box->setFocus();
+        box->selectAll();
+        findings = checkResultsTold(
+            dialog, [&] { QTest::keyClicks(box, typed); }, results);
+        // Each result is reached by Tab and reads its value.
+        findings += checkTabOrder(dialog) + checkResultsReadable(dialog, results);
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    open->trigger();
+    QVERIFY(seen);
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
 // After an entry the focus is on the cell it was typed in, and its new value is told: not on the
 // table as a whole, which names no cell. The same after the wizard's Finish, and on the new row
 // after the lump sums dialog's Add.
@@ -798,6 +891,67 @@ void tst_Accessibility::tableCheckFindsPlantedFault()
         findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
     for (const QString &with : alongside)
         others = others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(with))));
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
+}
+
+void tst_Accessibility::resultCheckFindsPlantedFault_data()
+{
+    QTest::addColumn<ResultFault>("fault");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("alongside"); // what the fault brings with it, or nothing
+    QTest::newRow("a result in a label") << ResultFault::InALabel << QStringLiteral("unread result:") << QString();
+    QTest::newRow("a result painted") << ResultFault::Painted << QStringLiteral("silent result:")
+                                      << QStringLiteral("unread result:");
+}
+
+void tst_Accessibility::resultCheckFindsPlantedFault()
+{
+    QFETCH(ResultFault, fault);
+    QFETCH(QString, expected);
+    QFETCH(QString, alongside);
+    // A dialog whose payment follows the amount typed, shown as it should be, then the fault.
+    QDialog dialog;
+    dialog.setObjectName(QStringLiteral("planted"));
+    auto *form = new QFormLayout(&dialog);
+    auto *amount = new QLineEdit;
+    form->addRow(QStringLiteral("&Amount:"), amount);
+    std::function<void(const QString &)> show;
+    switch (fault) {
+    case ResultFault::InALabel: {
+        auto *payment = new QLabel;
+        payment->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        show = [payment](const QString &text) { payment->setText(text); };
+        form->addRow(QStringLiteral("Payment:"), payment);
+        payment->setObjectName(QStringLiteral("payment"));
+        break;
+    }
+    case ResultFault::Painted: {
+        auto *payment = new PaintedFigure;
+        payment->setAccessibleName(QStringLiteral("Payment"));
+        show = [payment](const QString &text) { payment->show(text); };
+        form->addRow(payment);
+        payment->setObjectName(QStringLiteral("payment"));
+        break;
+    }
+    }
+    connect(amount, &QLineEdit::textEdited, &dialog,
+            [show](const QString &text) { show(text + QStringLiteral(" a month")); });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    amount->setFocus();
+    const QStringList payment{QStringLiteral("payment")};
+    const QStringList findings = checkResultsTold(
+                                     &dialog, [&] { QTest::keyClicks(amount, QStringLiteral("7")); }, payment)
+        + checkResultsReadable(&dialog, payment);
+    QVERIFY2(
+        !findings.filter(expected).isEmpty(),
+        qPrintable(
+            QStringLiteral("expected a finding \"%1\", found:\n%2").arg(expected, findings.join(QLatin1Char('\n')))));
+    QStringList others =
+        findings.filter(QRegularExpression(QStringLiteral("^(?!%1|--- )").arg(QRegularExpression::escape(expected))));
+    if (!alongside.isEmpty())
+        others =
+            others.filter(QRegularExpression(QStringLiteral("^(?!%1)").arg(QRegularExpression::escape(alongside))));
     QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char('\n'))));
 }
 
