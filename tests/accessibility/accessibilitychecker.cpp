@@ -658,6 +658,32 @@ QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, 
     return findings;
 }
 
+QStringList checkToldOnFocus(const std::function<void()> &act, const QString &expected)
+{
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return {QStringLiteral("untold: nothing has the focus after the action")};
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focus);
+    bool told = false;
+    for (const EventLog::Event &e : log.events)
+        told = told
+            || (e.object == focus
+                && (e.type == QAccessible::NameChanged || e.type == QAccessible::DescriptionChanged
+                    || e.type == QAccessible::ValueChanged || e.type == QAccessible::Focus));
+    const QString says = node->text(QAccessible::Name) + QLatin1Char(' ') + node->text(QAccessible::Description)
+        + QLatin1Char(' ') + node->text(QAccessible::Value);
+    QStringList findings;
+    if (!told || !says.contains(expected))
+        findings << QStringLiteral("untold: %1 has the focus and says \"%2\"%3, not \"%4\"")
+                        .arg(describe(node), says.simplified(), told ? QString() : QStringLiteral(" with no event"),
+                             expected)
+                 << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
 QStringList checkResultsReadable(QWidget *window, const QStringList &results)
 {
     QStringList findings;

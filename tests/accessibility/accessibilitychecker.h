@@ -43,6 +43,10 @@ QStringList checkTabOrder(QWidget *window);
 // itself: a text, name or value change from the result's own node, as a reader follows a field.
 QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, const QStringList &results);
 
+// What `act` does is told on the control that has the focus once it is done, as a change of
+// its name, description or value that then says `expected` ("Page 2 of 5").
+QStringList checkToldOnFocus(const std::function<void()> &act, const QString &expected);
+
 // Each of `results` is reached by Tab and reads its value (a field's text, not only a name).
 QStringList checkResultsReadable(QWidget *window, const QStringList &results);
 

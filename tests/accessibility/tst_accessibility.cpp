@@ -16,6 +16,7 @@
 #include "ui/views/schedulegrid.h"
 #include "ui/views/schedulemodel.h"
 #include "ui/widgets/currentcellfocus.h"
+#include "ui/widgets/resultfield.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -24,12 +25,15 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -110,6 +114,7 @@ enum class ResultFault
 {
     InALabel,
     Painted,
+    PageTurnedInSilence,
 };
 
 // A figure drawn where it stands, which no reader can ask for.
@@ -163,6 +168,7 @@ private slots:
     void menusHaveOneKeyPerItem();
     void gridMovesAreHeardOnce();
     void gridTellsRowsAndColumns();
+    void previewTellsItsPage();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
     void editEndsOnTheEditedCell_data();
@@ -499,6 +505,52 @@ void tst_Accessibility::gridTellsRowsAndColumns()
     QCOMPARE(box->accessibleName(), grid->model()->title(rate));
     findings += checkTree(m_main);
     QTest::keyClick(box, Qt::Key_Escape);
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
+// The preview tells the page it shows on the control in use, keeps the focus on a control that
+// says the page at the last page, closes by Return on Close, and keeps Ctrl+Tab from the
+// document window behind it.
+void tst_Accessibility::previewTellsItsPage()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    m_main->actions().printPreviewAction->trigger();
+    QPointer<PrintPreviewWindow> preview = PrintPreviewWindow::openPreview();
+    QVERIFY(preview);
+    auto *pages = preview->findChild<QSpinBox *>(QStringLiteral("pageBox"));
+    const int count = pages->maximum();
+    QVERIFY2(count >= 3, "a document of a few pages");
+    auto *next = preview->findChild<QPushButton *>(QStringLiteral("nextButton"));
+    auto pageOf = [count](int page) {
+        return QCoreApplication::translate("PageComposer", "Page %1 of %2").arg(page).arg(count);
+    };
+    QStringList findings;
+    next->setFocus();
+    findings += checkToldOnFocus([&] { QTest::keyClick(next, Qt::Key_Space); }, pageOf(2));
+    findings += checkToldOnFocus([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_End); }, pageOf(count));
+    // Next again from the page before the last: Next goes out of use, the page stays heard.
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_PageUp);
+    findings += checkToldOnFocus([&] { QTest::keyClick(next, Qt::Key_Space); }, pageOf(count));
+    const QWidget *atLast = QApplication::focusWidget();
+    if (!preview->isAncestorOf(atLast) || atLast->objectName() == QLatin1String("previousButton"))
+        findings << QStringLiteral("focus lost: at the last page the focus went to %1")
+                        .arg(atLast ? atLast->objectName() : QStringLiteral("nothing"));
+    // The document behind is out of reach while the preview is open.
+    QMdiSubWindow *front = m_main->mdiArea()->activeSubWindow();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    if (m_main->mdiArea()->activeSubWindow() != front)
+        findings << QStringLiteral("behind reached: Ctrl+Tab leaves the preview for the document window");
+    auto *close = preview->findChild<QPushButton *>(QStringLiteral("closeButton"));
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_Return);
+    QTest::qWait(0);
+    if (preview && preview->isVisible())
+        findings << QStringLiteral("not closed: Return on the focused Close leaves the preview open");
     for (const QString &finding : findings)
         qInfo().noquote() << finding;
     QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
@@ -902,6 +954,8 @@ void tst_Accessibility::resultCheckFindsPlantedFault_data()
     QTest::newRow("a result in a label") << ResultFault::InALabel << QStringLiteral("unread result:") << QString();
     QTest::newRow("a result painted") << ResultFault::Painted << QStringLiteral("silent result:")
                                       << QStringLiteral("unread result:");
+    QTest::newRow("a page turned in silence")
+        << ResultFault::PageTurnedInSilence << QStringLiteral("untold:") << QString();
 }
 
 void tst_Accessibility::resultCheckFindsPlantedFault()
@@ -909,7 +963,8 @@ void tst_Accessibility::resultCheckFindsPlantedFault()
     QFETCH(ResultFault, fault);
     QFETCH(QString, expected);
     QFETCH(QString, alongside);
-    // A dialog whose payment follows the amount typed, shown as it should be, then the fault.
+    // A dialog whose payment follows the amount typed and whose Next turns a page, each told as
+    // it should be but for the one fault.
     QDialog dialog;
     dialog.setObjectName(QStringLiteral("planted"));
     auto *form = new QFormLayout(&dialog);
@@ -933,16 +988,34 @@ void tst_Accessibility::resultCheckFindsPlantedFault()
         payment->setObjectName(QStringLiteral("payment"));
         break;
     }
+    case ResultFault::PageTurnedInSilence: {
+        auto *payment = new ResultField; // as it should be
+        show = [payment](const QString &text) { payment->setResult(text); };
+        form->addRow(QStringLiteral("Payment:"), payment);
+        payment->setObjectName(QStringLiteral("payment"));
+        break;
+    }
     }
     connect(amount, &QLineEdit::textEdited, &dialog,
             [show](const QString &text) { show(text + QStringLiteral(" a month")); });
+    // A page turned, told on the button that turns it but where that is the fault.
+    auto *next = new QPushButton(QStringLiteral("&Next"));
+    auto *page = new QLabel(QStringLiteral("Page 1"));
+    form->addRow(next, page);
+    connect(next, &QPushButton::clicked, &dialog, [next, page, fault] {
+        page->setText(QStringLiteral("Page 2"));
+        if (fault != ResultFault::PageTurnedInSilence)
+            next->setAccessibleDescription(page->text());
+    });
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     amount->setFocus();
     const QStringList payment{QStringLiteral("payment")};
-    const QStringList findings = checkResultsTold(
-                                     &dialog, [&] { QTest::keyClicks(amount, QStringLiteral("7")); }, payment)
-        + checkResultsReadable(&dialog, payment);
+    QStringList findings = checkResultsTold(
+        &dialog, [&] { QTest::keyClicks(amount, QStringLiteral("7")); }, payment);
+    findings += checkResultsReadable(&dialog, payment); // once typed
+    next->setFocus();
+    findings += checkToldOnFocus([&] { QTest::keyClick(next, Qt::Key_Space); }, QStringLiteral("Page 2"));
     QVERIFY2(
         !findings.filter(expected).isEmpty(),
         qPrintable(
