@@ -684,6 +684,33 @@ QStringList checkToldOnFocus(const std::function<void()> &act, const QString &ex
     return findings;
 }
 
+QStringList checkCheckTold(QWidget *view, const std::function<void()> &act)
+{
+    auto *items = qobject_cast<QAbstractItemView *>(view);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    if (!items || !table || !table->tableInterface() || !items->currentIndex().isValid())
+        return {QStringLiteral("untold check: %1 has no current item").arg(view->objectName())};
+    const QModelIndex current = items->currentIndex();
+    QAccessibleInterface *item = table->tableInterface()->cellAt(current.row(), current.column());
+    const int child = table->indexOfChild(item);
+    const bool before = item->state().checked;
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QStringList findings;
+    if (!item->state().checkable)
+        findings << QStringLiteral("untold check: %1 does not say it can be checked").arg(describe(item));
+    if (item->state().checked == before)
+        findings << QStringLiteral("untold check: %1 did not turn").arg(describe(item));
+    bool told = false;
+    for (const EventLog::Event &e : log.events)
+        told = told || (e.type == QAccessible::StateChanged && e.object == view && e.child == child);
+    if (!told)
+        findings << QStringLiteral("untold check: %1 turns with no change of state told on it").arg(describe(item))
+                 << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
 QStringList checkResultsReadable(QWidget *window, const QStringList &results)
 {
     QStringList findings;

@@ -47,6 +47,10 @@ QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, 
 // its name, description or value that then says `expected` ("Page 2 of 5").
 QStringList checkToldOnFocus(const std::function<void()> &act, const QString &expected);
 
+// What `act` does turns the check box of the current item of `view`, which says it can be
+// checked and tells its new state on the item itself.
+QStringList checkCheckTold(QWidget *view, const std::function<void()> &act);
+
 // Each of `results` is reached by Tab and reads its value (a field's text, not only a name).
 QStringList checkResultsReadable(QWidget *window, const QStringList &results);
 

@@ -25,6 +25,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -115,6 +116,7 @@ enum class ResultFault
     InALabel,
     Painted,
     PageTurnedInSilence,
+    CheckInSilence,
 };
 
 // A figure drawn where it stands, which no reader can ask for.
@@ -169,6 +171,7 @@ private slots:
     void gridMovesAreHeardOnce();
     void gridTellsRowsAndColumns();
     void previewTellsItsPage();
+    void compareLoansTellsItsChecks();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
     void editEndsOnTheEditedCell_data();
@@ -551,6 +554,31 @@ void tst_Accessibility::previewTellsItsPage()
     QTest::qWait(0);
     if (preview && preview->isVisible())
         findings << QStringLiteral("not closed: Return on the focused Close leaves the preview open");
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
+// Checking a loan in Compare Loans is heard as the item's state.
+void tst_Accessibility::compareLoansTellsItsChecks()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    openSecondLoan();
+    QStringList findings;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !QTest::qWaitForWindowActive(dialog))
+            return;
+        seen = true;
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("loansList"));
+        list->setFocus();
+        list->setCurrentRow(0);
+        findings = checkCheckTold(list, [list] { QTest::keyClick(list->viewport(), Qt::Key_Space); });
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    m_main->findChild<QAction *>(QStringLiteral("compareLoansAction"))->trigger();
+    QVERIFY(seen);
     for (const QString &finding : findings)
         qInfo().noquote() << finding;
     QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
@@ -956,6 +984,8 @@ void tst_Accessibility::resultCheckFindsPlantedFault_data()
                                       << QStringLiteral("unread result:");
     QTest::newRow("a page turned in silence")
         << ResultFault::PageTurnedInSilence << QStringLiteral("untold:") << QString();
+    QTest::newRow("a check turned in silence")
+        << ResultFault::CheckInSilence << QStringLiteral("untold check:") << QString();
 }
 
 void tst_Accessibility::resultCheckFindsPlantedFault()
@@ -988,7 +1018,8 @@ void tst_Accessibility::resultCheckFindsPlantedFault()
         payment->setObjectName(QStringLiteral("payment"));
         break;
     }
-    case ResultFault::PageTurnedInSilence: {
+    case ResultFault::PageTurnedInSilence:
+    case ResultFault::CheckInSilence: {
         auto *payment = new ResultField; // as it should be
         show = [payment](const QString &text) { payment->setResult(text); };
         form->addRow(QStringLiteral("Payment:"), payment);
@@ -1016,6 +1047,18 @@ void tst_Accessibility::resultCheckFindsPlantedFault()
     findings += checkResultsReadable(&dialog, payment); // once typed
     next->setFocus();
     findings += checkToldOnFocus([&] { QTest::keyClick(next, Qt::Key_Space); }, QStringLiteral("Page 2"));
+    // A list of loans to check, its check told on the item but where that is the fault.
+    auto *loans = new QListWidget;
+    loans->setAccessibleName(QStringLiteral("Loans"));
+    form->addRow(loans);
+    for (const char *name : {"a.pva", "b.pva"})
+        (new QListWidgetItem(QLatin1String(name), loans))->setCheckState(Qt::Unchecked);
+    if (fault != ResultFault::CheckInSilence)
+        connect(loans, &QListWidget::itemChanged, &dialog,
+                [loans](QListWidgetItem *item) { CurrentCellFocus::tellChecked(loans, loans->indexFromItem(item)); });
+    loans->setFocus();
+    loans->setCurrentRow(0);
+    findings += checkCheckTold(loans, [loans] { QTest::keyClick(loans->viewport(), Qt::Key_Space); });
     QVERIFY2(
         !findings.filter(expected).isEmpty(),
         qPrintable(

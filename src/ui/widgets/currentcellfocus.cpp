@@ -58,3 +58,19 @@ void CurrentCellFocus::tellPending()
         QAccessible::updateAccessibility(&told);
     }
 }
+
+void CurrentCellFocus::tellChecked(QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!QAccessible::isActive() || !index.isValid())
+        return;
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface *cell = cells ? cells->cellAt(index.row(), index.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessible::State turned;
+    turned.checked = true;
+    QAccessibleStateChangeEvent told(view, turned);
+    told.setChild(table->indexOfChild(cell));
+    QAccessible::updateAccessibility(&told);
+}

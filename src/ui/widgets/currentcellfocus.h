@@ -3,11 +3,12 @@
 // gets the focus names the table and no cell, so back from an entry, a dialog or a button that
 // put the focus there, a reader's last word was the table's name ("Schedule, table"). A view
 // followed by CurrentCellFocus tells its current cell after that event, and can tell that the
-// cell's text changed (a recomputation) in the same turn.
+// cell's text changed (a recomputation) in the same turn, and that an item's check box turned.
 #include <QAccessible>
 #include <QObject>
 
 class QAbstractItemView;
+class QModelIndex;
 
 class CurrentCellFocus : public QObject
 {
@@ -20,6 +21,10 @@ public:
     // Focus, or NameChanged for a cell whose text changed (kept until the focus comes back when
     // the view has none). Both are told in that order.
     void tell(QAccessible::Event type);
+
+    // Tells a screen reader that the check box of `index`'s item turned: Qt's views tell a
+    // model's change, which a reader does not read as a state.
+    static void tellChecked(QAbstractItemView *view, const QModelIndex &index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
