@@ -265,6 +265,9 @@ void TestLoanWizardDialog::calculatedFieldArrows()
     QVERIFY(!child<QLineEdit>(&dialog, "loanAmountEdit")->isReadOnly());
     QVERIFY(child<QLineEdit>(&dialog, "amortizationEdit")->isReadOnly());
     QVERIFY(!child(&dialog, "amortUnitCombo")->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_2, Qt::AltModifier); // Calculate Interest Rate
+    QTRY_VERIFY(child<QLineEdit>(&dialog, "annualRateEdit")->isReadOnly()); // the key clicks the arrow
+    QVERIFY(!child<QLineEdit>(&dialog, "amortizationEdit")->isReadOnly());
     dialog.reject();
 }
 
