@@ -250,6 +250,18 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
         <source>Calendar (F4)</source>
         <translation>Calendrier (F4)</translation>
     </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Days of the Month</source>
+        <translation>Jours du mois</translation>
+    </message>
 </context>
 <context>
     <name>DateEntry</name>

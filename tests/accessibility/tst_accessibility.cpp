@@ -16,10 +16,12 @@
 #include "ui/views/schedulegrid.h"
 #include "ui/views/schedulemodel.h"
 #include "ui/widgets/currentcellfocus.h"
+#include "ui/widgets/dateedit.h"
 #include "ui/widgets/resultfield.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -172,6 +174,7 @@ private slots:
     void gridTellsRowsAndColumns();
     void previewTellsItsPage();
     void compareLoansTellsItsChecks();
+    void calendarReadsWell();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
     void editEndsOnTheEditedCell_data();
@@ -554,6 +557,34 @@ void tst_Accessibility::previewTellsItsPage()
     QTest::qWait(0);
     if (preview && preview->isVisible())
         findings << QStringLiteral("not closed: Return on the focused Close leaves the preview open");
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
+// The calendar a date box opens on F4 has a name, named month buttons and the days' names as
+// its column headers.
+void tst_Accessibility::calendarReadsWell()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("dateWindow"));
+    auto *form = new QFormLayout(&window);
+    auto *date = new DateEdit;
+    date->setDate(QDate(2027, 2, 1));
+    form->addRow(QStringLiteral("&Date:"), date);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    date->setFocus();
+    QTest::keyClick(date, Qt::Key_F4);
+    QCalendarWidget *calendar = date->calendarWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(calendar));
+    // The calendar reads as one table; its month buttons and its days are within.
+    QStringList findings = checkTree(calendar);
+    for (const char *name : {"qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_calendarview"})
+        if (auto *part = calendar->findChild<QWidget *>(QLatin1String(name)))
+            findings += checkTree(part);
+        else
+            findings << QStringLiteral("no %1 in the calendar").arg(QLatin1String(name));
     for (const QString &finding : findings)
         qInfo().noquote() << finding;
     QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
