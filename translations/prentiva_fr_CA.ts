@@ -939,6 +939,10 @@ your term.</source>
         <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
         <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
 </context>
 <context>
     <name>LoanWizardModel</name>
@@ -1082,10 +1086,6 @@ Entrer %3 à la place, ou garder %1?</translation>
         <translation>Paiements forfaitaires</translation>
     </message>
     <message>
-        <source>Lump Sums Dialog</source>
-        <translation>Paiements forfaitaires</translation>
-    </message>
-    <message>
         <source>To add a Lump Sum, enter the date, the
 amount, and then click add.
 
@@ -1136,6 +1136,14 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Prepayment privileges</source>
         <translation>Privilèges de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,9 @@ public:
             else
                 m_heard.insert(key, where);
         }
+        // An arrow drawn in a button's caption ("Next >") is read out as "greater than".
+        if (isButton(role) && (heard.contains(QLatin1Char('<')) || heard.contains(QLatin1Char('>'))))
+            report(QStringLiteral("arrow in name"), where, QStringLiteral("a button's name reads its arrow sign"));
         if (role == QAccessible::Chart
             && (spoken(node->text(QAccessible::Name)).isEmpty()
                 || node->text(QAccessible::Description).trimmed().isEmpty()))

@@ -100,6 +100,7 @@ enum class Fault
     DuplicateAccessKey,
     LabelWithoutKey,
     ButtonWithoutKey,
+    ArrowInName,
 };
 
 // A planted fault in what a table tells as keys are pressed or an action is done, or in its rows.
@@ -799,6 +800,8 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
         << Fault::DuplicateAccessKey << QStringLiteral("duplicate key:") << QString();
     QTest::newRow("a label without a key") << Fault::LabelWithoutKey << QStringLiteral("no access key:") << QString();
     QTest::newRow("a button without a key") << Fault::ButtonWithoutKey << QStringLiteral("no access key:") << QString();
+    QTest::newRow("an arrow read in a button's name")
+        << Fault::ArrowInName << QStringLiteral("arrow in name:") << QString();
 }
 
 void tst_Accessibility::checkerFindsPlantedFault()
@@ -890,6 +893,9 @@ void tst_Accessibility::checkerFindsPlantedFault()
         break;
     case Fault::ButtonWithoutKey:
         form->addRow(new QPushButton(QStringLiteral("Remove")));
+        break;
+    case Fault::ArrowInName:
+        form->addRow(new QPushButton(QStringLiteral("&Next >")));
         break;
     }
     dialog.show();

@@ -28,7 +28,7 @@ LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &for
       m_payments(doc.paymentChanges)
 {
     setObjectName(QStringLiteral("lumpSumsDialog"));
-    setWindowTitle(tr("Lump Sums Dialog"));
+    setWindowTitle(tr("Lump Sums"));
 
     auto *instructions = new QLabel(tr("To add a Lump Sum, enter the date, the\n"
                                        "amount, and then click add.\n\n"
@@ -48,6 +48,9 @@ LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &for
     m_add->setDefault(true);
     m_remove = new QPushButton(tr("< &Remove"), this);
     m_remove->setObjectName(QStringLiteral("removeButton"));
+    // Named without the arrows their captions draw, which a screen reader would read out.
+    m_add->setAccessibleName(tr("Add"));
+    m_remove->setAccessibleName(tr("Remove"));
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
     m_addPlan = new QPushButton(tr("Add &Plan..."), this);

@@ -145,6 +145,7 @@ LoanWizardDialog::LoanWizardDialog(LoanDocument &doc, bool editProperties, const
 
     m_backButton = new QPushButton(tr("< &Back"));
     m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_backButton->setAccessibleName(tr("Back")); // without the arrow its caption draws
     m_nextButton = new QPushButton(tr("&Next >"));
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     m_nextButton->setDefault(true);
@@ -639,6 +640,8 @@ void LoanWizardDialog::showModel()
     }
     m_backButton->setEnabled(m.backEnabled());
     m_nextButton->setText(m.nextCaption());
+    // Named without the arrow its caption draws ("Next >"), which a screen reader would read out.
+    m_nextButton->setAccessibleName(QString(m.nextCaption()).remove(QLatin1Char('&')).remove(QLatin1Char('>')).trimmed());
     m_nextButton->setEnabled(m.nextEnabled());
 
     m_personalLoanRadio->setChecked(m.values().loanType == LoanType::Personal);
