@@ -1572,14 +1572,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Mise en forme</translation>
     </message>
     <message>
-        <source>Set Options for Group 1</source>
-        <translation>Régler les options du groupe 1</translation>
-    </message>
-    <message>
-        <source>Set Options for Group 2</source>
-        <translation>Régler les options du groupe 2</translation>
-    </message>
-    <message>
         <source>Prepayment privileges:</source>
         <translation>Privilèges de remboursement anticipé&#xa0;:</translation>
     </message>
@@ -1602,6 +1594,22 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>As a lender&apos;s statement: each period&apos;s interest rounded to the cent, and the last payment of the amortization paying what is left. Each document keeps its own setting (Properties, last step).</source>
         <translation>Comme sur le relevé d’un prêteur&#xa0;: les intérêts de chaque période arrondis au cent près, et le dernier versement de l’amortissement réglant ce qui reste. Chaque document garde son propre réglage (Propriétés, dernière étape).</translation>
+    </message>
+    <message>
+        <source>Move Column Up</source>
+        <translation>Monter la colonne</translation>
+    </message>
+    <message>
+        <source>Move Column Down</source>
+        <translation>Descendre la colonne</translation>
+    </message>
+    <message>
+        <source>The columns the schedule shows, their order and titles</source>
+        <translation>Les colonnes que montre le tableau, leur ordre et leurs titres</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s shading, the date format, the sample and the prepayment privileges</source>
+        <translation>L’ombrage de la grille, le format des dates, l’exemple et les privilèges de remboursement anticipé</translation>
     </message>
 </context>
 <context>

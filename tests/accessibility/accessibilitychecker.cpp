@@ -145,6 +145,13 @@ public:
             else
                 m_heard.insert(key, where);
         }
+        // A group is heard by its own title: one inside another titled group is labelled by that
+        // one, and a reader says the outer title for both.
+        if (role == QAccessible::Grouping && !node->relations(QAccessible::Label).isEmpty())
+            report(QStringLiteral("group named by another"), where,
+                   QStringLiteral("labelled by \"%1\", not its title \"%2\"")
+                       .arg(node->relations(QAccessible::Label).first().first->text(QAccessible::Name),
+                            node->text(QAccessible::Name)));
         // An arrow drawn in a button's caption ("Next >") is read out as "greater than".
         if (isButton(role) && (heard.contains(QLatin1Char('<')) || heard.contains(QLatin1Char('>'))))
             report(QStringLiteral("arrow in name"), where, QStringLiteral("a button's name reads its arrow sign"));

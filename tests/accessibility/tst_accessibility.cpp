@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,6 +102,7 @@ enum class Fault
     LabelWithoutKey,
     ButtonWithoutKey,
     ArrowInName,
+    GroupInGroup,
 };
 
 // A planted fault in what a table tells as keys are pressed or an action is done, or in its rows.
@@ -802,6 +804,8 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
     QTest::newRow("a button without a key") << Fault::ButtonWithoutKey << QStringLiteral("no access key:") << QString();
     QTest::newRow("an arrow read in a button's name")
         << Fault::ArrowInName << QStringLiteral("arrow in name:") << QString();
+    QTest::newRow("a group inside a titled group")
+        << Fault::GroupInGroup << QStringLiteral("group named by another:") << QString();
 }
 
 void tst_Accessibility::checkerFindsPlantedFault()
@@ -897,6 +901,14 @@ void tst_Accessibility::checkerFindsPlantedFault()
     case Fault::ArrowInName:
         form->addRow(new QPushButton(QStringLiteral("&Next >")));
         break;
+    case Fault::GroupInGroup: {
+        auto *outer = new QGroupBox(QStringLiteral("Options:"));
+        auto *inner = new QGroupBox(QStringLiteral("Sample:"), outer);
+        (new QVBoxLayout(outer))->addWidget(inner);
+        (new QVBoxLayout(inner))->addWidget(new QLabel(QStringLiteral("$700.42")));
+        form->addRow(outer);
+        break;
+    }
     }
     dialog.show();
     amount->setFocus();
