@@ -177,6 +177,7 @@ private slots:
     void gridTellsRowsAndColumns();
     void previewTellsItsPage();
     void compareLoansTellsItsChecks();
+    void progressBarTellsOnlyWhileShown();
     void calendarReadsWell();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
@@ -591,6 +592,31 @@ void tst_Accessibility::calendarReadsWell()
     for (const QString &finding : findings)
         qInfo().noquote() << finding;
     QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
+}
+
+// The status bar's progress bar tells its values while it shows, and no drop to nought as it
+// goes: it used to end every computation by telling "0".
+void tst_Accessibility::progressBarTellsOnlyWhileShown()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    ScheduleGrid *grid = m_main->activeDocument()->grid();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    grid->view()->setFocus();
+    grid->view()->setCurrentIndex(grid->model()->index(4, grid->model()->displayColumnOf(ScheduleColumn::AnnualRate)));
+    EventLog log;
+    QTest::keyClick(grid->view(), Qt::Key_8);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QStringList told; // the bar's values, and "hidden" where it went
+    for (const EventLog::Event &e : log.events)
+        if (e.sender == QLatin1String("progressBar") && e.type == QAccessible::ValueChanged)
+            told << e.text;
+        else if (e.sender == QLatin1String("progressBar") && e.type == QAccessible::ObjectHide)
+            told << QStringLiteral("hidden");
+    QVERIFY2(told.contains(QStringLiteral("hidden")), qPrintable(told.join(QLatin1Char(' '))));
+    QCOMPARE(told.last(), QStringLiteral("hidden"));
+    QVERIFY2(told.value(told.size() - 2) != QLatin1String("0"), qPrintable(told.join(QLatin1Char(' '))));
 }
 
 // Checking a loan in Compare Loans is heard as the item's state.
