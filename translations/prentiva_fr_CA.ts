@@ -805,10 +805,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
         <translation>Intérêts &amp;composés&#xa0;:</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
         <source>Tip: Use Shift-Enter to go to the next line.</source>
         <translation>Conseil&#xa0;: utilisez Maj+Entrée pour passer à la ligne suivante.</translation>
     </message>
@@ -825,10 +821,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
         <translation>Pri&amp;x d’achat&#xa0;:</translation>
     </message>
     <message>
-        <source>Purchase Price</source>
-        <translation>Prix d’achat</translation>
-    </message>
-    <message>
         <source>&amp;Down Payment:</source>
         <translation>&amp;Mise de fonds&#xa0;:</translation>
     </message>
@@ -843,10 +835,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
     <message>
         <source>&amp;Amount Borrowed:</source>
         <translation>Montant &amp;emprunté&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Amount Borrowed</source>
-        <translation>Montant emprunté</translation>
     </message>
     <message>
         <source>Calculated field:</source>
@@ -1336,24 +1324,8 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrer</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Detailed View</source>
@@ -1403,6 +1375,26 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>&amp;Lump Sum...</source>
         <translation>&amp;Paiement forfaitaire...</translation>
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation>Afficher les pages telles qu’elles seront imprimées</translation>
+    </message>
+    <message>
+        <source>Align the selected columns left</source>
+        <translation>Aligner à gauche les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>Center the selected columns</source>
+        <translation>Centrer les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>Align the selected columns right</source>
+        <translation>Aligner à droite les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>

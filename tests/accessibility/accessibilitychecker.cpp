@@ -152,6 +152,10 @@ public:
                    QStringLiteral("labelled by \"%1\", not its title \"%2\"")
                        .arg(node->relations(QAccessible::Label).first().first->text(QAccessible::Name),
                             node->text(QAccessible::Name)));
+        // A description read after the name only to say it again.
+        if (const QString description = spoken(node->text(QAccessible::Description));
+            !description.isEmpty() && description.compare(heard, Qt::CaseInsensitive) == 0)
+            report(QStringLiteral("repeated description"), where, QStringLiteral("its description repeats its name"));
         // An arrow drawn in a button's caption ("Next >") is read out as "greater than".
         if (isButton(role) && (heard.contains(QLatin1Char('<')) || heard.contains(QLatin1Char('>'))))
             report(QStringLiteral("arrow in name"), where, QStringLiteral("a button's name reads its arrow sign"));

@@ -3,7 +3,7 @@
 // listener could not use: a control with no name, a field with neither a label nor a name of its
 // own, two controls of one page that sound alike, an unnamed table or an empty column header, a
 // hidden column read out, a chart without a description, a button whose name reads an arrow sign,
-// a group named by the group around it. A second pass over the widgets finds
+// a group named by the group around it, a description that repeats the name. A second pass over the widgets finds
 // the access keys that clash or are missing, in the window and in each menu.
 //
 // Each finding is one line: the rule, then where (the path of accessible names and roles, or the

@@ -103,6 +103,7 @@ enum class Fault
     ButtonWithoutKey,
     ArrowInName,
     GroupInGroup,
+    RepeatedDescription,
 };
 
 // A planted fault in what a table tells as keys are pressed or an action is done, or in its rows.
@@ -832,6 +833,8 @@ void tst_Accessibility::checkerFindsPlantedFault_data()
         << Fault::ArrowInName << QStringLiteral("arrow in name:") << QString();
     QTest::newRow("a group inside a titled group")
         << Fault::GroupInGroup << QStringLiteral("group named by another:") << QString();
+    QTest::newRow("a tool tip that repeats the name")
+        << Fault::RepeatedDescription << QStringLiteral("repeated description:") << QString();
 }
 
 void tst_Accessibility::checkerFindsPlantedFault()
@@ -926,6 +929,9 @@ void tst_Accessibility::checkerFindsPlantedFault()
         break;
     case Fault::ArrowInName:
         form->addRow(new QPushButton(QStringLiteral("&Next >")));
+        break;
+    case Fault::RepeatedDescription:
+        amount->setToolTip(QStringLiteral("Amount"));
         break;
     case Fault::GroupInGroup: {
         auto *outer = new QGroupBox(QStringLiteral("Options:"));
