@@ -179,6 +179,7 @@ private slots:
     void previewTellsItsPage();
     void compareLoansTellsItsChecks();
     void progressBarTellsOnlyWhileShown();
+    void comparisonOpensOnItsTable();
     void calendarReadsWell();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
@@ -618,6 +619,20 @@ void tst_Accessibility::progressBarTellsOnlyWhileShown()
     QVERIFY2(told.contains(QStringLiteral("hidden")), qPrintable(told.join(QLatin1Char(' '))));
     QCOMPARE(told.last(), QStringLiteral("hidden"));
     QVERIFY2(told.value(told.size() - 2) != QLatin1String("0"), qPrintable(told.join(QLatin1Char(' '))));
+}
+
+// A comparison opens with the focus on its table, which a reader then reads.
+void tst_Accessibility::comparisonOpensOnItsTable()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main));
+    const QStringList findings = checkFocusAfter(
+        [this] { m_main->findChild<QAction *>(QStringLiteral("compareWithoutChangesAction"))->trigger(); },
+        QStringLiteral("Table \"%1\"").arg(QCoreApplication::translate("ComparisonView", "Comparison")));
+    for (const QString &finding : findings)
+        qInfo().noquote() << finding;
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.value(0)));
 }
 
 // Checking a loan in Compare Loans is heard as the item's state.
