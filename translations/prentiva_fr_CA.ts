@@ -1603,6 +1603,10 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <source>The grid&apos;s shading, the date format, the sample and the prepayment privileges</source>
         <translation>L’ombrage de la grille, le format des dates, l’exemple et les privilèges de remboursement anticipé</translation>
     </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
+    </message>
 </context>
 <context>
     <name>OptionsEditor</name>

@@ -180,6 +180,7 @@ private slots:
     void compareLoansTellsItsChecks();
     void progressBarTellsOnlyWhileShown();
     void comparisonOpensOnItsTable();
+    void shadingColourIsReached();
     void calendarReadsWell();
     void resultsAreToldOnThemselves_data();
     void resultsAreToldOnThemselves();
@@ -619,6 +620,29 @@ void tst_Accessibility::progressBarTellsOnlyWhileShown()
     QVERIFY2(told.contains(QStringLiteral("hidden")), qPrintable(told.join(QLatin1Char(' '))));
     QCOMPARE(told.last(), QStringLiteral("hidden"));
     QVERIFY2(told.value(told.size() - 2) != QLatin1String("0"), qPrintable(told.join(QLatin1Char(' '))));
+}
+
+// Options' shading colour is reached by Tab and says the colour it shows.
+void tst_Accessibility::shadingColourIsReached()
+{
+    m_main->startUp(QStringLiteral(PRENTIVA_TEST_DATA "/mortgage-changes.pva"));
+    QString says;
+    bool reached = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog)
+            return;
+        dialog->findChild<QTabWidget *>()->setCurrentIndex(1);
+        auto *colour = dialog->findChild<QLineEdit *>(QStringLiteral("colorEdit"));
+        reached = colour->focusPolicy() & Qt::TabFocus;
+        says = QAccessible::queryAccessibleInterface(colour)->text(QAccessible::Description);
+        qobject_cast<QDialog *>(dialog)->reject();
+    });
+    m_main->actions().optionsAction->trigger();
+    QVERIFY(reached);
+    // The three parts of the colour, whatever the words around them.
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\D*\\d+\\D+\\d+\\D+\\d+\\D*$")).match(says).hasMatch(),
+             qPrintable(says));
 }
 
 // A comparison opens with the focus on its table, which a reader then reads.

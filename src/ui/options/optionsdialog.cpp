@@ -111,7 +111,8 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     m_colorEdit = new QLineEdit(gridGroup);
     m_colorEdit->setObjectName(QStringLiteral("colorEdit"));
     m_colorEdit->setReadOnly(true);
-    m_colorEdit->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab: a screen reader hears the colour it shows (its description).
+    m_colorEdit->setFocusPolicy(Qt::StrongFocus);
     m_colorEdit->setFixedWidth(60);
     m_colorEdit->setAccessibleName(tr("Shading Color"));
     auto *intervalLabel = new QLabel(tr("&Row Interval:"), gridGroup);
@@ -326,8 +327,11 @@ void OptionsDialog::chooseColour()
 void OptionsDialog::showColour()
 {
     QPalette palette = m_colorEdit->palette();
-    palette.setColor(QPalette::Base, toColour(m_editor.settings().rowIntervalColor));
+    const QColor colour = toColour(m_editor.settings().rowIntervalColor);
+    palette.setColor(QPalette::Base, colour);
     m_colorEdit->setPalette(palette);
+    m_colorEdit->setAccessibleDescription(
+        tr("Red %1, green %2, blue %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 void OptionsDialog::showDateSample()
