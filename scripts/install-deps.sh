@@ -3,7 +3,7 @@
 # the packages named as arguments (what `make package` needs beyond that); then generates the
 # locales the tests run in, when the C library lacks them.
 set -euo pipefail
-packages=(make cmake ninja-build g++ qt6-base-dev libqt6opengl6-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation libbenchmark-dev xvfb xauth poppler-utils desktop-file-utils pkg-config libxlsxwriter-dev python3 python3-jsonschema python3-dev pybind11-dev python3-numpy python3-dask python3-distributed libxml2-utils shared-mime-info groff-base locales "$@")
+packages=(make cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libqt6opengl6-dev qt6-charts-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libqt6svg6 libgl-dev fonts-dejavu-core fonts-liberation libbenchmark-dev xvfb xauth poppler-utils desktop-file-utils pkg-config libxlsxwriter-dev python3 python3-jsonschema python3-dev pybind11-dev python3-numpy python3-dask python3-distributed libxml2-utils shared-mime-info groff-base locales "$@")
 # Every suite also runs in fr_CA; the command-line tests compare the others with C. Keep in step
 # with PRENTIVA_TEST_LOCALES in the top-level CMakeLists.txt.
 test_locales=(en_US.UTF-8 en_GB.UTF-8 fr_CA.UTF-8 fr_FR.UTF-8 de_DE.UTF-8)

@@ -400,6 +400,18 @@ Oui le remplace, Non enregistre le document sous un autre nom, Annuler n’enreg
         <source>Calendar (F4)</source>
         <translation>Calendrier (F4)</translation>
     </message>
+    <message>
+        <source>Previous Month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next Month</source>
+        <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Days of the Month</source>
+        <translation>Jours du mois</translation>
+    </message>
 </context>
 <context>
     <name>DateEntry</name>
@@ -966,10 +978,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
         <translation>Intérêts &amp;composés&#xa0;:</translation>
     </message>
     <message>
-        <source>Title</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
         <source>Tip: Use Shift-Enter to go to the next line.</source>
         <translation>Conseil&#xa0;: utilisez Maj+Entrée pour passer à la ligne suivante.</translation>
     </message>
@@ -986,10 +994,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
         <translation>Pri&amp;x d’achat&#xa0;:</translation>
     </message>
     <message>
-        <source>Purchase Price</source>
-        <translation>Prix d’achat</translation>
-    </message>
-    <message>
         <source>&amp;Down Payment:</source>
         <translation>&amp;Mise de fonds&#xa0;:</translation>
     </message>
@@ -1004,10 +1008,6 @@ alors qu’aux États-Unis ils le sont chaque mois.</translation>
     <message>
         <source>&amp;Amount Borrowed:</source>
         <translation>Montant &amp;emprunté&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Amount Borrowed</source>
-        <translation>Montant emprunté</translation>
     </message>
     <message>
         <source>Calculated field:</source>
@@ -1099,6 +1099,10 @@ your term.</source>
     <message>
         <source>Each period&apos;s interest is rounded to the cent, as a lender&apos;s statement rounds it, and the last payment of the amortization pays what is left.</source>
         <translation>Les intérêts de chaque période sont arrondis au cent près, comme sur le relevé d’un prêteur, et le dernier versement de l’amortissement règle ce qui reste.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
     </message>
 </context>
 <context>
@@ -1243,10 +1247,6 @@ Entrer %3 à la place, ou garder %1?</translation>
         <translation>Paiements forfaitaires</translation>
     </message>
     <message>
-        <source>Lump Sums Dialog</source>
-        <translation>Paiements forfaitaires</translation>
-    </message>
-    <message>
         <source>To add a Lump Sum, enter the date, the
 amount, and then click add.
 
@@ -1297,6 +1297,14 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Prepayment privileges</source>
         <translation>Privilèges de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -1489,24 +1497,8 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Imprimer</translation>
     </message>
     <message>
-        <source>Print Preview</source>
-        <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
         <source>Copy</source>
         <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Align Left</source>
-        <translation>Aligner à gauche</translation>
-    </message>
-    <message>
-        <source>Center</source>
-        <translation>Centrer</translation>
-    </message>
-    <message>
-        <source>Align Right</source>
-        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Detailed View</source>
@@ -1560,6 +1552,26 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>&amp;Tools</source>
         <translation>Ou&amp;tils</translation>
+    </message>
+    <message>
+        <source>Show the pages as they will print</source>
+        <translation>Afficher les pages telles qu’elles seront imprimées</translation>
+    </message>
+    <message>
+        <source>Align the selected columns left</source>
+        <translation>Aligner à gauche les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>Center the selected columns</source>
+        <translation>Centrer les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>Align the selected columns right</source>
+        <translation>Aligner à droite les colonnes choisies</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -1729,14 +1741,6 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
         <translation>Mise en forme</translation>
     </message>
     <message>
-        <source>Set Options for Group 1</source>
-        <translation>Régler les options du groupe 1</translation>
-    </message>
-    <message>
-        <source>Set Options for Group 2</source>
-        <translation>Régler les options du groupe 2</translation>
-    </message>
-    <message>
         <source>Prepayment privileges:</source>
         <translation>Privilèges de remboursement anticipé&#xa0;:</translation>
     </message>
@@ -1763,6 +1767,26 @@ choisissez sa ligne, puis cliquez sur Supprimer.</translation>
     <message>
         <source>Deduct the privilege not yet used from a prepayment &amp;penalty</source>
         <translation>Déduire le privilège non utilisé d’une &amp;pénalité de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Move Column Up</source>
+        <translation>Monter la colonne</translation>
+    </message>
+    <message>
+        <source>Move Column Down</source>
+        <translation>Descendre la colonne</translation>
+    </message>
+    <message>
+        <source>The columns the schedule shows, their order and titles</source>
+        <translation>Les colonnes que montre le tableau, leur ordre et leurs titres</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s shading, the date format, the sample and the prepayment privileges</source>
+        <translation>L’ombrage de la grille, le format des dates, l’exemple et les privilèges de remboursement anticipé</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3</source>
+        <translation>Rouge %1, vert %2, bleu %3</translation>
     </message>
 </context>
 <context>
@@ -3094,6 +3118,11 @@ Voulez-vous le remplacer?</translation>
     <message>
         <source>The balance grows: the payment does not cover the interest.</source>
         <translation>Le solde augmente&#xa0;: le versement ne couvre pas les intérêts.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>a schedule row&apos;s header: its period number and date</comment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,10 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include <functional>
 
 namespace AccessibilityChecker {
@@ -141,6 +145,20 @@ public:
             else
                 m_heard.insert(key, where);
         }
+        // A group is heard by its own title: one inside another titled group is labelled by that
+        // one, and a reader says the outer title for both.
+        if (role == QAccessible::Grouping && !node->relations(QAccessible::Label).isEmpty())
+            report(QStringLiteral("group named by another"), where,
+                   QStringLiteral("labelled by \"%1\", not its title \"%2\"")
+                       .arg(node->relations(QAccessible::Label).first().first->text(QAccessible::Name),
+                            node->text(QAccessible::Name)));
+        // A description read after the name only to say it again.
+        if (const QString description = spoken(node->text(QAccessible::Description));
+            !description.isEmpty() && description.compare(heard, Qt::CaseInsensitive) == 0)
+            report(QStringLiteral("repeated description"), where, QStringLiteral("its description repeats its name"));
+        // An arrow drawn in a button's caption ("Next >") is read out as "greater than".
+        if (isButton(role) && (heard.contains(QLatin1Char('<')) || heard.contains(QLatin1Char('>'))))
+            report(QStringLiteral("arrow in name"), where, QStringLiteral("a button's name reads its arrow sign"));
         if (role == QAccessible::Chart
             && (spoken(node->text(QAccessible::Name)).isEmpty()
                 || node->text(QAccessible::Description).trimmed().isEmpty()))
@@ -416,12 +434,322 @@ QStringList checkTabOrder(QWidget *window)
     // Keeping Tab is a trap where there is somewhere else to go.
     if (keeper && !findings.isEmpty())
         findings.prepend(QStringLiteral("Tab trapped: Tab stays in %1").arg(caption(keeper)));
+    // A value shown in a disabled box cannot be gone to at all: a calculated field is read-only.
+    // The boxes of a group turned off (an unchecked group box) do not apply, and are left out.
+    auto inGroupTurnedOff = [window](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *group = qobject_cast<const QGroupBox *>(p); group && group->isCheckable() && !group->isChecked())
+                return true;
+        return false;
+    };
+    for (const QLineEdit *shown : window->findChildren<QLineEdit *>()) {
+        if (!shown->isEnabled() && !shown->text().isEmpty() && shown->isVisibleTo(window)
+            && !insideCompound(shown, window) && !inGroupTurnedOff(shown))
+            findings << QStringLiteral("not reached: %1 shows \"%2\" disabled, out of the Tab order")
+                            .arg(shown->objectName(), shown->text());
+    }
     // A result shown in a read-only box is read by going to it.
     for (const QLineEdit *result : window->findChildren<QLineEdit *>()) {
         if (result->isReadOnly() && !result->text().isEmpty() && result->isVisibleTo(window)
             && !(result->focusPolicy() & Qt::TabFocus) && !insideCompound(result, window))
             findings << QStringLiteral("not reached: Tab cannot reach the result %1").arg(result->objectName());
     }
+    return findings;
+}
+
+// ---- Events ----------------------------------------------------------------------------------
+
+namespace {
+
+// Whether a node shows: its widget is visible, and a cell is in a column and row its table shows
+// (a cell scrolled out of view still shows; one of a hidden column never does).
+bool nodeShows(QObject *object, int child)
+{
+    QAccessibleInterface *node = object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+    if (node && child >= 0)
+        node = node->child(child);
+    if (!node || !node->isValid())
+        return false;
+    // A scroll bar that follows another is never read: a reader reads what it is on.
+    if (node->role() == QAccessible::ScrollBar)
+        return true;
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    // A window being built or closed is not heard until it shows: nothing to say of its parts.
+    if (widget && !widget->window()->isVisible())
+        return true;
+    if (widget && !widget->isVisible())
+        return false;
+    const auto *view = qobject_cast<const QTableView *>(widget);
+    if (QAccessibleTableCellInterface *cell = view ? node->tableCellInterface() : nullptr)
+        return !view->isColumnHidden(cell->columnIndex()) && !view->isRowHidden(cell->rowIndex());
+    return !node->state().invisible;
+}
+
+} // namespace
+
+EventLog *EventLog::s_current = nullptr;
+
+EventLog::EventLog()
+{
+    s_current = this;
+    QAccessible::installUpdateHandler(&EventLog::record);
+    // Widgets tell their changes only while a reader listens, which the platform says; the
+    // offscreen platform has no reader, so the log is its listener.
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(true);
+}
+
+EventLog::~EventLog()
+{
+    if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        platform->setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+    s_current = nullptr;
+}
+
+void EventLog::record(QAccessibleEvent *event)
+{
+    if (!s_current || !event->object())
+        return;
+    Event e{event->type(), event->object()->objectName(), QString(), QString(), true, event->object(), event->child()};
+    if (e.sender.isEmpty())
+        e.sender = QString::fromLatin1(event->object()->metaObject()->className());
+    if (QAccessibleInterface *node = event->accessibleInterface(); node && node->isValid()) {
+        e.node = describe(node);
+        e.text = node->text(QAccessible::Value);
+        if (e.text.isEmpty())
+            e.text = node->text(QAccessible::Name);
+    }
+    e.showing = e.type == QAccessible::ObjectShow || e.type == QAccessible::ObjectHide
+        || nodeShows(event->object(), event->child());
+    s_current->events << e;
+}
+
+void EventLog::settle()
+{
+    // A box shown for the moment of an entry showed when it spoke; a cell moved to may scroll
+    // into view only after its focus event. Showing and hiding are what they tell.
+    // A window closed and gone since is no longer asked.
+    for (Event &e : events)
+        if (e.type != QAccessible::ObjectShow && e.type != QAccessible::ObjectHide)
+            e.showing = e.showing || !e.object || nodeShows(e.object, e.child);
+}
+
+QList<EventLog::Event> EventLog::ofType(QAccessible::Event type) const
+{
+    QList<Event> out;
+    for (const Event &e : events)
+        if (e.type == type)
+            out << e;
+    return out;
+}
+
+QStringList EventLog::lines() const
+{
+    QStringList out;
+    const QMetaEnum types = QMetaEnum::fromType<QAccessible::Event>();
+    for (const Event &e : events) {
+        const char *type = types.valueToKey(int(e.type));
+        out << QStringLiteral("%1 from %2 on %3%4%5")
+                   .arg(type ? QString::fromLatin1(type) : QString::number(int(e.type), 16), e.sender, e.node,
+                        e.text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(e.text.left(60)),
+                        e.showing ? QString() : QStringLiteral(" (not showing)"));
+    }
+    return out;
+}
+
+namespace {
+
+// What one key or action told: from showing nodes only, the selection once of each kind.
+QStringList checkHeard(const EventLog &log, const QString &what)
+{
+    QStringList findings;
+    // What a reader follows wherever it comes from: a focus, a selection, a value (a progress
+    // bar is read out where it is); a name or text change it reads only from what has the focus.
+    static const QList<QAccessible::Event> followed{QAccessible::Focus,           QAccessible::Selection,
+                                                    QAccessible::SelectionAdd,    QAccessible::SelectionRemove,
+                                                    QAccessible::SelectionWithin, QAccessible::ValueChanged};
+    for (const EventLog::Event &e : log.events)
+        if (!e.showing && followed.contains(e.type))
+            findings << QStringLiteral("hidden sender: %1: %2 sends events, not showing").arg(what, e.sender);
+    for (const QAccessible::Event type : {QAccessible::Selection, QAccessible::SelectionAdd,
+                                          QAccessible::SelectionRemove, QAccessible::SelectionWithin})
+        if (log.ofType(type).size() > 1)
+            findings << QStringLiteral("selection twice: %1 tells one selection %2 times")
+                            .arg(what)
+                            .arg(log.ofType(type).size());
+    findings.removeDuplicates();
+    return findings;
+}
+
+} // namespace
+
+QStringList checkKeyEvents(const QList<QKeyCombination> &keys)
+{
+    QStringList findings;
+    for (const QKeyCombination key : keys) {
+        QWidget *target = QApplication::focusWidget();
+        const QString what = QKeySequence(key).toString();
+        if (!target)
+            return findings << QStringLiteral("no focus: nothing has the focus before %1").arg(what);
+        EventLog log;
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+        QCoreApplication::processEvents();
+        log.settle();
+        QStringList heard = checkHeard(log, what);
+        const qsizetype focus = log.ofType(QAccessible::Focus).size();
+        if (focus == 0)
+            heard << QStringLiteral("no focus event: %1 moves in silence").arg(what);
+        else if (focus > 1)
+            heard << QStringLiteral("focus twice: %1 gives %2 focus events").arg(what).arg(focus);
+        if (!heard.isEmpty())
+            findings << heard << QStringLiteral("--- %1 told:\n%2").arg(what, log.lines().join(QLatin1Char('\n')));
+    }
+    return findings;
+}
+
+QStringList checkFocusAfter(const std::function<void()> &act, const QString &expected, bool changed)
+{
+    EventLog log;
+    act();
+    // A closed dialog gives the activation and the focus back to its window from the event loop.
+    const bool settled = QTest::qWaitFor(
+        [] {
+            const QWidget *focus = QApplication::focusWidget();
+            return focus && focus->isVisible() && focus->window() == QApplication::activeWindow();
+        },
+        2000);
+    QCoreApplication::processEvents();
+    log.settle();
+    QStringList findings = checkHeard(log, QStringLiteral("the action"));
+    const QList<EventLog::Event> focus = log.ofType(QAccessible::Focus);
+    if (!settled)
+        findings << QStringLiteral("focus lost: nothing showing has the focus after the action");
+    if (focus.isEmpty())
+        findings << QStringLiteral("focus lost: no focus event after the action, expected \"%1\"").arg(expected);
+    else if (!focus.last().node.contains(expected))
+        findings << QStringLiteral("focus lost: the focus ends on %1, not on \"%2\"").arg(focus.last().node, expected);
+    if (changed && !focus.isEmpty()) {
+        const EventLog::Event &last = focus.last();
+        qsizetype at = log.events.size() - 1;
+        while (log.events[at].type != QAccessible::Focus)
+            --at;
+        bool told = false;
+        for (qsizetype i = at + 1; i < log.events.size() && !told; ++i) {
+            const EventLog::Event &e = log.events[i];
+            told = (e.type == QAccessible::NameChanged || e.type == QAccessible::ValueChanged)
+                && e.object == last.object && e.child == last.child;
+        }
+        if (!told)
+            findings << QStringLiteral("silent result: %1 changes and says nothing after its focus").arg(last.node);
+    }
+    if (!findings.isEmpty())
+        findings << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
+QStringList checkResultsTold(QWidget *window, const std::function<void()> &act, const QStringList &results)
+{
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QStringList findings;
+    for (const QString &name : results) {
+        const QObject *result = window->findChild<QObject *>(name);
+        bool told = false;
+        for (const EventLog::Event &e : log.events)
+            told = told
+                || (e.object == result
+                    && (e.type == QAccessible::TextUpdated || e.type == QAccessible::TextInserted
+                        || e.type == QAccessible::NameChanged || e.type == QAccessible::ValueChanged));
+        if (!result)
+            findings << QStringLiteral("silent result: no %1 in %2").arg(name, window->objectName());
+        else if (!told)
+            findings << QStringLiteral("silent result: %1 changes and tells nothing of its own").arg(name);
+    }
+    if (!findings.isEmpty())
+        findings << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
+QStringList checkToldOnFocus(const std::function<void()> &act, const QString &expected)
+{
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus)
+        return {QStringLiteral("untold: nothing has the focus after the action")};
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(focus);
+    bool told = false;
+    for (const EventLog::Event &e : log.events)
+        told = told
+            || (e.object == focus
+                && (e.type == QAccessible::NameChanged || e.type == QAccessible::DescriptionChanged
+                    || e.type == QAccessible::ValueChanged || e.type == QAccessible::Focus));
+    const QString says = node->text(QAccessible::Name) + QLatin1Char(' ') + node->text(QAccessible::Description)
+        + QLatin1Char(' ') + node->text(QAccessible::Value);
+    QStringList findings;
+    if (!told || !says.contains(expected))
+        findings << QStringLiteral("untold: %1 has the focus and says \"%2\"%3, not \"%4\"")
+                        .arg(describe(node), says.simplified(), told ? QString() : QStringLiteral(" with no event"),
+                             expected)
+                 << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
+QStringList checkCheckTold(QWidget *view, const std::function<void()> &act)
+{
+    auto *items = qobject_cast<QAbstractItemView *>(view);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(view);
+    if (!items || !table || !table->tableInterface() || !items->currentIndex().isValid())
+        return {QStringLiteral("untold check: %1 has no current item").arg(view->objectName())};
+    const QModelIndex current = items->currentIndex();
+    QAccessibleInterface *item = table->tableInterface()->cellAt(current.row(), current.column());
+    const int child = table->indexOfChild(item);
+    const bool before = item->state().checked;
+    EventLog log;
+    act();
+    QCoreApplication::processEvents();
+    QStringList findings;
+    if (!item->state().checkable)
+        findings << QStringLiteral("untold check: %1 does not say it can be checked").arg(describe(item));
+    if (item->state().checked == before)
+        findings << QStringLiteral("untold check: %1 did not turn").arg(describe(item));
+    bool told = false;
+    for (const EventLog::Event &e : log.events)
+        told = told || (e.type == QAccessible::StateChanged && e.object == view && e.child == child);
+    if (!told)
+        findings << QStringLiteral("untold check: %1 turns with no change of state told on it").arg(describe(item))
+                 << QStringLiteral("--- the action told:\n%1").arg(log.lines().join(QLatin1Char('\n')));
+    return findings;
+}
+
+QStringList checkResultsReadable(QWidget *window, const QStringList &results)
+{
+    QStringList findings;
+    for (const QString &name : results) {
+        auto *result = window->findChild<QWidget *>(name);
+        QAccessibleInterface *node = result ? QAccessible::queryAccessibleInterface(result) : nullptr;
+        if (!node)
+            findings << QStringLiteral("unread result: no %1 in %2").arg(name, window->objectName());
+        else if (!(result->focusPolicy() & Qt::TabFocus) || node->text(QAccessible::Value).isEmpty())
+            findings << QStringLiteral("unread result: %1 is heard as \"%2\", no field Tab reaches with its value")
+                            .arg(name, heardName(node));
+    }
+    return findings;
+}
+
+QStringList checkRowHeaders(QWidget *view)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(view);
+    QAccessibleTableInterface *table = node ? node->tableInterface() : nullptr;
+    if (!table)
+        return {QStringLiteral("empty row header: %1 is no table").arg(view->objectName())};
+    QStringList findings;
+    for (int r = 0; r < std::min(table->rowCount(), 100); ++r)
+        if (spoken(table->rowDescription(r)).isEmpty())
+            findings << QStringLiteral("empty row header: %1 row %2 has no header").arg(describe(node)).arg(r + 1);
     return findings;
 }
 

@@ -48,7 +48,7 @@ void tst_LumpSumsDialog::opensWithProposalAndDisabledButtons()
     auto f = ScheduleFixture::withChanges();
     RecordingMessages messages;
     LumpSumsDialog dialog(*f->doc, f->state.format, 11, messages); // payment 10, with its 1000 lump sum
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lump Sums Dialog"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Lump Sums"));
     QVERIFY(!dialog.addButton()->isEnabled());
     QVERIFY(!dialog.removeButton()->isEnabled());
     QVERIFY(dialog.addButton()->isDefault());

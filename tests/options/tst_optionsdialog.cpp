@@ -65,8 +65,9 @@ void tst_OptionsDialog::opening()
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize()); // fixed size
     QCOMPARE(dialog.tabs()->tabText(0), QStringLiteral("Columns Properties"));
     QCOMPARE(dialog.tabs()->tabText(1), QStringLiteral("Formatting"));
-    QCOMPARE(dialog.tabs()->tabToolTip(0), QStringLiteral("Set Options for Group 1"));
-    QCOMPARE(dialog.tabs()->tabToolTip(1), QStringLiteral("Set Options for Group 2"));
+    // Each tab's tool tip says what it holds.
+    QVERIFY(dialog.tabs()->tabToolTip(0).contains(QStringLiteral("columns")));
+    QVERIFY(dialog.tabs()->tabToolTip(1).contains(QStringLiteral("date format")));
     QCOMPARE(tab, qint16(1));
     auto *visibleList = dialog.findChild<QListWidget *>(QStringLiteral("visibleColumnsList"));
     auto *hiddenList = dialog.findChild<QListWidget *>(QStringLiteral("hiddenColumnsList"));

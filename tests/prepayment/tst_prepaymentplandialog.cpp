@@ -9,6 +9,7 @@
 #include "ui/prepayment/prepaymentplandialog.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
+#include "ui/widgets/resultfield.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -90,7 +91,7 @@ void tst_PrepaymentPlanDialog::showsWhatThePlanDoesBeforeOk()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     type(dialog.amountEdit(), QStringLiteral("50000"));
     QVERIFY(dialog.okButton()->isEnabled());
-    const QString summary = dialog.summaryLabel()->text();
+    const QString summary = dialog.summaryLabel()->toPlainText();
     QVERIFY2(summary.startsWith(QStringLiteral("Adds 24 records.")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("after the loan is paid off")), qPrintable(summary));
     QVERIFY2(summary.contains(QStringLiteral("Interest saved: $")), qPrintable(summary));
@@ -134,15 +135,15 @@ void tst_PrepaymentPlanDialog::unreadDateGivesNoPlan()
     QCOMPARE(first->text(), QStringLiteral("2027-02-30"));
     QVERIFY2(!dialog.okButton()->isEnabled(), "no plan from a date the box does not hold");
     QCOMPARE(dialog.planResult().records(), 0);
-    QVERIFY2(dialog.summaryLabel()->text().startsWith(QString::fromUtf8("\u201C2027-02-30\u201D is not a date.")),
-             qPrintable(dialog.summaryLabel()->text()));
+    QVERIFY2(dialog.summaryLabel()->toPlainText().startsWith(QString::fromUtf8("\u201C2027-02-30\u201D is not a date.")),
+             qPrintable(dialog.summaryLabel()->toPlainText()));
     // A whole date gives the plan again.
     first->setFocus();
     first->selectAll();
     QTest::keyClicks(first, QStringLiteral("2027-03-01"));
     QVERIFY(!first->holdsRefusedText());
     QVERIFY(dialog.okButton()->isEnabled());
-    QVERIFY2(dialog.summaryLabel()->text().startsWith(QStringLiteral("Adds ")), qPrintable(dialog.summaryLabel()->text()));
+    QVERIFY2(dialog.summaryLabel()->toPlainText().startsWith(QStringLiteral("Adds ")), qPrintable(dialog.summaryLabel()->toPlainText()));
     dialog.reject();
 }
 

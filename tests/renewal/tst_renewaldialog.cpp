@@ -4,9 +4,11 @@
 #include "schedulefixture.h"
 #include "ui/renewal/renewaldialog.h"
 #include "ui/widgets/numericedit.h"
+#include "ui/widgets/resultfield.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 

@@ -293,7 +293,8 @@ void tst_MainWindow::enablingWithDocument()
     QCOMPARE(keys,
              (QStringList{"New", "Open", "Save", "Print", "PrintPreview", "Copy", "Left", "Center", "Right",
                           "DetailedView", "SummaryView", "DebugGrid"}));
-    QCOMPARE(a.toolBarButtons[5]->toolTip(), QStringLiteral("Print Preview"));
+    QCOMPARE(a.toolBarButtons[5]->toolTip(), QStringLiteral("Show the pages as they will print"));
+    QCOMPARE(a.toolBarButtons[0]->toolTip(), QStringLiteral("New (Ctrl+N)")); // with its key
     QCOMPARE(a.toolBarButtons[16]->toolTip(), QString());
 }
 

@@ -253,15 +253,21 @@ void TestLoanWizardDialog::calculatedFieldArrows()
     QVERIFY2(dimmed != highlighted, "the calculated field's arrow looks different");
     QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("calculateBasicPaymentButton")});
     QTest::mouseClick(loanArrow, Qt::LeftButton);
-    QVERIFY(!child(&dialog, "loanAmountEdit")->isEnabled());
+    // Read-only, and reached by Tab all the same.
+    QVERIFY(child<QLineEdit>(&dialog, "loanAmountEdit")->isReadOnly());
+    QVERIFY(child(&dialog, "loanAmountEdit")->isEnabled());
     QCOMPARE(loanArrow->icon().pixmap(20).toImage(), highlighted);
     QCOMPARE(paymentArrow->icon().pixmap(20).toImage(), dimmed);
     QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("calculateLoanAmountButton")});
     QTest::mouseClick(loanArrow, Qt::LeftButton); // the calculated field's own arrow stays checked
     QCOMPARE(checkedArrows(&dialog), QStringList{QStringLiteral("calculateLoanAmountButton")});
     QTest::mouseClick(child<QToolButton>(&dialog, "calculateAmortizationButton"), Qt::LeftButton);
-    QVERIFY(child(&dialog, "loanAmountEdit")->isEnabled());
+    QVERIFY(!child<QLineEdit>(&dialog, "loanAmountEdit")->isReadOnly());
+    QVERIFY(child<QLineEdit>(&dialog, "amortizationEdit")->isReadOnly());
     QVERIFY(!child(&dialog, "amortUnitCombo")->isEnabled());
+    QTest::keyClick(&dialog, Qt::Key_2, Qt::AltModifier); // Calculate Interest Rate
+    QTRY_VERIFY(child<QLineEdit>(&dialog, "annualRateEdit")->isReadOnly()); // the key clicks the arrow
+    QVERIFY(!child<QLineEdit>(&dialog, "amortizationEdit")->isReadOnly());
     dialog.reject();
 }
 

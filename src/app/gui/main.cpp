@@ -60,7 +60,9 @@ int main(int argc, char **argv)
     // The document type is registered first, at every start; a failure never stops the start.
     FileAssociation::registerForCurrentUser();
     QCoreApplication::setOrganizationName(QStringLiteral("Prentiva"));
-    QCoreApplication::setApplicationName(applicationTitle());
+    // What a screen reader names the program by ("Prentiva", version 3.3.1); the settings keep
+    // their own file name, whatever this says.
+    QCoreApplication::setApplicationName(QStringLiteral("Prentiva"));
     QCoreApplication::setApplicationVersion(programVersion());
     QGuiApplication::setDesktopFileName(QStringLiteral("prentiva"));
     // The texts in the language chosen in Options, else in the user's; the formats of numbers,

@@ -7,6 +7,7 @@
 #include "editing/lumpsumbalance.h"
 #include "prepayment/prepaymentprivileges.h"
 #include "ui/prepayment/prepaymentplandialog.h"
+#include "ui/widgets/currentcellfocus.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
 #include "ui/widgets/windowplacement.h"
@@ -21,13 +22,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &format, int currentRow, MessageSink &messages,
-                         QWidget *parent)
+LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &format, int currentRow,
+                               MessageSink &messages, QWidget *parent)
     : QDialog(parent), m_doc(doc), m_format(format), m_messages(messages), m_list(doc, format),
       m_payments(doc.paymentChanges)
 {
     setObjectName(QStringLiteral("lumpSumsDialog"));
-    setWindowTitle(tr("Lump Sums Dialog"));
+    setWindowTitle(tr("Lump Sums"));
 
     auto *instructions = new QLabel(tr("To add a Lump Sum, enter the date, the\n"
                                        "amount, and then click add.\n\n"
@@ -47,6 +48,9 @@ LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &for
     m_add->setDefault(true);
     m_remove = new QPushButton(tr("< &Remove"), this);
     m_remove->setObjectName(QStringLiteral("removeButton"));
+    // Named without the arrows their captions draw, which a screen reader would read out.
+    m_add->setAccessibleName(tr("Add"));
+    m_remove->setAccessibleName(tr("Remove"));
     m_add->setEnabled(false);
     m_remove->setEnabled(false);
     m_addPlan = new QPushButton(tr("Add &Plan..."), this);
@@ -67,6 +71,7 @@ LumpSumsDialog::LumpSumsDialog(const LoanDocument &doc, const DisplayFormat &for
     m_grid = new QTableWidget(0, 2, this);
     m_grid->setObjectName(QStringLiteral("lumpSumTable"));
     m_grid->setAccessibleName(tr("Lump Sums"));
+    CurrentCellFocus::of(m_grid); // Add ends on the new row
     m_grid->setHorizontalHeaderLabels({tr("Date"), tr("Amount")});
     m_grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // Tab goes on to OK; the arrow keys move in the list.

@@ -1,5 +1,5 @@
 #pragma once
-// The lump sums dialog ("Lump Sums Dialog"): lists, adds, replaces and removes the lump sums of a
+// The lump sums dialog ("Lump Sums"): lists, adds, replaces and removes the lump sums of a
 // document on a copy of its table. The rules are LumpSumList's; the dialog shows them. After OK,
 // changed() tells whether the list differs from the document and table() gives the new table;
 // the caller writes it through the document's undo stack.

@@ -56,6 +56,9 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     QPushButton *upButton = button(tr("&Up"), "upButton", columnsGroup);
     QPushButton *downButton = button(tr("&Down"), "downButton", columnsGroup);
     // The arrows say in words what they do, and take the key of their direction.
+    // What they move: the column chosen in the list of visible columns.
+    upButton->setAccessibleName(tr("Move Column Up"));
+    downButton->setAccessibleName(tr("Move Column Down"));
     hideButton->setAccessibleName(tr("Hide Column"));
     showButton->setAccessibleName(tr("Show Column"));
     hideButton->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
@@ -86,7 +89,13 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
 
     // Formatting.
     auto *formattingPage = new QGroupBox(tr("Formatting Options:"));
-    auto *gridGroup = new QGroupBox(tr("Grid Options:"), formattingPage);
+    // The page's controls and groups stand in a plain panel: a titled group labels every widget
+    // right inside it, and a screen reader named each group inside "Formatting Options" instead
+    // of its own title.
+    auto *formattingContent = new QWidget(formattingPage);
+    auto *pageLayout = new QVBoxLayout(formattingPage);
+    pageLayout->addWidget(formattingContent);
+    auto *gridGroup = new QGroupBox(tr("Grid Options:"), formattingContent);
     NumericFormat whole;
     whole.kind = NumericFormat::Kind::Whole;
     whole.decimals = 0;
@@ -100,7 +109,8 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     m_colorEdit = new QLineEdit(gridGroup);
     m_colorEdit->setObjectName(QStringLiteral("colorEdit"));
     m_colorEdit->setReadOnly(true);
-    m_colorEdit->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab: a screen reader hears the colour it shows (its description).
+    m_colorEdit->setFocusPolicy(Qt::StrongFocus);
     m_colorEdit->setFixedWidth(60);
     m_colorEdit->setAccessibleName(tr("Shading Color"));
     auto *intervalLabel = new QLabel(tr("&Row Interval:"), gridGroup);
@@ -114,29 +124,30 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     gridLayout->addStretch(1);
     connect(colorButton, &QPushButton::clicked, this, &OptionsDialog::chooseColour);
 
-    m_scrollTrackCheck = new QCheckBox(tr("&Scroll Track:"), formattingPage);
+    m_scrollTrackCheck = new QCheckBox(tr("&Scroll Track:"), formattingContent);
     m_scrollTrackCheck->setObjectName(QStringLiteral("scrollTrackCheck"));
     m_scrollTrackCheck->setLayoutDirection(Qt::RightToLeft); // the caption left of the box
 
-    m_dateFormatCombo = new QComboBox(formattingPage);
+    m_dateFormatCombo = new QComboBox(formattingContent);
     m_dateFormatCombo->setObjectName(QStringLiteral("dateFormatCombo"));
     // Each format in the letters of the interface's language ("aaaa-mm-jj"), the format itself
     // its item's data.
     for (const QString &format : OptionsEditor::dateFormats())
         m_dateFormatCombo->addItem(DisplayFormat::dateFormatName(format), format);
-    auto *sampleGroup = new QGroupBox(tr("Sample:"), formattingPage);
+    auto *sampleGroup = new QGroupBox(tr("Sample:"), formattingContent);
     m_dateFormatSample = new QLineEdit(sampleGroup);
     m_dateFormatSample->setObjectName(QStringLiteral("dateFormatSample"));
     m_dateFormatSample->setReadOnly(true);
     auto *sampleLayout = new QVBoxLayout(sampleGroup);
     sampleLayout->addWidget(m_dateFormatSample);
     auto *dateLayout = new QHBoxLayout;
-    auto *dateLabel = new QLabel(tr("&Date Format:"), formattingPage);
+    auto *dateLabel = new QLabel(tr("&Date Format:"), formattingContent);
     dateLabel->setBuddy(m_dateFormatCombo);
     dateLayout->addWidget(dateLabel);
     dateLayout->addWidget(m_dateFormatCombo, 1);
 
-    auto *formattingLayout = new QVBoxLayout(formattingPage);
+    auto *formattingLayout = new QVBoxLayout(formattingContent);
+    formattingLayout->setContentsMargins(0, 0, 0, 0);
     formattingLayout->addWidget(gridGroup);
     auto *scrollRow = new QHBoxLayout;
     scrollRow->addWidget(m_scrollTrackCheck);
@@ -145,7 +156,7 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     formattingLayout->addLayout(dateLayout);
     formattingLayout->addWidget(sampleGroup);
     formattingLayout->addWidget(privilegesGroup(display));
-    m_roundToCentsCheck = new QCheckBox(tr("&New documents round each period to the cent"), formattingPage);
+    m_roundToCentsCheck = new QCheckBox(tr("&New documents round each period to the cent"), formattingContent);
     m_roundToCentsCheck->setObjectName(QStringLiteral("roundToCentsCheck"));
     m_roundToCentsCheck->setToolTip(tr("As a lender's statement: each period's interest rounded to the cent, and the "
                                      "last payment of the amortization paying what is left. Each document keeps its "
@@ -154,14 +165,14 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
 
     // The language names itself in its own tongue, so that a user who cannot read the
     // other one still finds it.
-    m_languageCombo = new QComboBox(formattingPage);
+    m_languageCombo = new QComboBox(formattingContent);
     m_languageCombo->setObjectName(QStringLiteral("languageCombo"));
     m_languageCombo->addItem(tr("Automatic", "language"), int(LanguageSetting::Automatic));
     m_languageCombo->addItem(QStringLiteral("English"), int(LanguageSetting::English));
     m_languageCombo->addItem(QStringLiteral("Fran\u00e7ais"), int(LanguageSetting::French));
-    auto *languageLabel = new QLabel(tr("&Language:"), formattingPage);
+    auto *languageLabel = new QLabel(tr("&Language:"), formattingContent);
     languageLabel->setBuddy(m_languageCombo);
-    auto *languageNote = new QLabel(tr("Takes effect at the next start."), formattingPage);
+    auto *languageNote = new QLabel(tr("Takes effect at the next start."), formattingContent);
     languageNote->setObjectName(QStringLiteral("languageNote"));
     languageNote->setWordWrap(true);
     auto *languageRow = new QHBoxLayout;
@@ -185,8 +196,9 @@ OptionsDialog::OptionsDialog(OptionsEditor &editor, const DisplayFormat &display
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->addTab(columnsGroup, tr("Columns Properties"));
     m_tabs->addTab(formattingPage, tr("Formatting"));
-    m_tabs->setTabToolTip(0, tr("Set Options for Group 1"));
-    m_tabs->setTabToolTip(1, tr("Set Options for Group 2"));
+    // What each tab holds, as its tool tip (a screen reader reads it as the tab's description).
+    m_tabs->setTabToolTip(0, tr("The columns the schedule shows, their order and titles"));
+    m_tabs->setTabToolTip(1, tr("The grid's shading, the date format, the sample and the prepayment privileges"));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("okButton"));
@@ -313,8 +325,11 @@ void OptionsDialog::chooseColour()
 void OptionsDialog::showColour()
 {
     QPalette palette = m_colorEdit->palette();
-    palette.setColor(QPalette::Base, m_editor.settings().rowIntervalColor);
+    const QColor colour = m_editor.settings().rowIntervalColor;
+    palette.setColor(QPalette::Base, colour);
     m_colorEdit->setPalette(palette);
+    m_colorEdit->setAccessibleDescription(
+        tr("Red %1, green %2, blue %3").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
 }
 
 void OptionsDialog::showDateSample()

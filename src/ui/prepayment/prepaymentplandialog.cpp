@@ -7,6 +7,7 @@
 #include "prepayment/prepaymentprivileges.h"
 #include "ui/widgets/dateedit.h"
 #include "ui/widgets/numericedit.h"
+#include "ui/widgets/resultfield.h"
 #include "ui/widgets/windowplacement.h"
 
 #include <QDialogButtonBox>
@@ -82,14 +83,12 @@ PrepaymentPlanDialog::PrepaymentPlanDialog(const LoanDocument &doc, const Displa
     fill(m_increaseGroup, tr("Pe&rcent:"), m_percent, tr("F&irst date:"), m_increaseFirst, tr("Every (mo&nths):"),
          m_increaseMonths, tr("Las&t date:"), m_increaseLast);
 
-    m_summary = new QLabel(this);
+    // Read-only text that Tab reaches: its lines are read where it is, and a change is told on it.
+    m_summary = new ResultText(this);
     m_summary->setObjectName(QStringLiteral("summaryLabel"));
     m_summary->setAccessibleName(tr("What the plan does"));
-    m_summary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    m_summary->setFocusPolicy(Qt::StrongFocus);
-    m_summary->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Six lines, and room for a seventh when the lump sum that repays the loan is lowered.
-    m_summary->setMinimumHeight(m_summary->fontMetrics().lineSpacing() * 7 + 2);
+    m_summary->setFixedHeight(m_summary->fontMetrics().lineSpacing() * 7 + 2);
     m_privileges = new QLabel(this);
     m_privileges->setObjectName(QStringLiteral("privilegeNote"));
     m_privileges->setAccessibleName(tr("Prepayment privileges"));
@@ -176,8 +175,7 @@ void PrepaymentPlanDialog::update()
     // A date box that holds no date gives no plan: nothing is computed from what it was before.
     if (const QString why = unreadDate(); !why.isEmpty()) {
         m_result = {};
-        m_summary->setText(why);
-        m_summary->setAccessibleDescription(why);
+        m_summary->setResult(why);
         m_privileges->setText(PrepaymentPrivileges::withinText(m_limits));
         m_privileges->setAccessibleDescription(m_privileges->text());
         m_privileges->setToolTip(QString());
@@ -187,8 +185,7 @@ void PrepaymentPlanDialog::update()
     }
     const PrepaymentPlan::Plan p = plan();
     m_result = PrepaymentPlan::apply(m_doc, p, m_format);
-    m_summary->setText(PrepaymentPlan::summaryText(m_result, m_format));
-    m_summary->setAccessibleDescription(m_summary->text());
+    m_summary->setResult(PrepaymentPlan::summaryText(m_result, m_format));
     const auto excesses = PrepaymentPrivileges::check(m_doc, m_result.tables.lumpSums, m_result.tables.paymentChanges,
                                                       m_limits, m_result.lastPaymentAfter);
     // Shown: the first two; read out and in the tool tip: every one.

@@ -15,6 +15,7 @@ class LoanDocument;
 class NumericEdit;
 class QGroupBox;
 class QLabel;
+class ResultText;
 class QPushButton;
 
 class PrepaymentPlanDialog final : public QDialog
@@ -40,7 +41,7 @@ public:
     DateEdit *increaseFirstEdit() const { return m_increaseFirst; }
     NumericEdit *increaseMonthsEdit() const { return m_increaseMonths; }
     DateEdit *increaseLastEdit() const { return m_increaseLast; }
-    QLabel *summaryLabel() const { return m_summary; }
+    ResultText *summaryLabel() const { return m_summary; }
     QLabel *privilegeNote() const { return m_privileges; }
     // The plan goes beyond a prepayment privilege (a warning, OK still takes it).
     bool warned() const { return m_warned; }
@@ -61,6 +62,7 @@ private:
     QGroupBox *m_lumpGroup, *m_increaseGroup;
     NumericEdit *m_amount, *m_lumpMonths, *m_percent, *m_increaseMonths;
     DateEdit *m_lumpFirst, *m_lumpLast, *m_increaseFirst, *m_increaseLast;
-    QLabel *m_summary, *m_privileges;
+    ResultText *m_summary;
+    QLabel *m_privileges;
     QPushButton *m_ok;
 };

@@ -11,6 +11,7 @@
 #include "ui/views/schedulegrid.h"
 #include "ui/widgets/plaintext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -63,7 +64,7 @@ void PrintPreviewWindow::setPrintDialogRunner(PrintDialogRunner runner)
 PrintPreviewWindow *PrintPreviewWindow::openPreview() { return g_openPreview.data(); }
 
 PrintPreviewWindow::PrintPreviewWindow(const PrintTarget &target, std::unique_ptr<PrintHost> host, bool direct,
-                                 QWidget *parent)
+                                       QWidget *parent)
     : QWidget(parent), m_target(target), m_host(std::move(host)), m_direct(direct)
 {
     setObjectName(QStringLiteral("printPreviewWindow"));
@@ -135,6 +136,11 @@ PrintPreviewWindow::PrintPreviewWindow(const PrintTarget &target, std::unique_pt
     connect(m_printButton, &QPushButton::clicked, this, &PrintPreviewWindow::printCommand);
     connect(m_setupButton, &QPushButton::clicked, this, &PrintPreviewWindow::setup);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
+    // Return presses the button in use, as in a dialog (Close, Print...).
+    for (QPushButton *b : findChildren<QPushButton *>())
+        b->installEventFilter(this);
+    // Ahead of the window area, which reads Ctrl+Tab from the whole program.
+    qApp->installEventFilter(this);
 
     // The document window may go while the preview is open: the preview goes with it.
     if (m_target.window)
@@ -187,6 +193,12 @@ bool PrintPreviewWindow::composePages()
 void PrintPreviewWindow::updateNavigation()
 {
     const int page = m_surface.currentPage(), count = m_surface.pageCount();
+    // A focused button that goes out of use would hand the focus on to the next one (Next at
+    // the last page to Previous): the page box takes it, and says the page.
+    const QWidget *focus = focusWidget();
+    if ((page >= count && (focus == m_nextButton || focus == m_lastButton))
+        || (page <= 1 && (focus == m_previousButton || focus == m_firstButton)))
+        m_pageBox->setFocus(Qt::OtherFocusReason);
     m_previousButton->setEnabled(page > 1);
     m_firstButton->setEnabled(page > 1);
     m_nextButton->setEnabled(page < count);
@@ -199,8 +211,12 @@ void PrintPreviewWindow::updateNavigation()
     }
     const QString pageText = PageComposer::pageStatus(page, count, m_bands, m_bandOfPage, m_columnCount);
     m_host->setStatusText(pageText);
-    // The page area reads which page it shows.
+    // The page area reads which page it shows; the controls that turn the pages say it as
+    // their description, whose change a screen reader reads on the one in use ("Page 2 of 5").
     m_preview->setAccessibleName(pageText);
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{m_nextButton, m_previousButton, m_firstButton, m_lastButton, m_pageBox})
+        control->setAccessibleDescription(pageText);
 }
 
 QString PrintPreviewWindow::previewCaption(const QString &documentCaption)
@@ -301,6 +317,30 @@ void PrintPreviewWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool PrintPreviewWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        // The document window behind stays out of reach while the preview covers it, its menus
+        // out of use: Ctrl+Tab, the window area's next window, is kept from the area, which
+        // reads it from every key of the program.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && (key->modifiers() & Qt::ControlModifier)
+            && widget && (widget == this || isAncestorOf(widget)))
+            return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            button->click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PrintPreviewWindow::restoreHost()

@@ -6,6 +6,7 @@
 #include "editing/celleditrules.h"
 #include "ui/widgets/numericedit.h"
 #include "ui/widgets/radiotabstop.h"
+#include "ui/widgets/resultfield.h"
 #include "ui/widgets/windowplacement.h"
 
 #include <QDialogButtonBox>
@@ -23,12 +24,12 @@ using namespace Functions;
 
 namespace {
 
-QLabel *valueLabel(const QString &name, QWidget *parent)
+// A figure of the renewal: read-only text that Tab reaches, named by its row's label.
+ResultField *valueLabel(const QString &name, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
+    auto *field = new ResultField(parent);
+    field->setObjectName(name);
+    return field;
 }
 
 } // namespace
@@ -44,13 +45,13 @@ RenewalDialog::RenewalDialog(const LoanDocument &doc, MessageSink &messages, QWi
     auto *now = new QGroupBox(tr("End of the Term"), this);
     auto *nowForm = new QFormLayout(now);
     auto *balance = valueLabel(QStringLiteral("balanceLabel"), now);
-    balance->setText(f.currency(m_start.balance));
+    balance->setResult(f.currency(m_start.balance));
     nowForm->addRow(tr("Balance at End of Term:"), balance);
     auto *endOfTerm = valueLabel(QStringLiteral("endOfTermLabel"), now);
-    endOfTerm->setText(f.formatDate(m_start.endOfTerm));
+    endOfTerm->setResult(f.formatDate(m_start.endOfTerm));
     nowForm->addRow(tr("End of Term:"), endOfTerm);
     auto *renewalDate = valueLabel(QStringLiteral("renewalDateLabel"), now);
-    renewalDate->setText(f.formatDate(m_start.renewalDate));
+    renewalDate->setResult(f.formatDate(m_start.renewalDate));
     nowForm->addRow(tr("First Payment of the New Term:"), renewalDate);
 
     // The new term.
@@ -71,7 +72,7 @@ RenewalDialog::RenewalDialog(const LoanDocument &doc, MessageSink &messages, QWi
     length->addWidget(m_years);
     length->addWidget(m_months);
     termForm->addRow(tr("Term Length:"), length);
-    // The term length twice, in years and in months: each reads which.
+    // The term length twice, in years and in months: each reads which, then its text ("5 Years").
     m_years->setAccessibleName(tr("Term Length in Years"));
     m_months->setAccessibleName(tr("Term Length in Months"));
 
@@ -174,8 +175,8 @@ void RenewalDialog::showTermLength()
     const bool known = m_request.term >= 1 && m_request.term <= m_start.maxTerm;
     const DateValue to =
         known ? paymentDate(m_doc.firstPaymentDue, m_doc.frequency, qint32(m_start.payments + m_request.term)) : 0;
-    m_years->setText(known ? elapsedText(ElapsedForm::YearsMonthsDays, from, to) : QString());
-    m_months->setText(known ? elapsedText(ElapsedForm::MonthsDays, from, to) : QString());
+    m_years->setResult(known ? elapsedText(ElapsedForm::YearsMonthsDays, from, to) : QString());
+    m_months->setResult(known ? elapsedText(ElapsedForm::MonthsDays, from, to) : QString());
 }
 
 void RenewalDialog::showOutcome()
@@ -185,10 +186,10 @@ void RenewalDialog::showOutcome()
     m_outcome = Renewal::plan(m_doc, m_request);
     const DisplayFormat &f = m_doc.format();
     const bool ok = m_outcome.ok();
-    m_newPayment->setText(ok ? f.currency(m_outcome.payment) : QString());
-    m_newBalance->setText(ok ? f.currency(m_outcome.balanceAtEndOfTerm) : QString());
-    m_newInterest->setText(ok ? f.currency(m_outcome.interest) : QString());
-    m_lastPayment->setText(ok ? f.formatDate(m_outcome.lastPaymentDate) : QString());
+    m_newPayment->setResult(ok ? f.currency(m_outcome.payment) : QString());
+    m_newBalance->setResult(ok ? f.currency(m_outcome.balanceAtEndOfTerm) : QString());
+    m_newInterest->setResult(ok ? f.currency(m_outcome.interest) : QString());
+    m_lastPayment->setResult(ok ? f.formatDate(m_outcome.lastPaymentDate) : QString());
     // A refusal, or what the user must know of a renewal that can be made.
     QStringList notes{m_outcome.warning, m_outcome.triggerText};
     notes.removeAll(QString());

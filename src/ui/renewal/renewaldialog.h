@@ -10,6 +10,7 @@
 class MessageSink;
 class NumericEdit;
 class QLabel;
+class ResultField;
 class QPushButton;
 class QRadioButton;
 
@@ -29,9 +30,9 @@ public:
     QRadioButton *keepAmortizationRadio() const { return m_keepAmortization; }
     QRadioButton *keepPaymentRadio() const { return m_keepPayment; }
     QRadioButton *givenPaymentRadio() const { return m_givenPayment; }
-    QLabel *newPaymentLabel() const { return m_newPayment; }
-    QLabel *newBalanceLabel() const { return m_newBalance; }
-    QLabel *newInterestLabel() const { return m_newInterest; }
+    ResultField *newPaymentLabel() const { return m_newPayment; }
+    ResultField *newBalanceLabel() const { return m_newBalance; }
+    ResultField *newInterestLabel() const { return m_newInterest; }
     QLabel *refusalLabel() const { return m_refusal; }
 
     void accept() override;
@@ -49,6 +50,7 @@ private:
 
     NumericEdit *m_rate, *m_term, *m_payment;
     QRadioButton *m_keepAmortization, *m_keepPayment, *m_givenPayment;
-    QLabel *m_years, *m_months, *m_newPayment, *m_newBalance, *m_newInterest, *m_lastPayment, *m_refusal;
+    ResultField *m_years, *m_months, *m_newPayment, *m_newBalance, *m_newInterest, *m_lastPayment;
+    QLabel *m_refusal;
     QPushButton *m_ok;
 };

@@ -184,7 +184,8 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     v->scrollTo(current);
     d->column = column;
     d->box->setValidator(new NumericValidator(CellEditRules::boxFormat(column), d->format.locale(), d->box));
-    d->box->setText(text);
+    // Named after its column, as the cell it stands over ("Annual Rate").
+    d->box->setAccessibleName(d->model->title(current.column()));
     const bool percent = column == CellEditRules::EditColumn::AnnualRate;
     d->percentSign->setVisible(percent);
 
@@ -207,6 +208,8 @@ void CellEditor::openBox(CellEditRules::EditColumn column, const QString &text, 
     }
     d->box->show();
     d->box->raise();
+    // Its text once it shows, so that a screen reader hears it from the box it is in.
+    d->box->setText(text);
     d->box->setFocus(Qt::OtherFocusReason);
     if (selectAll)
         d->box->selectAll();

@@ -4,7 +4,32 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-FrozenColumnTableView::FrozenColumnTableView(QWidget *parent) : QTableView(parent), m_frozen(new QTableView(this))
+namespace {
+
+// The fixed column is drawn over the grid and shares its current cell and selection, yet to a
+// screen reader it is no second table: it tells neither a move nor a selection, which the grid
+// tells once, on its own cell (told twice, the last focus a reader heard was a cell of the
+// overlay's hidden columns).
+class FrozenColumnOverlay : public QTableView
+{
+public:
+    using QTableView::QTableView;
+
+protected:
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override
+    {
+        QAbstractItemView::currentChanged(current, previous); // NOLINT(bugprone-parent-virtual-call)
+    }
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override
+    {
+        QAbstractItemView::selectionChanged(selected, deselected); // NOLINT(bugprone-parent-virtual-call)
+    }
+};
+
+} // namespace
+
+FrozenColumnTableView::FrozenColumnTableView(QWidget *parent)
+    : QTableView(parent), m_frozen(new FrozenColumnOverlay(this))
 {
     m_frozen->setObjectName(QStringLiteral("frozenColumn"));
     m_frozen->setFocusPolicy(Qt::NoFocus);

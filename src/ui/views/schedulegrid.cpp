@@ -9,6 +9,7 @@
 #include "ui/views/frozencolumntableview.h"
 #include "ui/views/scheduleheaderview.h"
 #include "ui/views/schedulemodel.h"
+#include "ui/widgets/currentcellfocus.h"
 
 #include <QHeaderView>
 #include <QItemSelection>
@@ -102,6 +103,7 @@ ScheduleGrid::ScheduleGrid(LoanDocument &doc, AppState &state, QWidget *parent)
     d->view = new FrozenColumnTableView(this);
     d->view->setObjectName(QStringLiteral("scheduleGrid"));
     d->view->setAccessibleName(tr("Schedule"));
+    CurrentCellFocus::of(d->view);
     d->view->setHorizontalHeaders([](QWidget *parent) { return new ScheduleHeaderView(parent); });
     d->view->setFont(gridFont());
     d->view->frozenView()->setFont(gridFont());
@@ -334,6 +336,8 @@ void ScheduleGrid::refreshAfterCalculate(ProgressSink *progress)
     paintShading(d->model->rowCount(), progress);
     d->filled = true;
     d->view->show();
+    // A recomputation after an entry changes what the cell with the focus says.
+    CurrentCellFocus::of(d->view)->tell(QAccessible::NameChanged);
 }
 
 void ScheduleGrid::setRedraw(bool on) { d->view->setUpdatesEnabled(on); }

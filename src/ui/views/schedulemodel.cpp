@@ -84,7 +84,18 @@ bool ScheduleModel::balanceGrowsOn(int modelRow) const
 
 QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+    if (orientation == Qt::Vertical) {
+        // Not shown ("No." and "Date" are columns), but read with each cell, so that moving down
+        // a column tells which row a value is on.
+        const int r = scheduleRow(section);
+        if (role != Qt::DisplayRole || section < 0 || section >= m_rows || r >= m_doc.schedule.rowCount())
+            return {};
+        const ScheduleRow &row = m_doc.schedule.row(r);
+        return tr("%1, %2", "a schedule row's header: its period number and date")
+            .arg(Schedule::cellText(row, ScheduleColumn::Period, m_state.format),
+                 Schedule::cellText(row, ScheduleColumn::Date, m_state.format));
+    }
+    if (section < 0 || section >= columnCount())
         return {};
     switch (role) {
     case Qt::DisplayRole:

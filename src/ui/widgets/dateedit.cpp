@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QValidator>
 
+#include <utility>
+
 namespace {
 
 // Keeps out, as they are typed or pasted, characters no date of the box's format has.
@@ -207,6 +209,16 @@ QCalendarWidget *DateEdit::calendarWidget()
         m_calendar->setObjectName(QStringLiteral("calendar"));
         m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         m_calendar->setDateRange(m_minimum, m_maximum);
+        // Its parts are icons and a grid of numbers: each is named for a screen reader.
+        m_calendar->setAccessibleName(tr("Calendar"));
+        const std::pair<const char *, QString> parts[] = {
+            {"qt_calendar_prevmonth", tr("Previous Month")},
+            {"qt_calendar_nextmonth", tr("Next Month")},
+            {"qt_calendar_calendarview", tr("Days of the Month")},
+        };
+        for (const auto &[name, heard] : parts)
+            if (auto *part = m_calendar->findChild<QWidget *>(QLatin1String(name)))
+                part->setAccessibleName(heard);
         connect(m_calendar, &QCalendarWidget::activated, this, &DateEdit::calendarChose);
         connect(m_calendar, &QCalendarWidget::clicked, this, &DateEdit::calendarChose);
     }

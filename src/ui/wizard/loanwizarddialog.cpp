@@ -145,6 +145,7 @@ LoanWizardDialog::LoanWizardDialog(LoanDocument &doc, bool editProperties, const
 
     m_backButton = new QPushButton(tr("< &Back"));
     m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_backButton->setAccessibleName(tr("Back")); // without the arrow its caption draws
     m_nextButton = new QPushButton(tr("&Next >"));
     m_nextButton->setObjectName(QStringLiteral("nextButton"));
     m_nextButton->setDefault(true);
@@ -309,7 +310,6 @@ QWidget *LoanWizardDialog::createStep2()
     page->setAccessibleName(stepName(2));
     m_titleEdit = new QLineEdit;
     m_titleEdit->setObjectName(QStringLiteral("titleEdit"));
-    m_titleEdit->setToolTip(tr("Title"));
     m_commentsEdit = new StorablePlainTextEdit;
     m_commentsEdit->setObjectName(QStringLiteral("commentsEdit"));
     m_commentsEdit->setToolTip(tr("Tip: Use Shift-Enter to go to the next line."));
@@ -331,13 +331,13 @@ QWidget *LoanWizardDialog::createStep2()
     const bool currencyFirst = locale.toCurrencyString(1.0).startsWith(currency);
     auto *down = new QHBoxLayout;
     down->setSpacing(4);
-    down->addWidget(createNumeric(Field::DownPercent, "downPercentEdit", tr("Down Payment in Percent")));
+    down->addWidget(createNumeric(Field::DownPercent, "downPercentEdit"));
     down->addWidget(unit(tr("%", "the unit beside the down payment in percent"), "downPercentUnitLabel"));
     down->addSpacing(8);
     QLabel *dollarsUnit = unit(currency, "downDollarsUnitLabel");
     if (currencyFirst)
         down->addWidget(dollarsUnit);
-    down->addWidget(createNumeric(Field::DownDollars, "downDollarsEdit", tr("Down Payment in Dollar Amount")));
+    down->addWidget(createNumeric(Field::DownDollars, "downDollarsEdit"));
     if (!currencyFirst)
         down->addWidget(dollarsUnit);
     m_numeric[size_t(Field::DownPercent)]->setMinimumWidth(90);
@@ -351,7 +351,7 @@ QWidget *LoanWizardDialog::createStep2()
     // Each label's access key reaches its field.
     form->addRow(tr("&Title:"), m_titleEdit);
     form->addRow(tr("C&omments:"), m_commentsEdit);
-    form->addRow(tr("P&urchase Price:"), createNumeric(Field::PurchasePrice, "purchasePriceEdit", tr("Purchase Price")));
+    form->addRow(tr("P&urchase Price:"), createNumeric(Field::PurchasePrice, "purchasePriceEdit"));
     auto *downLabel = new QLabel(tr("&Down Payment:"));
     downLabel->setBuddy(m_numeric[size_t(Field::DownPercent)]);
     form->addRow(downLabel, down);
@@ -360,7 +360,7 @@ QWidget *LoanWizardDialog::createStep2()
     form->addRow(tr("CM&HC Premium:"),
                  createNumeric(Field::CMHC, "insurancePremiumEdit", tr("Canada Mortgage and Housing Corporation")));
     form->addRow(tr("&Amount Borrowed:"),
-                 createNumeric(Field::AmountBorrowed, "amountBorrowedEdit", tr("Amount Borrowed")));
+                 createNumeric(Field::AmountBorrowed, "amountBorrowedEdit"));
     auto *layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(form);
@@ -639,6 +639,8 @@ void LoanWizardDialog::showModel()
     }
     m_backButton->setEnabled(m.backEnabled());
     m_nextButton->setText(m.nextCaption());
+    // Named without the arrow its caption draws ("Next >"), which a screen reader would read out.
+    m_nextButton->setAccessibleName(QString(m.nextCaption()).remove(QLatin1Char('&')).remove(QLatin1Char('>')).trimmed());
     m_nextButton->setEnabled(m.nextEnabled());
 
     m_personalLoanRadio->setChecked(m.values().loanType == LoanType::Personal);
@@ -651,7 +653,9 @@ void LoanWizardDialog::showModel()
         const Field field = Field(i);
         if (NumericEdit *box = m_numeric[size_t(i)]) {
             box->setValue(m.fieldValue(field));
-            box->setEnabled(m.fieldEnabled(field));
+            // A calculated field is read-only, not disabled: it stays in the Tab order, so that
+            // the value computed can be read.
+            box->setReadOnly(!m.fieldEnabled(field));
             box->setBackgroundColour(colourOf(m.fieldColour(field)));
         } else if (QLineEdit *display = m_display[size_t(i)]) {
             display->setText(m.fieldText(field));

@@ -5,6 +5,7 @@
 #include "ui/shell/windows/documenthost.h"
 #include "ui/shell/windows/documentwindow.h"
 #include "ui/shell/windows/mdiarrangement.h"
+#include "ui/widgets/currentcellfocus.h"
 #include "ui/widgets/windowplacement.h"
 
 #include <QAction>
@@ -115,6 +116,9 @@ QList<DocumentWindow *> pickLoansToCompare(const QList<DocumentWindow *> &docume
         buttons->button(QDialogButtonBox::Ok)->setEnabled(n >= 1 && n <= LoanComparison::kMaxLoans);
     };
     QObject::connect(list, &QListWidget::itemChanged, &dialog, update);
+    // A check turned is heard as the item's state, "checked" or "not checked".
+    QObject::connect(list, &QListWidget::itemChanged, &dialog,
+                     [list](QListWidgetItem *item) { CurrentCellFocus::tellChecked(list, list->indexFromItem(item)); });
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     update();

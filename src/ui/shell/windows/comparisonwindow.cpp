@@ -7,6 +7,7 @@
 #include "ui/widgets/plaintext.h"
 
 #include <QScrollArea>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 ComparisonWindow::ComparisonWindow(const QList<DocumentWindow *> &documents, bool withoutChanges, QWidget *parent)
@@ -21,6 +22,9 @@ ComparisonWindow::ComparisonWindow(const QList<DocumentWindow *> &documents, boo
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll);
+    // Opened or brought to the front, the window puts the focus on its table, which a screen
+    // reader then reads (it stayed on the window itself, which says nothing).
+    setFocusProxy(m_view->table());
     for (DocumentWindow *child : documents) {
         m_documents.append(child);
         connect(child, &DocumentWindow::documentRefreshed, this, &ComparisonWindow::refresh);

@@ -57,12 +57,16 @@ bool MainStatusBar::progressBarVisible() const { return !m_progressBar->isHidden
 void MainStatusBar::showProgressBar(bool visible)
 {
     m_phase.reset();
-    m_progressBar->setRange(0, 100);
-    m_progressBar->setValue(0);
     m_textPanel->setVisible(!visible);
     m_datePanel->setVisible(!visible);
     m_timePanel->setVisible(!visible);
+    // The bar starts at nought once it shows, and keeps its value as it goes: a value set while
+    // it is hidden, or its drop to nought at the end, is read out by a screen reader.
     m_progressBar->setVisible(visible);
+    if (visible) {
+        m_progressBar->setRange(0, 100);
+        m_progressBar->setValue(0);
+    }
     // Either way the status bar is shown again, whatever the View menu's check mark says.
     m_bar->show();
     if (QLayout *layout = m_bar->layout())
@@ -76,7 +80,7 @@ void MainStatusBar::setProgressUpperBound(int upperBound) { m_phase.setProgressU
 
 void MainStatusBar::setProgress(qint64 value, qint64 max)
 {
-    if (!m_phase.setProgress(value, max))
+    if (!m_phase.setProgress(value, max) || m_progressBar->isHidden())
         return;
     // A long operation does not return to the event loop: the bar is painted now, once it lasts.
     // (QProgressBar paints itself at once on every new value.)

@@ -438,13 +438,13 @@ void MainWindow::createToolBar()
         {a.saveAction, "Save", QT_TR_NOOP("Save")},
         {nullptr, "", ""},
         {a.printAction, "Print", QT_TR_NOOP("Print")},
-        {a.printPreviewAction, "PrintPreview", QT_TR_NOOP("Print Preview")},
+        {a.printPreviewAction, "PrintPreview", QT_TR_NOOP("Show the pages as they will print")},
         {nullptr, "", ""},
         {a.copyAction, "Copy", QT_TR_NOOP("Copy")},
         {nullptr, "", ""},
-        {a.alignLeftAction, "Left", QT_TR_NOOP("Align Left")},
-        {a.centerAction, "Center", QT_TR_NOOP("Center")},
-        {a.alignRightAction, "Right", QT_TR_NOOP("Align Right")},
+        {a.alignLeftAction, "Left", QT_TR_NOOP("Align the selected columns left")},
+        {a.centerAction, "Center", QT_TR_NOOP("Center the selected columns")},
+        {a.alignRightAction, "Right", QT_TR_NOOP("Align the selected columns right")},
         {nullptr, "", ""},
         {a.detailsAction, "DetailedView", QT_TR_NOOP("Detailed View")},
         {a.summaryAction, "SummaryView", QT_TR_NOOP("Summary View")},
@@ -455,7 +455,11 @@ void MainWindow::createToolBar()
         QAction *button = buttons[i].command;
         if (button) {
             button->setData(QString::fromLatin1(buttons[i].key));
-            button->setToolTip(tr(buttons[i].tip));
+            // The tip says more than the name (its key, or what it does): a screen reader reads
+            // it as the button's description, after the name.
+            const QString key = button->shortcut().toString(QKeySequence::NativeText);
+            button->setToolTip(key.isEmpty() || !*buttons[i].tip ? tr(buttons[i].tip)
+                                                                 : tr("%1 (%2)").arg(tr(buttons[i].tip), key));
         } else {
             button = new QAction(this);
             button->setSeparator(true);
