@@ -3,6 +3,7 @@
 #include "core/displayformat.h"
 #include "core/loanlimits.h"
 #include "ui/widgets/numericedit.h"
+#include "ui/widgets/resultfield.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,14 +30,11 @@ NumericEdit *percentEdit(const QString &name, const DisplayFormat &format, QWidg
     return edit;
 }
 
-// A result: read-only text Tab reaches, so that a screen reader can go to it and read it.
-QLineEdit *resultField(const QString &name, QWidget *parent)
+// A result: read-only text Tab reaches, whose changes a screen reader hears (ResultField).
+ResultField *resultField(const QString &name, QWidget *parent)
 {
-    auto *field = new QLineEdit(parent);
+    auto *field = new ResultField(parent);
     field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setFrame(false);
-    field->setFocusPolicy(Qt::TabFocus);
     return field;
 }
 
@@ -175,35 +173,33 @@ void AffordabilityDialog::compute()
     in.pmiRate = value(m_pmi) / 100;
     in.compounding = canada ? Compounding::SemiAnnual : Compounding::Monthly;
     const Expected<Affordability::Maximum> m = Affordability::maximum(in);
-    const QList<QLineEdit *> fields = {m_qualifyingRate, m_maximumLoan,    m_maximumPrice,
-                                       m_housingRatio,   m_totalDebtRatio, m_limit};
+    const QList<ResultField *> fields = {m_qualifyingRate, m_maximumLoan,    m_maximumPrice,
+                                         m_housingRatio,   m_totalDebtRatio, m_limit};
     if (!m) {
-        for (QLineEdit *field : fields)
-            field->clear();
+        for (ResultField *field : fields)
+            field->setResult(QString());
         m_refusal->setText(m.message());
         return;
     }
     m_refusal->clear();
-    m_qualifyingRate->setText(m_format.rate3(m->qualifyingRate));
-    m_maximumLoan->setText(m_format.currency(m->loan));
-    m_maximumPrice->setText(m_format.currency(m->price));
-    m_housingRatio->setText(tr("%1 (at most %2)").arg(m_format.percent(m->housingRatio), m_format.percent(m->housingLimit)));
-    m_totalDebtRatio->setText(
+    m_qualifyingRate->setResult(m_format.rate3(m->qualifyingRate));
+    m_maximumLoan->setResult(m_format.currency(m->loan));
+    m_maximumPrice->setResult(m_format.currency(m->price));
+    m_housingRatio->setResult(tr("%1 (at most %2)").arg(m_format.percent(m->housingRatio), m_format.percent(m->housingLimit)));
+    m_totalDebtRatio->setResult(
         tr("%1 (at most %2)").arg(m_format.percent(m->totalDebtRatio), m_format.percent(m->totalDebtLimit)));
     switch (m->limit) {
     case Affordability::Limit::HousingRatio:
-        m_limit->setText(canada ? tr("The gross debt service ratio (GDS)") : tr("The housing ratio"));
+        m_limit->setResult(canada ? tr("The gross debt service ratio (GDS)") : tr("The housing ratio"));
         break;
     case Affordability::Limit::TotalDebtRatio:
-        m_limit->setText(canada ? tr("The total debt service ratio (TDS)") : tr("The total debt ratio"));
+        m_limit->setResult(canada ? tr("The total debt service ratio (TDS)") : tr("The total debt ratio"));
         break;
     case Affordability::Limit::MinimumDownPayment:
-        m_limit->setText(tr("The minimum down payment"));
+        m_limit->setResult(tr("The minimum down payment"));
         break;
     case Affordability::Limit::LargestLoan:
-        m_limit->setText(tr("The largest loan the program takes"));
+        m_limit->setResult(tr("The largest loan the program takes"));
         break;
     }
-    for (QLineEdit *field : fields)
-        field->setCursorPosition(0);
 }

@@ -3,6 +3,7 @@
 // their down payment buys, under Canada's, the U.S. conventional or FHA's qualifying rules
 // (Affordability::maximum), computed again at every key. Nothing typed here is kept.
 #include "affordability/affordability.h"
+#include "ui/widgets/resultfield.h"
 
 #include <QDialog>
 
@@ -11,6 +12,7 @@ class NumericEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+
 
 class AffordabilityDialog final : public QDialog
 {
@@ -49,6 +51,6 @@ private:
     NumericEdit *m_income, *m_debts, *m_propertyTax, *m_heating, *m_fees, *m_insurance, *m_down, *m_rate,
         *m_amortization, *m_pmi;
     QComboBox *m_rules;
-    QLineEdit *m_qualifyingRate, *m_maximumLoan, *m_maximumPrice, *m_housingRatio, *m_totalDebtRatio, *m_limit;
+    ResultField *m_qualifyingRate, *m_maximumLoan, *m_maximumPrice, *m_housingRatio, *m_totalDebtRatio, *m_limit;
     QLabel *m_refusal;
 };
