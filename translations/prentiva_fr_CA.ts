@@ -210,6 +210,10 @@ Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un
         <source>The largest loan the program takes</source>
         <translation>Le plus gros prêt que le programme accepte</translation>
     </message>
+    <message>
+        <source>&amp;New Loan from This...</source>
+        <translation>&amp;Nouveau prêt d’après ces montants...</translation>
+    </message>
 </context>
 <context>
     <name>Apr</name>

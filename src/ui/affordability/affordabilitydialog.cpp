@@ -120,6 +120,15 @@ AffordabilityDialog::AffordabilityDialog(const DisplayFormat &format, QWidget *p
 
     auto *box = new QDialogButtonBox(QDialogButtonBox::Close, this);
     box->button(QDialogButtonBox::Close)->setText(tr("Close"));
+    m_newLoan = box->addButton(tr("&New Loan from This..."), QDialogButtonBox::ActionRole);
+    m_newLoan->setObjectName(QStringLiteral("newLoanButton"));
+    connect(m_newLoan, &QPushButton::clicked, this, [this] {
+        if (!m_chosen)
+            return;
+        const NewLoan loan = *m_chosen;
+        accept();
+        emit newLoanRequested(loan);
+    });
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
@@ -179,8 +188,15 @@ void AffordabilityDialog::compute()
         for (ResultField *field : fields)
             field->setResult(QString());
         m_refusal->setText(m.message());
+        m_chosen.reset();
+        m_newLoan->setEnabled(false);
         return;
     }
+    // A loan is made of a price above the down payment.
+    m_chosen = m->loan > 0 ? std::optional<NewLoan>(NewLoan{m->price, in.downPayment, in.contractRate * 100,
+                                                             in.amortizationYears, in.compounding})
+                           : std::nullopt;
+    m_newLoan->setEnabled(m_chosen.has_value());
     m_refusal->clear();
     m_qualifyingRate->setResult(m_format.rate3(m->qualifyingRate));
     m_maximumLoan->setResult(m_format.currency(m->loan));

@@ -7,11 +7,14 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class DisplayFormat;
 class NumericEdit;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 
 class AffordabilityDialog final : public QDialog
@@ -42,6 +45,19 @@ public:
     QLineEdit *totalDebtRatioField() const { return m_totalDebtRatio; }
     QLineEdit *limitField() const { return m_limit; }
     QLabel *refusalLabel() const { return m_refusal; }
+    QPushButton *newLoanButton() const { return m_newLoan; }
+
+    // What "New Loan from This..." takes: the figures shown, when there are any.
+    struct NewLoan
+    {
+        double price = 0, downPayment = 0, annualRatePercent = 0, amortizationYears = 0;
+        Compounding compounding = Compounding::SemiAnnual;
+    };
+    std::optional<NewLoan> newLoan() const { return m_chosen; }
+
+signals:
+    // "New Loan from This...": the dialog closes, and the loan is made from these figures.
+    void newLoanRequested(const AffordabilityDialog::NewLoan &loan);
 
 private:
     void compute();
@@ -53,4 +69,6 @@ private:
     QComboBox *m_rules;
     ResultField *m_qualifyingRate, *m_maximumLoan, *m_maximumPrice, *m_housingRatio, *m_totalDebtRatio, *m_limit;
     QLabel *m_refusal;
+    QPushButton *m_newLoan;
+    std::optional<NewLoan> m_chosen;
 };

@@ -1,13 +1,19 @@
 #include "ui/shell/commands/affordabilitycommand.h"
 
+#include "core/appstate.h"
+#include "core/loandocument.h"
 #include "ui/affordability/affordabilitydialog.h"
+#include "wizard/loanwizardmodel.h"
 #include "ui/shell/windows/documenthost.h"
 
 #include <QAction>
+#include <QDate>
 #include <QMainWindow>
 
-AffordabilityCommand::AffordabilityCommand(DocumentHost &host, const DisplayFormat &format, QObject *parent)
-    : QObject(parent), m_host(host), m_format(format), m_action(new QAction(tr("A&ffordability..."), this))
+AffordabilityCommand::AffordabilityCommand(DocumentHost &host, const AppState &state,
+                                           std::function<void(const LoanDocument &)> newLoan, QObject *parent)
+    : QObject(parent), m_host(host), m_state(state), m_newLoan(std::move(newLoan)),
+      m_action(new QAction(tr("A&ffordability..."), this))
 {
     m_action->setObjectName(QStringLiteral("affordabilityAction"));
     m_action->setStatusTip(tr("How much you can borrow and the dearest home your down payment buys"));
@@ -16,6 +22,30 @@ AffordabilityCommand::AffordabilityCommand(DocumentHost &host, const DisplayForm
 
 void AffordabilityCommand::showDialog()
 {
-    AffordabilityDialog dialog(m_format, m_host.mainWindow());
-    dialog.exec();
+    AffordabilityDialog dialog(m_state.format, m_host.mainWindow());
+    if (dialog.exec() != QDialog::Accepted || !dialog.newLoan() || !m_newLoan)
+        return;
+    // The loan the wizard makes of those figures, as New would: the price and down payment on
+    // step 2 (and so Canada's insurance premium), the rate and amortization on step 3, the
+    // payment computed; the new document then opens with the wizard on it to check and change.
+    const AffordabilityDialog::NewLoan loan = *dialog.newLoan();
+    LoanWizardModel w(m_state.format);
+    w.openNew(QString::number(codeNumber(loan.compounding)), QDate::currentDate());
+    w.activate();
+    w.chooseCompounding(LoanWizardModel::mortgageCompoundingPosition(loan.compounding));
+    w.next();
+    w.editPurchasePrice(loan.price);
+    w.editDownDollars(loan.downPayment);
+    w.next();
+    w.chooseCalculatedField(LoanWizardModel::Calculated::BasicPayment);
+    w.editAnnualRate(loan.annualRatePercent);
+    w.editAmortization(loan.amortizationYears);
+    if (!w.nextEnabled())
+        return;
+    w.next();
+    // Before the term: the full count follows the setting, as New's does.
+    w.chooseRoundToCents(m_state.roundToCents);
+    LoanDocument doc(&m_state.format);
+    if (w.finish(doc))
+        m_newLoan(doc);
 }

@@ -89,7 +89,13 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     m_comparison = new ComparisonCommands(*this, this);
     m_export = new ExportCommand(*this, this);
     m_spreadsheetExport = new SpreadsheetExportCommand(*this, this);
-    m_affordability = new AffordabilityCommand(*this, m_state.format, this);
+    m_affordability = new AffordabilityCommand(
+        *this, m_state,
+        [this](const LoanDocument &loan) {
+            if (DocumentWindow *child = m_lifecycle.newDocumentFrom(loan))
+                m_lifecycle.editProperties(*child);
+        },
+        this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     m_rateChange = new RateChangeCommand(*this, this);
