@@ -15,7 +15,10 @@
 
 #include <xlsxwriter.h>
 
+#include <locale.h>
+
 #include <algorithm>
+#include <clocale>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -241,10 +244,34 @@ QString translated(const char *context, const char *text, bool translate)
     return translate ? QCoreApplication::translate(context, text) : QString::fromLatin1(text);
 }
 
+// The C locale's numbers on this thread while it lives (uselocale), whatever the program's locale.
+class CNumbers
+{
+public:
+    CNumbers() : m_c(newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr))), m_previous(m_c ? uselocale(m_c) : nullptr) {}
+    ~CNumbers()
+    {
+        if (m_c) {
+            uselocale(m_previous);
+            freelocale(m_c);
+        }
+    }
+    CNumbers(const CNumbers &) = delete;
+    CNumbers &operator=(const CNumbers &) = delete;
+
+private:
+    locale_t m_c;
+    locale_t m_previous;
+};
+
 } // namespace
 
 Expected<QByteArray> SpreadsheetExport::workbook(const LoanDocument &doc, const Options &options)
 {
+    // libxlsxwriter writes its numbers with the C library's printf, which follows the program's
+    // locale: under fr_CA a cell held "0,0479", which no spreadsheet reads. The numbers of the
+    // file are written in the C locale, on this thread only.
+    const CNumbers cNumbers;
     const QTemporaryDir dir;
     if (!dir.isValid())
         return Refusal{QCoreApplication::translate("SpreadsheetExport", "No temporary folder can be made: %1.")

@@ -106,7 +106,8 @@ def recalculated(workbook, workdir):
     # Raw values (not as shown), every sheet: NAME-Schedule.csv.
     subprocess.run([soffice, "-env:UserInstallation=file://" + profile, "--headless", "--convert-to",
                     "csv:Text - txt - csv (StarCalc):44,34,76,1,,1033,false,true,false,false,false,-1",
-                    "--outdir", outdir, workbook], check=True, capture_output=True, timeout=180)
+                    "--outdir", outdir, workbook], check=True, capture_output=True, timeout=180,
+                   env=dict(os.environ, LC_ALL="C.UTF-8", LANG="C.UTF-8"))  # its CSV in C, whoever reads
     name = os.path.splitext(os.path.basename(workbook))[0]
     with open(os.path.join(outdir, name + "-Schedule.csv"), newline="") as f:
         return list(csv.reader(f))
@@ -161,6 +162,9 @@ def main():
                             # Full precision, with the percent sign and the date in en-US form kept.
                             if text.endswith("%"):
                                 return float(text[:-1]) / 100
+                            if re.match(r"^[0-9]{4}-[0-9]{2}-[0-9]{2}", text):
+                                y, m, d = map(int, text[:10].split("-"))
+                                return float((datetime.date(y, m, d) - DAY_ZERO).days)
                             if "/" in text:
                                 day, _, time = text.partition(" ")
                                 m, d, y = map(int, day.split("/"))
