@@ -43,7 +43,7 @@ QByteArray csv(const LoanDocument &doc, CsvForm form, const QLocale &locale);
 // The bytes of text() and csv() in pieces of about kPiece bytes, in order, each handed to `write`
 // as soon as it is made: the command-line tool prints a schedule without a buffer of the whole
 // (10 MB for 90000 rows), which would cost more to fill the first time than its text to make.
-constexpr qsizetype kPiece = 64 * 1024;
+constexpr qsizetype kPiece = qsizetype(64) * 1024;
 using Writer = std::function<void(QByteArrayView)>;
 void writeText(const LoanDocument &doc, const DisplayFormat &format, const Writer &write);
 void writeCsv(const LoanDocument &doc, CsvForm form, const QLocale &locale, const Writer &write);

@@ -204,17 +204,17 @@ bool load(const QString &path, const DisplayFormat &format, Loaded &out)
 }
 
 namespace {
-thread_local QStringList *t_captured = nullptr;
+thread_local QStringList *g_captured = nullptr;
 } // namespace
 
-CapturedErrors::CapturedErrors(QStringList &messages) : m_previous(t_captured) { t_captured = &messages; }
+CapturedErrors::CapturedErrors(QStringList &messages) : m_previous(g_captured) { g_captured = &messages; }
 
-CapturedErrors::~CapturedErrors() { t_captured = m_previous; }
+CapturedErrors::~CapturedErrors() { g_captured = m_previous; }
 
 void printError(const QString &text)
 {
-    if (t_captured) {
-        t_captured->append(text);
+    if (g_captured) {
+        g_captured->append(text);
         return;
     }
     std::fputs(text.toLocal8Bit().constData(), stderr);
