@@ -3238,6 +3238,10 @@ Le recharger à partir du fichier?</translation>
         <source>Examples</source>
         <translation>Exemples</translation>
     </message>
+    <message>
+        <source>How Much Can I &amp;Borrow...</source>
+        <translation>&amp;Combien puis-je emprunter...</translation>
+    </message>
 </context>
 <context>
     <name>Summary</name>

@@ -845,12 +845,15 @@ void tst_MainWindow::startPanelInAnEmptyWindow()
     closeWindow(m_main->documents().first());
     QVERIFY(panel->isVisible());
 
-    // An example by the keyboard: Tab past Open... to the files, Space opens it; the recent list
+    // An example by the keyboard: Tab past Open... and How Much Can I Borrow... to the files, Space
+    // opens it; the recent list
     // follows.
     panel->setFocus();
     QTRY_VERIFY(panel->hasFocus() || panel->isAncestorOf(QApplication::focusWidget()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("startOpenButton"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("startAffordButton"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     auto *example = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
     QVERIFY(example);

@@ -85,10 +85,6 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
     MdiArrangement::claimCloseKeys(m_mdi);
 
     createActions();
-    createStartPanel();
-    m_comparison = new ComparisonCommands(*this, this);
-    m_export = new ExportCommand(*this, this);
-    m_spreadsheetExport = new SpreadsheetExportCommand(*this, this);
     m_affordability = new AffordabilityCommand(
         *this, m_state,
         [this](const LoanDocument &loan) {
@@ -96,6 +92,10 @@ MainWindow::MainWindow(AppState &state, MessageSink *messages, FileChooser *file
                 m_lifecycle.editProperties(*child);
         },
         this);
+    createStartPanel();
+    m_comparison = new ComparisonCommands(*this, this);
+    m_export = new ExportCommand(*this, this);
+    m_spreadsheetExport = new SpreadsheetExportCommand(*this, this);
     m_prepayment = new PrepaymentCommand(*this, m_state.privileges, this);
     m_renew = new RenewCommand(*this, this);
     m_rateChange = new RateChangeCommand(*this, this);
@@ -398,7 +398,7 @@ void MainWindow::createStartPanel()
 {
     // The empty main window shows the start panel; the documents' area takes its place while
     // documents are open.
-    m_start = new StartPanel(m_actions.newAction, m_actions.openAction);
+    m_start = new StartPanel(m_actions.newAction, m_actions.openAction, m_affordability->action());
     m_start->setExamples(StartPanel::examplesFor(QCoreApplication::applicationDirPath()));
     connect(m_start, &StartPanel::openRequested, this, [this](const QString &path) { m_lifecycle.openPath(path); });
     m_central = new QStackedWidget(this);

@@ -35,7 +35,7 @@ QPushButton *commandButton(QAction *action, const QString &text, const char *nam
 
 } // namespace
 
-StartPanel::StartPanel(QAction *newLoan, QAction *open, QWidget *parent) : QWidget(parent)
+StartPanel::StartPanel(QAction *newLoan, QAction *open, QAction *afford, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("startPanel"));
     setAccessibleName(tr("Start"));
@@ -55,6 +55,8 @@ StartPanel::StartPanel(QAction *newLoan, QAction *open, QWidget *parent) : QWidg
     auto *commands = new QHBoxLayout;
     commands->addWidget(create);
     commands->addWidget(choose);
+    if (afford)
+        commands->addWidget(commandButton(afford, tr("How Much Can I &Borrow..."), "startAffordButton"));
     commands->addStretch(1);
     column->addLayout(commands);
     // Focus given to the panel goes to its first button.

@@ -1,6 +1,6 @@
 #pragma once
 // What the main window shows while no document is open, instead of an empty grey area: New
-// Loan..., Open..., the recent files and the example documents that come with the program. Each
+// Loan..., Open..., How Much Can I Borrow..., the recent files and the example documents that come with the program. Each
 // is a button, reached by Tab and pressed by Space or Enter; the main window shows the panel when
 // its last document closes and its documents' area when one opens.
 #include <QStringList>
@@ -14,8 +14,9 @@ class StartPanel final : public QWidget
 {
     Q_OBJECT
 public:
-    // `newLoan` and `open` are the File menu's commands, which the first two buttons trigger.
-    StartPanel(QAction *newLoan, QAction *open, QWidget *parent = nullptr);
+    // `newLoan`, `open` and `afford` are the File menu's commands, which the first buttons trigger
+    // (no affordability button without `afford`).
+    StartPanel(QAction *newLoan, QAction *open, QAction *afford = nullptr, QWidget *parent = nullptr);
 
     // The recent files, most recent first; none hides their list.
     void setRecentFiles(const QStringList &paths);
