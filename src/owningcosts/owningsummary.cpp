@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("OwningSummary", text); }
@@ -55,6 +57,37 @@ std::vector<Apr::Payment> cashFlows(const LoanDocument &d)
 }
 
 } // namespace
+
+std::vector<LoanComparison::Row> OwningSummary::comparisonRows(const std::vector<LoanComparison::Loan> &loans,
+                                                               const DisplayFormat &format)
+{
+    std::vector<std::vector<std::pair<QString, QString>>> each;
+    for (const LoanComparison::Loan &loan : loans)
+        each.push_back(rows(*loan.doc, format));
+    // The labels in the order the summary gives them, each once.
+    QStringList labels;
+    for (const auto &figures : each)
+        for (const auto &[label, value] : figures)
+            if (!labels.contains(label))
+                labels << label;
+    const QStringList order = {tr("Monthly Housing Payment"), tr("PMI Ends"), tr("PMI Removal on Request"),
+                               tr("Total PMI"), tr("APR")};
+    std::sort(labels.begin(), labels.end(),
+              [&order](const QString &a, const QString &b) { return order.indexOf(a) < order.indexOf(b); });
+    std::vector<LoanComparison::Row> out;
+    for (const QString &label : labels) {
+        LoanComparison::Row row{label, {}};
+        for (const auto &figures : each) {
+            QString value = QStringLiteral("\u2014");
+            for (const auto &[l, v] : figures)
+                if (l == label)
+                    value = v;
+            row.values << value;
+        }
+        out.push_back(row);
+    }
+    return out;
+}
 
 std::vector<std::pair<QString, QString>> OwningSummary::rows(const LoanDocument &d, const DisplayFormat &f)
 {

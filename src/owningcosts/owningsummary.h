@@ -8,6 +8,8 @@
 // financed being the loan less the charges, the unit period the payment interval (12, 26 or 52 a
 // year). A document without them gives no row, so its summary stays as it was. The summary view,
 // its printed page and `prentiva-cli summary` show these after Summary::rows.
+#include "core/loancomparison.h"
+
 #include <QString>
 
 #include <utility>
@@ -19,5 +21,10 @@ class LoanDocument;
 namespace OwningSummary {
 
 std::vector<std::pair<QString, QString>> rows(const LoanDocument &doc, const DisplayFormat &format);
+
+// The same rows for loans side by side, after LoanComparison's: each row any of the loans has,
+// with "\u2014" for a loan that has not. None when no loan has any.
+std::vector<LoanComparison::Row> comparisonRows(const std::vector<LoanComparison::Loan> &loans,
+                                                const DisplayFormat &format);
 
 } // namespace OwningSummary

@@ -46,6 +46,7 @@ private slots:
     void nothingSetGivesNoRow();
     void workedCase();
     void aprWithoutChargesIsTheRate();
+    void comparisonShowsTheRowsAnyLoanHas();
 };
 
 void tst_OwningSummary::nothingSetGivesNoRow()
@@ -100,6 +101,24 @@ void tst_OwningSummary::aprWithoutChargesIsTheRate()
     doc.financeCharges = 0;
     doc.calculate();
     QCOMPARE(row(OwningSummary::rows(doc, format), "APR"), QStringLiteral("6.000%"));
+}
+
+// Side by side: a row for each figure any loan has, "—" for the loan without it, and no row when no
+// loan has any.
+void tst_OwningSummary::comparisonShowsTheRowsAnyLoanHas()
+{
+    const DisplayFormat format(QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("yyyy-MM-dd"));
+    LoanDocument plain(&format), charged(&format);
+    fill(plain);
+    fill(charged);
+    charged.financeCharges = 4000;
+    plain.calculate();
+    charged.calculate();
+    QVERIFY(OwningSummary::comparisonRows({{"a", &plain}, {"b", &plain}}, format).empty());
+    const auto rows = OwningSummary::comparisonRows({{"a", &plain}, {"b", &charged}}, format);
+    QCOMPARE(rows.size(), size_t(1));
+    QCOMPARE(rows[0].label, QStringLiteral("APR"));
+    QCOMPARE(rows[0].values, (QStringList{QStringLiteral("\u2014"), QStringLiteral("6.126%")}));
 }
 
 QTEST_GUILESS_MAIN(tst_OwningSummary)

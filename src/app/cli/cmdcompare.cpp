@@ -2,6 +2,8 @@
 // the comparison window shows them.
 #include "app/cli/clicommon.h"
 
+#include "owningcosts/owningsummary.h"
+
 #include "core/loancomparison.h"
 
 #include <QFileInfo>
@@ -39,6 +41,8 @@ int Cli::runCompare(const QStringList &args)
     } else {
         rows = LoanComparison::rows(loans, format);
     }
+    for (LoanComparison::Row &row : OwningSummary::comparisonRows(loans, format))
+        rows.push_back(std::move(row));
     QStringList header;
     for (const LoanComparison::Loan &loan : loans)
         header << loan.caption;

@@ -1,5 +1,7 @@
 #include "ui/shell/windows/comparisonwindow.h"
 
+#include "owningcosts/owningsummary.h"
+
 #include "core/displayformat.h"
 #include "printing/documenttables.h"
 #include "ui/shell/windows/documentwindow.h"
@@ -72,6 +74,8 @@ void ComparisonWindow::refresh()
     } else {
         rows = LoanComparison::rows(loans, format);
     }
+    for (LoanComparison::Row &row : OwningSummary::comparisonRows(loans, format))
+        rows.push_back(std::move(row));
     m_view->showLoans(loans, rows, format);
     QStringList names;
     for (const LoanComparison::Loan &loan : loans)
