@@ -62,6 +62,7 @@ std::vector<LoanComparison::Row> OwningSummary::comparisonRows(const std::vector
                                                                const DisplayFormat &format)
 {
     std::vector<std::vector<std::pair<QString, QString>>> each;
+    each.reserve(loans.size());
     for (const LoanComparison::Loan &loan : loans)
         each.push_back(rows(*loan.doc, format));
     // The labels in the order the summary gives them, each once.
