@@ -3174,14 +3174,6 @@ Voulez-vous le remplacer?</translation>
         <source>Export Schedule as Spreadsheet</source>
         <translation>Exporter le tableau en classeur</translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is the document itself: the schedule would replace it. Export it under another name.</source>
-        <translation>«&#xa0;%1&#xa0;» est le document lui-même&#xa0;: le tableau le remplacerait. Exportez-le sous un autre nom.</translation>
-    </message>
-    <message>
-        <source>The schedule could not be written to &apos;%1&apos;: %2.</source>
-        <translation>Le tableau n’a pas pu être écrit dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
-    </message>
 </context>
 <context>
     <name>StaleSave</name>

@@ -2,7 +2,7 @@
 
 #include "core/columnproperties.h"
 #include "core/displayformat.h"
-#include "core/functions.h"
+#include "ratechange/ratebasis.h"
 #include "core/loandocument.h"
 #include "core/safesave.h"
 #include "core/summary.h"
@@ -96,33 +96,18 @@ lxw_format *formatOf(const Formats &f, ScheduleField::Form form)
     return nullptr;
 }
 
-// The compounding periods a year the engine uses for the periodic rate.
-double compoundingsPerYear(const LoanDocument &doc)
-{
-    if (doc.loanType == LoanType::Personal)
-        return 12;
-    switch (doc.compounding) {
-    case Compounding::SemiAnnual:
-        return 2;
-    case Compounding::Monthly:
-        return 12;
-    case Compounding::Annual:
-        return 1;
-    case Compounding::Quarterly:
-        return 4;
-    }
-    return 12;
-}
-
 // The live formulas of one payment row and what each gives from the figures it refers to, which
 // are the schedule's own: a formula is written only where it gives the schedule's figure.
 class Formulas
 {
 public:
     explicit Formulas(const LoanDocument &doc)
-        : m_schedule(doc.schedule), m_cents(doc.roundToCents), m_m(compoundingsPerYear(doc)),
-          m_n(Functions::periodsPerYearOf(doc.frequency, doc.periodsPerYearChoice))
+        : m_schedule(doc.schedule), m_cents(doc.roundToCents)
     {
+        // The m and n of the engine's periodic rate.
+        const RateBasis basis{doc.loanType, doc.compounding, doc.frequency, doc.periodsPerYearChoice};
+        m_m = basis.compoundingsPerYear();
+        m_n = basis.paymentsPerYear();
     }
 
     // The formula for `column` of schedule row `r` (spreadsheet line r), or empty to keep the
@@ -187,7 +172,7 @@ private:
 
     const Schedule &m_schedule;
     bool m_cents;
-    double m_m, m_n;
+    double m_m = 0, m_n = 0;
 };
 
 // A summary figure as a spreadsheet holds it: money, a rate or a percentage, a date, a whole

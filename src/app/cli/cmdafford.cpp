@@ -7,7 +7,6 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
 
 namespace {
 
@@ -29,20 +28,12 @@ const QString kAffordUsage = QStringLiteral(
 // the option.
 bool plainAmount(const QString &option, const QString &text, int decimals, double &out)
 {
-    static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
-    bool ok = plain.match(text).hasMatch();
-    const double v = ok ? QLocale::c().toDouble(text, &ok) : 0;
-    if (!ok || !std::isfinite(v)) {
+    static const QRegularExpression amount(QStringLiteral("^[0-9]+(\\.[0-9]+)?$"));
+    if (!amount.match(text).hasMatch()) {
         Cli::printError(QStringLiteral("Option %1 %2: '%2' is not a number of 0 or more.").arg(option, text));
         return false;
     }
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0 && text.size() - point - 1 > decimals) {
-        Cli::printError(QStringLiteral("Option %1 %2: '%2' has more than %3 decimals.").arg(option, text).arg(decimals));
-        return false;
-    }
-    out = v;
-    return true;
+    return Cli::plainNumber(option, text, decimals, out);
 }
 
 QString limitName(Affordability::Limit limit)

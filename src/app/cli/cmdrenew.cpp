@@ -9,6 +9,7 @@
 #include "renewal/renewal.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,35 +30,56 @@ const QStringList &Cli::renewOptionNames()
     return names;
 }
 
+namespace {
+
+// The renewal the options ask for, its term still to be set from the loan (`term` when given);
+// false with the message when a value is refused.
+bool readRequest(const Cli::Options &options, Renewal::Request &request, std::optional<double> &term)
+{
+    const auto payment = options.value(QStringLiteral("--payment"));
+    if (!Cli::plainNumber(QStringLiteral("--rate"), options.value(QStringLiteral("--rate")).value_or(QString()), 3,
+                          request.annualRatePercent))
+        return false;
+    if (const auto text = options.value(QStringLiteral("--term"))) {
+        double value = 0;
+        if (!Cli::plainNumber(QStringLiteral("--term"), *text, 0, value))
+            return false;
+        term = value;
+    }
+    if (payment) {
+        if (!Cli::plainNumber(QStringLiteral("--payment"), *payment, 2, request.payment))
+            return false;
+        request.rule = Renewal::PaymentRule::Given;
+    } else if (options.flag(QStringLiteral("--keep-payment"))) {
+        request.rule = Renewal::PaymentRule::KeepPayment;
+    }
+    return true;
+}
+
+// The term of the new contract: the one given, else as many payments as the current term has. A
+// term beyond what an int holds is refused by the rules as any term beyond the limit.
+int termOf(const std::optional<double> &term, const Renewal::Start &start)
+{
+    return term ? int(std::min(*term, double(LoanLimits::kMaxPeriods) + 1)) : start.defaultTerm;
+}
+
+} // namespace
+
 int Cli::renewDocument(const Options &options, LoanDocument &doc)
 {
-    const auto rate = options.value(QStringLiteral("--rate"));
-    const auto term = options.value(QStringLiteral("--term"));
-    const auto payment = options.value(QStringLiteral("--payment"));
-    const bool keepPayment = options.flag(QStringLiteral("--keep-payment"));
-    if (!rate) {
+    if (!options.value(QStringLiteral("--rate"))) {
         printError(QStringLiteral("A renewal needs its rate."));
         return kUsage;
     }
-    if (payment && keepPayment) {
+    if (options.value(QStringLiteral("--payment")) && options.flag(QStringLiteral("--keep-payment"))) {
         printError(QStringLiteral("A renewal takes a payment or keeps the payment, not both."));
         return kUsage;
     }
     Renewal::Request request;
-    if (!plainNumber(QStringLiteral("--rate"), *rate, 3, request.annualRatePercent))
+    std::optional<double> term;
+    if (!readRequest(options, request, term))
         return kRefused;
-    double termValue = 0;
-    if (term && !plainNumber(QStringLiteral("--term"), *term, 0, termValue))
-        return kRefused;
-    if (payment) {
-        if (!plainNumber(QStringLiteral("--payment"), *payment, 2, request.payment))
-            return kRefused;
-        request.rule = Renewal::PaymentRule::Given;
-    } else if (keepPayment) {
-        request.rule = Renewal::PaymentRule::KeepPayment;
-    }
-    const Renewal::Start start = Renewal::startOf(doc);
-    request.term = term ? int(std::min(termValue, double(LoanLimits::kMaxPeriods) + 1)) : start.defaultTerm;
+    request.term = termOf(term, Renewal::startOf(doc));
     Renewal::Outcome outcome = Renewal::plan(doc, request);
     if (!outcome.ok()) {
         printError(outcome.refusal);
@@ -77,27 +99,15 @@ int Cli::runRenew(const QStringList &args)
                              {QStringLiteral("--keep-payment")}, kRenewUsage, 1, options))
         return *status;
     const auto out = options.value(QStringLiteral("-o"));
-    const auto rate = options.value(QStringLiteral("--rate"));
-    const auto term = options.value(QStringLiteral("--term"));
-    const auto payment = options.value(QStringLiteral("--payment"));
-    const bool keepPayment = options.flag(QStringLiteral("--keep-payment"));
-    if (!out || out->isEmpty() || !rate || (payment && keepPayment))
+    if (!out || out->isEmpty() || !options.value(QStringLiteral("--rate"))
+        || (options.value(QStringLiteral("--payment")) && options.flag(QStringLiteral("--keep-payment"))))
         return usage(kRenewUsage);
 
     // Every value is read before anything is loaded or written.
     Renewal::Request request;
-    if (!plainNumber(QStringLiteral("--rate"), *rate, 3, request.annualRatePercent))
+    std::optional<double> term;
+    if (!readRequest(options, request, term))
         return kRefused;
-    double termValue = 0;
-    if (term && !plainNumber(QStringLiteral("--term"), *term, 0, termValue))
-        return kRefused;
-    if (payment) {
-        if (!plainNumber(QStringLiteral("--payment"), *payment, 2, request.payment))
-            return kRefused;
-        request.rule = Renewal::PaymentRule::Given;
-    } else if (keepPayment) {
-        request.rule = Renewal::PaymentRule::KeepPayment;
-    }
 
     DisplayFormat format;
     if (!displayFormatFrom(options, format))
@@ -106,8 +116,7 @@ int Cli::runRenew(const QStringList &args)
     if (!load(options.rest.first(), format, loaded))
         return kRefused;
     const Renewal::Start start = Renewal::startOf(*loaded.doc);
-    // A term beyond what an int holds is refused by the rules as any term beyond the limit.
-    request.term = term ? int(std::min(termValue, double(LoanLimits::kMaxPeriods) + 1)) : start.defaultTerm;
+    request.term = termOf(term, start);
 
     const Renewal::Outcome outcome = Renewal::plan(*loaded.doc, request);
     if (!outcome.ok()) {

@@ -27,11 +27,8 @@ void ExportCommand::exportSchedule()
     if (!child)
         return;
     child->commitOpenEntry();
-    // Beside the document, named after it: loan.pva gives loan.csv.
     const LoanDocument &doc = child->doc();
-    const QFileInfo source(doc.fileName.isEmpty() ? child->caption() : doc.fileName);
-    const QString base = source.completeBaseName() + QStringLiteral(".csv");
-    const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
+    const QString name = proposedName(*child, QStringLiteral(".csv"));
     // The form is the file type the dialog offers; a spreadsheet where the decimal sign is a
     // comma reads only the form made for it.
     const QLocale locale = doc.format().locale();
@@ -39,20 +36,37 @@ void ExportCommand::exportSchedule()
                                tr("Plain CSV for programs: commas, periods, English titles (*.csv)")};
     int form = ScheduleExport::defaultCsvForm(locale) == ScheduleExport::CsvForm::Spreadsheet ? 0 : 1;
     const QString path = m_host.files().saveFileNameOfType(tr("Export Schedule as CSV"), name, forms, &form);
-    if (path.isEmpty())
+    if (path.isEmpty() || refusesTheDocument(m_host, *child, path))
         return;
-    if (SafeSave::sameFile(path, child->filePath())) {
-        m_host.messages().message(
-            tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
-            applicationTitle(), MessageSink::Icon::Critical);
-        return;
-    }
     QString error;
-    if (!ScheduleExport::writeCsv(path, doc,
-                                  form == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain,
-                                  locale, &error))
-        m_host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
-                                  applicationTitle(), MessageSink::Icon::Critical);
+    const bool written = ScheduleExport::writeCsv(
+        path, doc, form == 0 ? ScheduleExport::CsvForm::Spreadsheet : ScheduleExport::CsvForm::Plain, locale, &error);
+    tellOutcome(m_host, path, written, error);
+}
+
+QString ExportCommand::proposedName(const DocumentWindow &child, const QString &suffix)
+{
+    const LoanDocument &doc = child.doc();
+    const QFileInfo source(doc.fileName.isEmpty() ? child.caption() : doc.fileName);
+    const QString base = source.completeBaseName() + suffix;
+    return source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
+}
+
+bool ExportCommand::refusesTheDocument(DocumentHost &host, const DocumentWindow &child, const QString &path)
+{
+    if (!SafeSave::sameFile(path, child.filePath()))
+        return false;
+    host.messages().message(
+        tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
+        applicationTitle(), MessageSink::Icon::Critical);
+    return true;
+}
+
+void ExportCommand::tellOutcome(DocumentHost &host, const QString &path, bool written, const QString &error)
+{
+    if (written)
+        host.files().saved(path);
     else
-        m_host.files().saved(path);
+        host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
+                                applicationTitle(), MessageSink::Icon::Critical);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class DocumentHost;
+class DocumentWindow;
 class QAction;
 
 class ExportCommand final : public QObject
@@ -16,6 +17,15 @@ public:
     QAction *action() const { return m_action; }
     // Asks for the file and writes it; a failure says why.
     void exportSchedule();
+
+    // What every export of a document's schedule shares (this one, the workbook's):
+    // the name proposed, beside the document and named after it with `suffix` (loan.pva gives
+    // loan.csv);
+    static QString proposedName(const DocumentWindow &child, const QString &suffix);
+    // a path that is the document itself (or a link to it) refused with a message: true then;
+    static bool refusesTheDocument(DocumentHost &host, const DocumentWindow &child, const QString &path);
+    // a failure told with its reason, a file written remembered for the next dialogs.
+    static void tellOutcome(DocumentHost &host, const QString &path, bool written, const QString &error);
 
 private:
     DocumentHost &m_host;

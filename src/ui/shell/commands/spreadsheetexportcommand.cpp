@@ -1,16 +1,12 @@
 #include "ui/shell/commands/spreadsheetexportcommand.h"
 
-#include "core/loandocument.h"
-#include "core/messagesink.h"
-#include "core/safesave.h"
 #include "spreadsheet/spreadsheetexport.h"
+#include "ui/shell/commands/exportcommand.h"
 #include "ui/shell/dialogs/filechooser.h"
 #include "ui/shell/windows/documenthost.h"
 #include "ui/shell/windows/documentwindow.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
 
 SpreadsheetExportCommand::SpreadsheetExportCommand(DocumentHost &host, QObject *parent)
     : QObject(parent), m_host(host), m_action(new QAction(tr("Export Schedule as Spreads&heet..."), this))
@@ -26,11 +22,7 @@ void SpreadsheetExportCommand::exportWorkbook()
     if (!child)
         return;
     child->commitOpenEntry();
-    // Beside the document, named after it: loan.pva gives loan.xlsx.
-    const LoanDocument &doc = child->doc();
-    const QFileInfo source(doc.fileName.isEmpty() ? child->caption() : doc.fileName);
-    const QString base = source.completeBaseName() + QStringLiteral(".xlsx");
-    const QString name = source.isAbsolute() ? QDir(source.absolutePath()).filePath(base) : base;
+    const QString name = ExportCommand::proposedName(*child, QStringLiteral(".xlsx"));
     const QStringList forms = {tr("Workbook of the schedule's figures (*.xlsx)"),
                                tr("Workbook with live formulas: a change carries down the schedule (*.xlsx)")};
     int form = m_form;
@@ -38,19 +30,12 @@ void SpreadsheetExportCommand::exportWorkbook()
     if (path.isEmpty())
         return;
     m_form = form;
-    if (SafeSave::sameFile(path, child->filePath())) {
-        m_host.messages().message(
-            tr("'%1' is the document itself: the schedule would replace it. Export it under another name.").arg(path),
-            applicationTitle(), MessageSink::Icon::Critical);
+    if (ExportCommand::refusesTheDocument(m_host, *child, path))
         return;
-    }
     SpreadsheetExport::Options options;
     options.formulas = form == 1;
     options.translatedTitles = true;
     QString error;
-    if (!SpreadsheetExport::write(path, doc, options, &error))
-        m_host.messages().message(tr("The schedule could not be written to '%1': %2.").arg(path, error),
-                                  applicationTitle(), MessageSink::Icon::Critical);
-    else
-        m_host.files().saved(path);
+    const bool written = SpreadsheetExport::write(path, child->doc(), options, &error);
+    ExportCommand::tellOutcome(m_host, path, written, error);
 }
