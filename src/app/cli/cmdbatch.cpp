@@ -115,8 +115,10 @@ Cli::BatchAnswer Cli::answerLine(qint64 number, const QByteArray &line)
     if ((!edits.isUndefined() && !edits.isObject()) || (!renew.isUndefined() && !renew.isObject()))
         return fail(QStringLiteral("\"edits\" and \"renew\" are objects of options."));
 
-    // English texts and ISO dates, as every JSON document has them.
-    const DisplayFormat format(DisplayFormat::localeNamed(QStringLiteral("en_US")), QStringLiteral("yyyy-MM-dd"));
+    // English texts and ISO dates, as every JSON document has them; made once a thread, as it
+    // checks its fast paths against QLocale when made.
+    thread_local const DisplayFormat format(DisplayFormat::localeNamed(QStringLiteral("en_US")),
+                                            QStringLiteral("yyyy-MM-dd"));
     QStringList messages;
     const Cli::CapturedErrors captured(messages);
     QString error;
