@@ -71,6 +71,10 @@ Il calcule le tableau d’amortissement complet d’un prêt personnel ou d’un
         <source>How much you can borrow and the dearest home your down payment buys</source>
         <translation>Combien vous pouvez emprunter et la maison la plus chère que votre mise de fonds permet</translation>
     </message>
+    <message>
+        <source>No loan can be made of these figures: the loan wizard does not take them. Use File &gt; New... to describe the loan.</source>
+        <translation>Aucun prêt ne peut être fait de ces montants&#xa0;: l’assistant ne les accepte pas. Utilisez Fichier &gt; Nouveau... pour décrire le prêt.</translation>
+    </message>
 </context>
 <context>
     <name>AffordabilityDialog</name>

@@ -23,6 +23,7 @@ private slots:
     void cleanup() { stopMain(); }
     void newLoanFromThis();
     void closeMakesNothing();
+    void figuresNoLoanTakesAreTold();
 };
 
 namespace {
@@ -79,6 +80,26 @@ void tst_AffordabilityCommand::closeMakesNothing()
     m_main->findChild<QAction *>(QStringLiteral("affordabilityAction"))->trigger();
     QVERIFY(!m_main->activeDocument());
     QCOMPARE(m_wizard.runs, 0);
+}
+
+// A 600 % rate qualifies a loan by the ratios but is beyond what the wizard takes: New Loan from
+// This used to close the dialog and make nothing, without a word.
+void tst_AffordabilityCommand::figuresNoLoanTakesAreTold()
+{
+    QTimer::singleShot(0, this, [] {
+        auto *dialog = qobject_cast<AffordabilityDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        type(dialog->incomeEdit(), "120000");
+        type(dialog->downPaymentEdit(), "1200");
+        type(dialog->rateEdit(), "600");
+        dialog->newLoanButton()->click();
+    });
+    m_main->findChild<QAction *>(QStringLiteral("affordabilityAction"))->trigger();
+    QVERIFY(!m_main->activeDocument());
+    QCOMPARE(m_messages.boxes.size(), 1);
+    QVERIFY2(m_messages.boxes[0].text.startsWith(QStringLiteral("No loan can be made of these figures")),
+             qPrintable(m_messages.boxes[0].text));
 }
 
 QTEST_MAIN(tst_AffordabilityCommand)

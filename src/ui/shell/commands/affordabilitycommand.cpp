@@ -2,6 +2,7 @@
 
 #include "core/appstate.h"
 #include "core/loandocument.h"
+#include "core/messagesink.h"
 #include "ui/affordability/affordabilitydialog.h"
 #include "wizard/loanwizardmodel.h"
 #include "ui/shell/windows/documenthost.h"
@@ -40,12 +41,19 @@ void AffordabilityCommand::showDialog()
     w.chooseCalculatedField(LoanWizardModel::Calculated::BasicPayment);
     w.editAnnualRate(loan.annualRatePercent);
     w.editAmortization(loan.amortizationYears);
-    if (!w.nextEnabled())
-        return;
-    w.next();
-    // Before the term: the full count follows the setting, as New's does.
-    w.chooseRoundToCents(m_state.roundToCents);
     LoanDocument doc(&m_state.format);
-    if (w.finish(doc))
-        m_newLoan(doc);
+    if (w.nextEnabled()) {
+        w.next();
+        // Before the term: the full count follows the setting, as New's does.
+        w.chooseRoundToCents(m_state.roundToCents);
+        if (w.finish(doc)) {
+            m_newLoan(doc);
+            return;
+        }
+    }
+    // Figures the rules of affordability take but a loan does not (a rate beyond the wizard's):
+    // said, rather than the dialog closing on nothing.
+    m_host.messages().message(tr("No loan can be made of these figures: the loan wizard does not take them. "
+                                 "Use File > New... to describe the loan."),
+                              applicationTitle(), MessageSink::Icon::Warning);
 }
